@@ -1,0 +1,52 @@
+#include "Login.h"
+
+#include "Errors.h"
+#include "PasswordHash.h"
+#include "Tdata.h"
+
+namespace {
+LoginState stateOf(Query& q)
+{
+    LoginState s;
+    s.CurrentUserID = q.value(QStringLiteral("UserID")).toInt();
+    s.CurrentFullName = q.value(QStringLiteral("FullName")).toString();
+    s.CurrentRight = q.value(QStringLiteral("RightName")).toString().compare(QLatin1String("User"),
+                                                                             Qt::CaseInsensitive) == 0
+                         ? QStringLiteral("User")
+                         : QStringLiteral("Admin");
+    return s;
+}
+}  // namespace
+
+LoginState Login::login(const QString& userName, const QString& password)
+{
+    // UserName is COLLATE NOCASE: "ADMIN" finds "admin".
+    Query q = data_.query(QStringLiteral("select * from TblUser\nwhere UserName = :U"), {userName});
+    if (!q.next() || !verifyPassword(q.value(QStringLiteral("UserPassword")).toString(), password))
+        throw Refusal(wrongCredentials());
+    LoginState s = stateOf(q);
+    s.mustChangePassword = password == defaultPassword();
+    return s;
+}
+
+std::optional<LoginState> Login::loginByCard(const QString& card)
+{
+    if (card.isEmpty())
+        return std::nullopt;
+    Query q = data_.query(QStringLiteral("select * from TblUser\nwhere CardSwipeNumber = :CID"), {card});
+    if (!q.next())
+        return std::nullopt;
+    return stateOf(q);
+}
+
+void Login::changePassword(int userId, const QString& password, const QString& repeated)
+{
+    if (password.isEmpty())
+        throw Refusal(QStringLiteral("Hãy nhập mật khẩu mới !"));
+    if (password != repeated)
+        throw Refusal(QStringLiteral("Hai lần nhập mật khẩu mới không giống nhau !"));
+    if (password == defaultPassword())
+        throw Refusal(QStringLiteral("Mật khẩu mới phải khác mật khẩu mặc định !"));
+    data_.exec(QStringLiteral("update TblUser set UserPassword = :P where UserID = :ID"),
+               {hashPassword(password), userId});
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Every message box of the program goes through a Prompt, so that tests can answer
+// the questions and read the texts instead of blocking on a modal box.
+#include <QString>
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual void info(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    // A Yes/No question, No being the default; true for Yes.
+    virtual bool confirm(const QString& text, const QString& title = QStringLiteral("Xác nhận!")) = 0;
+};

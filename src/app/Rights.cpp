@@ -1,0 +1,29 @@
+#include "Rights.h"
+
+namespace Rights {
+
+QList<ToolButton> rightControlled()
+{
+    using enum ToolButton;
+    return {btSetting, btReport, btTienluong, btBaogia, btKhoaSo, btInvoice, btBackup, btPurchase, btThuChi, btList};
+}
+
+QList<ToolButton> forUser()
+{
+    using enum ToolButton;
+    return {btTienluong, btBaogia, btInvoice, btPurchase, btThuChi, btList};
+}
+
+QList<ToolButton> enabledFor(const QString& currentRight)
+{
+    return currentRight == QLatin1String("User") ? forUser() : rightControlled();
+}
+
+QList<ToolButton> lockedWhileEditing()
+{
+    using enum ToolButton;
+    return {btBaogia, btThuChi, btPurchase, btInvoice, btTienluong, btKhoaSo,
+            btReport, btList, btSetting, btBackup, btExit};
+}
+
+}  // namespace Rights

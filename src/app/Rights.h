@@ -1,0 +1,20 @@
+#pragma once
+// Which toolbar buttons a right opens, and which ones a document entry locks.
+#include <QList>
+#include <QString>
+
+enum class ToolButton {
+    btBaogia, btPurchase, btInvoice, btThuChi, btTienluong, btReport,
+    btKhoaSo, btList, btSetting, btBackup, btHelp, btExit
+};
+
+namespace Rights {
+// The ten buttons that follow the right (Disable_button, forAdmin).
+QList<ToolButton> rightControlled();
+// The six of a plain user.
+QList<ToolButton> forUser();
+// The buttons enabled after a login with this right.
+QList<ToolButton> enabledFor(const QString& currentRight);
+// The eleven that ThemMoi locks and daluu_forAdmin unlocks.
+QList<ToolButton> lockedWhileEditing();
+}  // namespace Rights

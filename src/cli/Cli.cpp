@@ -1,0 +1,113 @@
+#include "Cli.h"
+
+#include "AmountInWords.h"
+#include "DatabaseFile.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Tdata.h"
+
+#include <QDir>
+#include <functional>
+#include <map>
+
+namespace {
+struct Command {
+    QString syntax;
+    QString help;
+    int minArgs;
+    int maxArgs;
+    std::function<int(const QStringList&, const QString& db, QTextStream& out)> run;
+};
+
+int needInt(const QString& text, const QString& what, int lo, int hi)
+{
+    const auto v = fmt::parseInt(text);
+    if (!v || *v < lo || *v > hi)
+        throw Refusal(QStringLiteral("%1 phải là số nguyên từ %2 đến %3, không phải \"%4\".").arg(what).arg(lo).arg(hi).arg(text));
+    return *v;
+}
+
+Tdata& openData(Tdata& data, const QString& db)
+{
+    data.DataModuleCreate(db);
+    data.requireOpen();
+    return data;
+}
+
+const std::map<QString, Command>& commands()
+{
+    static const std::map<QString, Command> all{
+        {QStringLiteral("init-db"),
+         {QStringLiteral("init-db"), QStringLiteral("tạo tập tin dữ liệu mới (không ghi đè)"), 0, 0,
+          [](const QStringList&, const QString& db, QTextStream& out) {
+              createDatabase(db);
+              out << "Đã tạo dữ liệu mới: " << QDir::toNativeSeparators(db) << "\n";
+              return 0;
+          }}},
+        {QStringLiteral("words"),
+         {QStringLiteral("words SỐ_TIỀN"), QStringLiteral("đọc số tiền bằng chữ, ví dụ words 1.250.000"), 1, 1,
+          [](const QStringList& a, const QString&, QTextStream& out) {
+              out << SoThanhChu(a[0]) << "\n";
+              return 0;
+          }}},
+        {QStringLiteral("check-lock"),
+         {QStringLiteral("check-lock THÁNG NĂM"), QStringLiteral("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"),
+          2, 2,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const int month = needInt(a[0], QStringLiteral("Tháng"), 1, 12);
+              const int year = needInt(a[1], QStringLiteral("Năm"), 1900, 9999);
+              Tdata data(QStringLiteral("cli"));
+              out << (openData(data, db).Check_Khoa(month, year) ? "closed" : "open") << "\n";
+              return 0;
+          }}},
+    };
+    return all;
+}
+}  // namespace
+
+int Cli::usage(const QString& problem)
+{
+    QTextStream& s = problem.isEmpty() ? out_ : err_;
+    if (!problem.isEmpty())
+        s << problem << "\n\n";
+    s << "Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n"
+      << "  --db TẬP_TIN  dữ liệu cần dùng (mặc định: data/data.kvd cạnh chương trình)\n\nLệnh:\n";
+    for (const auto& [name, c] : commands())
+        s << "  " << c.syntax.leftJustified(24) << c.help << "\n";
+    return problem.isEmpty() ? 0 : 2;
+}
+
+int Cli::run(QStringList args)
+{
+    QString db = Tdata::defaultPath();
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--db")) {
+            if (i + 1 >= args.size())
+                return usage(QStringLiteral("Thiếu tên tập tin sau --db."));
+            db = args[i + 1];
+            args.remove(i, 2);
+            --i;
+        } else if (args[i].startsWith(QLatin1String("--db="))) {
+            db = args[i].mid(5);
+            args.remove(i--);
+        }
+    }
+    if (args.isEmpty() || args[0] == QLatin1String("help") || args[0] == QLatin1String("--help"))
+        return usage(args.isEmpty() ? QStringLiteral("Thiếu lệnh.") : QString());
+    const auto it = commands().find(args[0]);
+    if (it == commands().end())
+        return usage(QStringLiteral("Không có lệnh \"%1\".").arg(args[0]));
+    const Command& c = it->second;
+    const QStringList rest = args.mid(1);
+    if (rest.size() < c.minArgs || rest.size() > c.maxArgs)
+        return usage(QStringLiteral("Lệnh %1 cần: %2").arg(args[0], c.syntax));
+    try {
+        const int rc = c.run(rest, db, out_);
+        out_.flush();
+        return rc;
+    } catch (const HkdError& e) {
+        out_.flush();
+        err_ << e.text() << "\n";
+        return 2;
+    }
+}

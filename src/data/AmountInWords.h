@@ -1,0 +1,11 @@
+#pragma once
+// The amount in Vietnamese words printed under every total ("bằng chữ").
+#include <QString>
+
+// Words of one group of three digits, always with its hundreds, with a leading blank.
+QString doichu(int n);
+// "1.250.000" -> "Một triệu hai trăm năm mươi nghìn đồng"; empty text for more than
+// 12 digits. Throws Refusal when the text is not a number.
+QString SoThanhChu(const QString& amountText);
+// The same for a number.
+QString SoThanhChu(double amount);

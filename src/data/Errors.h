@@ -1,0 +1,25 @@
+#pragma once
+// The two kinds of failure the logic reports to windows and to the command line.
+// Refusal: a rule said no, with the system's exact message; nothing was written.
+// DataError: the database failed; the text says what, in Vietnamese where we can.
+#include <QString>
+#include <stdexcept>
+
+class HkdError : public std::runtime_error {
+public:
+    explicit HkdError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+class Refusal : public HkdError {
+public:
+    using HkdError::HkdError;
+};
+
+class DataError : public HkdError {
+public:
+    using HkdError::HkdError;
+};

@@ -1,0 +1,131 @@
+#include "Formats.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace fmt {
+
+double roundHalfEven(double v)
+{
+    const double r = std::nearbyint(v);  // default rounding mode: to nearest, ties to even
+    return r == 0.0 ? 0.0 : r;           // no "-0"
+}
+
+namespace {
+QString groupDigits(const QString& digits)
+{
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u'.';
+        out += digits[i];
+    }
+    return out;
+}
+}  // namespace
+
+QString number(double v, int maxDecimals)
+{
+    if (!std::isfinite(v))
+        return QString();
+    QString s = QString::number(std::fabs(v), 'f', maxDecimals);
+    QString intPart = s, frac;
+    if (const int dot = s.indexOf(u'.'); dot >= 0) {
+        intPart = s.left(dot);
+        frac = s.mid(dot + 1);
+        while (frac.endsWith(u'0'))
+            frac.chop(1);
+    }
+    const bool negative = v < 0 && (intPart != QLatin1String("0") || !frac.isEmpty());
+    QString out = groupDigits(intPart);
+    if (!frac.isEmpty())
+        out += u',' + frac;
+    return negative ? u'-' + out : out;
+}
+
+QString amount(double v) { return number(roundHalfEven(v), 0); }
+
+QString general(double v)
+{
+    if (!std::isfinite(v))
+        return QString();
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(u'e') || s.contains(u'E'))
+        s = QString::number(v, 'f', 0);
+    s.replace(u'.', u',');
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
+    static const QRegularExpression plain(QStringLiteral("^[-+]?\\d+(,\\d+)?$|^[-+]?,\\d+$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (!grouped.match(t).hasMatch() && !plain.match(t).hasMatch())
+        return std::nullopt;
+    QString c = t;
+    c.remove(u'.');
+    c.replace(u',', u'.');
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString notANumber(const QString& label, const QString& text)
+{
+    return QStringLiteral("\"%1\" không phải là số hợp lệ cho \"%2\". Hãy nhập số, dùng dấu chấm ngăn cách "
+                          "hàng nghìn và dấu phẩy trước phần thập phân (ví dụ 1.234.567,5).")
+        .arg(text.trimmed(), label);
+}
+
+std::optional<int> parseInt(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[-+]?\\d{1,9}$"));
+    const QString t = text.trimmed();
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    return t.toInt();
+}
+
+QString date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+QString dateTime(const QDateTime& dt)
+{
+    return dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+}
+
+std::optional<QDate> parseDate(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QDateTime dateTimeFromDb(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return {};
+    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime(QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return dt.isValid() ? dt : QDateTime();
+}
+
+QDate dateFromDb(const QVariant& v) { return dateTimeFromDb(v).date(); }
+
+}  // namespace fmt

@@ -1,0 +1,37 @@
+#pragma once
+// The one way numbers and dates are shown and read: "." between thousands, ","
+// before decimals, dates day first "dd/MM/yyyy". Database dates are canonical text.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace fmt {
+
+// Rounds half to even, as every "rounded" amount of the books.
+double roundHalfEven(double v);
+
+// 1250000.5 -> "1.250.000,5"; at most maxDecimals decimals, trailing zeros dropped.
+QString number(double v, int maxDecimals = 2);
+// Amounts: thousands separators, no decimals ("1.250.000").
+QString amount(double v);
+// Shortest general form for report values and the XML file: no grouping, "," decimals.
+QString general(double v);
+
+// "1.234.567,5", "1234,5", "-12" read as numbers; "1234.5" and "12a" do not.
+std::optional<double> parseNumber(const QString& text);
+// The message shown when a typed value is not a number.
+QString notANumber(const QString& label, const QString& text);
+// Reads a whole number (no grouping, no decimals), e.g. a year or a month.
+std::optional<int> parseInt(const QString& text);
+
+QString date(const QDate& d);                 // dd/MM/yyyy
+QString dateTime(const QDateTime& dt);        // dd/MM/yyyy hh:mm:ss
+std::optional<QDate> parseDate(const QString& text);  // d/M/yyyy
+
+// Database text 'yyyy-MM-dd[ hh:mm:ss]' to a date / date-time.
+QDate dateFromDb(const QVariant& v);
+QDateTime dateTimeFromDb(const QVariant& v);
+
+}  // namespace fmt

@@ -1,0 +1,94 @@
+#include "Query.h"
+
+#include "Errors.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+
+namespace {
+bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+}  // namespace
+
+Query::Query(const QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
+{
+    q_.setForwardOnly(true);
+    const QString text = positional(sql, &markers_);
+    if (!q_.prepare(text))
+        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(q_.lastError().text()));
+}
+
+QString Query::positional(const QString& sql, int* markerCount)
+{
+    QString out;
+    out.reserve(sql.size());
+    int count = 0;
+    QChar quote;  // inside '...' or "..." when not null
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote) {
+                // A doubled quote stays inside the literal.
+                if (i + 1 < sql.size() && sql[i + 1] == quote) {
+                    out += sql[++i];
+                } else {
+                    quote = QChar();
+                }
+            }
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+        } else if (c == u':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {
+            ++i;
+            while (i + 1 < sql.size() && isNameChar(sql[i + 1]))
+                ++i;
+            out += u'?';
+            ++count;
+        } else {
+            out += c;
+        }
+    }
+    if (markerCount)
+        *markerCount = count;
+    return out;
+}
+
+QVariant Query::toDb(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
+                                    : QVariant();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid()
+                   ? QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                   : QVariant();
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        return v;
+    }
+}
+
+Query& Query::bind(const QVariantList& params)
+{
+    if (params.size() != markers_)
+        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3")
+                            .arg(markers_)
+                            .arg(params.size())
+                            .arg(sql_));
+    for (int i = 0; i < params.size(); ++i)
+        q_.bindValue(i, toDb(params[i]));
+    return *this;
+}
+
+Query& Query::exec()
+{
+    if (!q_.exec())
+        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(q_.lastError().text()));
+    return *this;
+}

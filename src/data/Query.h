@@ -1,0 +1,37 @@
+#pragma once
+// A statement on the one connection. Markers :NAME are rewritten to ? outside
+// string literals and bound by position in order of appearance, so a name used
+// twice takes two values. QDate/QDateTime values are stored as canonical text.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class Query {
+public:
+    Query(const QSqlDatabase& db, const QString& sql);
+
+    // The SQL with :NAME markers turned into ?, and how many markers it had.
+    static QString positional(const QString& sql, int* markerCount = nullptr);
+    // Canonical database form of a parameter value.
+    static QVariant toDb(const QVariant& v);
+
+    Query& bind(const QVariantList& params);
+    Query& exec();  // throws DataError
+    Query& exec(const QVariantList& params) { return bind(params).exec(); }
+
+    bool next() { return q_.next(); }
+    QVariant value(const QString& field) const { return q_.value(field); }
+    QVariant value(int index) const { return q_.value(index); }
+    QSqlRecord record() const { return q_.record(); }
+    QVariant lastInsertId() const { return q_.lastInsertId(); }
+    int numRowsAffected() const { return q_.numRowsAffected(); }
+    QSqlQuery& raw() { return q_; }
+
+private:
+    QSqlQuery q_;
+    QString sql_;
+    int markers_ = 0;
+};

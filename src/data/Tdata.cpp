@@ -1,0 +1,182 @@
+#include "Tdata.h"
+
+#include "Errors.h"
+#include "UnicodeLike.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+Tdata::Tdata(QString connectionName) : connectionName_(std::move(connectionName)) {}
+
+Tdata::~Tdata() { close(); }
+
+QString Tdata::defaultPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/data.kvd"));
+}
+
+namespace {
+QString notOurDatabase(const QString& path)
+{
+    return QStringLiteral("Không mở được dữ liệu: tập tin \"%1\" không có hoặc không phải là dữ liệu của "
+                          "phần mềm KAVORA HKD.")
+        .arg(QDir::toNativeSeparators(path));
+}
+}  // namespace
+
+bool Tdata::DataModuleCreate(const QString& path)
+{
+    close();
+    path_ = path;
+    openError_.clear();
+    // QSQLITE would create an empty file; a missing database must stay missing.
+    if (!QFileInfo(path).isFile()) {
+        openError_ = notOurDatabase(path);
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db.setDatabaseName(path);
+        bool ok = db.open();
+        if (ok) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and "
+                                       "name in ('TblSettings', 'TblUser', 'TblKhoaso')")) &&
+                 q.next() && q.value(0).toInt() == 3;
+        }
+        if (ok) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            registerUnicodeLike(db);
+        }
+        if (!ok) {
+            openError_ = notOurDatabase(path);
+            db.close();
+        }
+    }
+    if (!openError_.isEmpty()) {
+        QSqlDatabase::removeDatabase(connectionName_);
+        return false;
+    }
+    settingsLoaded_ = false;
+    return true;
+}
+
+void Tdata::close()
+{
+    settings_ = QSqlRecord();
+    settingsLoaded_ = false;
+    if (QSqlDatabase::contains(connectionName_)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+bool Tdata::isOpen() const
+{
+    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+void Tdata::requireOpen() const
+{
+    if (!isOpen())
+        throw DataError(openError_.isEmpty() ? notOurDatabase(path_) : openError_);
+}
+
+QSqlDatabase Tdata::db() const
+{
+    requireOpen();
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+Query Tdata::query(const QString& sql, const QVariantList& params)
+{
+    Query q(db(), sql);
+    q.exec(params);
+    return q;
+}
+
+void Tdata::exec(const QString& sql, const QVariantList& params) { query(sql, params); }
+
+QVariant Tdata::scalar(const QString& sql, const QVariantList& params)
+{
+    Query q = query(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QSqlRecord Tdata::settings()
+{
+    if (!settingsLoaded_)
+        reloadSettings();
+    return settings_;
+}
+
+void Tdata::reloadSettings()
+{
+    Query q = query(QStringLiteral("select * from TblSettings"));
+    settings_ = q.next() ? q.record() : QSqlRecord();
+    settingsLoaded_ = true;
+}
+
+int Tdata::ThangRaQui(int month)
+{
+    if (month < 4)
+        return 1;
+    if (month < 7)
+        return 2;
+    if (month < 10)
+        return 3;
+    return 4;
+}
+
+int Tdata::QuiRaThangDau(int quarter)
+{
+    return quarter >= 1 && quarter <= 4 ? (quarter - 1) * 3 + 1 : 0;
+}
+
+QuyKeTiep Tdata::QuyTiepTheo(int quarter, int year)
+{
+    if (quarter < 1 || quarter > 4)
+        return {quarter, year, 0};
+    if (quarter == 4)
+        return {1, year + 1, 1};
+    return {quarter + 1, year, QuiRaThangDau(quarter + 1)};
+}
+
+bool Tdata::QuiRaNgay(int quarter, int year, QDateTime& d1, QDateTime& d2)
+{
+    if (quarter < 1 || quarter > 4)
+        return false;
+    const QDate first(year, QuiRaThangDau(quarter), 1);
+    const QDate last = first.addMonths(3).addDays(-1);
+    d1 = QDateTime(first, QTime(0, 0, 0));
+    d2 = QDateTime(last, QTime(23, 59, 59));
+    return true;
+}
+
+bool Tdata::Check_Khoa(int month, int year)
+{
+    Query q = query(QStringLiteral("select * from TblKhoaso\nwhere Quy = :Q and Nam = :N"),
+                    {ThangRaQui(month), year});
+    return q.next() && q.value(QStringLiteral("DaKhoa")).toInt() != 0;
+}
+
+std::pair<int, int> Tdata::ProductidRaCategoryID(int productId)
+{
+    Query q = query(QStringLiteral("select * from TblProduct\nwhere ProductID = :ID"), {productId});
+    if (!q.next())
+        return {0, 0};
+    return {q.value(QStringLiteral("CategoryID")).toInt(), q.value(QStringLiteral("SubCategoryID")).toInt()};
+}
+
+int Tdata::TenKhoRaID_KHO(const QString& tenKho)
+{
+    Query q = query(QStringLiteral("select * from TblDMKho\nwhere TenKho = :T"), {tenKho});
+    return q.next() ? q.value(QStringLiteral("ID_Kho")).toInt() : 0;
+}

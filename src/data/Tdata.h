@@ -1,0 +1,67 @@
+#pragma once
+// The data module: owns the one connection to the business's database file and
+// the shared period and look-up operations. Every statement goes through query(),
+// which binds :NAME markers by position, so no value is ever pasted into SQL text.
+#include "Query.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+struct QuyKeTiep {
+    int Quy = 0;
+    int Nam = 0;
+    int ThangDau = 0;
+};
+
+class Tdata {
+public:
+    explicit Tdata(QString connectionName = QStringLiteral("kavora"));
+    ~Tdata();
+    Tdata(const Tdata&) = delete;
+    Tdata& operator=(const Tdata&) = delete;
+
+    // data/data.kvd beside the executable.
+    static QString defaultPath();
+
+    // Opens the file without a word on failure; openError() keeps the reason for the
+    // first operation that needs the database. Never creates a missing file.
+    bool DataModuleCreate(const QString& path = defaultPath());
+    void close();
+    bool isOpen() const;
+    QString path() const { return path_; }
+    QString openError() const { return openError_; }
+    // Throws DataError with the reason when the database is not open.
+    void requireOpen() const;
+    QSqlDatabase db() const;
+
+    // Prepares, binds in order of appearance and runs the statement.
+    Query query(const QString& sql, const QVariantList& params = {});
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // The single settings row, reread after every save.
+    QSqlRecord settings();
+    void reloadSettings();
+
+    static int ThangRaQui(int month);
+    static int QuiRaThangDau(int quarter);
+    static QuyKeTiep QuyTiepTheo(int quarter, int year);
+    // First instant and last second of the quarter; false (and both left as passed)
+    // for a quarter outside 1..4.
+    static bool QuiRaNgay(int quarter, int year, QDateTime& d1, QDateTime& d2);
+
+    bool Check_Khoa(int month, int year);
+    std::pair<int, int> ProductidRaCategoryID(int productId);
+    int TenKhoRaID_KHO(const QString& tenKho);
+
+private:
+    QString connectionName_;
+    QString path_;
+    QString openError_;
+    QSqlRecord settings_;
+    bool settingsLoaded_ = false;
+};

@@ -1,0 +1,90 @@
+#include "Settings.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSqlField>
+
+QSqlRecord Settings::record() { return data_.settings(); }
+
+void Settings::save(const QVariantMap& values)
+{
+    if (values.isEmpty())
+        return;
+    const QSqlRecord rec = data_.settings();
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        // Column names come from the window's own table, checked against the row itself.
+        const int idx = rec.indexOf(it.key());
+        if (idx < 0 || it.key() == QLatin1String("SettingsID"))
+            throw DataError(QStringLiteral("Cột \"%1\" không có trong bảng thiết lập.").arg(it.key()));
+        sets << rec.fieldName(idx) + QStringLiteral(" = :V");
+        params << it.value();
+    }
+    data_.exec(QStringLiteral("update TblSettings set ") + sets.join(QStringLiteral(", ")), params);
+    data_.reloadSettings();
+}
+
+bool Settings::periodsLocked()
+{
+    return data_.scalar(QStringLiteral("select count(*) from TblKhoaKyKetoan\nwhere khoa =1")).toInt() > 0;
+}
+
+void Settings::KhoiTao_KyKeKhai()
+{
+    const QSqlRecord rec = data_.settings();
+    const QDate start = fmt::dateFromDb(rec.value(QStringLiteral("Ngay_BD_NAM_TC")));
+    if (!start.isValid())
+        throw Refusal(QStringLiteral("Hãy nhập ngày bắt đầu năm tài chính!"));
+    if (periodsLocked())
+        return;
+    const int year = start.year(), month = start.month(), quarter = Tdata::ThangRaQui(month);
+    const bool quarterly = rec.value(QStringLiteral("ID_Ky_KeKhai")).toInt() == 1;
+
+    Transaction t(data_);
+    data_.exec(QStringLiteral("delete from TblKhoaKyKetoan"));
+    data_.exec(QStringLiteral("update TblSettings set ThangHT = :T, QuiHT = :Q, NamHT = :N"), {month, quarter, year});
+    if (quarterly) {
+        for (int q = quarter; q <= 4; ++q)
+            data_.exec(QStringLiteral("insert into TblKhoaKyKetoan (Quy, Nam, Thang, khoa) values (:Q, :N, 0, 0)"),
+                       {q, year});
+    } else {
+        for (int m = month; m <= 12; ++m)
+            data_.exec(QStringLiteral("insert into TblKhoaKyKetoan (Quy, Nam, Thang, khoa) values (:Q, :N, :T, 0)"),
+                       {Tdata::ThangRaQui(m), year, m});
+    }
+    t.commit();
+    data_.reloadSettings();
+}
+
+QByteArray Settings::readLogo(const QString& path)
+{
+    static const QStringList accepted{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("png")};
+    const QString name = QFileInfo(path).fileName();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Refusal(QStringLiteral("Không mở được tập tin \"%1\".").arg(name));
+    const QByteArray bytes = f.readAll();
+    QBuffer buf;
+    buf.setData(bytes);
+    QImageReader reader(&buf);
+    const QString format = QString::fromLatin1(reader.format()).toLower();
+    if (!accepted.contains(format) || reader.read().isNull())
+        throw Refusal(QStringLiteral("Tập tin \"%1\" không phải là ảnh .bmp, .jpg hoặc .png.").arg(name));
+    return bytes;
+}
+
+void Settings::clearLogo()
+{
+    data_.exec(QStringLiteral("update TblSettings set CompanyLogo = null"));
+    data_.reloadSettings();
+}

@@ -1,0 +1,74 @@
+#include "UserAccounts.h"
+
+#include "Errors.h"
+#include "PasswordHash.h"
+#include "Tdata.h"
+
+QStringList UserAccounts::rights()
+{
+    QStringList out;
+    Query q = data_.query(QStringLiteral("select RightName from TblRight order by RightName"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+UserRow UserAccounts::user(int userId)
+{
+    Query q = data_.query(QStringLiteral("select * from TblUser where UserID = :ID"), {userId});
+    if (!q.next())
+        throw Refusal(QStringLiteral("Không tìm thấy người dùng này."));
+    return {userId, q.value(QStringLiteral("FullName")).toString(), q.value(QStringLiteral("UserName")).toString(),
+            q.value(QStringLiteral("RightName")).toString()};
+}
+
+void UserAccounts::check(const UserRow& row)
+{
+    if (row.UserName.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Hãy nhập tên đăng nhập !"));
+    if (row.RightName.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Hãy chọn quyền cho người dùng !"));
+    if (!rights().contains(row.RightName, Qt::CaseInsensitive))
+        throw Refusal(QStringLiteral("Quyền \"%1\" không có trong danh sách quyền.").arg(row.RightName));
+    const QVariant other = data_.scalar(
+        QStringLiteral("select UserID from TblUser where UserName = :U and UserID <> :ID"),
+        {row.UserName.trimmed(), row.UserID});
+    if (other.isValid())
+        throw Refusal(QStringLiteral("Tên đăng nhập \"%1\" đã có, hãy chọn tên khác !").arg(row.UserName.trimmed()));
+}
+
+int UserAccounts::add(const UserRow& row, const QString& password)
+{
+    check(row);
+    if (password.isEmpty())
+        throw Refusal(QStringLiteral("Hãy nhập mật khẩu !"));
+    Query q = data_.query(QStringLiteral("insert into TblUser (FullName, UserName, UserPassword, RightName) "
+                                         "values (:F, :U, :P, :R)"),
+                          {row.FullName, row.UserName.trimmed(), hashPassword(password), row.RightName});
+    return q.lastInsertId().toInt();
+}
+
+void UserAccounts::update(const UserRow& row, const QString& newPassword)
+{
+    const UserRow old = user(row.UserID);
+    if (row.UserID == AdminID &&
+        (old.UserName.compare(row.UserName.trimmed(), Qt::CaseInsensitive) != 0 ||
+         old.RightName.compare(row.RightName, Qt::CaseInsensitive) != 0))
+        throw Refusal(adminRefusal());
+    check(row);
+    if (newPassword.isEmpty()) {
+        data_.exec(QStringLiteral("update TblUser set FullName = :F, UserName = :U, RightName = :R where UserID = :ID"),
+                   {row.FullName, row.UserName.trimmed(), row.RightName, row.UserID});
+    } else {
+        data_.exec(QStringLiteral("update TblUser set FullName = :F, UserName = :U, RightName = :R, "
+                                  "UserPassword = :P where UserID = :ID"),
+                   {row.FullName, row.UserName.trimmed(), row.RightName, hashPassword(newPassword), row.UserID});
+    }
+}
+
+void UserAccounts::remove(int userId)
+{
+    if (userId == AdminID)
+        throw Refusal(adminRefusal());
+    data_.exec(QStringLiteral("delete from TblUser where UserID = :ID"), {userId});
+}

@@ -1,0 +1,220 @@
+#include "Errors.h"
+#include "Fixtures.h"
+#include "Tdata.h"
+#include "TestDb.h"
+#include "Transaction.h"
+#include "UnicodeLike.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(Periods, MonthToQuarterAndBack)
+{
+    const int quarterOfMonth[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2},
+                                     {7, 3}, {9, 3}, {10, 4}, {12, 4}, {13, 4}};
+    for (const auto& [month, quarter] : quarterOfMonth)
+        EXPECT_EQ(Tdata::ThangRaQui(month), quarter) << "month " << month;
+    EXPECT_EQ(Tdata::QuiRaThangDau(1), 1);
+    EXPECT_EQ(Tdata::QuiRaThangDau(2), 4);
+    EXPECT_EQ(Tdata::QuiRaThangDau(3), 7);
+    EXPECT_EQ(Tdata::QuiRaThangDau(4), 10);
+}
+
+TEST(Periods, NextQuarter)
+{
+    struct {
+        int q, y, nextQ, nextY, firstMonth;
+    } const cases[] = {{1, 2024, 2, 2024, 4}, {2, 2024, 3, 2024, 7}, {3, 2024, 4, 2024, 10}, {4, 2024, 1, 2025, 1}};
+    for (const auto& c : cases) {
+        const QuyKeTiep k = Tdata::QuyTiepTheo(c.q, c.y);
+        EXPECT_EQ(k.Quy, c.nextQ);
+        EXPECT_EQ(k.Nam, c.nextY);
+        EXPECT_EQ(k.ThangDau, c.firstMonth);
+    }
+    const QuyKeTiep bad = Tdata::QuyTiepTheo(5, 2024);
+    EXPECT_EQ(bad.Quy, 5);
+    EXPECT_EQ(bad.Nam, 2024);
+}
+
+TEST(Periods, QuarterRunsFromFirstInstantToLastSecond)
+{
+    const struct {
+        int q;
+        QDate first, last;
+    } cases[] = {{1, {2025, 1, 1}, {2025, 3, 31}},
+                 {2, {2025, 4, 1}, {2025, 6, 30}},
+                 {3, {2025, 7, 1}, {2025, 9, 30}},
+                 {4, {2025, 10, 1}, {2025, 12, 31}}};
+    for (const auto& c : cases) {
+        QDateTime d1, d2;
+        ASSERT_TRUE(Tdata::QuiRaNgay(c.q, 2025, d1, d2));
+        EXPECT_EQ(d1, QDateTime(c.first, QTime(0, 0, 0)));
+        EXPECT_EQ(d2, QDateTime(c.last, QTime(23, 59, 59)));
+    }
+    QDateTime keep1(QDate(2000, 1, 1), QTime()), keep2 = keep1;
+    EXPECT_FALSE(Tdata::QuiRaNgay(0, 2025, keep1, keep2));
+    EXPECT_EQ(keep1, QDateTime(QDate(2000, 1, 1), QTime()));
+}
+
+TEST(Periods, DocumentOnTheLastSecondOfAQuarterBelongsToIt)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const QVariantList dates{QDateTime(QDate(2025, 3, 31), QTime(23, 59, 59)), QDate(2025, 3, 31),
+                             QDateTime(QDate(2025, 4, 1), QTime(0, 0, 0)), QDate(2025, 1, 1)};
+    for (const QVariant& d : dates)
+        data.exec(QStringLiteral("insert into TblThu (SOCT, NgayCT, Tien_TT) values ('x', :D, 1)"), {d});
+    QDateTime d1, d2;
+    Tdata::QuiRaNgay(1, 2025, d1, d2);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThu where NgayCT between :d1 and :d2"), {d1, d2})
+                  .toInt(),
+              3);
+}
+
+TEST(CheckKhoa, AnswersFromTheQuarterOfTheMonth)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    fixture::khoaSo(data, 2, 2024, 1);
+    fixture::khoaSo(data, 3, 2024, 0);
+    fixture::khoaSo(data, 4, 2024, -1);  // DaKhoa empty
+    const struct {
+        int month, year;
+        bool closed;
+    } cases[] = {{5, 2024, true},  {4, 2024, true},  {6, 2024, true},  {3, 2024, false}, {7, 2024, false},
+                 {11, 2024, false}, {5, 2025, false}, {5, 2023, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(data.Check_Khoa(c.month, c.year), c.closed) << c.month << "/" << c.year;
+}
+
+TEST(Lookups, NotFoundIsAnAnswer)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const int id = fixture::product(data, QStringLiteral("Bánh mì"), 3, 7);
+    EXPECT_EQ(data.ProductidRaCategoryID(id), std::make_pair(3, 7));
+    EXPECT_EQ(data.ProductidRaCategoryID(9999), std::make_pair(0, 0));
+    const int kho = fixture::warehouse(data, QStringLiteral("Kho Hà Nội"));
+    EXPECT_EQ(data.TenKhoRaID_KHO(QStringLiteral("Kho Hà Nội")), kho);
+    EXPECT_EQ(data.TenKhoRaID_KHO(QStringLiteral("Kho chính")), 1);
+    EXPECT_EQ(data.TenKhoRaID_KHO(QStringLiteral("Không có")), 0);
+}
+
+TEST(QueryBinding, MarkersBecomePositionalOutsideQuotes)
+{
+    int n = 0;
+    EXPECT_EQ(Query::positional(QStringLiteral("where a = :X or b = :X and c = ':X' and d = \"e:Y\""), &n),
+              QStringLiteral("where a = ? or b = ? and c = ':X' and d = \"e:Y\""));
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(Query::positional(QStringLiteral("select 'it''s :A', :B"), &n), QStringLiteral("select 'it''s :A', ?"));
+    EXPECT_EQ(n, 1);
+}
+
+TEST(QueryBinding, ANameUsedTwiceTakesTwoValues)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    Query q = data.query(QStringLiteral("select :K, :K, '00:00:00', :D"), {1, 2, QDate(2025, 5, 15)});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("2025-05-15 00:00:00"));
+    EXPECT_THROW(data.query(QStringLiteral("select :A, :B"), {1}), DataError);
+}
+
+TEST(Search, LikeIgnoresCaseAndDiacritics)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    fixture::product(data, QStringLiteral("Bánh mì"));
+    fixture::product(data, QStringLiteral("Đường kính trắng"));
+    fixture::product(data, QStringLiteral("Sữa tươi"));
+    auto count = [&](const QString& pattern) {
+        return data.scalar(QStringLiteral("select count(*) from TblProduct where ProductName like :P"), {pattern}).toInt();
+    };
+    EXPECT_EQ(count(QStringLiteral("%banh%")), 1);
+    EXPECT_EQ(count(QStringLiteral("%BÁNH%")), 1);
+    EXPECT_EQ(count(QStringLiteral("duong%")), 1);
+    EXPECT_EQ(count(QStringLiteral("%SUA TUOI")), 1);
+    EXPECT_EQ(count(QStringLiteral("s_a%")), 1);
+    EXPECT_EQ(count(QStringLiteral("%mì%")), 1);
+    EXPECT_EQ(count(QStringLiteral("banh")), 0);
+    EXPECT_TRUE(likeMatch(QStringLiteral("100\\%"), QStringLiteral("100%"), u'\\'));
+    EXPECT_FALSE(likeMatch(QStringLiteral("100\\%"), QStringLiteral("1000"), u'\\'));
+}
+
+TEST(TransactionGuard, RollsBackUnlessCommitted)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    auto units = [&] { return data.scalar(QStringLiteral("select count(*) from TblUnit")).toInt(); };
+    const int before = units();
+    {
+        Transaction t(data);
+        data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Bó')"));
+    }
+    EXPECT_EQ(units(), before);
+    try {
+        Transaction t(data);
+        data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Bó')"));
+        data.exec(QStringLiteral("insert into NoSuchTable values (1)"));
+        t.commit();
+    } catch (const DataError&) {
+    }
+    EXPECT_EQ(units(), before);
+    {
+        Transaction outer(data);
+        data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Bó')"));
+        {
+            Transaction inner(data);
+            data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Cuộn')"));
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(units(), before + 1);
+}
+
+TEST(DataModule, MissingOrForeignFileOpensNothingAndNamesTheFile)
+{
+    TestDb db;
+    Tdata data(QStringLiteral("foreign"));
+    const QString missing = db.dir() + QStringLiteral("/khong-co.kvd");
+    EXPECT_FALSE(data.DataModuleCreate(missing));
+    EXPECT_FALSE(QFile::exists(missing));  // never created
+    EXPECT_TRUE(data.openError().contains(QStringLiteral("khong-co.kvd")));
+    EXPECT_THROW(data.Check_Khoa(1, 2025), DataError);
+
+    const QString text = db.dir() + QStringLiteral("/note.kvd");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a database at all");
+    f.close();
+    EXPECT_FALSE(data.DataModuleCreate(text));
+    EXPECT_TRUE(data.openError().contains(QStringLiteral("note.kvd")));
+    EXPECT_THROW(data.settings(), DataError);
+}
+
+TEST(Schema, ShippedRows)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    EXPECT_EQ(data.scalar(QStringLiteral("select UserName from TblUser where UserID = 1")).toString(),
+              QStringLiteral("admin"));
+    Query lines = data.query(QStringLiteral("select MaDMNN, PtGTGT_MD, ptTNCN_MD from TblNganhNghe order by MaDMNN"));
+    const double rates[][2] = {{1, 0.5}, {5, 2}, {3, 1.5}, {2, 1}};
+    for (const auto& r : rates) {
+        ASSERT_TRUE(lines.next());
+        EXPECT_DOUBLE_EQ(lines.value(1).toDouble(), r[0]);
+        EXPECT_DOUBLE_EQ(lines.value(2).toDouble(), r[1]);
+    }
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where ID_ThuChi between 1 and 7 and KHOA = 1 "
+                                         "and LoaiThuChi = 'Chi'"))
+                  .toInt(),
+              7);
+    EXPECT_EQ(data.settings().value(QStringLiteral("StartPurchase")).toInt(), 1);
+    EXPECT_EQ(data.settings().value(QStringLiteral("Curreny")).toString(), QStringLiteral("đồng"));
+    // Names are unique without regard to (Latin) case.
+    data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Bia')"));
+    EXPECT_THROW(data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('BIA')")), DataError);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Records every message and answers questions from a script, so no test blocks
+// on a modal box. Unscripted questions are answered No, like the default button.
+#include "Prompt.h"
+
+#include <QStringList>
+#include <QList>
+
+class ScriptedPrompt : public Prompt {
+public:
+    void info(const QString& text) override { infos << text; all << text; }
+    void error(const QString& text) override { errors << text; all << text; }
+    bool confirm(const QString& text, const QString& title) override
+    {
+        questions << text;
+        titles << title;
+        all << text;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    void clear() { infos.clear(); errors.clear(); questions.clear(); titles.clear(); all.clear(); }
+
+    QList<bool> answers;
+    QStringList infos, errors, questions, titles, all;
+};

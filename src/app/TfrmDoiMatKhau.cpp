@@ -1,0 +1,51 @@
+#include "TfrmDoiMatKhau.h"
+
+#include "Errors.h"
+#include "Login.h"
+#include "Prompt.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmDoiMatKhau::TfrmDoiMatKhau(Login& login, Prompt& prompt, int userId, QWidget* parent)
+    : QDialog(parent), login_(login), prompt_(prompt), userId_(userId)
+{
+    setObjectName(QStringLiteral("frmDoiMatKhau"));
+    setWindowTitle(QStringLiteral("Đổi mật khẩu"));
+    auto* note = new QLabel(QStringLiteral("Bạn đang dùng mật khẩu mặc định của phần mềm.\n"
+                                           "Hãy đặt mật khẩu mới trước khi bắt đầu làm việc."));
+    eMatKhau_ = new QLineEdit;
+    eMatKhau_->setEchoMode(QLineEdit::Password);
+    eNhapLai_ = new QLineEdit;
+    eNhapLai_->setEchoMode(QLineEdit::Password);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Mật khẩu mới"), eMatKhau_);
+    form->addRow(QStringLiteral("Nhập lại mật khẩu mới"), eNhapLai_);
+    auto* buttons = new QDialogButtonBox;
+    auto* save = buttons->addButton(QStringLiteral("Lưu"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Bỏ qua"), QDialogButtonBox::RejectRole);
+    connect(save, &QPushButton::clicked, this, &TfrmDoiMatKhau::btLuuClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(note);
+    box->addLayout(form);
+    box->addWidget(buttons);
+}
+
+void TfrmDoiMatKhau::btLuuClick()
+{
+    try {
+        login_.changePassword(userId_, eMatKhau_->text(), eNhapLai_->text());
+        prompt_.info(QStringLiteral("Đã đổi mật khẩu !"));
+        accept();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        eMatKhau_->clear();
+        eNhapLai_->clear();
+        eMatKhau_->setFocus();
+    }
+}

@@ -1,0 +1,143 @@
+#include "TfrmLogin.h"
+
+#include "Errors.h"
+#include "Prompt.h"
+#include "TfrmDoiMatKhau.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      data_(data),
+      prompt_(prompt),
+      login_(data)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Đăng nhập"));
+    auto* title = new QLabel(QStringLiteral("Đăng nhập phần mềm KAVORA HKD"));
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    f.setBold(true);
+    title->setFont(f);
+    eUser_ = new QLineEdit;
+    eUser_->setObjectName(QStringLiteral("eUser"));
+    ePassword_ = new QLineEdit;
+    ePassword_->setObjectName(QStringLiteral("ePassword"));
+    ePassword_->setEchoMode(QLineEdit::Password);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Tên đăng nhập"), eUser_);
+    form->addRow(QStringLiteral("Mật khẩu"), ePassword_);
+    auto* hint = new QLabel(QStringLiteral("Hoặc quẹt thẻ nhân viên."));
+    hint->setStyleSheet(QStringLiteral("color: #555;"));
+    button1_ = new QPushButton(QStringLiteral("Đồng ý"));
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button2_ = new QPushButton(QStringLiteral("Bỏ qua"));
+    button2_->setObjectName(QStringLiteral("Button2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(button1_);
+    buttons->addWidget(button2_);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(title);
+    box->addSpacing(8);
+    box->addLayout(form);
+    box->addWidget(hint);
+    box->addSpacing(8);
+    box->addLayout(buttons);
+    setMinimumWidth(380);
+
+    connect(button1_, &QPushButton::clicked, this, &TfrmLogin::Button1Click);
+    connect(button2_, &QPushButton::clicked, this, &TfrmLogin::cancelled);
+    // Enter is the card reader's: it always attempts a login, exactly once.
+    qApp->installEventFilter(this);
+}
+
+TfrmLogin::~TfrmLogin() { qApp->removeEventFilter(this); }
+
+void TfrmLogin::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    eUser_->clear();
+    ePassword_->clear();
+    cardReader_.reset();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    eUser_->setFocus();
+}
+
+bool TfrmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible() || !watched->isWidgetType())
+        return false;
+    // A key travels up the parents when a widget ignores it; count it once, at the
+    // widget that has the focus.
+    if (watched != QApplication::focusWidget() && watched != focusWidget())
+        return false;
+    // Keys typed into a message box or the password dialog are theirs.
+    const QWidget* top = static_cast<QWidget*>(watched)->window();
+    if (top != this && (!parentWidget() || top != parentWidget()->window()))
+        return false;
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    CardReader::Key key;
+    key.enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+    key.mainDigit = ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9 && !(ke->modifiers() & Qt::KeypadModifier);
+    key.text = ke->text();
+    QString card;
+    if (!cardReader_.keyDown(key, card))
+        return false;
+    if (!card.isEmpty()) {
+        try {
+            if (const auto s = login_.loginByCard(card)) {
+                accept(*s);
+                return false;
+            }
+        } catch (const HkdError& e) {
+            fail(e.text());
+            return false;
+        }
+    }
+    Button1Click();
+    return false;
+}
+
+void TfrmLogin::Button1Click()
+{
+    try {
+        LoginState s = login_.login(eUser_->text(), ePassword_->text());
+        if (s.mustChangePassword) {
+            TfrmDoiMatKhau change(login_, prompt_, s.CurrentUserID, this);
+            if (change.exec() != QDialog::Accepted) {
+                ePassword_->clear();
+                ePassword_->setFocus();
+                return;
+            }
+            s.mustChangePassword = false;
+        }
+        accept(s);
+    } catch (const HkdError& e) {
+        fail(e.text());
+    }
+}
+
+void TfrmLogin::accept(LoginState s)
+{
+    state_ = std::move(s);
+    hide();
+    emit loggedIn(state_);
+}
+
+void TfrmLogin::fail(const QString& message)
+{
+    prompt_.error(message);
+    eUser_->clear();
+    ePassword_->clear();
+    eUser_->setFocus();
+}

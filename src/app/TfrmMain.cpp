@@ -1,0 +1,234 @@
+#include "TfrmMain.h"
+
+#include "Prompt.h"
+#include "Tdata.h"
+#include "TfrmDanhmuc.h"
+#include "TfrmLogin.h"
+#include "TfrmSettings.h"
+#include "UiWorkArea.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+struct ButtonDef {
+    ToolButton id;
+    const char* name;
+    QString caption;
+    const char* icon;
+};
+
+const QList<ButtonDef>& toolbarButtons()
+{
+    using enum ToolButton;
+    static const QList<ButtonDef> defs{
+        {btBaogia, "btBaogia", QStringLiteral("Báo giá"), "baogia"},
+        {btPurchase, "btPurchase", QStringLiteral("Nhập kho"), "nhapkho"},
+        {btInvoice, "btInvoice", QStringLiteral("Xuất kho"), "xuatkho"},
+        {btThuChi, "btThuChi", QStringLiteral("Thu/Chi"), "thuchi"},
+        {btTienluong, "btTienluong", QStringLiteral("Bảng lương"), "luong"},
+        {btReport, "btReport", QStringLiteral("Sổ sách - Báo cáo"), "baocao"},
+        {btKhoaSo, "btKhoaSo", QStringLiteral("Khóa sổ"), "khoaso"},
+        {btList, "btList", QStringLiteral("Nhập ban đầu"), "bandau"},
+        {btSetting, "btSetting", QStringLiteral("Thông tin chung"), "thongtin"},
+        {btBackup, "btBackup", QStringLiteral("Sao lưu/Phục hồi"), "saoluu"},
+        {btHelp, "btHelp", QStringLiteral("Hướng dẫn"), "huongdan"},
+        {btExit, "btExit", QStringLiteral("Đóng"), "dong"},
+    };
+    return defs;
+}
+}  // namespace
+
+TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
+    : QMainWindow(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Phần mềm kế toán hộ kinh doanh Theo thông tư Số: 40/2021/TT-BTC và thông tư "
+                                  "số 88/2021/TT-BTC - KAVORAHKD 1.7.1 "));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/baocao.svg")));
+
+    auto* bar = new QToolBar(QStringLiteral("Thanh công cụ"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(40, 40));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, bar);
+    for (const ButtonDef& d : toolbarButtons()) {
+        auto* b = new QToolButton;
+        b->setObjectName(QLatin1String(d.name));
+        b->setText(d.caption);
+        b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(d.icon))));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setMinimumWidth(96);
+        bar->addWidget(b);
+        buttons_[d.id] = b;
+        const ToolButton id = d.id;
+        connect(b, &QToolButton::clicked, this, [this, id] {
+            if (const auto it = actions_.find(id); it != actions_.end() && it->second)
+                it->second();
+        });
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    workArea_ = new UiWorkArea(QStringLiteral(":/background.svg"));
+    workArea_->setObjectName(QStringLiteral("WorkArea"));
+    auto* grid = new QGridLayout(workArea_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(workArea_);
+
+    allowed_ = {ToolButton::btHelp, ToolButton::btExit};
+    setAction(ToolButton::btHelp, [this] { openHelp(); });
+    setAction(ToolButton::btExit, [this] { close(); });
+
+    frmDanhmuc_ = new TfrmDanhmuc;
+    setWorkWindow(ToolButton::btList, frmDanhmuc_);
+    frmSettings_ = new TfrmSettings(data_, prompt_, this);
+    setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
+
+    frmLogin_ = new TfrmLogin(data_, prompt_, this);
+    connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);
+    connect(frmLogin_, &TfrmLogin::cancelled, this, &QWidget::close);
+    applyEnabled();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setWorkWindow(ToolButton b, QWidget* window)
+{
+    addWorkWindow(window);
+    setAction(b, [this, window] { showWorkWindow(window); });
+}
+
+void TfrmMain::setAction(ToolButton b, std::function<void()> action)
+{
+    actions_[b] = std::move(action);
+    applyEnabled();
+}
+
+void TfrmMain::addWorkWindow(QWidget* window)
+{
+    if (workWindows_.contains(window))
+        return;
+    workWindows_ << window;
+    // A borderless child filling the work area: it moves and minimises with the frame.
+    window->setParent(workArea_);
+    window->setWindowFlags(Qt::Widget);
+    window->hide();
+    static_cast<QGridLayout*>(workArea_->layout())->addWidget(window, 0, 0);
+}
+
+void TfrmMain::setCustomerWindow(QWidget* window)
+{
+    addWorkWindow(window);
+    customerWindow_ = window;
+}
+
+void TfrmMain::setSupplierWindow(QWidget* window)
+{
+    addWorkWindow(window);
+    supplierWindow_ = window;
+}
+
+void TfrmMain::formhide()
+{
+    for (QWidget* w : workWindows_)
+        w->hide();
+}
+
+void TfrmMain::showWorkWindow(QWidget* window)
+{
+    formhide();
+    addWorkWindow(window);
+    window->show();
+    window->raise();
+}
+
+void TfrmMain::btCustomerClick()
+{
+    if (customerWindow_)
+        showWorkWindow(customerWindow_);
+}
+
+void TfrmMain::btSupplierClick()
+{
+    if (supplierWindow_)
+        showWorkWindow(supplierWindow_);
+}
+
+void TfrmMain::setAllowed(const QList<ToolButton>& buttons, bool allowed)
+{
+    for (ToolButton b : buttons) {
+        if (allowed)
+            allowed_.insert(b);
+        else
+            allowed_.remove(b);
+    }
+    applyEnabled();
+}
+
+void TfrmMain::applyEnabled()
+{
+    for (const auto& [id, b] : buttons_) {
+        const auto it = actions_.find(id);
+        b->setEnabled(allowed_.contains(id) && it != actions_.end() && it->second);
+    }
+}
+
+void TfrmMain::Disable_button() { setAllowed(Rights::rightControlled(), false); }
+
+void TfrmMain::forAdmin() { setAllowed(Rights::rightControlled(), true); }
+
+void TfrmMain::forUser() { setAllowed(Rights::forUser(), true); }
+
+void TfrmMain::ThemMoi() { setAllowed(Rights::lockedWhileEditing(), false); }
+
+void TfrmMain::daluu_forAdmin() { setAllowed(Rights::lockedWhileEditing(), true); }
+
+void TfrmMain::onLoggedIn(const LoginState& state)
+{
+    Disable_button();
+    setAllowed(Rights::enabledFor(state.CurrentRight), true);
+    emit loggedIn(state);
+}
+
+void TfrmMain::openHelp()
+{
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help/index.htm"));
+    if (!QFileInfo::exists(file)) {
+        prompt_.error(QStringLiteral("Không tìm thấy tập tin hướng dẫn \"%1\".").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        prompt_.error(QStringLiteral("Không mở được tập tin hướng dẫn \"%1\": máy chưa có chương trình xem trang web.")
+                          .arg(QDir::toNativeSeparators(file)));
+}
+
+void TfrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    Disable_button();
+    frmLogin_->show();
+    frmLogin_->raise();
+    frmLogin_->activateWindow();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e)
+{
+    // Each work window's own hide handler runs before the program ends.
+    formhide();
+    frmLogin_->hide();
+    e->accept();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The frame of the program: a toolbar of large buttons and a work area in which one
+// work window at a time is shown. The toolbar is locked until a login and then
+// follows the user's right; a button whose window is not there stays disabled.
+#include "Login.h"
+#include "Rights.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <functional>
+#include <map>
+
+class Prompt;
+class QToolButton;
+class Tdata;
+class TfrmDanhmuc;
+class TfrmLogin;
+class TfrmSettings;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    QToolButton* button(ToolButton b) const { return buttons_.at(b); }
+    TfrmLogin* frmLogin() const { return frmLogin_; }
+    TfrmDanhmuc* frmDanhmuc() const { return frmDanhmuc_; }
+    TfrmSettings* frmSettings() const { return frmSettings_; }
+    QWidget* workArea() const { return workArea_; }
+
+    // Wiring: a work window shown in the work area by a button, or another action.
+    void setWorkWindow(ToolButton b, QWidget* window);
+    void setAction(ToolButton b, std::function<void()> action);
+    void addWorkWindow(QWidget* window);
+    void setCustomerWindow(QWidget* window);
+    void setSupplierWindow(QWidget* window);
+
+    void formhide();
+    void showWorkWindow(QWidget* window);
+    void Disable_button();
+    void forAdmin();
+    void forUser();
+    void ThemMoi();
+    void daluu_forAdmin();
+    void btCustomerClick();
+    void btSupplierClick();
+
+signals:
+    void loggedIn(const LoginState& state);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void setAllowed(const QList<ToolButton>& buttons, bool allowed);
+    void applyEnabled();
+    void onLoggedIn(const LoginState& state);
+    void openHelp();
+
+    Tdata& data_;
+    Prompt& prompt_;
+    std::map<ToolButton, QToolButton*> buttons_;
+    std::map<ToolButton, std::function<void()>> actions_;
+    QSet<ToolButton> allowed_;
+    QList<QWidget*> workWindows_;
+    QWidget* workArea_ = nullptr;
+    QWidget* customerWindow_ = nullptr;
+    QWidget* supplierWindow_ = nullptr;
+    TfrmLogin* frmLogin_ = nullptr;
+    TfrmDanhmuc* frmDanhmuc_ = nullptr;
+    TfrmSettings* frmSettings_ = nullptr;
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,23 @@
+#include "UiPrompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+QWidget* owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+const QString title = QStringLiteral("KAVORA HKD");
+}  // namespace
+
+void MessageBoxPrompt::info(const QString& text) { QMessageBox::information(owner(parent_), title, text); }
+
+void MessageBoxPrompt::error(const QString& text) { QMessageBox::warning(owner(parent_), title, text); }
+
+bool MessageBoxPrompt::confirm(const QString& text, const QString& boxTitle)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle, text, QMessageBox::Yes | QMessageBox::No, owner(parent_));
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Có"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Không"));
+    return box.exec() == QMessageBox::Yes;
+}

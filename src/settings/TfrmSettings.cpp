@@ -1,0 +1,549 @@
+#include "TfrmSettings.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "Settings.h"
+#include "Tdata.h"
+#include "UserAccounts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QDate emptyDate(1900, 1, 1);  // shown blank: the date has not been given
+
+// A picture that opens the logo chooser on a double click.
+class LogoView : public QLabel {
+public:
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        if (isEnabled() && onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+QLabel* note(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setStyleSheet(QStringLiteral("color: #1a4f8b; font-style: italic;"));
+    l->setWordWrap(false);
+    return l;
+}
+}  // namespace
+
+TfrmSettings::TfrmSettings(Tdata& data, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("Thiết lập"));
+    alwaysEnabled_ = {QStringLiteral("CompanyName"), QStringLiteral("MaPhuong"), QStringLiteral("MaHuyen"),
+                      QStringLiteral("MaTinh"),      QStringLiteral("MaNNKD"),   QStringLiteral("TuPhut"),
+                      QStringLiteral("DenPhut")};
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildBusinessGroup(), 5);
+    columns->addWidget(buildSideGroups(), 4);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildPeriodGroup());
+    right->addWidget(buildUserGroup(), 1);
+    columns->addLayout(right, 4);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(columns);
+    resize(1320, 700);
+}
+
+QWidget* TfrmSettings::buildBusinessGroup()
+{
+    auto* box = new QGroupBox(QStringLiteral("Thông tin hộ kinh doanh"));
+    auto* form = new QFormLayout(box);
+    form->setLabelAlignment(Qt::AlignRight);
+    auto text = [&](const QString& column) {
+        auto* e = new QLineEdit;
+        e->setObjectName(column);
+        fields_[column] = e;
+        return e;
+    };
+    auto codeAndName = [&](const QString& code, const QString& name) {
+        auto* row = new QHBoxLayout;
+        auto* c = text(code);
+        c->setMaximumWidth(90);
+        c->setPlaceholderText(QStringLiteral("Mã"));
+        row->addWidget(c);
+        row->addWidget(text(name), 1);
+        return row;
+    };
+    form->addRow(note(QStringLiteral("(Lưu ý: Ảnh Logo định dạng .JPG)")));
+    form->addRow(QStringLiteral("Tên cửa hàng/Thương hiệu"), text(QStringLiteral("CompanyName")));
+    form->addRow(QStringLiteral("Người nộp thuế"), text(QStringLiteral("NguoiNopThue")));
+    form->addRow(QStringLiteral("Mã số thuế"), text(QStringLiteral("MaSoThue")));
+    form->addRow(QStringLiteral("Tài khoản ngân hàng"), text(QStringLiteral("TaiKhoanNH")));
+    form->addRow(QStringLiteral("Số nhà, đường phố/xóm/ấp/thôn"), text(QStringLiteral("Address")));
+    form->addRow(QStringLiteral("Mã và tên Phường/Xã/Thị trấn"), codeAndName(QStringLiteral("MaPhuong"), QStringLiteral("Phuong")));
+    form->addRow(QStringLiteral("Mã và tên Quận/Huyện"), codeAndName(QStringLiteral("MaHuyen"), QStringLiteral("Quan_Huyen")));
+    form->addRow(QStringLiteral("Mã và tên Tỉnh/Thành phố"), codeAndName(QStringLiteral("MaTinh"), QStringLiteral("City")));
+    form->addRow(QStringLiteral("Số điện thoại"), text(QStringLiteral("TelephoneOffice")));
+    form->addRow(QStringLiteral("Số Fax"), text(QStringLiteral("FaxNumber")));
+    form->addRow(QStringLiteral("Địa chỉ email"), text(QStringLiteral("Email")));
+    form->addRow(QStringLiteral("Địa chỉ Website"), text(QStringLiteral("website")));
+    form->addRow(QStringLiteral("Mã và tên ngành nghề kinh doanh"),
+                 codeAndName(QStringLiteral("MaNNKD"), QStringLiteral("NganhNgheKD")));
+    form->addRow(note(QStringLiteral("(Nếu bạn không biết Mã và tên ngành nghề kinh doanh chính xác, bạn tham\n"
+                                     "khảo file báo cáo thuế dạng XML của phần mềm HTKK của Tổng cực thuế)")));
+
+    auto* area = new QHBoxLayout;
+    auto* dienTich = text(QStringLiteral("DienTichKD"));
+    dienTich->setMaximumWidth(110);
+    dienTich->setAlignment(Qt::AlignRight);
+    area->addWidget(dienTich);
+    auto* thue = new QCheckBox(QStringLiteral("Đi thuê"));
+    thue->setObjectName(QStringLiteral("ThueMB"));
+    fields_[QStringLiteral("ThueMB")] = thue;
+    area->addWidget(thue);
+    area->addSpacing(16);
+    area->addWidget(new QLabel(QStringLiteral("Số lao động")));
+    auto* soLD = new QSpinBox;
+    soLD->setObjectName(QStringLiteral("SoLD"));
+    soLD->setRange(0, 100000);
+    fields_[QStringLiteral("SoLD")] = soLD;
+    area->addWidget(soLD);
+    area->addStretch();
+    form->addRow(QStringLiteral("Diện tích kinh doanh (m2)"), area);
+
+    auto* logoRow = new QHBoxLayout;
+    auto* logo = new LogoView;
+    logo->onDoubleClick = [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Chọn logo"), QString(),
+                                                          QStringLiteral("Ảnh (*.bmp *.jpg *.jpeg *.png)"));
+        if (!file.isEmpty())
+            chooseLogo(file);
+    };
+    logoView_ = logo;
+    logoView_->setFixedSize(150, 90);
+    logoView_->setFrameShape(QFrame::StyledPanel);
+    logoView_->setAlignment(Qt::AlignCenter);
+    logoRow->addWidget(logoView_);
+    auto* logoButtons = new QVBoxLayout;
+    btChonLogo_ = new QPushButton(QStringLiteral("Chọn logo"));
+    btXoaLogo_ = new QPushButton(QStringLiteral("Xóa"));
+    logoButtons->addWidget(btChonLogo_);
+    logoButtons->addWidget(btXoaLogo_);
+    logoButtons->addStretch();
+    logoRow->addLayout(logoButtons);
+    logoRow->addStretch();
+    form->addRow(QStringLiteral("Logo"), logoRow);
+    connect(btChonLogo_, &QPushButton::clicked, this, [logo] { logo->onDoubleClick(); });
+    connect(btXoaLogo_, &QPushButton::clicked, this, &TfrmSettings::btXoaLogoClick);
+    return box;
+}
+
+QWidget* TfrmSettings::buildSideGroups()
+{
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto addForm = [&](const QString& title, const QList<QPair<QString, QString>>& rows) {
+        auto* box = new QGroupBox(title);
+        auto* form = new QFormLayout(box);
+        for (const auto& [column, label] : rows) {
+            auto* e = new QLineEdit;
+            e->setObjectName(column);
+            fields_[column] = e;
+            form->addRow(label, e);
+        }
+        v->addWidget(box);
+        return form;
+    };
+    addForm(QStringLiteral("Địa chỉ cư trú"), {{QStringLiteral("DiachiCT"), QStringLiteral("Số nhà, đường phố")},
+                                               {QStringLiteral("PhuongCT"), QStringLiteral("Phường/Xã/Thị trấn")},
+                                               {QStringLiteral("QuanHuyenCT"), QStringLiteral("Quận/Huyện")},
+                                               {QStringLiteral("CiTyCT"), QStringLiteral("Tỉnh/Thành phố")}});
+
+    auto* hours = new QGroupBox(QStringLiteral("Thời gian hoạt động trong ngày"));
+    auto* h = new QHBoxLayout(hours);
+    auto spin = [&](const QString& column, int max) {
+        auto* s = new QSpinBox;
+        s->setObjectName(column);
+        s->setRange(0, max);
+        fields_[column] = s;
+        return s;
+    };
+    h->addWidget(new QLabel(QStringLiteral("Từ")));
+    h->addWidget(spin(QStringLiteral("TuGio"), 23));
+    h->addWidget(new QLabel(QStringLiteral("giờ")));
+    h->addWidget(spin(QStringLiteral("TuPhut"), 59));
+    h->addWidget(new QLabel(QStringLiteral("phút, đến")));
+    h->addWidget(spin(QStringLiteral("DenGio"), 23));
+    h->addWidget(new QLabel(QStringLiteral("giờ")));
+    h->addWidget(spin(QStringLiteral("DenPhut"), 59));
+    h->addWidget(new QLabel(QStringLiteral("phút")));
+    h->addStretch();
+    v->addWidget(hours);
+
+    addForm(QStringLiteral("Thông tin đại lý thuế (Nếu có)"),
+            {{QStringLiteral("TenDLThue"), QStringLiteral("Tên đại lý thuế")},
+             {QStringLiteral("MSTDLTHUE"), QStringLiteral("Mã số thuế")},
+             {QStringLiteral("SoHDDLT"), QStringLiteral("Hợp đồng đại lý: số, ngày")}});
+    addForm(QStringLiteral("Thông tin tổ chức khai thay (Nếu có)"),
+            {{QStringLiteral("TenTCKT"), QStringLiteral("Tên tổ chức")},
+             {QStringLiteral("MSTTCKT"), QStringLiteral("Mã số thuế")},
+             {QStringLiteral("DiaChiTCKT"), QStringLiteral("Địa chỉ")},
+             {QStringLiteral("FAXTCKT"), QStringLiteral("Số Fax")},
+             {QStringLiteral("SDTTCKT"), QStringLiteral("Số điện thoại")},
+             {QStringLiteral("EmailTCKT"), QStringLiteral("Địa chỉ email")}});
+    v->addStretch();
+    return w;
+}
+
+QWidget* TfrmSettings::buildPeriodGroup()
+{
+    auto* box = new QGroupBox(QStringLiteral("Tính năng - Nghiệp vụ"));
+    auto* form = new QFormLayout(box);
+    auto* ky = new QComboBox;
+    ky->setObjectName(QStringLiteral("ID_Ky_KeKhai"));
+    fields_[QStringLiteral("ID_Ky_KeKhai")] = ky;
+    form->addRow(QStringLiteral("1.Kỳ kê khai thuế "), ky);
+    auto date = [&](const QString& column) {
+        auto* d = new QDateEdit;
+        d->setObjectName(column);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        d->setMinimumDate(emptyDate);
+        d->setSpecialValueText(QStringLiteral(" "));
+        fields_[column] = d;
+        return d;
+    };
+    form->addRow(QStringLiteral("2.Ngày bắt đầu năm tài chính"), date(QStringLiteral("Ngay_BD_NAM_TC")));
+    form->addRow(QStringLiteral("3.Ngày sử dụng phần mềm"), date(QStringLiteral("Ngay_SD_PM")));
+    auto* buttons = new QHBoxLayout;
+    btSua_ = new QPushButton(QStringLiteral("Sửa"));
+    btLuu_ = new QPushButton(QStringLiteral("Lưu"));
+    btDong_ = new QPushButton(QStringLiteral("Đóng"));
+    for (QPushButton* b : {btSua_, btLuu_, btDong_}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    form->addRow(buttons);
+    connect(btSua_, &QPushButton::clicked, this, &TfrmSettings::btSuaClick);
+    connect(btLuu_, &QPushButton::clicked, this, &TfrmSettings::btLuuClick);
+    connect(btDong_, &QPushButton::clicked, this, &QDialog::accept);
+    return box;
+}
+
+QWidget* TfrmSettings::buildUserGroup()
+{
+    auto* box = new QGroupBox(QStringLiteral("Quản lý người dùng"));
+    auto* v = new QVBoxLayout(box);
+    users_ = new QSqlQueryModel(this);
+    gridUsers_ = new QTableView;
+    gridUsers_->setObjectName(QStringLiteral("gridUsers"));
+    gridUsers_->setModel(users_);
+    gridUsers_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridUsers_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridUsers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridUsers_->verticalHeader()->hide();
+    gridUsers_->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(gridUsers_, 1);
+    auto* form = new QFormLayout;
+    eFullName_ = new QLineEdit;
+    eUserName_ = new QLineEdit;
+    eUserPassword_ = new QLineEdit;
+    eUserPassword_->setEchoMode(QLineEdit::Password);
+    eUserPassword_->setPlaceholderText(QStringLiteral("(để trống nếu không đổi)"));
+    cboRight_ = new QComboBox;
+    form->addRow(QStringLiteral("Họ tên"), eFullName_);
+    form->addRow(QStringLiteral("Tên đăng nhập"), eUserName_);
+    form->addRow(QStringLiteral("Mật khẩu"), eUserPassword_);
+    form->addRow(QStringLiteral("Quyền"), cboRight_);
+    v->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("Thêm mới người dùng"));
+    auto* save = new QPushButton(QStringLiteral("Lưu"));
+    auto* del = new QPushButton(QStringLiteral("Xóa người dùng"));
+    for (QPushButton* b : {add, save, del}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    v->addLayout(buttons);
+    connect(add, &QPushButton::clicked, this, &TfrmSettings::btThemNguoiDungClick);
+    connect(save, &QPushButton::clicked, this, &TfrmSettings::btLuuNguoiDungClick);
+    connect(del, &QPushButton::clicked, this, &TfrmSettings::btXoaNguoiDungClick);
+    return box;
+}
+
+void TfrmSettings::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    try {
+        auto* ky = static_cast<QComboBox*>(fields_.value(QStringLiteral("ID_Ky_KeKhai")));
+        ky->clear();
+        Query q = data_.query(QStringLiteral("select * from TblKy_KeKhai order by ID_Ky_KeKhai"));
+        while (q.next())
+            ky->addItem(q.value(QStringLiteral("Ten_Ky")).toString(), q.value(QStringLiteral("ID_Ky_KeKhai")));
+        cboRight_->clear();
+        cboRight_->addItems(UserAccounts(data_).rights());
+        data_.reloadSettings();
+        loadRecord();
+        loadUsers();
+        setEditing(false);
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+    }
+}
+
+void TfrmSettings::reject()
+{
+    // Like "Đóng", closing is not offered while editing.
+    if (!editing_)
+        QDialog::reject();
+}
+
+void TfrmSettings::loadRecord()
+{
+    const QSqlRecord r = data_.settings();
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+        const QVariant v = r.value(it.key());
+        if (auto* e = qobject_cast<QLineEdit*>(it.value()))
+            e->setText(it.key() == QLatin1String("DienTichKD") ? (v.isNull() ? QString() : fmt::number(v.toDouble()))
+                                                               : v.toString());
+        else if (auto* s = qobject_cast<QSpinBox*>(it.value()))
+            s->setValue(v.toInt());
+        else if (auto* c = qobject_cast<QCheckBox*>(it.value()))
+            c->setChecked(v.toInt() != 0);
+        else if (auto* d = qobject_cast<QDateEdit*>(it.value())) {
+            const QDate date = fmt::dateFromDb(v);
+            d->setDate(date.isValid() ? date : emptyDate);
+        } else if (auto* cb = qobject_cast<QComboBox*>(it.value())) {
+            cb->setCurrentIndex(std::max(0, cb->findData(v.toInt())));
+        }
+    }
+    logo_ = r.value(QStringLiteral("CompanyLogo")).toByteArray();
+    logoChanged_ = false;
+    showLogo(logo_);
+}
+
+void TfrmSettings::showLogo(const QByteArray& bytes)
+{
+    QPixmap p;
+    if (!bytes.isEmpty() && p.loadFromData(bytes))
+        logoView_->setPixmap(p.scaled(logoView_->size() - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        logoView_->setText(QStringLiteral("(chưa có logo)"));
+}
+
+void TfrmSettings::setEditing(bool editing)
+{
+    editing_ = editing;
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
+        it.value()->setEnabled(editing || alwaysEnabled_.contains(it.key()));
+    btChonLogo_->setEnabled(editing);
+    btXoaLogo_->setEnabled(editing);
+    logoView_->setEnabled(editing);
+    btSua_->setEnabled(!editing);
+    btLuu_->setEnabled(editing);
+    btDong_->setEnabled(!editing);
+}
+
+void TfrmSettings::btSuaClick()
+{
+    setEditing(true);
+    try {
+        // A closed period fixes the start of the financial year.
+        fields_.value(QStringLiteral("Ngay_BD_NAM_TC"))->setEnabled(!Settings(data_).periodsLocked());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmSettings::btLuuClick()
+{
+    QVariantMap values;
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+        const QString& column = it.key();
+        if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
+            if (column == QLatin1String("DienTichKD")) {
+                if (e->text().trimmed().isEmpty()) {
+                    values[column] = 0;
+                } else if (const auto n = fmt::parseNumber(e->text())) {
+                    values[column] = *n;
+                } else {
+                    prompt_.error(fmt::notANumber(QStringLiteral("Diện tích kinh doanh (m2)"), e->text()));
+                    e->setFocus();
+                    return;
+                }
+            } else {
+                values[column] = e->text();
+            }
+        } else if (auto* s = qobject_cast<QSpinBox*>(it.value())) {
+            values[column] = s->value();
+        } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
+            values[column] = c->isChecked() ? 1 : 0;
+        } else if (auto* d = qobject_cast<QDateEdit*>(it.value())) {
+            values[column] = d->date() == emptyDate ? QVariant() : QVariant(d->date());
+        } else if (auto* cb = qobject_cast<QComboBox*>(it.value())) {
+            values[column] = cb->currentData();
+        }
+    }
+    if (logoChanged_)
+        values[QStringLiteral("CompanyLogo")] = logo_;
+    Settings settings(data_);
+    try {
+        settings.save(values);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    logoChanged_ = false;
+    try {
+        settings.KhoiTao_KyKeKhai();
+    } catch (const HkdError& e) {
+        // The particulars are saved; only the periods wait for a start date.
+        prompt_.error(e.text());
+    }
+    prompt_.info(QStringLiteral("Đã lưu !"));
+    loadRecord();
+    setEditing(false);
+}
+
+void TfrmSettings::chooseLogo(const QString& path)
+{
+    try {
+        logo_ = Settings::readLogo(path);
+        logoChanged_ = true;
+        showLogo(logo_);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmSettings::btXoaLogoClick()
+{
+    try {
+        Settings(data_).clearLogo();
+        logo_.clear();
+        logoChanged_ = false;
+        showLogo(logo_);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmSettings::loadUsers(int selectId)
+{
+    users_->setQuery(QStringLiteral("select UserID, FullName, UserName, RightName from TblUser order by UserID"),
+                     data_.db());
+    users_->setHeaderData(1, Qt::Horizontal, QStringLiteral("Họ và tên"));
+    users_->setHeaderData(2, Qt::Horizontal, QStringLiteral("Tên đăng nhập"));
+    users_->setHeaderData(3, Qt::Horizontal, QStringLiteral("Quyền"));
+    gridUsers_->hideColumn(0);
+    gridUsers_->resizeColumnsToContents();
+    connect(gridUsers_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TfrmSettings::userRowChanged, Qt::UniqueConnection);
+    int row = 0;
+    for (int i = 0; i < users_->rowCount(); ++i)
+        if (users_->record(i).value(0).toInt() == selectId)
+            row = i;
+    selectUser(row);
+}
+
+void TfrmSettings::selectUser(int row)
+{
+    newUser_ = false;
+    gridUsers_->selectRow(row);
+    gridUsers_->setCurrentIndex(users_->index(row, 1));
+    userRowChanged();
+}
+
+int TfrmSettings::currentUserId() const
+{
+    const int row = gridUsers_->currentIndex().row();
+    return row < 0 ? 0 : users_->record(row).value(0).toInt();
+}
+
+void TfrmSettings::userRowChanged()
+{
+    newUser_ = false;
+    const int row = gridUsers_->currentIndex().row();
+    const QSqlRecord r = row < 0 ? QSqlRecord() : users_->record(row);
+    eFullName_->setText(r.value(QStringLiteral("FullName")).toString());
+    eUserName_->setText(r.value(QStringLiteral("UserName")).toString());
+    eUserPassword_->clear();
+    cboRight_->setCurrentIndex(cboRight_->findText(r.value(QStringLiteral("RightName")).toString(), Qt::MatchFixedString));
+    // The administrator keeps his user name and right.
+    const bool admin = r.value(0).toInt() == UserAccounts::AdminID;
+    eUserName_->setEnabled(!admin);
+    cboRight_->setEnabled(!admin);
+}
+
+void TfrmSettings::btThemNguoiDungClick()
+{
+    gridUsers_->clearSelection();
+    newUser_ = true;
+    eFullName_->clear();
+    eUserName_->clear();
+    eUserPassword_->clear();
+    cboRight_->setCurrentIndex(cboRight_->findText(QStringLiteral("User")));
+    eUserName_->setEnabled(true);
+    cboRight_->setEnabled(true);
+    eFullName_->setFocus();
+}
+
+void TfrmSettings::btLuuNguoiDungClick()
+{
+    UserAccounts accounts(data_);
+    UserRow row{newUser_ ? 0 : currentUserId(), eFullName_->text().trimmed(), eUserName_->text(),
+                cboRight_->currentText()};
+    try {
+        if (newUser_)
+            row.UserID = accounts.add(row, eUserPassword_->text());
+        else if (row.UserID != 0)
+            accounts.update(row, eUserPassword_->text());
+        else
+            return;
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    prompt_.info(QStringLiteral("Đã lưu !"));
+    loadUsers(row.UserID);
+}
+
+void TfrmSettings::btXoaNguoiDungClick()
+{
+    const int id = currentUserId();
+    if (newUser_ || id == 0)
+        return;
+    if (id == UserAccounts::AdminID) {
+        prompt_.error(UserAccounts::adminRefusal());
+        return;
+    }
+    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa ?"), QStringLiteral("Xác nhận!")))
+        return;
+    try {
+        UserAccounts(data_).remove(id);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    loadUsers();
+}

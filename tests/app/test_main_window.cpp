@@ -1,1 +1,243 @@
-int main(){return 0;}
+// The main window's wiring: locked toolbar until login, rights, the card reader and
+// the messages of a failed login.
+#include "Errors.h"
+#include "Fixtures.h"
+#include "Login.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmDanhmuc.h"
+#include "TfrmDoiMatKhau.h"
+#include "TfrmLogin.h"
+#include "TfrmMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QList<ToolButton> allButtons{
+    ToolButton::btBaogia, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btThuChi,
+    ToolButton::btTienluong, ToolButton::btReport, ToolButton::btKhoaSo, ToolButton::btList,
+    ToolButton::btSetting, ToolButton::btBackup, ToolButton::btHelp, ToolButton::btExit};
+
+QSet<ToolButton> enabledButtons(const TfrmMain& w)
+{
+    QSet<ToolButton> out;
+    for (ToolButton b : allButtons)
+        if (w.button(b)->isEnabled())
+            out.insert(b);
+    return out;
+}
+
+// Every button gets a window, so that only the rights decide.
+void wireAll(TfrmMain& w)
+{
+    for (ToolButton b : allButtons)
+        if (b != ToolButton::btExit && b != ToolButton::btHelp && b != ToolButton::btList)
+            w.setAction(b, [] {});
+}
+
+void type(QWidget* w, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c == u'\n')
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (c.isDigit())
+            QTest::keyClick(w, Qt::Key(Qt::Key_0 + c.digitValue()));
+        else
+            QTest::keyClicks(w, QString(c));
+    }
+}
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lockedUntilLoginThenByRight_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("enabled");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("plain user") << "User" << 8 << false;  // six + help + exit
+        QTest::newRow("administrator") << "Admin" << 12 << true;
+        QTest::newRow("other right") << "Kế toán" << 12 << true;
+    }
+
+    void lockedUntilLoginThenByRight()
+    {
+        QFETCH(QString, right);
+        QFETCH(int, enabled);
+        QFETCH(bool, settings);
+        TestDb db;
+        fixture::user(db.data(), QStringLiteral("lan"), QStringLiteral("pw"), right);
+        ScriptedPrompt prompt;
+        TfrmMain w(db.data(), prompt);
+        wireAll(w);
+        w.show();
+        QVERIFY(w.frmLogin()->isVisible());
+        QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btHelp, ToolButton::btExit}));
+
+        w.frmLogin()->eUser()->setText(QStringLiteral("LAN"));  // case is ignored
+        w.frmLogin()->ePassword()->setText(QStringLiteral("pw"));
+        QTest::mouseClick(w.frmLogin()->Button1(), Qt::LeftButton);
+        QVERIFY(!w.frmLogin()->isVisible());
+        QCOMPARE(enabledButtons(w).size(), enabled);
+        QCOMPARE(w.button(ToolButton::btSetting)->isEnabled(), settings);
+        QCOMPARE(w.button(ToolButton::btKhoaSo)->isEnabled(), settings);
+        QCOMPARE(w.frmLogin()->state().CurrentRight, right == QLatin1String("User") ? right : QStringLiteral("Admin"));
+
+        // A document entry locks eleven buttons; saving unlocks them whatever the right.
+        w.ThemMoi();
+        QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btHelp}));
+        w.daluu_forAdmin();
+        QCOMPARE(enabledButtons(w).size(), 12);
+        QVERIFY(prompt.all.isEmpty());
+    }
+
+    void unwiredButtonsStayDisabled()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        TfrmMain w(db.data(), prompt);
+        w.show();
+        w.forAdmin();
+        QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btHelp,
+                                                      ToolButton::btExit}));
+        // The hub opens in the work area; nothing behind its buttons yet.
+        QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);
+        QVERIFY(w.frmDanhmuc()->isVisible());
+        QCOMPARE(w.frmDanhmuc()->parentWidget(), w.workArea());
+        QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btSanPham"))->isEnabled());
+        w.formhide();
+        QVERIFY(!w.frmDanhmuc()->isVisible());
+    }
+
+    void wrongCredentialsAndEmptyBoxes_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("empty boxes") << "" << "";
+        QTest::newRow("wrong password") << "lan" << "PW";
+        QTest::newRow("unknown user") << "nobody" << "pw";
+    }
+
+    void wrongCredentialsAndEmptyBoxes()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        TestDb db;
+        fixture::user(db.data(), QStringLiteral("lan"), QStringLiteral("pw"));
+        ScriptedPrompt prompt;
+        TfrmMain w(db.data(), prompt);
+        w.show();
+        TfrmLogin* login = w.frmLogin();
+        login->eUser()->setText(user);
+        login->ePassword()->setText(password);
+        login->ePassword()->setFocus();
+        QTest::keyClick(login->ePassword(), Qt::Key_Return);
+        QCOMPARE(prompt.errors, QStringList{Login::wrongCredentials()});  // once, not once per parent
+        QVERIFY(login->isVisible());
+        QVERIFY(login->eUser()->text().isEmpty());
+        QVERIFY(login->ePassword()->text().isEmpty());
+        QVERIFY(!w.button(ToolButton::btList)->isEnabled());
+    }
+
+    void cardReader_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("four digits and Enter") << "1234\n" << false << true;
+        QTest::newRow("five digits") << "12345\n" << false << false;
+        QTest::newRow("letter between digits") << "12a34\n" << false << false;
+        QTest::newRow("keypad digits") << "1234\n" << true << false;
+    }
+
+    void cardReader()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, keypad);
+        QFETCH(bool, loggedIn);
+        TestDb db;
+        const int id = fixture::user(db.data(), QStringLiteral("thungan"), QStringLiteral("pw"),
+                                     QStringLiteral("User"), QStringLiteral("1234"));
+        ScriptedPrompt prompt;
+        TfrmMain w(db.data(), prompt);
+        w.show();
+        TfrmLogin* login = w.frmLogin();
+        login->eUser()->setFocus();
+        if (keypad) {
+            for (const QChar c : keys)
+                if (c.isDigit())
+                    QTest::keyClick(login->eUser(), Qt::Key(Qt::Key_0 + c.digitValue()), Qt::KeypadModifier);
+            QTest::keyClick(login->eUser(), Qt::Key_Return);
+        } else {
+            type(login->eUser(), keys);
+        }
+        QCOMPARE(!login->isVisible(), loggedIn);
+        if (loggedIn) {
+            QCOMPARE(login->state().CurrentUserID, id);
+            QVERIFY(prompt.all.isEmpty());
+        } else {
+            // The typed digits are in the user-name box, so the login fails as typed.
+            QCOMPARE(prompt.errors, QStringList{Login::wrongCredentials()});
+        }
+    }
+
+    void defaultPasswordMustBeChanged()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        TfrmMain w(db.data(), prompt);
+        w.show();
+        bool dialogSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TfrmDoiMatKhau*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            dialogSeen = true;
+            QVERIFY(!w.button(ToolButton::btSetting)->isEnabled());  // still locked while asking
+            d->eMatKhau()->setText(QStringLiteral("moi-2025"));
+            d->eNhapLai()->setText(QStringLiteral("khac"));
+            d->btLuuClick();  // refused: the two differ
+            QVERIFY(d->isVisible());
+            d->eMatKhau()->setText(QStringLiteral("moi-2025"));
+            d->eNhapLai()->setText(QStringLiteral("moi-2025"));
+            d->btLuuClick();
+        });
+        w.frmLogin()->eUser()->setText(QStringLiteral("admin"));
+        w.frmLogin()->ePassword()->setText(QStringLiteral("admin"));
+        w.frmLogin()->Button1Click();
+        QVERIFY(dialogSeen);
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Hai lần nhập mật khẩu mới không giống nhau !")});
+        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã đổi mật khẩu !")});
+        QVERIFY(!w.frmLogin()->isVisible());
+        QVERIFY(w.button(ToolButton::btSetting)->isEnabled());
+        QVERIFY_THROWS_EXCEPTION(Refusal, Login(db.data()).login(QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+
+    void missingDatabaseIsNamedAtLogin()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data/data.kvd"));
+        Tdata data(QStringLiteral("missing"));
+        QVERIFY(!data.DataModuleCreate(path));
+        ScriptedPrompt prompt;
+        TfrmMain w(data, prompt);
+        w.show();
+        QVERIFY(prompt.all.isEmpty());  // starting says nothing
+        w.frmLogin()->eUser()->setText(QStringLiteral("admin"));
+        w.frmLogin()->ePassword()->setText(QStringLiteral("admin"));
+        w.frmLogin()->Button1Click();
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY(prompt.errors[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(w.frmLogin()->isVisible());
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -7,6 +7,7 @@
 #include "Tdata.h"
 #include "UserAccounts.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -359,6 +360,12 @@ void TfrmSettings::setEditing(bool editing)
     btChonLogo_->setEnabled(editing);
     btXoaLogo_->setEnabled(editing);
     logoView_->setEnabled(editing);
+    // An empty date picker opens its calendar on today, not on the blank sentinel.
+    for (const QString c : {"Ngay_BD_NAM_TC", "Ngay_SD_PM"}) {
+        auto* d = static_cast<QDateEdit*>(fields_.value(c));
+        if (d->date() == emptyDate && d->calendarWidget())
+            d->calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+    }
     btSua_->setEnabled(!editing);
     btLuu_->setEnabled(editing);
     btDong_->setEnabled(!editing);

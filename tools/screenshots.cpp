@@ -1,0 +1,52 @@
+// Renders the program's windows to PNG files, for the README and for checking the
+// layout by eye: kavora-screens OUT_DIR [DATABASE]
+#include "Tdata.h"
+#include "TfrmDanhmuc.h"
+#include "TfrmLogin.h"
+#include "TfrmMain.h"
+#include "TfrmSettings.h"
+#include "UiPrompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kavora-screens OUT_DIR [DATABASE]\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    Tdata data;
+    if (!data.DataModuleCreate(argc > 2 ? QString::fromLocal8Bit(argv[2]) : Tdata::defaultPath())) {
+        std::fprintf(stderr, "%s\n", qPrintable(data.openError()));
+        return 2;
+    }
+    MessageBoxPrompt prompt;
+    TfrmMain w(data, prompt);
+    w.resize(1366, 768);
+    w.show();
+    auto save = [&](QWidget* widget, const char* name) {
+        QApplication::processEvents();
+        widget->grab().save(out.filePath(QString::fromLatin1(name)));
+    };
+    save(w.frmLogin(), "login.png");
+    w.forAdmin();
+    w.frmLogin()->hide();
+    save(&w, "main.png");
+    w.showWorkWindow(w.frmDanhmuc());
+    save(&w, "danhmuc.png");
+    TfrmSettings* s = w.frmSettings();
+    s->show();
+    save(s, "settings.png");
+    s->btSuaClick();
+    save(s, "settings-edit.png");
+    return 0;
+}

@@ -4,9 +4,14 @@
 #include "DatabaseFile.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "RenderedReport.h"
+#include "Report.h"
 #include "Tdata.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <functional>
 #include <map>
 
@@ -34,6 +39,73 @@ Tdata& openData(Tdata& data, const QString& db)
     return data;
 }
 
+// A template named on the command line: as given, or in Reports/ beside the program.
+QString findTemplate(const QString& name)
+{
+    if (QFileInfo::exists(name))
+        return name;
+    for (const QString& candidate : {QDir(QCoreApplication::applicationDirPath()).filePath(name),
+                                     QDir(rpt::Report::reportsDir()).filePath(QFileInfo(name).fileName())})
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    return name;  // the engine names it as missing
+}
+
+int render(const QStringList& a, const QString& db, QTextStream& out)
+{
+    QString templ, target;
+    QList<QPair<QString, QString>> sqls, vars;
+    for (int i = 0; i < a.size(); ++i) {
+        auto value = [&](const QString& opt) {
+            if (i + 1 >= a.size())
+                throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(opt));
+            return a[++i];
+        };
+        auto pair = [&](const QString& opt) {
+            const QString v = value(opt);
+            const int eq = v.indexOf(u'=');
+            if (eq <= 0)
+                throw Refusal(QStringLiteral("%1 cần dạng TÊN=GIÁ_TRỊ, không phải \"%2\".").arg(opt, v));
+            return qMakePair(v.left(eq).trimmed(), v.mid(eq + 1));
+        };
+        if (a[i] == QLatin1String("--out"))
+            target = value(a[i]);
+        else if (a[i] == QLatin1String("--sql"))
+            sqls << pair(a[i]);
+        else if (a[i] == QLatin1String("--var"))
+            vars << pair(a[i]);
+        else if (templ.isEmpty() && !a[i].startsWith(QLatin1String("--")))
+            templ = a[i];
+        else
+            throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+    }
+    if (templ.isEmpty() || target.isEmpty())
+        throw Refusal(QStringLiteral("Lệnh render cần: render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…] [--var TÊN=GIÁ_TRỊ]"));
+    Tdata data(QStringLiteral("cli"));
+    data.DataModuleCreate(db);
+    data.requireOpen();
+    QElapsedTimer timer;
+    timer.start();
+    rpt::Report report;
+    report.loadFromFile(findTemplate(templ));
+    report.addSettings(data);
+    for (const auto& [name, sql] : sqls) {
+        // Read-only: a dataset is a query, never a change.
+        const QString head = sql.trimmed().section(u' ', 0, 0).toLower();
+        if (head != QLatin1String("select") && head != QLatin1String("with"))
+            throw Refusal(QStringLiteral("Dataset %1: chỉ nhận câu lệnh SELECT.").arg(name));
+        Query q = data.query(sql);
+        report.addDataset(name, q);
+    }
+    for (const auto& [name, v] : vars)
+        report.setVariable(name, v);
+    const auto rendered = report.render();
+    const QStringList files = rendered->exportTo(target);
+    out << "Đã in " << rendered->pageCount() << " trang ra " << files.join(QStringLiteral(", ")) << " ("
+        << timer.elapsed() << " ms)\n";
+    return 0;
+}
+
 const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> all{
@@ -50,6 +122,9 @@ const std::map<QString, Command>& commands()
               out << SoThanhChu(a[0]) << "\n";
               return 0;
           }}},
+        {QStringLiteral("render"),
+         {QStringLiteral("render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…]… [--var TÊN=GIÁ_TRỊ]…"),
+          QStringLiteral("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"), 1, 999, render}},
         {QStringLiteral("check-lock"),
          {QStringLiteral("check-lock THÁNG NĂM"), QStringLiteral("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"),
           2, 2,
@@ -73,7 +148,7 @@ int Cli::usage(const QString& problem)
     s << "Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n"
       << "  --db TẬP_TIN  dữ liệu cần dùng (mặc định: data/data.kvd cạnh chương trình)\n\nLệnh:\n";
     for (const auto& [name, c] : commands())
-        s << "  " << c.syntax.leftJustified(24) << c.help << "\n";
+        s << "  " << c.syntax << "\n      " << c.help << "\n";
     return problem.isEmpty() ? 0 : 2;
 }
 

@@ -1,0 +1,420 @@
+#include "Report.h"
+
+#include "Errors.h"
+#include "Query.h"
+#include "RenderedReport.h"
+#include "ReportExpression.h"
+#include "Tdata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace rpt {
+
+int Dataset::column(const QString& field) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString Report::reportsDir()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
+}
+
+void Report::loadTemplate(const QString& name) { loadFromFile(QDir(reportsDir()).filePath(name)); }
+
+void Report::loadFromFile(const QString& path) { template_ = Template::load(path); }
+
+void Report::addDataset(const QString& name, Query& query)
+{
+    Dataset ds;
+    ds.name = name;
+    const QSqlRecord rec = query.record();
+    for (int i = 0; i < rec.count(); ++i)
+        ds.columns << rec.fieldName(i);
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(ds.columns.size());
+        for (int i = 0; i < ds.columns.size(); ++i)
+            row << query.value(i);
+        ds.rows << row;
+    }
+    addDataset(std::move(ds));
+}
+
+void Report::addDataset(Dataset ds)
+{
+    for (Dataset& d : datasets_)
+        if (d.name.compare(ds.name, Qt::CaseInsensitive) == 0) {
+            d = std::move(ds);
+            return;
+        }
+    datasets_ << std::move(ds);
+}
+
+void Report::addSettings(Tdata& data)
+{
+    const QSqlRecord r = data.settings();
+    Dataset ds;
+    ds.name = QStringLiteral("frxDB_Settings");
+    QVariantList row;
+    for (int i = 0; i < r.count(); ++i) {
+        ds.columns << r.fieldName(i);
+        row << r.value(i);
+    }
+    ds.rows << row;
+    addDataset(std::move(ds));
+}
+
+const Dataset* Report::dataset(const QString& name) const
+{
+    for (const Dataset& d : datasets_)
+        if (d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+void Report::setVariable(const QString& name, const QString& value) { variables_[name.toLower()] = value; }
+
+std::optional<QString> Report::variable(const QString& name) const
+{
+    if (const auto it = variables_.constFind(name.toLower()); it != variables_.cend())
+        return *it;
+    if (callback_)
+        return callback_(name);
+    return std::nullopt;
+}
+
+namespace {
+
+struct RowTemplate {
+    struct CellTemplate {
+        QString open, content, close;
+        int colspan = 1, rowspan = 1;
+        bool header = false;
+    };
+    QString open, close;
+    QList<CellTemplate> cells;
+};
+
+RowTemplate splitRow(const QString& tr)
+{
+    static const QRegularExpression openRe(QStringLiteral("^\\s*(<tr\\b[^>]*>)(.*)(</tr>)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellRe(QStringLiteral("(<t([dh])\\b([^>]*)>)(.*?)(</t[dh]>)"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression spanRe(QStringLiteral("\\b(colspan|rowspan)\\s*=\\s*\"?(\\d+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    RowTemplate r;
+    const auto m = openRe.match(tr);
+    r.open = m.captured(1);
+    r.close = m.captured(3);
+    for (auto it = cellRe.globalMatch(m.captured(2)); it.hasNext();) {
+        const auto c = it.next();
+        RowTemplate::CellTemplate cell{c.captured(1), c.captured(4), c.captured(5)};
+        cell.header = c.captured(2).compare(QLatin1String("h"), Qt::CaseInsensitive) == 0;
+        for (auto s = spanRe.globalMatch(c.captured(3)); s.hasNext();) {
+            const auto sm = s.next();
+            (sm.captured(1).toLower() == QLatin1String("colspan") ? cell.colspan : cell.rowspan) = sm.captured(2).toInt();
+        }
+        r.cells << cell;
+    }
+    return r;
+}
+
+// Evaluates the bracket expressions of template text.
+class Evaluator {
+public:
+    Evaluator(const Report& report, const QString& path) : report_(report), path_(path) {}
+
+    const Dataset* rowDataset = nullptr;
+    int row = -1;
+    int page = 1, pages = 1;
+
+    // numberOut: set when the text is exactly one numeric expression.
+    QString run(const QString& text, int line, std::optional<double>* numberOut = nullptr, QString* formatOut = nullptr)
+    {
+        QString out;
+        out.reserve(text.size() + 16);
+        int expressions = 0;
+        bool otherText = false;
+        std::optional<double> lastNumber;
+        QString lastFormat;
+        qsizetype i = 0;
+        bool inTag = false;
+        while (i < text.size()) {
+            const QChar c = text[i];
+            if (c == u'[' && i + 1 < text.size() && text[i + 1] == u'[') {
+                out += u'[';
+                otherText = true;
+                i += 2;
+                continue;
+            }
+            if (c != u'[') {
+                if (c == u'<')
+                    inTag = true;
+                else if (c == u'>')
+                    inTag = false;
+                else if (!inTag && !c.isSpace())
+                    otherText = true;
+                out += c;
+                ++i;
+                continue;
+            }
+            // Find the closing bracket, skipping quoted names.
+            qsizetype j = i + 1;
+            bool quoted = false;
+            while (j < text.size() && (quoted || text[j] != u']')) {
+                if (text[j] == u'"')
+                    quoted = !quoted;
+                ++j;
+            }
+            const int here = line + static_cast<int>(text.left(i).count(u'\n'));
+            if (j >= text.size())
+                throw Refusal(templateFault(path_, here, QStringLiteral("dấu [ không có dấu ] đóng")));
+            const QString inside = text.mid(i + 1, j - i - 1);
+            const Expression& e = parsed(inside, here);
+            bool numeric = false;
+            double number = 0;
+            out += evaluate(e, here, &numeric, &number);
+            ++expressions;
+            if (numeric) {
+                lastNumber = number;
+                lastFormat = e.format;
+            } else {
+                otherText = true;
+            }
+            i = j + 1;
+        }
+        if (numberOut) {
+            *numberOut = expressions == 1 && !otherText ? lastNumber : std::nullopt;
+            if (formatOut)
+                *formatOut = lastFormat;
+        }
+        return out;
+    }
+
+private:
+    const Expression& parsed(const QString& inside, int line)
+    {
+        auto it = cache_.find(inside);
+        if (it == cache_.end()) {
+            QString error;
+            const auto e = Expression::parse(inside, &error);
+            if (!e)
+                throw Refusal(templateFault(path_, line, QStringLiteral("[%1]: %2").arg(inside, error)));
+            it = cache_.insert(inside, *e);
+        }
+        return *it;
+    }
+
+    const Dataset& needDataset(const QString& name, int line) const
+    {
+        const Dataset* ds = report_.dataset(name);
+        if (!ds)
+            throw Refusal(templateFault(path_, line, QStringLiteral("không có dataset \"%1\"").arg(name)));
+        return *ds;
+    }
+
+    int needColumn(const Dataset& ds, const QString& field, int line) const
+    {
+        const int col = ds.column(field);
+        if (col < 0 && !ds.columns.isEmpty())
+            throw Refusal(templateFault(path_, line,
+                                        QStringLiteral("dataset \"%1\" không có trường \"%2\"").arg(ds.name, field)));
+        return col;
+    }
+
+    QVariant fieldValue(const QString& dsName, const QString& field, int line) const
+    {
+        const Dataset& ds = needDataset(dsName, line);
+        const int col = needColumn(ds, field, line);
+        if (col < 0)
+            return {};
+        const int r = (rowDataset == &ds) ? row : 0;
+        return r >= 0 && r < ds.rows.size() ? ds.rows[r].value(col) : QVariant();
+    }
+
+    QVariant aggregate(const Expression& e, int line) const
+    {
+        const Dataset& ds = needDataset(e.dataset, line);
+        if (e.name == QLatin1String("COUNT"))
+            return static_cast<qlonglong>(ds.rows.size());
+        const int col = needColumn(ds, e.field, line);
+        double sum = 0, mn = 0, mx = 0;
+        int n = 0;
+        for (const QVariantList& r : ds.rows) {
+            const auto v = col < 0 ? std::nullopt : asNumber(r.value(col), true);
+            if (!v)
+                continue;
+            sum += *v;
+            mn = n == 0 ? *v : std::min(mn, *v);
+            mx = n == 0 ? *v : std::max(mx, *v);
+            ++n;
+        }
+        if (e.name == QLatin1String("SUM"))
+            return sum;  // an empty sum is 0
+        if (n == 0)
+            return {};
+        if (e.name == QLatin1String("AVG"))
+            return sum / n;
+        return e.name == QLatin1String("MIN") ? mn : mx;
+    }
+
+    QString evaluate(const Expression& e, int line, bool* numeric, double* number)
+    {
+        QVariant v;
+        switch (e.kind) {
+        case Expression::Kind::Field:
+            v = fieldValue(e.dataset, e.field, line);
+            break;
+        case Expression::Kind::Aggregate:
+            v = aggregate(e, line);
+            break;
+        case Expression::Kind::Line:
+            v = row + 1;
+            break;
+        case Expression::Kind::Page:
+            v = page;
+            break;
+        case Expression::Kind::TotalPages:
+            v = pages;
+            break;
+        case Expression::Kind::Variable: {
+            const auto s = report_.variable(e.name);
+            if (!s)
+                throw Refusal(templateFault(path_, line, QStringLiteral("không có biến \"%1\"").arg(e.name)));
+            v = *s;
+            break;
+        }
+        }
+        if (e.blankIfZero) {
+            const QVariant test = e.blankIfZeroField.isEmpty() ? v : fieldValue(e.blankIfZeroDataset, e.blankIfZeroField, line);
+            if (isZero(test))
+                return QString();
+        }
+        if (e.kind != Expression::Kind::Variable && e.kind != Expression::Kind::Line && e.kind != Expression::Kind::Page &&
+            e.kind != Expression::Kind::TotalPages) {
+            if (const auto n = asNumber(v, e.numericFormat())) {
+                *numeric = true;
+                *number = *n;
+            }
+        }
+        QString s = formatValue(v, e.format).toHtmlEscaped();
+        s.replace(u'\n', QStringLiteral("<br/>"));
+        return s;
+    }
+
+    const Report& report_;
+    QString path_;
+    QHash<QString, Expression> cache_;
+};
+
+int countTables(const QString& html)
+{
+    static const QRegularExpression re(QStringLiteral("<table\\b"), QRegularExpression::CaseInsensitiveOption);
+    return static_cast<int>(html.count(re));
+}
+
+}  // namespace
+
+std::unique_ptr<RenderedReport> Report::render() const
+{
+    const Template& t = template_;
+    Evaluator ev(*this, t.path);
+    QString body;
+    QList<int> headerRows;  // per table of the body, in document order
+    QList<CellRow> cells;
+    QStringList before, after;
+    bool tableSeen = false;
+    const Dataset* main = nullptr;
+
+    for (const Band& b : t.bands) {
+        if (b.kind == Band::Kind::Html) {
+            ev.rowDataset = nullptr;
+            ev.row = -1;
+            const QString html = ev.run(b.html, b.line);
+            body += html;
+            for (int i = countTables(html); i > 0; --i)
+                headerRows << 0;
+            const QString plain = htmlToPlain(html);
+            if (!plain.isEmpty())
+                (tableSeen ? after : before) << plain;
+            continue;
+        }
+        if (tableSeen) {
+            cells << CellRow{};
+            after.clear();  // what stood between tables is in the cells
+        }
+        tableSeen = true;
+        const Dataset* ds = dataset(b.dataset);
+        if (!ds)
+            throw Refusal(templateFault(t.path, b.line, QStringLiteral("không có dataset \"%1\"").arg(b.dataset)));
+        if (!main)
+            main = ds;
+        body += QStringLiteral("<table ") + b.tableAttrs + u'>';
+        headerRows << static_cast<int>(b.headerRows.size());
+
+        auto emitRows = [&](const QStringList& rows, int line, bool header, const QString& shade) {
+            for (const QString& tr : rows) {
+                const RowTemplate rt = splitRow(tr);
+                CellRow cellRow;
+                QString open = rt.open;
+                if (!shade.isEmpty())
+                    open.insert(open.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
+                body += open;
+                for (const auto& ct : rt.cells) {
+                    Cell cell;
+                    cell.colspan = ct.colspan;
+                    cell.rowspan = ct.rowspan;
+                    cell.header = header || ct.header;
+                    cell.html = ev.run(ct.content, line, &cell.number, &cell.excelFormat);
+                    cell.excelFormat = excelFormat(cell.excelFormat);
+                    QString cellOpen = ct.open;
+                    if (!shade.isEmpty() && !cellOpen.contains(QLatin1String("bgcolor"), Qt::CaseInsensitive))
+                        cellOpen.insert(cellOpen.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
+                    body += cellOpen + cell.html + ct.close;
+                    cellRow << cell;
+                }
+                body += rt.close;
+                cells << cellRow;
+            }
+        };
+        ev.rowDataset = nullptr;
+        ev.row = -1;
+        emitRows(b.headerRows, b.line, true, {});
+        ev.rowDataset = ds;
+        for (int r = 0; r < ds->rows.size(); ++r) {
+            ev.row = r;
+            emitRows(b.dataRows, b.dataLine, false, (r % 2 == 1) ? b.shade : QString());
+        }
+        ev.rowDataset = nullptr;
+        ev.row = -1;
+        emitRows(b.footerRows, b.line, false, {});
+        body += QStringLiteral("</table>");
+    }
+
+    // Page bands are evaluated page by page; check them once now so a fault shows before the preview.
+    auto pageBand = [this, path = t.path, hl = t.pageHeaderLine, fl = t.pageFooterLine,
+                     header = t.pageHeader](const QString& html, int page, int pages) {
+        Evaluator e(*this, path);
+        e.page = page;
+        e.pages = pages;
+        return e.run(html, html == header ? hl : fl);
+    };
+    pageBand(t.pageHeader, 1, 1);
+    pageBand(t.pageFooter, 1, 1);
+
+    return std::make_unique<RenderedReport>(t, body, headerRows, t.pageHeader, t.pageFooter, pageBand, cells, before,
+                                            after, main ? *main : Dataset{});
+}
+
+}  // namespace rpt

@@ -1,0 +1,62 @@
+#pragma once
+// Fills a template with datasets and variables and lays it out in pages. Datasets are
+// registered under the names the templates use ("frxDB", "frxDB_Settings", ...);
+// variables are answered by name without regard to case.
+#include "ReportTemplate.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Query;
+class Tdata;
+
+namespace rpt {
+
+class RenderedReport;
+
+struct Dataset {
+    QString name;
+    QStringList columns;
+    QList<QVariantList> rows;
+    int column(const QString& field) const;  // -1 when there is none; ignores case
+};
+
+class Report {
+public:
+    using VariableCallback = std::function<std::optional<QString>(const QString& name)>;
+
+    // Reports/ beside the program.
+    static QString reportsDir();
+    // Loads Reports/<name>; throws Refusal for a missing or broken file.
+    void loadTemplate(const QString& name);
+    void loadFromFile(const QString& path);
+    void setTemplate(Template t) { template_ = std::move(t); }
+    const Template& templ() const { return template_; }
+
+    void addDataset(const QString& name, Query& query);
+    void addDataset(Dataset ds);
+    // "frxDB_Settings": the business header from the settings row.
+    void addSettings(Tdata& data);
+    const Dataset* dataset(const QString& name) const;
+
+    void setVariable(const QString& name, const QString& value);
+    void setVariableCallback(VariableCallback cb) { callback_ = std::move(cb); }
+    std::optional<QString> variable(const QString& name) const;
+
+    // Throws Refusal naming the template line of an expression it cannot answer.
+    std::unique_ptr<RenderedReport> render() const;
+
+private:
+    Template template_;
+    QList<Dataset> datasets_;
+    QHash<QString, QString> variables_;
+    VariableCallback callback_;
+};
+
+}  // namespace rpt

@@ -1,0 +1,257 @@
+#include "ReportExpression.h"
+
+#include "Formats.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace rpt {
+
+namespace {
+// ds."Field" at the start of text; returns the length consumed.
+int parseFieldRef(const QString& text, QString& ds, QString& field)
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\.\"([^\"]+)\""));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return 0;
+    ds = m.captured(1);
+    field = m.captured(2);
+    return static_cast<int>(m.capturedLength());
+}
+
+bool isNumberFormat(const QString& f)
+{
+    return f.startsWith(u'%') || f.contains(u'#') || QRegularExpression(QStringLiteral("^0+([.,]0*#*)?$")).match(f).hasMatch();
+}
+
+QString groupedFixed(double v, int decimals, bool group)
+{
+    const QString s = fmt::number(v, decimals);  // "1.234,5" with trailing zeros dropped
+    QString intPart = s, frac;
+    if (const int comma = s.indexOf(u','); comma >= 0) {
+        intPart = s.left(comma);
+        frac = s.mid(comma + 1);
+    }
+    while (frac.size() < decimals)
+        frac += u'0';
+    if (!group)
+        intPart.remove(u'.');
+    return decimals > 0 ? intPart + u',' + frac : intPart;
+}
+
+QString formatNumber(double v, const QString& f)
+{
+    // Delphi style: %W.Dn (grouped), %W.Df (plain), %d, %g.
+    static const QRegularExpression delphi(QStringLiteral("^%(\\d*)(?:\\.(\\d+))?([nfdgm])$"));
+    if (const auto m = delphi.match(f); m.hasMatch()) {
+        const QChar kind = m.captured(3)[0];
+        const int decimals = m.captured(2).isEmpty() ? (kind == u'g' ? -1 : 2) : m.captured(2).toInt();
+        if (kind == u'g')
+            return fmt::general(v);
+        if (kind == u'd')
+            return groupedFixed(fmt::roundHalfEven(v), 0, false);
+        return groupedFixed(v, decimals, kind == u'n' || kind == u'm');
+    }
+    // Picture style: #,##0  #,##0.00  #,##0.##  0.00
+    const bool group = f.contains(u',') && (f.indexOf(u',') < f.indexOf(u'.') || !f.contains(u'.'));
+    const int dot = f.lastIndexOf(u'.');
+    int fixed = 0, optional = 0;
+    if (dot >= 0 && dot > f.lastIndexOf(u',')) {
+        for (const QChar c : f.mid(dot + 1)) {
+            if (c == u'0')
+                ++fixed;
+            else if (c == u'#')
+                ++optional;
+        }
+    }
+    QString s = groupedFixed(v, fixed + optional, group);
+    if (optional > 0) {
+        int keep = s.size();
+        const int comma = s.indexOf(u',');
+        while (keep > comma + 1 + fixed && s[keep - 1] == u'0')
+            --keep;
+        if (keep == comma + 1)
+            --keep;  // no decimals left: no comma either
+        s.truncate(keep);
+    }
+    return s;
+}
+
+QString dateFormat(QString f)
+{
+    // Delphi writes months "mm" and minutes "nn"; a format without a time has no minutes.
+    if (!f.contains(u':'))
+        f.replace(u'm', u'M');
+    else
+        f.replace(QStringLiteral("nn"), QStringLiteral("mm"));
+    return f;
+}
+
+bool looksLikeDbDate(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
+    return re.match(s).hasMatch();
+}
+}  // namespace
+
+std::optional<Expression> Expression::parse(const QString& text, QString* error)
+{
+    Expression e;
+    QString body = text.trimmed();
+    // Options after ';'
+    if (const int semi = body.indexOf(u';'); semi >= 0) {
+        QString opt = body.mid(semi + 1).trimmed();
+        body = body.left(semi).trimmed();
+        static const QRegularExpression blank(QStringLiteral("^blank-if-zero(?:\\s+(.+))?$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const auto m = blank.match(opt);
+        if (!m.hasMatch()) {
+            *error = QStringLiteral("tùy chọn không hiểu \"%1\" (chỉ có blank-if-zero)").arg(opt);
+            return std::nullopt;
+        }
+        e.blankIfZero = true;
+        if (!m.captured(1).isEmpty() &&
+            parseFieldRef(m.captured(1).trimmed(), e.blankIfZeroDataset, e.blankIfZeroField) == 0) {
+            *error = QStringLiteral("sau blank-if-zero cần một trường dạng ds.\"Tên\"");
+            return std::nullopt;
+        }
+    }
+    if (body.isEmpty()) {
+        *error = QStringLiteral("biểu thức rỗng");
+        return std::nullopt;
+    }
+    static const QRegularExpression agg(QStringLiteral("^(SUM|COUNT|AVG|MIN|MAX)\\s*\\(\\s*([A-Za-z_][A-Za-z0-9_]*)"
+                                                       "(?:\\.\"([^\"]+)\")?\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    int used = 0;
+    if (const auto m = agg.match(body); m.hasMatch()) {
+        e.kind = Kind::Aggregate;
+        e.name = m.captured(1).toUpper();
+        e.dataset = m.captured(2);
+        e.field = m.captured(3);
+        if (e.field.isEmpty() && e.name != QLatin1String("COUNT")) {
+            *error = QStringLiteral("%1 cần một trường dạng ds.\"Tên\"").arg(e.name);
+            return std::nullopt;
+        }
+        used = static_cast<int>(m.capturedLength());
+    } else if ((used = parseFieldRef(body, e.dataset, e.field)) > 0) {
+        e.kind = Kind::Field;
+    } else {
+        const int space = body.indexOf(u' ');
+        e.name = space < 0 ? body : body.left(space);
+        used = static_cast<int>(e.name.size());
+        if (e.name.contains(u'"')) {
+            *error = QStringLiteral("tên trường phải có dạng ds.\"Tên\"");
+            return std::nullopt;
+        }
+        if (e.name.compare(QLatin1String("Line#"), Qt::CaseInsensitive) == 0)
+            e.kind = Kind::Line;
+        else if (e.name.compare(QLatin1String("Page#"), Qt::CaseInsensitive) == 0)
+            e.kind = Kind::Page;
+        else if (e.name.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0)
+            e.kind = Kind::TotalPages;
+        else
+            e.kind = Kind::Variable;
+    }
+    e.format = body.mid(used).trimmed();
+    return e;
+}
+
+bool Expression::numericFormat() const { return isNumberFormat(format); }
+
+std::optional<double> asNumber(const QVariant& value, bool textToo)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return value.toDouble();
+    case QMetaType::QString: {
+        if (!textToo)
+            return std::nullopt;
+        bool ok = false;
+        const double d = value.toString().trimmed().toDouble(&ok);
+        if (ok)
+            return d;
+        return fmt::parseNumber(value.toString());
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isZero(const QVariant& value)
+{
+    if (value.isNull())
+        return true;
+    if (const auto n = asNumber(value, true))
+        return *n == 0;
+    return value.toString().trimmed().isEmpty();
+}
+
+QString formatValue(const QVariant& value, const QString& format)
+{
+    if (value.isNull())
+        return QString();
+    if (format.isEmpty()) {
+        if (const auto n = asNumber(value))
+            return value.typeId() == QMetaType::Bool ? QString::number(value.toInt()) : fmt::general(*n);
+        const QString s = value.toString();
+        if (looksLikeDbDate(s)) {
+            const QDateTime dt = fmt::dateTimeFromDb(s);
+            return dt.time() == QTime(0, 0) ? fmt::date(dt.date()) : fmt::dateTime(dt);
+        }
+        return s;
+    }
+    if (isNumberFormat(format)) {
+        const auto n = asNumber(value, true);
+        return n ? formatNumber(*n, format) : value.toString();
+    }
+    const QDateTime dt = fmt::dateTimeFromDb(value);
+    return dt.isValid() ? dt.toString(dateFormat(format)) : value.toString();
+}
+
+QString excelFormat(const QString& format)
+{
+    static const QRegularExpression delphi(QStringLiteral("^%(\\d*)(?:\\.(\\d+))?([nfdgm])$"));
+    if (const auto m = delphi.match(format); m.hasMatch()) {
+        const QChar kind = m.captured(3)[0];
+        if (kind == u'g')
+            return QStringLiteral("General");
+        const int decimals = kind == u'd' ? 0 : (m.captured(2).isEmpty() ? 2 : m.captured(2).toInt());
+        QString f = (kind == u'n' || kind == u'm') ? QStringLiteral("#,##0") : QStringLiteral("0");
+        if (decimals > 0)
+            f += u'.' + QString(decimals, u'0');
+        return f;
+    }
+    return isNumberFormat(format) ? format : QStringLiteral("General");
+}
+
+}  // namespace rpt
+
+namespace rpt {
+QString htmlToPlain(const QString& html)
+{
+    static const QRegularExpression br(QStringLiteral("<br\\s*/?>|</p>|</div>|</tr>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString s = html;
+    s.replace(br, QStringLiteral("\n"));
+    s.remove(tag);
+    s.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    s.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    s.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    s.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QStringList lines = s.split(u'\n');
+    for (QString& l : lines)
+        l = l.simplified();
+    lines.removeAll(QString());
+    return lines.join(u'\n');
+}
+}  // namespace rpt

@@ -1,0 +1,251 @@
+#include "ReportTemplate.h"
+
+#include "Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSizeF>
+
+namespace rpt {
+
+QString missingTemplate(const QString& path)
+{
+    return QStringLiteral("Không tìm thấy mẫu in: ") + QDir::toNativeSeparators(path);
+}
+
+QString templateFault(const QString& path, int line, const QString& what)
+{
+    return QStringLiteral("Mẫu in %1 có lỗi ở dòng %2: %3").arg(QDir::toNativeSeparators(path)).arg(line).arg(what);
+}
+
+namespace {
+
+struct Parser {
+    const QString& text;
+    const QString& path;
+
+    int lineAt(qsizetype offset) const { return static_cast<int>(text.left(offset).count(u'\n')) + 1; }
+    [[noreturn]] void fail(qsizetype offset, const QString& what) const
+    {
+        throw Refusal(templateFault(path, lineAt(offset), what));
+    }
+
+    // Offset of the matching close tag of name, searching from `from`.
+    qsizetype closeOf(const QString& name, qsizetype from, qsizetype openAt) const
+    {
+        const qsizetype at = text.indexOf(QStringLiteral("</") + name + u'>', from, Qt::CaseInsensitive);
+        if (at < 0)
+            fail(openAt, QStringLiteral("thẻ <%1> không có thẻ đóng </%1>").arg(name));
+        return at;
+    }
+};
+
+QString attr(const QString& attrs, const QString& name)
+{
+    const QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
+                                QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(attrs);
+    if (!m.hasMatch())
+        return {};
+    for (int i = 1; i <= 3; ++i)
+        if (m.capturedStart(i) >= 0)
+            return m.captured(i);
+    return {};
+}
+
+QString withoutAttrs(QString attrs, const QStringList& names)
+{
+    for (const QString& n : names)
+        attrs.remove(QRegularExpression(QStringLiteral("\\b%1\\s*=\\s*(?:\"[^\"]*\"|'[^']*'|[^\\s>]+)").arg(n),
+                                        QRegularExpression::CaseInsensitiveOption));
+    return attrs.simplified();
+}
+
+std::optional<double> mm(const QString& s)
+{
+    bool ok = false;
+    const double v = QString(s).replace(u',', u'.').trimmed().toDouble(&ok);
+    return ok && v >= 0 ? std::optional<double>(v) : std::nullopt;
+}
+
+QStringList rows(const Parser& p, const QString& body, qsizetype bodyAt)
+{
+    static const QRegularExpression tr(QStringLiteral("<tr\\b[^>]*>.*?</tr>"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList out;
+    qsizetype last = 0;
+    for (auto it = tr.globalMatch(body); it.hasNext();) {
+        const auto m = it.next();
+        if (!body.mid(last, m.capturedStart() - last).trimmed().isEmpty())
+            p.fail(bodyAt + last, QStringLiteral("trong dải bảng chỉ được có các hàng <tr>…</tr>"));
+        out << m.captured();
+        last = m.capturedEnd();
+    }
+    if (!body.mid(last).trimmed().isEmpty())
+        p.fail(bodyAt + last, QStringLiteral("trong dải bảng chỉ được có các hàng <tr>…</tr>"));
+    return out;
+}
+
+}  // namespace
+
+Template Template::load(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Refusal(missingTemplate(path));
+    return parse(QString::fromUtf8(f.readAll()), path);
+}
+
+Template Template::parse(const QString& text, const QString& path)
+{
+    Template t;
+    t.path = path;
+    Parser p{text, path};
+    static const QRegularExpression reportOpen(QStringLiteral("<report\\b([^>]*)>"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const auto rm = reportOpen.match(text);
+    if (!rm.hasMatch())
+        p.fail(0, QStringLiteral("thiếu thẻ <report>"));
+    const qsizetype bodyStart = rm.capturedEnd();
+    const qsizetype bodyEnd = p.closeOf(QStringLiteral("report"), bodyStart, rm.capturedStart());
+    const QString ra = rm.captured(1);
+
+    // Page setup.
+    const QString page = attr(ra, QStringLiteral("page")).toLower();
+    if (page.isEmpty() || page == QLatin1String("a4"))
+        t.pageSize = QPageSize(QPageSize::A4);
+    else if (page == QLatin1String("a5"))
+        t.pageSize = QPageSize(QPageSize::A5);
+    else if (page == QLatin1String("letter"))
+        t.pageSize = QPageSize(QPageSize::Letter);
+    else if (page == QLatin1String("custom")) {
+        const auto w = mm(attr(ra, QStringLiteral("width"))), h = mm(attr(ra, QStringLiteral("height")));
+        if (!w || !h || *w < 20 || *h < 20)
+            p.fail(rm.capturedStart(), QStringLiteral("khổ giấy custom cần width và height (mm), ví dụ width=\"215,9\" height=\"135\""));
+        t.pageSize = QPageSize(QSizeF(*w, *h), QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch);
+    } else {
+        p.fail(rm.capturedStart(), QStringLiteral("khổ giấy \"%1\" không hiểu (A4, A5, Letter hoặc custom)").arg(page));
+    }
+    const QString orientation = attr(ra, QStringLiteral("orientation")).toLower();
+    if (orientation == QLatin1String("landscape"))
+        t.orientation = QPageLayout::Landscape;
+    else if (!orientation.isEmpty() && orientation != QLatin1String("portrait"))
+        p.fail(rm.capturedStart(), QStringLiteral("hướng giấy \"%1\" không hiểu (portrait hoặc landscape)").arg(orientation));
+    if (const QString margins = attr(ra, QStringLiteral("margins")); !margins.isEmpty()) {
+        const QStringList parts = margins.split(QRegularExpression(QStringLiteral("\\s+|;")), Qt::SkipEmptyParts);
+        QList<double> v;
+        for (const QString& s : parts) {
+            const auto m = mm(s);
+            if (!m)
+                p.fail(rm.capturedStart(), QStringLiteral("lề \"%1\" không phải là số mm").arg(s));
+            v << *m;
+        }
+        if (v.size() == 1)
+            t.marginsMm = QMarginsF(v[0], v[0], v[0], v[0]);
+        else if (v.size() == 4)
+            t.marginsMm = QMarginsF(v[0], v[1], v[2], v[3]);
+        else
+            p.fail(rm.capturedStart(), QStringLiteral("margins cần 1 hoặc 4 số mm (trái trên phải dưới)"));
+    }
+    if (const QString font = attr(ra, QStringLiteral("font")); !font.isEmpty())
+        t.fontFamily = font;
+    if (const QString size = attr(ra, QStringLiteral("size")); !size.isEmpty()) {
+        const auto s = mm(size);
+        if (!s || *s < 4 || *s > 72)
+            p.fail(rm.capturedStart(), QStringLiteral("cỡ chữ \"%1\" không hợp lệ").arg(size));
+        t.fontSize = *s;
+    }
+
+    // Bands, in order.
+    static const QRegularExpression bandOpen(
+        QStringLiteral("<(pageheader|pagefooter|title|band|summary|table)\\b([^>]*)>"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype pos = bodyStart;
+    while (pos < bodyEnd) {
+        const auto m = bandOpen.match(text, pos);
+        const qsizetype next = m.hasMatch() && m.capturedStart() < bodyEnd ? m.capturedStart() : bodyEnd;
+        QString between = text.mid(pos, next - pos);
+        between.remove(QRegularExpression(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption));
+        if (!between.trimmed().isEmpty())
+            p.fail(pos + (between.size() - between.trimmed().size() > 0 ? 0 : 0),
+                   QStringLiteral("nội dung nằm ngoài các dải: \"%1\"").arg(between.trimmed().left(40)));
+        if (next == bodyEnd)
+            break;
+        const QString name = m.captured(1).toLower();
+        const qsizetype contentStart = m.capturedEnd();
+        const int line = p.lineAt(m.capturedStart());
+        if (name == QLatin1String("table")) {
+            Band b;
+            b.kind = Band::Kind::Table;
+            b.line = line;
+            b.dataset = attr(m.captured(2), QStringLiteral("dataset"));
+            if (b.dataset.isEmpty())
+                p.fail(m.capturedStart(), QStringLiteral("bảng cần thuộc tính dataset=\"tên\""));
+            b.shade = attr(m.captured(2), QStringLiteral("shade"));
+            b.tableAttrs = withoutAttrs(m.captured(2), {QStringLiteral("dataset"), QStringLiteral("shade")});
+            static const QRegularExpression inner(QStringLiteral("<(columnheader|data|footer)>"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            qsizetype ip = contentStart;
+            qsizetype tableEnd = -1;
+            bool hasData = false;
+            while (true) {
+                const auto im = inner.match(text, ip);
+                const qsizetype close = text.indexOf(QStringLiteral("</table>"), ip, Qt::CaseInsensitive);
+                if (close < 0)
+                    p.fail(m.capturedStart(), QStringLiteral("thẻ <table> không có thẻ đóng </table>"));
+                if (!im.hasMatch() || im.capturedStart() > close) {
+                    if (!text.mid(ip, close - ip).trimmed().isEmpty())
+                        p.fail(ip, QStringLiteral("trong bảng chỉ có các dải <columnheader>, <data>, <footer>"));
+                    tableEnd = close;
+                    break;
+                }
+                if (!text.mid(ip, im.capturedStart() - ip).trimmed().isEmpty())
+                    p.fail(ip, QStringLiteral("trong bảng chỉ có các dải <columnheader>, <data>, <footer>"));
+                const QString inName = im.captured(1).toLower();
+                const qsizetype innerClose = p.closeOf(inName, im.capturedEnd(), im.capturedStart());
+                const QString body = text.mid(im.capturedEnd(), innerClose - im.capturedEnd());
+                const QStringList r = rows(p, body, im.capturedEnd());
+                if (inName == QLatin1String("columnheader"))
+                    b.headerRows = r;
+                else if (inName == QLatin1String("data")) {
+                    b.dataRows = r;
+                    b.dataLine = p.lineAt(im.capturedStart());
+                    hasData = true;
+                } else
+                    b.footerRows = r;
+                ip = innerClose + inName.size() + 3;
+            }
+            if (!hasData || b.dataRows.isEmpty())
+                p.fail(m.capturedStart(), QStringLiteral("bảng cần dải <data> với ít nhất một hàng <tr>"));
+            t.bands << b;
+            pos = tableEnd + 8;
+            continue;
+        }
+        const qsizetype close = p.closeOf(name, contentStart, m.capturedStart());
+        const QString html = text.mid(contentStart, close - contentStart);
+        if (name == QLatin1String("pageheader")) {
+            t.pageHeader = html;
+            t.pageHeaderLine = line;
+        } else if (name == QLatin1String("pagefooter")) {
+            t.pageFooter = html;
+            t.pageFooterLine = line;
+        } else {
+            Band b;
+            b.kind = Band::Kind::Html;
+            b.line = line;
+            b.html = html;
+            t.bands << b;
+        }
+        pos = close + name.size() + 3;
+    }
+    return t;
+}
+
+QPageLayout Template::pageLayout() const
+{
+    return QPageLayout(pageSize, orientation, marginsMm, QPageLayout::Millimeter);
+}
+
+}  // namespace rpt

@@ -22,18 +22,9 @@ constexpr double pointsToPx = RenderedReport::Dpi / 72.0;
 
 QString wrapHtml(const QString& body) { return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>"); }
 
-void collectTables(QTextFrame* frame, QList<QTextTable*>& out)
-{
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
-            out << table;
-        collectTables(child, out);
-    }
-}
 }  // namespace
 
-RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QList<int> headerRowCounts,
-                               QString pageHeader, QString pageFooter,
+RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader, QString pageFooter,
                                std::function<QString(const QString&, int, int)> pageBand, QList<CellRow> cells,
                                QStringList textBefore, QStringList textAfter, Dataset mainDataset)
     : template_(t),
@@ -68,19 +59,7 @@ RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QList
     if (bodyHeight_ < 50)
         throw Refusal(templateFault(t.path, t.pageHeaderLine, QStringLiteral("đầu trang và chân trang chiếm hết trang giấy")));
 
-    body_ = makeBandDocument(QString());
-    body_->setHtml(wrapHtml(bodyHtml));
-    // Column headers repeat on every page.
-    QList<QTextTable*> tables;
-    collectTables(body_->rootFrame(), tables);
-    for (int i = 0; i < tables.size() && i < headerRowCounts.size(); ++i) {
-        if (headerRowCounts[i] <= 0)
-            continue;
-        QTextTableFormat f = tables[i]->format();
-        f.setHeaderRowCount(headerRowCounts[i]);
-        tables[i]->setFormat(f);
-    }
-    body_->setPageSize(QSizeF(bodyWidth, bodyHeight_));
+    body_ = makeBandDocument(bodyHtml, QSizeF(bodyWidth, bodyHeight_));
     pages_ = std::max(1, body_->pageCount());
     for (int p = 1; p <= pages_; ++p) {
         pageHeaders_ << (pageHeader.trimmed().isEmpty() ? QString() : pageBand(pageHeader, p, pages_));
@@ -90,17 +69,19 @@ RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QList
 
 RenderedReport::~RenderedReport() = default;
 
-std::unique_ptr<QTextDocument> RenderedReport::makeBandDocument(const QString& html) const
+std::unique_ptr<QTextDocument> RenderedReport::makeBandDocument(const QString& html, QSizeF pageSize) const
 {
     auto doc = std::make_unique<QTextDocument>();
-    doc->documentLayout()->setPaintDevice(layoutDevice_.get());
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     QFont font(template_.fontFamily);
     font.setPointSizeF(template_.fontSize);
     doc->setDefaultFont(font);
-    if (!html.isEmpty())
-        doc->setHtml(wrapHtml(html));
+    if (pageSize.isValid())
+        doc->setPageSize(pageSize);
+    // The text goes in before the layout exists, so it is laid out once, on first use.
+    doc->setHtml(wrapHtml(html));
+    doc->documentLayout()->setPaintDevice(layoutDevice_.get());
     return doc;
 }
 

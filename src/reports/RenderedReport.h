@@ -29,7 +29,7 @@ public:
     static constexpr double Dpi = 96.0;
     using Progress = std::function<void(int done, int total)>;
 
-    RenderedReport(const Template& t, const QString& bodyHtml, QList<int> headerRowCounts, QString pageHeader,
+    RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader,
                    QString pageFooter, std::function<QString(const QString&, int page, int pages)> pageBand,
                    QList<CellRow> cells, QStringList textBefore, QStringList textAfter, Dataset mainDataset);
     ~RenderedReport();
@@ -55,7 +55,7 @@ public:
     static QStringList exportKinds();  // "pdf", "png", ...
 
 private:
-    std::unique_ptr<QTextDocument> makeBandDocument(const QString& html) const;
+    std::unique_ptr<QTextDocument> makeBandDocument(const QString& html, QSizeF pageSize = {}) const;
 
     Template template_;
     QPageLayout layout_;

@@ -318,12 +318,6 @@ private:
     QHash<QString, Expression> cache_;
 };
 
-int countTables(const QString& html)
-{
-    static const QRegularExpression re(QStringLiteral("<table\\b"), QRegularExpression::CaseInsensitiveOption);
-    return static_cast<int>(html.count(re));
-}
-
 }  // namespace
 
 std::unique_ptr<RenderedReport> Report::render() const
@@ -331,7 +325,6 @@ std::unique_ptr<RenderedReport> Report::render() const
     const Template& t = template_;
     Evaluator ev(*this, t.path);
     QString body;
-    QList<int> headerRows;  // per table of the body, in document order
     QList<CellRow> cells;
     QStringList before, after;
     bool tableSeen = false;
@@ -343,8 +336,6 @@ std::unique_ptr<RenderedReport> Report::render() const
             ev.row = -1;
             const QString html = ev.run(b.html, b.line);
             body += html;
-            for (int i = countTables(html); i > 0; --i)
-                headerRows << 0;
             const QString plain = htmlToPlain(html);
             if (!plain.isEmpty())
                 (tableSeen ? after : before) << plain;
@@ -361,11 +352,14 @@ std::unique_ptr<RenderedReport> Report::render() const
         if (!main)
             main = ds;
         body += QStringLiteral("<table ") + b.tableAttrs + u'>';
-        headerRows << static_cast<int>(b.headerRows.size());
 
+        QHash<QString, RowTemplate> split;  // each template row is cut into cells once
         auto emitRows = [&](const QStringList& rows, int line, bool header, const QString& shade) {
             for (const QString& tr : rows) {
-                const RowTemplate rt = splitRow(tr);
+                auto it = split.find(tr);
+                if (it == split.end())
+                    it = split.insert(tr, splitRow(tr));
+                const RowTemplate& rt = *it;
                 CellRow cellRow;
                 QString open = rt.open;
                 if (!shade.isEmpty())
@@ -390,7 +384,12 @@ std::unique_ptr<RenderedReport> Report::render() const
         };
         ev.rowDataset = nullptr;
         ev.row = -1;
-        emitRows(b.headerRows, b.line, true, {});
+        // Rows in <thead> repeat at the top of every page.
+        if (!b.headerRows.isEmpty()) {
+            body += QStringLiteral("<thead>");
+            emitRows(b.headerRows, b.line, true, {});
+            body += QStringLiteral("</thead>");
+        }
         ev.rowDataset = ds;
         for (int r = 0; r < ds->rows.size(); ++r) {
             ev.row = r;
@@ -413,7 +412,7 @@ std::unique_ptr<RenderedReport> Report::render() const
     pageBand(t.pageHeader, 1, 1);
     pageBand(t.pageFooter, 1, 1);
 
-    return std::make_unique<RenderedReport>(t, body, headerRows, t.pageHeader, t.pageFooter, pageBand, cells, before,
+    return std::make_unique<RenderedReport>(t, body, t.pageHeader, t.pageFooter, pageBand, cells, before,
                                             after, main ? *main : Dataset{});
 }
 

@@ -22,7 +22,8 @@ int parseFieldRef(const QString& text, QString& ds, QString& field)
 
 bool isNumberFormat(const QString& f)
 {
-    return f.startsWith(u'%') || f.contains(u'#') || QRegularExpression(QStringLiteral("^0+([.,]0*#*)?$")).match(f).hasMatch();
+    static const QRegularExpression zeros(QStringLiteral("^0+([.,]0*#*)?$"));
+    return !f.isEmpty() && (f.startsWith(u'%') || f.contains(u'#') || zeros.match(f).hasMatch());
 }
 
 QString groupedFixed(double v, int decimals, bool group)
@@ -155,10 +156,11 @@ std::optional<Expression> Expression::parse(const QString& text, QString* error)
             e.kind = Kind::Variable;
     }
     e.format = body.mid(used).trimmed();
+    e.numeric = isNumberFormat(e.format);
     return e;
 }
 
-bool Expression::numericFormat() const { return isNumberFormat(format); }
+bool Expression::numericFormat() const { return numeric; }
 
 std::optional<double> asNumber(const QVariant& value, bool textToo)
 {

@@ -17,6 +17,7 @@ struct Expression {
     bool blankIfZero = false;
     // Blank when this other field of the same row is zero (empty dataset: the own value).
     QString blankIfZeroDataset, blankIfZeroField;
+    bool numeric = false;  // the format is a number format
 
     // Parses the text between the brackets; nullopt with error set when it is not an expression.
     static std::optional<Expression> parse(const QString& text, QString* error);

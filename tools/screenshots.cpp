@@ -5,6 +5,9 @@
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
 #include "TfrmSettings.h"
+#include "Query.h"
+#include "Report.h"
+#include "TfrmPreview.h"
 #include "UiPrompt.h"
 
 #include <QApplication>
@@ -48,5 +51,20 @@ int main(int argc, char** argv)
     save(s, "settings.png");
     s->btSuaClick();
     save(s, "settings-edit.png");
+    s->hide();
+
+    rpt::Report customers;
+    customers.loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Reports/Customer.krp"));
+    customers.addSettings(data);
+    Query q = data.query(QStringLiteral("select * from TblCustomer order by CustomerName"));
+    customers.addDataset(QStringLiteral("frxDB"), q);
+    TfrmPreview preview(customers.render(), prompt);
+    preview.resize(1280, 760);
+    preview.show();
+    preview.setZoom(-1);
+    save(&preview, "preview.png");
+    preview.setPage(1);
+    preview.setZoom(0);
+    save(&preview, "preview-page2.png");
     return 0;
 }

@@ -11,8 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocumentWriter>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QUrl>
 #include <xlsxwriter.h>
 
 namespace rpt {
@@ -26,7 +25,8 @@ QString wrapHtml(const QString& body) { return QStringLiteral("<html><body>") + 
 
 RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader, QString pageFooter,
                                std::function<QString(const QString&, int, int)> pageBand, QList<CellRow> cells,
-                               QStringList textBefore, QStringList textAfter, Dataset mainDataset)
+                               QStringList textBefore, QStringList textAfter, Dataset mainDataset,
+                               QHash<QString, QByteArray> pictures)
     : template_(t),
       layout_(t.pageLayout()),
       cells_(std::move(cells)),
@@ -36,6 +36,8 @@ RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QStri
 {
     // Lay out against a fixed 96 dpi device, so the preview, the PDF and the printer
     // all get the same pages whatever the screen.
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        pictures_.insert(it.key(), QImage::fromData(it.value()));  // an empty or broken picture prints nothing
     layoutDevice_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
     layoutDevice_->setDotsPerMeterX(qRound(Dpi / 0.0254));
     layoutDevice_->setDotsPerMeterY(qRound(Dpi / 0.0254));
@@ -79,6 +81,8 @@ std::unique_ptr<QTextDocument> RenderedReport::makeBandDocument(const QString& h
     doc->setDefaultFont(font);
     if (pageSize.isValid())
         doc->setPageSize(pageSize);
+    for (auto it = pictures_.cbegin(); it != pictures_.cend(); ++it)
+        doc->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
     // The text goes in before the layout exists, so it is laid out once, on first use.
     doc->setHtml(wrapHtml(html));
     doc->documentLayout()->setPaintDevice(layoutDevice_.get());

@@ -31,7 +31,8 @@ public:
 
     RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader,
                    QString pageFooter, std::function<QString(const QString&, int page, int pages)> pageBand,
-                   QList<CellRow> cells, QStringList textBefore, QStringList textAfter, Dataset mainDataset);
+                   QList<CellRow> cells, QStringList textBefore, QStringList textAfter, Dataset mainDataset,
+                   QHash<QString, QByteArray> pictures);
     ~RenderedReport();
 
     int pageCount() const { return pages_; }
@@ -69,6 +70,7 @@ private:
     QList<CellRow> cells_;
     QStringList textBefore_, textAfter_;
     Dataset main_;
+    QHash<QString, QImage> pictures_;
 };
 
 }  // namespace rpt

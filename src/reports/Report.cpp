@@ -133,7 +133,10 @@ RowTemplate splitRow(const QString& tr)
 // Evaluates the bracket expressions of template text.
 class Evaluator {
 public:
-    Evaluator(const Report& report, const QString& path) : report_(report), path_(path) {}
+    Evaluator(const Report& report, const QString& path, QHash<QString, QByteArray>* pictures)
+        : report_(report), path_(path), pictures_(pictures)
+    {
+    }
 
     const Dataset* rowDataset = nullptr;
     int row = -1;
@@ -199,10 +202,33 @@ public:
             if (formatOut)
                 *formatOut = lastFormat;
         }
+        if (out.contains(QLatin1String("blob:")))
+            out = pictures(out, line);
         return out;
     }
 
 private:
+    // <img src="blob:ds.Field"> takes the picture stored in that field (of the current row).
+    QString pictures(const QString& html, int line)
+    {
+        static const QRegularExpression re(QStringLiteral("src\\s*=\\s*\"blob:([A-Za-z_][A-Za-z0-9_]*)\\.([^\"#]+)\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+        QString out;
+        qsizetype last = 0;
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const QString ds = m.captured(1), field = m.captured(2);
+            const Dataset* d = report_.dataset(ds);
+            const int r = (d && rowDataset == d) ? row : 0;
+            const QString key = QStringLiteral("blob:%1.%2#%3").arg(ds, field).arg(r);
+            if (pictures_ && !pictures_->contains(key))
+                pictures_->insert(key, fieldValue(ds, field, line).toByteArray());
+            out += html.mid(last, m.capturedStart() - last) + QStringLiteral("src=\"%1\"").arg(key);
+            last = m.capturedEnd();
+        }
+        return out + html.mid(last);
+    }
+
     const Expression& parsed(const QString& inside, int line)
     {
         auto it = cache_.find(inside);
@@ -315,6 +341,7 @@ private:
 
     const Report& report_;
     QString path_;
+    QHash<QString, QByteArray>* pictures_;
     QHash<QString, Expression> cache_;
 };
 
@@ -323,7 +350,8 @@ private:
 std::unique_ptr<RenderedReport> Report::render() const
 {
     const Template& t = template_;
-    Evaluator ev(*this, t.path);
+    QHash<QString, QByteArray> pictures;
+    Evaluator ev(*this, t.path, &pictures);
     QString body;
     QList<CellRow> cells;
     QStringList before, after;
@@ -404,16 +432,18 @@ std::unique_ptr<RenderedReport> Report::render() const
     // Page bands are evaluated page by page; check them once now so a fault shows before the preview.
     auto pageBand = [this, path = t.path, hl = t.pageHeaderLine, fl = t.pageFooterLine,
                      header = t.pageHeader](const QString& html, int page, int pages) {
-        Evaluator e(*this, path);
+        Evaluator e(*this, path, nullptr);
         e.page = page;
         e.pages = pages;
         return e.run(html, html == header ? hl : fl);
     };
-    pageBand(t.pageHeader, 1, 1);
-    pageBand(t.pageFooter, 1, 1);
+    for (const auto& [html, line] : {std::pair{t.pageHeader, t.pageHeaderLine}, std::pair{t.pageFooter, t.pageFooterLine}}) {
+        Evaluator e(*this, t.path, &pictures);
+        e.run(html, line);
+    }
 
     return std::make_unique<RenderedReport>(t, body, t.pageHeader, t.pageFooter, pageBand, cells, before,
-                                            after, main ? *main : Dataset{});
+                                            after, main ? *main : Dataset{}, pictures);
 }
 
 }  // namespace rpt

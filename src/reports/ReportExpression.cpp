@@ -28,7 +28,8 @@ bool isNumberFormat(const QString& f)
 
 QString groupedFixed(double v, int decimals, bool group)
 {
-    const QString s = fmt::number(v, decimals);  // "1.234,5" with trailing zeros dropped
+    // Whole amounts are rounded half to even, like every amount of the books.
+    const QString s = fmt::number(decimals == 0 ? fmt::roundHalfEven(v) : v, decimals);  // "1.234,5" with trailing zeros dropped
     QString intPart = s, frac;
     if (const int comma = s.indexOf(u','); comma >= 0) {
         intPart = s.left(comma);

@@ -71,3 +71,40 @@ TEST(Cli, CommandsAndTheirBadInput)
         }
     }
 }
+
+TEST(Cli, RenderWritesTheKindItsExtensionNames)
+{
+    TestDb db;
+    db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Address) values ('Lê Thị Mai', 'Huế')"));
+    const QString templ = QStringLiteral(KAVORA_SOURCE_DIR "/Reports/Customer.krp");
+    for (const char* ext : {"pdf", "xlsx", "csv", "odt", "png"}) {
+        const QString out = db.dir() + QStringLiteral("/list.") + QLatin1String(ext);
+        const CliRun r = cli({QStringLiteral("--db"), db.path(), QStringLiteral("render"), templ, QStringLiteral("--sql"),
+                              QStringLiteral("frxDB=select * from TblCustomer order by CustomerName"), QStringLiteral("--out"), out});
+        EXPECT_EQ(r.code, 0) << ext << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(out)) << ext;
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Đã in 1 trang"))) << r.out.toStdString();
+    }
+    const struct {
+        QStringList args;
+        const char* err;
+    } bad[] = {
+        {{QStringLiteral("render"), templ, QStringLiteral("--sql"), QStringLiteral("frxDB=delete from TblCustomer"),
+          QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")}, "chỉ nhận câu lệnh SELECT"},
+        {{QStringLiteral("render"), db.dir() + QStringLiteral("/Khong.krp"), QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")},
+         "Không tìm thấy mẫu in: "},
+        {{QStringLiteral("render"), templ, QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")},
+         "không có dataset \"frxDB\""},
+        {{QStringLiteral("render"), templ}, "Lệnh render cần"},
+        {{QStringLiteral("render"), templ, QStringLiteral("--var"), QStringLiteral("novalue"), QStringLiteral("--out"), QStringLiteral("x.pdf")},
+         "cần dạng TÊN=GIÁ_TRỊ"},
+    };
+    for (const auto& b : bad) {
+        QStringList args = b.args;
+        args << QStringLiteral("--db") << db.path();
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.code, 2) << b.err;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(b.err))) << r.err.toStdString();
+    }
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblCustomer")).toInt(), 1);
+}

@@ -1,0 +1,243 @@
+#include "TfrmPreview.h"
+
+#include "Errors.h"
+#include "Prompt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+struct ExportKind {
+    QString ext, caption, filter;
+};
+const QList<ExportKind>& exportKinds()
+{
+    static const QList<ExportKind> kinds{
+        {QStringLiteral("pdf"), QStringLiteral("Tập tin PDF"), QStringLiteral("PDF (*.pdf)")},
+        {QStringLiteral("xlsx"), QStringLiteral("Bảng tính Excel (XLSX)"), QStringLiteral("Excel (*.xlsx)")},
+        {QStringLiteral("csv"), QStringLiteral("Tập tin CSV (dấu ;)"), QStringLiteral("CSV (*.csv)")},
+        {QStringLiteral("odt"), QStringLiteral("Văn bản ODT"), QStringLiteral("OpenDocument (*.odt)")},
+        {QStringLiteral("png"), QStringLiteral("Ảnh PNG (mỗi trang một ảnh)"), QStringLiteral("PNG (*.png)")},
+        {QStringLiteral("jpg"), QStringLiteral("Ảnh JPEG (mỗi trang một ảnh)"), QStringLiteral("JPEG (*.jpg)")},
+    };
+    return kinds;
+}
+}  // namespace
+
+TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& prompt, QWidget* parent)
+    : QDialog(parent, Qt::Window), report_(std::move(report)), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("Xem trước - ") + report_->title());
+    auto* bar = new QHBoxLayout;
+    auto button = [&](const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text);
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+        return b;
+    };
+    auto* printButton = button(QStringLiteral("In..."), QStringLiteral("In ra máy in"));
+    auto* exportButton = new QToolButton;
+    exportButton->setText(QStringLiteral("Xuất ra"));
+    exportButton->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(exportButton);
+    for (const ExportKind& k : exportKinds())
+        menu->addAction(k.caption, this, [this, ext = k.ext] { chooseExport(ext); });
+    exportButton->setMenu(menu);
+    bar->addWidget(exportButton);
+    bar->addSpacing(16);
+    first_ = button(QStringLiteral("|<"), QStringLiteral("Trang đầu"));
+    prev_ = button(QStringLiteral("<"), QStringLiteral("Trang trước"));
+    pageLabel_ = new QLabel;
+    pageLabel_->setMinimumWidth(110);
+    pageLabel_->setAlignment(Qt::AlignCenter);
+    bar->addWidget(pageLabel_);
+    next_ = button(QStringLiteral(">"), QStringLiteral("Trang sau"));
+    last_ = button(QStringLiteral(">|"), QStringLiteral("Trang cuối"));
+    bar->addSpacing(16);
+    bar->addWidget(new QLabel(QStringLiteral("Thu phóng")));
+    zoomBox_ = new QComboBox;
+    zoomBox_->addItem(QStringLiteral("Vừa chiều rộng"), -1.0);
+    zoomBox_->addItem(QStringLiteral("Cả trang"), 0.0);
+    for (int z : {50, 75, 100, 125, 150, 200})
+        zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
+    bar->addWidget(zoomBox_);
+    bar->addStretch();
+    auto* close = button(QStringLiteral("Đóng"), QString());
+
+    view_ = new QLabel;
+    view_->setAlignment(Qt::AlignCenter);
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(view_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: #8a939b; } QLabel { background: #8a939b; }"));
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(bar);
+    v->addWidget(scroll_, 1);
+
+    connect(printButton, &QPushButton::clicked, this, &TfrmPreview::print);
+    connect(first_, &QPushButton::clicked, this, [this] { setPage(0); });
+    connect(prev_, &QPushButton::clicked, this, [this] { setPage(page_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { setPage(page_ + 1); });
+    connect(last_, &QPushButton::clicked, this, [this] { setPage(report_->pageCount() - 1); });
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this] { setZoom(zoomBox_->currentData().toDouble()); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        resize(s->availableGeometry().size() * 0.9);
+    showPage();
+}
+
+TfrmPreview::~TfrmPreview() = default;
+
+void TfrmPreview::preview(const rpt::Report& report, Prompt& prompt, QWidget* parent)
+{
+    std::unique_ptr<rpt::RenderedReport> rendered;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        rendered = report.render();
+        QApplication::restoreOverrideCursor();
+    } catch (const HkdError& e) {
+        QApplication::restoreOverrideCursor();
+        prompt.error(e.text());
+        return;
+    }
+    TfrmPreview w(std::move(rendered), prompt, parent);
+    w.exec();
+}
+
+void TfrmPreview::setPage(int page)
+{
+    page_ = std::clamp(page, 0, report_->pageCount() - 1);
+    showPage();
+}
+
+void TfrmPreview::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    const int i = zoomBox_->findData(zoom);
+    if (i >= 0 && i != zoomBox_->currentIndex()) {
+        const QSignalBlocker block(zoomBox_);
+        zoomBox_->setCurrentIndex(i);
+    }
+    showPage();
+}
+
+double TfrmPreview::effectiveZoom() const
+{
+    const QSizeF page = report_->pageSize();
+    const QSize room = scroll_->viewport()->size() - QSize(24, 24);
+    if (zoom_ < 0)
+        return std::max(0.1, room.width() / page.width());
+    if (zoom_ == 0)
+        return std::max(0.1, std::min(room.width() / page.width(), room.height() / page.height()));
+    // Real size: the screen's own dots per inch.
+    return zoom_ * logicalDpiX() / rpt::RenderedReport::Dpi;
+}
+
+void TfrmPreview::showPage()
+{
+    const double ratio = devicePixelRatioF();
+    QImage img = report_->pageImage(page_, rpt::RenderedReport::Dpi * effectiveZoom() * ratio);
+    img.setDevicePixelRatio(ratio);
+    view_->setPixmap(QPixmap::fromImage(img));
+    pageLabel_->setText(QStringLiteral("Trang %1 / %2").arg(page_ + 1).arg(report_->pageCount()));
+    first_->setEnabled(page_ > 0);
+    prev_->setEnabled(page_ > 0);
+    next_->setEnabled(page_ + 1 < report_->pageCount());
+    last_->setEnabled(page_ + 1 < report_->pageCount());
+}
+
+void TfrmPreview::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (zoom_ <= 0)
+        showPage();
+}
+
+bool TfrmPreview::exportTo(const QString& path)
+{
+    QProgressDialog progress(QStringLiteral("Đang xuất ") + QFileInfo(path).fileName() + QStringLiteral("..."),
+                             QString(), 0, report_->pageCount(), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QStringList files = report_->exportTo(path, [&](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+        });
+        QApplication::restoreOverrideCursor();
+        progress.reset();
+        prompt_.info(QStringLiteral("Đã xuất ra: ") + files.join(QStringLiteral(", ")));
+        return true;
+    } catch (const HkdError& e) {
+        QApplication::restoreOverrideCursor();
+        progress.reset();
+        prompt_.error(e.text());
+        return false;
+    }
+}
+
+void TfrmPreview::chooseExport(const QString& kind)
+{
+    const auto& kinds = exportKinds();
+    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const ExportKind& k) { return k.ext == kind; });
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(this, it->caption, dir + u'/' + report_->title() + u'.' + kind, it->filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + kind;
+    exportTo(path);
+}
+
+void TfrmPreview::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(report_->pageLayout());
+    printer.setFullPage(true);
+    printer.setDocName(report_->title());
+    printer.setFromTo(1, report_->pageCount());
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, report_->pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    int from = 1, to = report_->pageCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        from = std::max(1, printer.fromPage());
+        to = std::min(report_->pageCount(), printer.toPage());
+    } else if (printer.printRange() == QPrinter::CurrentPage) {
+        from = to = page_ + 1;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        prompt_.error(QStringLiteral("Không in được: máy in không sẵn sàng."));
+        return;
+    }
+    const double scale = printer.resolution() / rpt::RenderedReport::Dpi;
+    painter.scale(scale, scale);
+    for (int p = from; p <= to; ++p) {
+        if (p > from)
+            printer.newPage();
+        report_->paintPage(painter, p - 1);
+    }
+    painter.end();
+}

@@ -1,0 +1,72 @@
+// The preview window: paging, zoom, exports, and no preview for a broken template.
+#include "Report.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmPreview.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesThroughAndExports()
+    {
+        TestDb db;
+        for (int i = 0; i < 80; ++i)
+            db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Address) values (:N, 'Đà Nẵng')"),
+                           {QStringLiteral("Khách hàng số %1").arg(i)});
+        rpt::Report r;
+        r.loadFromFile(QStringLiteral(KAVORA_SOURCE_DIR "/Reports/Customer.krp"));
+        r.addSettings(db.data());
+        Query q = db.data().query(QStringLiteral("select * from TblCustomer order by CustomerName"));
+        r.addDataset(QStringLiteral("frxDB"), q);
+        ScriptedPrompt prompt;
+        TfrmPreview w(r.render(), prompt);
+        w.show();
+        const int pages = w.report().pageCount();
+        QVERIFY(pages >= 3);
+        QCOMPARE(w.pageLabel()->text(), QStringLiteral("Trang 1 / %1").arg(pages));
+        w.setPage(99);
+        QCOMPARE(w.page(), pages - 1);
+        w.setPage(-5);
+        QCOMPARE(w.page(), 0);
+        w.setZoom(1.0);
+        const int real = w.pageView()->pixmap().width();
+        w.setZoom(2.0);
+        QVERIFY(w.pageView()->pixmap().width() > real * 1.8);
+
+        const QString pdf = db.dir() + QStringLiteral("/list.pdf");
+        QVERIFY(w.exportTo(pdf));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã xuất ra: ") + pdf});
+        QVERIFY(!w.exportTo(db.dir() + QStringLiteral("/missing/dir/list.pdf")));
+        QCOMPARE(prompt.errors.size(), 1);
+    }
+
+    void brokenTemplateShowsItsFaultAndNoPreview()
+    {
+        TestDb db;
+        rpt::Report r;
+        r.setTemplate(rpt::Template::parse(QStringLiteral("<report><title>[KhongCoBien]</title></report>"),
+                                           QStringLiteral("Loi.krp")));
+        ScriptedPrompt prompt;
+        bool previewOpened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
+                previewOpened = true;
+                p->reject();
+            }
+        });
+        TfrmPreview::preview(r, prompt, nullptr);
+        QVERIFY(!previewOpened);
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY(prompt.errors[0].contains(QStringLiteral("không có biến \"KhongCoBien\"")));
+    }
+};
+
+QTEST_MAIN(TestPreviewWindow)
+#include "test_preview_window.moc"

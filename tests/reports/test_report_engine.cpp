@@ -1,0 +1,290 @@
+#include "Errors.h"
+#include "RenderedReport.h"
+#include "Report.h"
+#include "ReportExpression.h"
+#include "TestDb.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rpt;
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+Dataset items(int n)
+{
+    Dataset ds;
+    ds.name = QStringLiteral("frxDB_Items");
+    ds.columns = {QStringLiteral("ProductName"), QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Ngay")};
+    for (int i = 1; i <= n; ++i)
+        ds.rows << QVariantList{QStringLiteral("Bánh mì số %1").arg(i), i % 5 == 0 ? 0.0 : double(i), 1250.5 * i,
+                                QStringLiteral("2025-03-%1 00:00:00").arg(i % 28 + 1, 2, 10, QChar(u'0'))};
+    return ds;
+}
+
+const char* listTemplate = R"(<report page="A5" orientation="portrait" margins="10" size="9">
+<pageheader><p>[frxDB_Settings."CompanyName"] - đầu trang</p></pageheader>
+<title><p>PHIẾU NHẬP KHO tháng [THANG]</p></title>
+<table dataset="frxDB_Items" shade="#eeeeee" border="1" cellspacing="0" width="100%">
+<columnheader><tr><th rowspan="2">STT</th><th rowspan="2">Tên hàng</th><th colspan="2">Số lượng</th></tr>
+<tr><th>Theo chứng từ</th><th>Đơn giá</th></tr></columnheader>
+<data><tr><td>[Line#]</td><td>[frxDB_Items."ProductName"]</td><td>[frxDB_Items."Qty" #,##0 ; blank-if-zero]</td><td>[frxDB_Items."Rate" #,##0 ; blank-if-zero frxDB_Items."Qty"]</td></tr></data>
+<footer><tr><td colspan="3">Cộng</td><td>[SUM(frxDB_Items."Rate") #,##0]</td></tr></footer>
+</table>
+<summary><p>Bằng chữ: [TONG_CHU]</p></summary>
+<pagefooter><p>Trang [Page#] của [TotalPages#]</p></pagefooter>
+</report>)";
+
+Report listReport(TestDb& db, int rows)
+{
+    Report r;
+    r.setTemplate(Template::parse(QString::fromUtf8(listTemplate), QStringLiteral("PhieuThu.krp")));
+    r.addSettings(db.data());
+    r.addDataset(items(rows));
+    r.setVariable(QStringLiteral("Thang"), QStringLiteral("3"));
+    r.setVariableCallback([](const QString& name) -> std::optional<QString> {
+        if (name.compare(QLatin1String("tong_chu"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Một nghìn đồng");
+        return std::nullopt;
+    });
+    return r;
+}
+}  // namespace
+
+TEST(ReportFormats, ValuesPrintAsTheTemplateAsks)
+{
+    const struct {
+        QVariant value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {1234567.5, "#,##0", "1.234.568"},
+        {1234567.5, "#,##0.00", "1.234.567,50"},
+        {1234567.456, "#,##0.##", "1.234.567,46"},
+        {1234567.0, "#,##0.##", "1.234.567"},
+        {-1500.0, "#,##0", "-1.500"},
+        {1500.25, "0.00", "1500,25"},
+        {1250000.0, "%2.0n", "1.250.000"},
+        {12.5, "%2.0f", "12"},
+        {1234.5, "%2.2n", "1.234,50"},
+        {1500.5, "", "1500,5"},
+        {qlonglong(42), "", "42"},
+        {QStringLiteral("1500"), "#,##0", "1.500"},  // numeric text with a number format
+        {QStringLiteral("0123"), "", "0123"},        // account numbers keep their zeros
+        {QStringLiteral("2025-03-05 00:00:00"), "dd/MM/yyyy", "05/03/2025"},
+        {QStringLiteral("2025-03-05 00:00:00"), "dd/mm/yyyy", "05/03/2025"},
+        {QStringLiteral("2025-03-05 00:00:00"), "", "05/03/2025"},
+        {QStringLiteral("2025-03-05 14:30:05"), "", "05/03/2025 14:30:05"},
+        {QVariant(), "#,##0", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatValue(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.text))
+            << c.value.toString().toStdString() << " " << c.format;
+}
+
+TEST(ReportExpressions, ParseAndRefuse)
+{
+    QString err;
+    auto e = Expression::parse(QStringLiteral("frxDB_Items.\"Qty Nhap\" #,##0.00 ; blank-if-zero frxDB.\"Rate\""), &err);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, Expression::Kind::Field);
+    EXPECT_EQ(e->field, QStringLiteral("Qty Nhap"));
+    EXPECT_EQ(e->format, QStringLiteral("#,##0.00"));
+    EXPECT_TRUE(e->blankIfZero);
+    EXPECT_EQ(e->blankIfZeroField, QStringLiteral("Rate"));
+    e = Expression::parse(QStringLiteral("sum(frxDB.\"Tien_TT\") #,##0"), &err);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, Expression::Kind::Aggregate);
+    EXPECT_EQ(e->name, QStringLiteral("SUM"));
+    e = Expression::parse(QStringLiteral("12đ"), &err);  // indicator codes are variables
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, Expression::Kind::Variable);
+    EXPECT_EQ(e->name, QStringLiteral("12đ"));
+    EXPECT_EQ(Expression::parse(QStringLiteral("TotalPages#"), &err)->kind, Expression::Kind::TotalPages);
+    EXPECT_FALSE(Expression::parse(QStringLiteral("frxDB.\"A\" ; hide"), &err));
+    EXPECT_FALSE(Expression::parse(QStringLiteral("SUM(frxDB)"), &err));
+    EXPECT_FALSE(Expression::parse(QStringLiteral("  "), &err));
+}
+
+TEST(ReportEngine, FillsRowsSumsBlanksAndVariables)
+{
+    TestDb db;
+    Report r = listReport(db, 5);
+    const auto out = r.render();
+    const QString text = out->body().toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("PHIẾU NHẬP KHO tháng 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bằng chữ: Một nghìn đồng")));  // the callback, any letter case
+    EXPECT_TRUE(text.contains(QStringLiteral("18.758")));                     // SUM of 1250.5 * (1..5)
+    // Row 5 has Qty 0: its quantity and its price are blank.
+    const CellRow& row5 = out->cells()[2 + 4];
+    EXPECT_EQ(row5[0].html, QStringLiteral("5"));
+    EXPECT_EQ(row5[2].html, QString());
+    EXPECT_EQ(row5[3].html, QString());
+    EXPECT_EQ(out->cells()[2 + 3][3].number, 5002.0);  // a numeric cell stays a number for spreadsheets
+    EXPECT_EQ(out->cells()[2 + 3][3].html, QStringLiteral("5.002"));
+}
+
+TEST(ReportEngine, FaultsNameTheTemplateAndLine)
+{
+    TestDb db;
+    const QString missing = db.dir() + QStringLiteral("/Reports/KhongCo.krp");
+    try {
+        Report().loadFromFile(missing);
+        FAIL();
+    } catch (const Refusal& r) {
+        EXPECT_EQ(r.text(), QStringLiteral("Không tìm thấy mẫu in: ") + missing);
+    }
+    const struct {
+        const char* text;
+        const char* message;
+    } broken[] = {
+        {"<p>no report</p>", "dòng 1: thiếu thẻ <report>"},
+        {"<report>\n<title>abc\n</report>", "dòng 2: thẻ <title> không có thẻ đóng </title>"},
+        {"<report page=\"B9\"></report>", "khổ giấy \"b9\" không hiểu"},
+        {"<report>\n\n<table dataset=\"x\"><columnheader><tr><td>a</td></tr></columnheader></table></report>",
+         "dòng 3: bảng cần dải <data>"},
+        {"<report>stray</report>", "nội dung nằm ngoài các dải"},
+    };
+    for (const auto& b : broken) {
+        try {
+            Template::parse(QString::fromUtf8(b.text), QStringLiteral("X.krp"));
+            ADD_FAILURE() << b.text;
+        } catch (const Refusal& r) {
+            EXPECT_TRUE(r.text().contains(QString::fromUtf8(b.message))) << r.text().toStdString();
+        }
+    }
+    const struct {
+        const char* band;
+        const char* message;
+    } unknown[] = {
+        {"<title>\n[NoSuchVar]</title>", "dòng 2: không có biến \"NoSuchVar\""},
+        {"<title>[frxDB_Settings.\"NoSuchField\"]</title>", "không có trường \"NoSuchField\""},
+        {"<title>[nods.\"A\"]</title>", "không có dataset \"nods\""},
+        {"<title>[frxDB_Settings.\"CompanyName\"</title>", "dấu [ không có dấu ] đóng"},
+    };
+    for (const auto& u : unknown) {
+        Report r;
+        r.setTemplate(Template::parse(QStringLiteral("<report>") + QString::fromUtf8(u.band) + QStringLiteral("</report>"),
+                                      QStringLiteral("Y.krp")));
+        r.addSettings(db.data());
+        try {
+            r.render();
+            ADD_FAILURE() << u.band;
+        } catch (const Refusal& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(u.message))) << e.text().toStdString();
+        }
+    }
+}
+
+TEST(ReportEngine, PagesRepeatTheColumnHeaderAndCountThemselves)
+{
+    TestDb db;
+    db.data().exec(QStringLiteral("update TblSettings set CompanyName = 'Tạp hóa Minh Anh'"));
+    db.data().reloadSettings();
+    const auto out = listReport(db, 120).render();
+    ASSERT_GT(out->pageCount(), 2);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    out->exportPdf(pdf);
+    for (int p = 1; p <= out->pageCount(); ++p) {
+        const QString page = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
+                                                               QString::number(p), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(page.contains(QStringLiteral("Trang %1 của %2").arg(p).arg(out->pageCount()))) << p;
+        EXPECT_TRUE(page.contains(QStringLiteral("Theo chứng từ"))) << p;
+        EXPECT_TRUE(page.contains(QStringLiteral("Tạp hóa Minh Anh - đầu trang"))) << p;
+    }
+    const QString all = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(all.contains(QStringLiteral("Bánh mì số 120")));
+    EXPECT_EQ(all.count(QStringLiteral("PHIẾU NHẬP KHO")), 1);
+}
+
+TEST(ReportEngine, EveryExportOpensInItsOwnTool)
+{
+    TestDb db;
+    const auto out = listReport(db, 30).render();
+    QTemporaryDir dir;
+    // Pictures: one per page.
+    const QStringList pngs = out->exportTo(dir.filePath(QStringLiteral("p.png")));
+    ASSERT_EQ(pngs.size(), out->pageCount());
+    const QImage first(pngs[0]);
+    EXPECT_NEAR(first.width(), 148.0 / 25.4 * 150, 2);  // A5 at 150 dpi
+    EXPECT_FALSE(QImage(out->exportTo(dir.filePath(QStringLiteral("p.jpg")))[0]).isNull());
+
+    // CSV: the main dataset, read back with ";".
+    const QString csv = dir.filePath(QStringLiteral("p.csv"));
+    out->exportTo(csv);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 31);
+    EXPECT_EQ(lines[0].split(u';'), (QStringList{"ProductName", "Qty", "Rate", "Ngay"}));
+    EXPECT_EQ(lines[2].split(u';'), (QStringList{"Bánh mì số 2", "2", "2501", "03/03/2025"}));
+
+    // XLSX: numbers stay numbers.
+    const QString xlsx = dir.filePath(QStringLiteral("p.xlsx"));
+    out->exportTo(xlsx);
+    const QString sheet = run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<v>5002</v>"))) << sheet.left(400).toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell")));
+    const QString strings = run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
+    EXPECT_TRUE(strings.contains(QStringLiteral("Bánh mì số 30")));
+
+    // ODT
+    const QString odt = dir.filePath(QStringLiteral("p.odt"));
+    out->exportTo(odt);
+    EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")})
+                    .contains(QStringLiteral("Bánh mì số 30")));
+
+    EXPECT_THROW(out->exportTo(dir.filePath(QStringLiteral("p.doc"))), Refusal);
+    EXPECT_THROW(out->exportTo(dir.filePath(QStringLiteral("no/such/dir/p.pdf"))), DataError);
+}
+
+TEST(ReportEngine, ShippedListsRenderFromTheDatabase)
+{
+    TestDb db;
+    db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Address, Phone) values ('Nguyễn Thị Hồng', 'Hà Nội', '0912')"));
+    db.data().exec(QStringLiteral("insert into TblSupplier (SupplierName, Address) values ('Công ty Sữa Việt', 'Bình Dương')"));
+    for (const auto& [file, table, name] : {std::tuple{"Customer.krp", "TblCustomer", "Nguyễn Thị Hồng"},
+                                            std::tuple{"Supplier.krp", "TblSupplier", "Công ty Sữa Việt"}}) {
+        Report r;
+        r.loadFromFile(QStringLiteral(KAVORA_SOURCE_DIR "/Reports/") + QString::fromLatin1(file));
+        r.addSettings(db.data());
+        Query q = db.data().query(QStringLiteral("select * from ") + QString::fromLatin1(table));
+        r.addDataset(QStringLiteral("frxDB"), q);
+        const auto out = r.render();
+        EXPECT_TRUE(out->body().toPlainText().contains(QString::fromUtf8(name))) << file;
+    }
+}
+
+TEST(ReportEngine, PrintsAPictureFromABlobField)
+{
+    TestDb db;
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    red.save(&buf, "PNG");
+    db.data().exec(QStringLiteral("update TblSettings set CompanyLogo = :L"), {png});
+    db.data().reloadSettings();
+    Report r;
+    r.setTemplate(Template::parse(QStringLiteral("<report margins=\"10\"><title><img src=\"blob:frxDB_Settings.CompanyLogo\" "
+                                                 "width=\"60\" height=\"60\"/></title></report>"),
+                                  QStringLiteral("Logo.krp")));
+    r.addSettings(db.data());
+    const QImage page = r.render()->pageImage(0, RenderedReport::Dpi);
+    const int margin = qRound(10 / 25.4 * RenderedReport::Dpi);
+    EXPECT_EQ(page.pixelColor(margin + 30, margin + 30), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(margin + 90, margin + 30), QColor(Qt::white));
+}

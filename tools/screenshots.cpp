@@ -8,6 +8,7 @@
 #include "Query.h"
 #include "Report.h"
 #include "TfrmPreview.h"
+#include "TfrmBackup.h"
 #include "UiPrompt.h"
 
 #include <QApplication>
@@ -16,6 +17,16 @@
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+// Answers every question Yes and prints what the boxes would say.
+class SilentPrompt : public Prompt {
+public:
+    void info(const QString& t) override { std::fprintf(stderr, "info: %s\n", qPrintable(t)); }
+    void error(const QString& t) override { std::fprintf(stderr, "error: %s\n", qPrintable(t)); }
+    bool confirm(const QString&, const QString&) override { return true; }
+};
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,7 +43,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(data.openError()));
         return 2;
     }
-    MessageBoxPrompt prompt;
+    SilentPrompt prompt;
     TfrmMain w(data, prompt);
     w.resize(1366, 768);
     w.show();
@@ -46,6 +57,18 @@ int main(int argc, char** argv)
     save(&w, "main.png");
     w.showWorkWindow(w.frmDanhmuc());
     save(&w, "danhmuc.png");
+    // A restore while the program runs: the settings window then shows the restored name.
+    const QString company = data.settings().value(QStringLiteral("CompanyName")).toString();
+    w.showWorkWindow(w.frmBackup());
+    w.frmBackup()->chooseBackupFolder(out.path());
+    w.frmBackup()->btBackupClick();
+    save(&w, "backup.png");
+    const QString file = QDir(out.path()).entryInfoList({QStringLiteral("db_bk*.bkp")}, QDir::Files, QDir::Time).value(0).filePath();
+    data.exec(QStringLiteral("update TblSettings set CompanyName = 'Tên tạm sau sao lưu'"));
+    w.frmBackup()->chooseRestoreFile(file);
+    w.frmBackup()->btRestoreClick();
+    std::fprintf(stderr, "company after restore: %s (before: %s)\n",
+                 qPrintable(data.settings().value(QStringLiteral("CompanyName")).toString()), qPrintable(company));
     TfrmSettings* s = w.frmSettings();
     s->show();
     save(s, "settings.png");

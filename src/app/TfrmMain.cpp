@@ -2,6 +2,7 @@
 
 #include "Prompt.h"
 #include "Tdata.h"
+#include "TfrmBackup.h"
 #include "TfrmDanhmuc.h"
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
@@ -94,6 +95,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setWorkWindow(ToolButton::btList, frmDanhmuc_);
     frmSettings_ = new TfrmSettings(data_, prompt_, this);
     setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
+    frmBackup_ = new TfrmBackup(data_, prompt_);
+    setWorkWindow(ToolButton::btBackup, frmBackup_);
 
     frmLogin_ = new TfrmLogin(data_, prompt_, this);
     connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);

@@ -13,6 +13,7 @@
 class Prompt;
 class QToolButton;
 class Tdata;
+class TfrmBackup;
 class TfrmDanhmuc;
 class TfrmLogin;
 class TfrmSettings;
@@ -27,6 +28,7 @@ public:
     TfrmLogin* frmLogin() const { return frmLogin_; }
     TfrmDanhmuc* frmDanhmuc() const { return frmDanhmuc_; }
     TfrmSettings* frmSettings() const { return frmSettings_; }
+    TfrmBackup* frmBackup() const { return frmBackup_; }
     QWidget* workArea() const { return workArea_; }
 
     // Wiring: a work window shown in the work area by a button, or another action.
@@ -71,5 +73,6 @@ private:
     TfrmLogin* frmLogin_ = nullptr;
     TfrmDanhmuc* frmDanhmuc_ = nullptr;
     TfrmSettings* frmSettings_ = nullptr;
+    TfrmBackup* frmBackup_ = nullptr;
     bool shownOnce_ = false;
 };

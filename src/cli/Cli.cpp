@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "AmountInWords.h"
+#include "Backup.h"
 #include "DatabaseFile.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -125,6 +126,23 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("render"),
          {QStringLiteral("render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…]… [--var TÊN=GIÁ_TRỊ]…"),
           QStringLiteral("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"), 1, 999, render}},
+        {QStringLiteral("backup"),
+         {QStringLiteral("backup THƯ_MỤC"), QStringLiteral("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"), 1, 1,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              Tdata data(QStringLiteral("cli"));
+              out << "Sao lưu xong: " << QDir::toNativeSeparators(Backup(openData(data, db)).backupTo(a[0])) << "\n";
+              return 0;
+          }}},
+        {QStringLiteral("restore"),
+         {QStringLiteral("restore TẬP_TIN"), QStringLiteral("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"),
+          1, 1,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              Tdata data(QStringLiteral("cli"));
+              const QString safety = Backup(openData(data, db)).restoreFrom(a[0]);
+              out << "Bản an toàn của dữ liệu cũ: " << QDir::toNativeSeparators(safety) << "\n"
+                  << "Đã phục hồi xong ! Dữ liệu lấy từ " << QDir::toNativeSeparators(a[0]) << "\n";
+              return 0;
+          }}},
         {QStringLiteral("check-lock"),
          {QStringLiteral("check-lock THÁNG NĂM"), QStringLiteral("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"),
           2, 2,

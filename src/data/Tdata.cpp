@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 Tdata::Tdata(QString connectionName) : connectionName_(std::move(connectionName)) {}
 
@@ -93,6 +95,12 @@ QSqlDatabase Tdata::db() const
 {
     requireOpen();
     return QSqlDatabase::database(connectionName_, false);
+}
+
+sqlite3* Tdata::handle() const
+{
+    const QVariant v = db().driver()->handle();
+    return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.data()) : nullptr;
 }
 
 Query Tdata::query(const QString& sql, const QVariantList& params)

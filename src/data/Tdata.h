@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <utility>
 
+struct sqlite3;
+
 struct QuyKeTiep {
     int Quy = 0;
     int Nam = 0;
@@ -37,6 +39,8 @@ public:
     // Throws DataError with the reason when the database is not open.
     void requireOpen() const;
     QSqlDatabase db() const;
+    // The SQLite handle of the open connection (online backup).
+    sqlite3* handle() const;
 
     // Prepares, binds in order of appearance and runs the statement.
     Query query(const QString& sql, const QVariantList& params = {});

@@ -105,8 +105,8 @@ private slots:
         TfrmMain w(db.data(), prompt);
         w.show();
         w.forAdmin();
-        QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btHelp,
-                                                      ToolButton::btExit}));
+        QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btBackup,
+                                                      ToolButton::btHelp, ToolButton::btExit}));
         // The hub opens in the work area; nothing behind its buttons yet.
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);
         QVERIFY(w.frmDanhmuc()->isVisible());

@@ -1,0 +1,78 @@
+// The backup window's messages: success only after success, the restore question, No.
+#include "Backup.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmBackup.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestBackupWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backupAndRestoreThroughTheWindow()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        TfrmBackup w(db.data(), prompt);
+        w.show();
+        w.btBackupClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Chọn thư mục lưu tập tin sao lưu !")});
+
+        prompt.clear();
+        w.chooseBackupFolder(db.dir() + QStringLiteral("/khong-co"));
+        w.btBackupClick();
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY(prompt.infos.isEmpty());  // never "Sao lưu xong !" on a failure
+
+        prompt.clear();
+        w.chooseBackupFolder(db.dir());
+        w.btBackupClick();
+        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Sao lưu xong !")});
+        const QString file = QDir(db.dir()).entryInfoList({QStringLiteral("db_bk*.bkp")}).value(0).filePath();
+        QVERIFY(!file.isEmpty());
+
+        db.data().exec(QStringLiteral("update TblSettings set CompanyName = 'Sau khi sao lưu'"));
+        prompt.clear();
+        w.chooseRestoreFile(file);
+        prompt.answers = {false};
+        w.btRestoreClick();
+        QCOMPARE(prompt.questions.size(), 1);
+        QCOMPARE(prompt.titles, QStringList{QStringLiteral("Xác nhận!")});
+        QVERIFY(prompt.infos.isEmpty());
+        db.data().reloadSettings();
+        QCOMPARE(db.data().settings().value(QStringLiteral("CompanyName")).toString(), QStringLiteral("Sau khi sao lưu"));
+        QVERIFY(!db.data().settings().value(QStringLiteral("RestoreLastestTime")).isNull());  // No still records the try
+
+        prompt.clear();
+        prompt.answers = {true};
+        QSignalSpy restored(&w, &TfrmBackup::restored);
+        w.btRestoreClick();
+        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã phục hồi xong !")});
+        QCOMPARE(restored.count(), 1);
+        QCOMPARE(db.data().settings().value(QStringLiteral("CompanyName")).toString(), QStringLiteral("Hộ kinh doanh của tôi"));
+        QCOMPARE(w.eRestorePath()->text(), QDir::toNativeSeparators(file));
+    }
+
+    void foreignFileIsRefusedWithoutAQuestion()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        TfrmBackup w(db.data(), prompt);
+        w.show();
+        const QString text = db.dir() + QStringLiteral("/note.txt");
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hello");
+        f.close();
+        w.chooseRestoreFile(text);
+        w.btRestoreClick();
+        QVERIFY(prompt.questions.isEmpty());
+        QCOMPARE(prompt.errors, QStringList{Backup::notOurData()});
+    }
+};
+
+QTEST_MAIN(TestBackupWindow)
+#include "test_backup_window.moc"

@@ -6,6 +6,7 @@
 #include "TfrmDanhmuc.h"
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
+#include "UiCatalogueWiring.h"
 #include "UiWorkArea.h"
 
 #include <QCloseEvent>
@@ -97,6 +98,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
     frmBackup_ = new TfrmBackup(data_, prompt_);
     setWorkWindow(ToolButton::btBackup, frmBackup_);
+
+    wireCatalogues(*this, data_, prompt_);
 
     frmLogin_ = new TfrmLogin(data_, prompt_, this);
     connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);

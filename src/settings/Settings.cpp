@@ -5,11 +5,6 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QSqlField>
 
 QSqlRecord Settings::record() { return data_.settings(); }
@@ -63,24 +58,6 @@ void Settings::KhoiTao_KyKeKhai()
     }
     t.commit();
     data_.reloadSettings();
-}
-
-QByteArray Settings::readLogo(const QString& path)
-{
-    static const QStringList accepted{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                      QStringLiteral("png")};
-    const QString name = QFileInfo(path).fileName();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Refusal(QStringLiteral("Không mở được tập tin \"%1\".").arg(name));
-    const QByteArray bytes = f.readAll();
-    QBuffer buf;
-    buf.setData(bytes);
-    QImageReader reader(&buf);
-    const QString format = QString::fromLatin1(reader.format()).toLower();
-    if (!accepted.contains(format) || reader.read().isNull())
-        throw Refusal(QStringLiteral("Tập tin \"%1\" không phải là ảnh .bmp, .jpg hoặc .png.").arg(name));
-    return bytes;
 }
 
 void Settings::clearLogo()

@@ -21,8 +21,6 @@ public:
     // ThangHT, QuiHT, NamHT. Refuses without a start date; does nothing while locked.
     void KhoiTao_KyKeKhai();
 
-    // Reads a logo picture (.bmp, .jpg, .png); throws Refusal when it is not one.
-    static QByteArray readLogo(const QString& path);
     void clearLogo();
 
 private:

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
+#include "Picture.h"
 #include "Settings.h"
 #include "Tdata.h"
 #include "UserAccounts.h"
@@ -435,7 +436,7 @@ void TfrmSettings::btLuuClick()
 void TfrmSettings::chooseLogo(const QString& path)
 {
     try {
-        logo_ = Settings::readLogo(path);
+        logo_ = readPicture(path);
         logoChanged_ = true;
         showLogo(logo_);
     } catch (const HkdError& e) {

@@ -111,9 +111,18 @@ private slots:
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);
         QVERIFY(w.frmDanhmuc()->isVisible());
         QCOMPARE(w.frmDanhmuc()->parentWidget(), w.workArea());
-        QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btSanPham"))->isEnabled());
-        w.formhide();
+        QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btHanghoa"))->isEnabled());
+        QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btLoaiThuChi"))->isEnabled());
+        // A list opened from the hub takes its place in the work area.
+        QTest::mouseClick(w.frmDanhmuc()->button(QStringLiteral("btSanPham")), Qt::LeftButton);
         QVERIFY(!w.frmDanhmuc()->isVisible());
+        auto* products = w.workArea()->findChild<QWidget*>(QStringLiteral("frmProduct"));
+        QVERIFY(products && products->isVisible());
+        QTest::mouseClick(w.frmDanhmuc()->button(QStringLiteral("btDMKhachHang")), Qt::LeftButton);
+        QVERIFY(!products->isVisible());
+        QVERIFY(w.workArea()->findChild<QWidget*>(QStringLiteral("frmCustomer"))->isVisible());
+        w.formhide();
+        QVERIFY(!w.workArea()->findChild<QWidget*>(QStringLiteral("frmCustomer"))->isVisible());
     }
 
     void wrongCredentialsAndEmptyBoxes_data()

@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "Fixtures.h"
+#include "Picture.h"
 #include "Settings.h"
 #include "TestDb.h"
 #include "UserAccounts.h"
@@ -103,7 +104,7 @@ TEST(SettingsRecord, UnknownColumnIsRejectedAndLogoIsChecked)
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(png));
-    const QByteArray bytes = Settings::readLogo(png);
+    const QByteArray bytes = readPicture(png);
     s.save({{QStringLiteral("CompanyLogo"), bytes}});
     EXPECT_EQ(db.data().settings().value(QStringLiteral("CompanyLogo")).toByteArray(), bytes);
     s.clearLogo();
@@ -114,8 +115,8 @@ TEST(SettingsRecord, UnknownColumnIsRejectedAndLogoIsChecked)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("plain text");
     f.close();
-    EXPECT_THROW(Settings::readLogo(fake), Refusal);
-    EXPECT_THROW(Settings::readLogo(dir.filePath(QStringLiteral("missing.png"))), Refusal);
+    EXPECT_THROW(readPicture(fake), Refusal);
+    EXPECT_THROW(readPicture(dir.filePath(QStringLiteral("missing.png"))), Refusal);
 }
 
 TEST(UserGroup, RefusalsWriteNothing)

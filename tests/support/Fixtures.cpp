@@ -39,4 +39,52 @@ int user(Tdata& data, const QString& userName, const QString& password, const QS
         .toInt();
 }
 
+int purchase(Tdata& data, int supplierId, int khoId, int productId, const QDate& date)
+{
+    const int id = data.query(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, SupplierID, ID_Kho) values "
+                                             "('NKH-202500001', :D, :S, :K)"),
+                              {date, supplierId, khoId})
+                       .lastInsertId()
+                       .toInt();
+    data.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, Qty, Qty_NhapKHo, Rate, SubTotal) "
+                             "values (:P, :I, 1, 1, 1000, 1000)"),
+              {id, productId});
+    return id;
+}
+
+int delivery(Tdata& data, const QString& customerName, int khoId, int productId, const QDate& date)
+{
+    const int id = data.query(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, CustomerName, ID_Kho) values "
+                                             "('XKH-202500001', :D, :C, :K)"),
+                              {date, customerName, khoId})
+                       .lastInsertId()
+                       .toInt();
+    data.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, Qty_Invoice, Qty_Kho, Rate, TongGT_XuatKho) "
+                             "values (:D, :I, 1, 1, 1000, 1000)"),
+              {id, productId});
+    return id;
+}
+
+int quote(Tdata& data, const QString& customerName)
+{
+    return data.query(QStringLiteral("insert into TblQuote (QuoteNo, CustomerName) values ('EST-202500001', :C)"), {customerName})
+        .lastInsertId()
+        .toInt();
+}
+
+int payment(Tdata& data, int supplierId, double amount, const QDate& date)
+{
+    return data
+        .query(QStringLiteral("insert into TblChi (SOCT, NgayCT, SupplierID, Tien_TT) values ('CHI-202500001', :D, :S, :T)"),
+               {date, supplierId, amount})
+        .lastInsertId()
+        .toInt();
+}
+
+void openingStock(Tdata& data, int khoId, int productId, double qty, double value)
+{
+    data.exec(QStringLiteral("insert into TblTonHangBD (ID_Kho, ProductID, SoluongBD, GiatriBD, Thang, Quy, Nam) "
+                             "values (:K, :P, :Q, :V, 1, 1, 2025)"),
+              {khoId, productId, qty, value});
+}
 }  // namespace fixture

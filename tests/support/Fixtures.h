@@ -12,4 +12,10 @@ int product(Tdata& data, const QString& name, int categoryId = 0, int subCategor
 int warehouse(Tdata& data, const QString& name);
 int user(Tdata& data, const QString& userName, const QString& password, const QString& right = QStringLiteral("User"),
          const QString& card = {});
+// Documents and vouchers reduced to the columns the rules look at.
+int purchase(Tdata& data, int supplierId, int khoId, int productId, const QDate& date = QDate(2025, 1, 15));
+int delivery(Tdata& data, const QString& customerName, int khoId, int productId, const QDate& date = QDate(2025, 1, 20));
+int quote(Tdata& data, const QString& customerName);
+int payment(Tdata& data, int supplierId, double amount = 100000, const QDate& date = QDate(2025, 1, 25));
+void openingStock(Tdata& data, int khoId, int productId, double qty = 1, double value = 1000);
 }  // namespace fixture

@@ -1,0 +1,39 @@
+#pragma once
+// A read-only grid model over a statement: fetches rows lazily as the grid scrolls,
+// shows numbers the Vietnamese way, dates day first, yes/no as a tick and pictures
+// as thumbnails.
+#include <QHash>
+#include <QSqlQueryModel>
+
+class Tdata;
+
+class UiSqlModel : public QSqlQueryModel {
+public:
+    enum class Show { Text, Number, Amount, Date, YesNo, Picture };
+    struct Column {
+        QString field;
+        QString title;
+        Show show = Show::Text;
+    };
+
+    UiSqlModel(Tdata& data, QList<Column> columns, QObject* parent = nullptr);
+    // Runs the statement; throws DataError.
+    void load(const QString& sql, const QVariantList& params = {});
+    void reload() { load(sql_, params_); }
+    int fieldIndex(const QString& field) const;
+    QVariant value(int row, const QString& field) const;
+    // The grid's column of a field, or -1 when it is not shown.
+    int columnOf(const QString& field) const;
+
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    Tdata& data_;
+    QList<Column> columns_;
+    QList<int> sourceColumns_;
+    QString sql_;
+    QVariantList params_;
+    mutable QHash<int, QPixmap> thumbs_;
+};

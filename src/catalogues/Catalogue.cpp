@@ -1,0 +1,239 @@
+#include "Catalogue.h"
+
+#include "Errors.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+Catalogue::Catalogue(Tdata& data, CatalogueSpec spec) : data_(data), spec_(std::move(spec))
+{
+    Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {spec_.table});
+    while (q.next())
+        columns_ << q.value(0).toString();
+}
+
+QString Catalogue::listSql() const
+{
+    return QStringLiteral("select * from %1 order by %2").arg(spec_.table, spec_.orderBy.isEmpty() ? spec_.key : spec_.orderBy);
+}
+
+QSqlRecord Catalogue::record(int id)
+{
+    Query q = data_.query(QStringLiteral("select * from %1 where %2 = :ID").arg(spec_.table, spec_.key), {id});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+bool Catalogue::nameTaken(const QString& name, int exceptId)
+{
+    // The schema folds only Latin letters; compare Vietnamese letters here. The
+    // accent-blind like narrows the rows, the exact comparison decides.
+    QString pattern = name.trimmed();
+    pattern.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    Query q = data_.query(QStringLiteral("select %1 from %2 where %1 like :N escape '\\' and %3 <> :ID")
+                              .arg(spec_.nameColumn, spec_.table, spec_.key),
+                          {pattern, exceptId});
+    while (q.next())
+        if (q.value(0).toString().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int Catalogue::save(int id, QVariantMap values)
+{
+    if (beforeSave)
+        beforeSave(id, values);
+    if (!spec_.nameColumn.isEmpty() && values.contains(spec_.nameColumn)) {
+        const QString name = values.value(spec_.nameColumn).toString().trimmed();
+        values[spec_.nameColumn] = name;
+        if (name.isEmpty() && !spec_.emptyNameMessage.isEmpty())
+            throw Refusal(spec_.emptyNameMessage);
+        if (!name.isEmpty() && nameTaken(name, id))
+            throw Refusal(spec_.duplicateMessage);
+    }
+    QStringList names;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        // Column names come from the windows' own field lists, checked against the table.
+        if (!columns_.contains(it.key()) || it.key() == spec_.key)
+            throw DataError(QStringLiteral("Bảng %1 không có cột \"%2\".").arg(spec_.table, it.key()));
+        names << it.key();
+        params << it.value();
+    }
+    if (id == 0) {
+        QStringList markers;
+        for (int i = 0; i < names.size(); ++i)
+            markers << QStringLiteral(":V");
+        const QString sql = names.isEmpty()
+                                ? QStringLiteral("insert into %1 default values").arg(spec_.table)
+                                : QStringLiteral("insert into %1 (%2) values (%3)")
+                                      .arg(spec_.table, names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
+        return data_.query(sql, params).lastInsertId().toInt();
+    }
+    if (!names.isEmpty()) {
+        QStringList sets;
+        for (const QString& n : names)
+            sets << n + QStringLiteral(" = :V");
+        params << id;
+        data_.exec(QStringLiteral("update %1 set %2 where %3 = :ID").arg(spec_.table, sets.join(QStringLiteral(", ")), spec_.key),
+                   params);
+    }
+    return id;
+}
+
+void Catalogue::remove(int id)
+{
+    if (beforeDelete)
+        beforeDelete(id);
+    Transaction t(data_);
+    if (deleteDependants)
+        deleteDependants(id);
+    data_.exec(QStringLiteral("delete from %1 where %2 = :ID").arg(spec_.table, spec_.key), {id});
+    t.commit();
+}
+
+namespace catalogues {
+
+namespace {
+bool anyRow(Tdata& data, const QString& sql, const QVariantList& params)
+{
+    return data.query(sql, params).next();
+}
+}  // namespace
+
+Catalogue categories(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblCategory"), QStringLiteral("CategoryID"), QStringLiteral("CategoryName"),
+                       QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng !"),
+                       QStringLiteral("CategoryName")});
+    // Its subgroups go with the group; products keep the names and ids they were saved with.
+    c.deleteDependants = [&data](int id) {
+        data.exec(QStringLiteral("delete from TblSubcategory\nwhere CategoryID = :C"), {id});
+    };
+    return c;
+}
+
+Catalogue subCategories(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblSubCategory"), QStringLiteral("SubCategoryID"), QStringLiteral("SubCategoryName"),
+                       QStringLiteral("Tên nhóm hàng này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng cấp 2 !"),
+                       QStringLiteral("SubCategoryName")});
+    c.beforeSave = [&data](int, QVariantMap& v) {
+        Query q = data.query(QStringLiteral("select CategoryName from TblCategory where CategoryID = :C"),
+                             {v.value(QStringLiteral("CategoryID"))});
+        if (!q.next())
+            throw Refusal(QStringLiteral("Hãy chọn nhóm hàng cấp 1 trước khi lưu !"));
+        v[QStringLiteral("CategoryName")] = q.value(0);
+    };
+    return c;
+}
+
+Catalogue units(Tdata& data)
+{
+    return Catalogue(data, {QStringLiteral("TblUnit"), QStringLiteral("UnitID"), QString(), QString(), QString(),
+                            QStringLiteral("UnitName")});
+}
+
+Catalogue customerGroups(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblCustomerGroup"), QStringLiteral("GroupID"), QStringLiteral("GroupName"),
+                       QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm khách hàng !"),
+                       QStringLiteral("GroupName")});
+    // Its discount rows go with it; customers keep the group name.
+    c.deleteDependants = [&data](int id) {
+        data.exec(QStringLiteral("delete from TblDiscountList\nwhere GroupName = (select GroupName from TblCustomerGroup "
+                                 "where GroupID = :G)"),
+                  {id});
+    };
+    return c;
+}
+
+Catalogue customers(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblCustomer"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"),
+                       QStringLiteral("Thông tin khách hàng này đã có, vui lòng kiểm tra lại !"),
+                       QStringLiteral("Hãy nhập tên khách hàng !"), QStringLiteral("CustomerName")});
+    c.beforeDelete = [&data](int id) {
+        const QVariant name = data.scalar(QStringLiteral("select CustomerName from TblCustomer where CustomerID = :ID"), {id});
+        if (anyRow(data, QStringLiteral("select 1 from TblQuote where CustomerName = :N"), {name}))
+            throw Refusal(QStringLiteral("exist data of customer in quote, need delete in quote before delete at here"));
+        if (anyRow(data, QStringLiteral("select 1 from TblDelivery where CustomerName = :N"), {name}))
+            throw Refusal(QStringLiteral("exist data of customer in delivery/invoice, need delete in delivery/invoice before "
+                                         "delete at here"));
+    };
+    return c;
+}
+
+Catalogue suppliers(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblSupplier"), QStringLiteral("SupplierID"), QStringLiteral("SupplierName"),
+                       QStringLiteral("Thông tin nhà cung cấp này đã có trong cơ sở dữ liệu, vui lòng kiểm tra lại !"),
+                       QStringLiteral("Hãy nhập tên cá nhân/nhà cung cấp !"), QStringLiteral("SupplierName")});
+    c.beforeSave = [](int id, QVariantMap& v) {
+        if (id == 0)
+            v[QStringLiteral("NhaCungCap")] = 1;  // the list shows suppliers only
+    };
+    c.beforeDelete = [&data](int id) {
+        if (anyRow(data, QStringLiteral("select * from TblPurchase\nwhere SupplierID = :S"), {id}) ||
+            anyRow(data, QStringLiteral("select * from TblChi\nwhere SupplierID = :S"), {id}))
+            throw Refusal(QStringLiteral("Tồn tại đơn hàng/Phiếu thu/chi... gắn với nhà cung cấp này, vui lòng xóa đơn hàng, "
+                                         "phiếu thu/chi...của nhà cung cấp này trước khi xóa thông tin nhà cung cấp"));
+    };
+    return c;
+}
+
+Catalogue employees(Tdata& data)
+{
+    return Catalogue(data, {QStringLiteral("TblEmployee"), QStringLiteral("EmployeeID"), QString(), QString(),
+                            QString(), QStringLiteral("EmployeeName")});
+}
+
+Catalogue warehouses(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblDMKho"), QStringLiteral("ID_Kho"), QString(), QString(),
+                       QStringLiteral("Hãy nhập tên kho !"), QStringLiteral("TenKho")});
+    c.beforeSave = [](int, QVariantMap& v) {
+        if (v.contains(QStringLiteral("TenKho")) && v.value(QStringLiteral("TenKho")).toString().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Hãy nhập tên kho !"));
+    };
+    c.beforeDelete = [&data](int id) {
+        for (const char* table : {"TblPurchase", "TblDelivery", "TblTonHangBD"})
+            if (anyRow(data, QStringLiteral("select * from %1\nwhere ID_Kho = :ID").arg(QLatin1String(table)), {id}))
+                throw Refusal(QStringLiteral("Kho này đang sử dụng trong nhập/xuất/tồn nên bạn không thể xóa ! Bạn có thể "
+                                             "sửa tên hoặc địa chỉ kho"));
+        if (id == 1)
+            throw Refusal(QStringLiteral("Đây là Kho mặc định, bạn có thể sửa tên,địa điểm... không thể xóa !"));
+    };
+    return c;
+}
+
+Catalogue bankAccounts(Tdata& data)
+{
+    return Catalogue(data, {QStringLiteral("TblTKNganHang"), QStringLiteral("ID_TKNganHang"), QString(), QString(),
+                            QString(), QStringLiteral("ID_TKNganHang")});
+}
+
+Catalogue cashReasons(Tdata& data)
+{
+    Catalogue c(data, {QStringLiteral("TblThuChi"), QStringLiteral("ID_ThuChi"), QString(), QString(), QString(),
+                       QStringLiteral("ID_ThuChi, LoaiThuChi")});
+    auto builtIn = [&data](int id) {
+        return data.scalar(QStringLiteral("select KHOA from TblThuChi where ID_ThuChi = :ID"), {id}).toInt() == 1;
+    };
+    c.beforeSave = [builtIn](int id, QVariantMap& v) {
+        if (id != 0 && builtIn(id))
+            throw Refusal(cashReasonLockedEdit());
+        if (v.value(QStringLiteral("TenThuChi")).toString().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Hãy nhập tên lý do thu/chi !"));
+        const QString kind = v.value(QStringLiteral("LoaiThuChi")).toString();
+        if (kind != QLatin1String("Thu") && kind != QLatin1String("Chi"))
+            throw Refusal(QStringLiteral("Hãy chọn loại Thu hoặc Chi !"));
+        if (id == 0)
+            v[QStringLiteral("KHOA")] = 0;
+    };
+    c.beforeDelete = [builtIn](int id) {
+        if (builtIn(id))
+            throw Refusal(cashReasonLockedDelete());
+    };
+    return c;
+}
+
+}  // namespace catalogues

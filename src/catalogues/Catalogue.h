@@ -1,0 +1,63 @@
+#pragma once
+// A catalogue table edited row by row, with the rules every catalogue window shares:
+// names unique without regard to letter case, checks before a save or a delete that
+// refuse with the window's own message, and nothing written after a refusal.
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+class Tdata;
+
+struct CatalogueSpec {
+    QString table;
+    QString key;               // autonumber key column
+    QString nameColumn;        // unique name, or empty
+    QString duplicateMessage;  // shown when the name exists
+    QString emptyNameMessage;  // shown when the name is blank, or empty for no check
+    QString orderBy;           // list order
+};
+
+class Catalogue {
+public:
+    Catalogue(Tdata& data, CatalogueSpec spec);
+
+    const CatalogueSpec& spec() const { return spec_; }
+    Tdata& data() { return data_; }
+    QString listSql() const;
+    QSqlRecord record(int id);
+    // Writes the row (a new one when id is 0) and returns its key.
+    int save(int id, QVariantMap values);
+    void remove(int id);
+    // True when another row than exceptId has this name, in any letter case.
+    bool nameTaken(const QString& name, int exceptId);
+
+    // Derived columns and checks before a save; throw Refusal to refuse.
+    std::function<void(int id, QVariantMap& values)> beforeSave;
+    // Refuses a delete by throwing Refusal.
+    std::function<void(int id)> beforeDelete;
+    // Statements to run before the row's own delete, in the same transaction.
+    std::function<void(int id)> deleteDependants;
+
+private:
+    Tdata& data_;
+    CatalogueSpec spec_;
+    QStringList columns_;
+};
+
+// The catalogues of the program, each with its rules.
+namespace catalogues {
+Catalogue categories(Tdata& data);
+Catalogue subCategories(Tdata& data);
+Catalogue units(Tdata& data);
+Catalogue customerGroups(Tdata& data);
+Catalogue customers(Tdata& data);
+Catalogue suppliers(Tdata& data);
+Catalogue employees(Tdata& data);
+Catalogue warehouses(Tdata& data);
+Catalogue bankAccounts(Tdata& data);
+Catalogue cashReasons(Tdata& data);
+
+inline QString cashReasonLockedEdit() { return QStringLiteral("Dữ liệu này không được phép sửa"); }
+inline QString cashReasonLockedDelete() { return QStringLiteral("Dữ liệu này không được phép xóa"); }
+}  // namespace catalogues

@@ -1,0 +1,110 @@
+#include "Products.h"
+
+#include "Errors.h"
+#include "Tdata.h"
+
+Products::Products(Tdata& data)
+    : data_(data),
+      catalogue_(data, {QStringLiteral("TblProduct"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),
+                        duplicateName(), QStringLiteral("Hãy nhập tên sản phẩm !"), QStringLiteral("ProductCode")})
+{
+    catalogue_.beforeSave = [this](int, QVariantMap& v) {
+        const QString category = v.value(QStringLiteral("CategoryName")).toString();
+        const QString sub = v.value(QStringLiteral("SubCategoryName")).toString();
+        v[QStringLiteral("CategoryID")] =
+            data_.scalar(QStringLiteral("select CategoryID from TblCategory\nwhere CategoryName = :T"), {category}).toInt();
+        v[QStringLiteral("SubCategoryID")] =
+            data_.scalar(QStringLiteral("select SubCategoryID from TblSubCategory\nwhere CategoryName = :T and SubCategoryName = :T1"),
+                         {category, sub})
+                .toInt();
+    };
+    catalogue_.beforeDelete = [this](int id) {
+        if (inUse(id))
+            throw Refusal(inUseMessage());
+    };
+}
+
+std::pair<QString, QVariantList> Products::listQuery(const Filter& f)
+{
+    QString sql = QStringLiteral("select * from qryQtyProducts");
+    QVariantList params;
+    if (!f.name.trimmed().isEmpty()) {
+        sql += QStringLiteral("\nwhere ProductName like :P");
+        params << QStringLiteral("%") + f.name + QStringLiteral("%");
+    } else if (!f.category.isEmpty() && !f.subCategory.isEmpty()) {
+        sql += QStringLiteral("\nwhere CategoryName = :C and SubCategoryName = :S");
+        params << f.category << f.subCategory;
+    } else if (!f.category.isEmpty()) {
+        sql += QStringLiteral("\nwhere CategoryName = :C");
+        params << f.category;
+    }
+    sql += QStringLiteral("\norder by ProductCode");
+    return {sql, params};
+}
+
+namespace {
+QStringList names(Tdata& data, const QString& sql, const QVariantList& params = {})
+{
+    QStringList out;
+    Query q = data.query(sql, params);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+}  // namespace
+
+QStringList Products::categoryNames()
+{
+    return names(data_, QStringLiteral("select CategoryName from TblCategory order by CategoryName"));
+}
+
+QStringList Products::subCategoryNames(const QString& category)
+{
+    if (category.isEmpty())
+        return names(data_, QStringLiteral("select SubCategoryName from TblSubCategory order by SubCategoryName"));
+    return names(data_, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName"),
+                 {category});
+}
+
+QStringList Products::unitNames()
+{
+    return names(data_, QStringLiteral("select UnitName from TblUnit order by UnitName"));
+}
+
+QList<std::pair<int, QString>> Products::businessLines()
+{
+    QList<std::pair<int, QString>> out;
+    Query q = data_.query(QStringLiteral("select * from TblNganhNghe\norder by MaDMNN"));
+    while (q.next())
+        out.append({q.value(QStringLiteral("MaDMNN")).toInt(), q.value(QStringLiteral("Ten_DMNN")).toString()});
+    return out;
+}
+
+std::pair<double, double> Products::lineRates(int maDMNN)
+{
+    Query q = data_.query(QStringLiteral("select PtGTGT_MD, ptTNCN_MD from TblNganhNghe where MaDMNN = :M"), {maDMNN});
+    if (!q.next())
+        return {0, 0};
+    return {q.value(0).toDouble(), q.value(1).toDouble()};
+}
+
+bool Products::inUse(int id)
+{
+    for (const char* table : {"TblPurchaseItem", "TblDeliveryItem", "TblTonHangBD"})
+        if (data_.query(QStringLiteral("select * from %1\nwhere ProductID = :ID").arg(QLatin1String(table)), {id}).next())
+            return true;
+    return false;
+}
+
+void Products::completeDiscountRows(const QString& productName)
+{
+    data_.exec(QStringLiteral("insert into TblDiscountList (ProductName, GroupName)\n"
+                              "select :P, g.GroupName from TblCustomerGroup g\n"
+                              "where not exists (select 1 from TblDiscountList d where d.ProductName = :P and d.GroupName = g.GroupName)"),
+               {productName, productName});
+}
+
+void Products::clearPicture(int id)
+{
+    data_.exec(QStringLiteral("update TblProduct set ProductPicture = null where ProductID = :ID"), {id});
+}

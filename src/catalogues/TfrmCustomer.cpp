@@ -1,0 +1,289 @@
+#include "TfrmCustomer.h"
+
+#include "Catalogue.h"
+#include "Errors.h"
+#include "Prompt.h"
+#include "Tdata.h"
+#include "UiCatalogueEditor.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString all = QStringLiteral("<< Tất cả >>");
+const QString separator = QStringLiteral("=============");
+
+QStringList groupNames(Tdata& data)
+{
+    QStringList out;
+    Query q = data.query(QStringLiteral("select * from TblCustomerGroup\norder by GroupName"));
+    while (q.next())
+        out << q.value(QStringLiteral("GroupName")).toString();
+    return out;
+}
+
+QLabel* header(const QString& text)
+{
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    return l;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- editor
+
+TfrmNewCustomer::TfrmNewCustomer(Tdata& data, Prompt& prompt, QWidget* parent)
+    : UiRecordDialog(data, prompt,
+                     {{QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")},
+                      {QStringLiteral("Address"), QStringLiteral("Địa chỉ"), FieldDef::Kind::Memo},
+                      {QStringLiteral("Phone"), QStringLiteral("Số điện thoại")},
+                      {QStringLiteral("Email"), QStringLiteral("Email")},
+                      {QStringLiteral("MST"), QStringLiteral("Mã số thuế")},
+                      {QStringLiteral("SoNgayDuocNo"), QStringLiteral("Số ngày được nợ:"), FieldDef::Kind::Number},
+                      {QStringLiteral("Active"), QStringLiteral("Đang hoạt động"), FieldDef::Kind::Check},
+                      {QStringLiteral("Note"), QStringLiteral("Ghi chú"), FieldDef::Kind::Memo}},
+                     [&data](int id) { return catalogues::customers(data).record(id); },
+                     [&data](int id, const QVariantMap& v) { return catalogues::customers(data).save(id, v); }, parent)
+{
+    setObjectName(QStringLiteral("frmNewCustomer"));
+    setWindowTitle(QStringLiteral("Thêm mới / Sửa thông tin khách hàng"));
+    nameColumn = QStringLiteral("CustomerName");
+    alwaysEnabled = {QStringLiteral("MST"), QStringLiteral("SoNgayDuocNo")};
+    cboGroup_ = new QComboBox;
+    cboGroup_->setObjectName(QStringLiteral("cboGroup"));
+    auto* form = new QFormLayout;
+    for (const FieldDef& f : fields()->fields()) {
+        if (f.kind == FieldDef::Kind::Check)
+            form->addRow(QString(), fields()->editor(f.column));
+        else
+            form->addRow(f.label, fields()->editor(f.column));
+        if (f.column == QLatin1String("SoNgayDuocNo"))
+            form->addRow(QStringLiteral("Nhóm"), cboGroup_);
+    }
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(form);
+    v->addLayout(buttonRow());
+    resize(560, 520);
+    fillGroups();
+    connect(cboGroup_, &QComboBox::activated, this, &TfrmNewCustomer::groupChosen);
+}
+
+void TfrmNewCustomer::fillGroups()
+{
+    const QString keep = cboGroup_->currentText();
+    cboGroup_->clear();
+    cboGroup_->addItems(QStringList{QString(), addNew, separator} + groupNames(data_));
+    const int i = cboGroup_->findText(keep);
+    cboGroup_->setCurrentIndex(i > 2 ? i : 0);
+}
+
+void TfrmNewCustomer::groupChosen(int index)
+{
+    if (cboGroup_->itemText(index) == addNew) {
+        editors::exec(editors::frmAddCustomerGroup(data_, prompt_, this));
+        fillGroups();
+        cboGroup_->setCurrentIndex(0);
+    } else if (cboGroup_->itemText(index) == separator) {
+        cboGroup_->setCurrentIndex(0);
+    }
+}
+
+void TfrmNewCustomer::loadExtra(const QSqlRecord& r)
+{
+    fillGroups();
+    const QString group = r.value(QStringLiteral("CustomerGroup")).toString();
+    int i = cboGroup_->findText(group);
+    if (i < 0 && !group.isEmpty()) {
+        cboGroup_->addItem(group);
+        i = cboGroup_->count() - 1;
+    }
+    cboGroup_->setCurrentIndex(std::max(0, i));
+    shipDefault_ = r.value(QStringLiteral("ShipDefault")).toString();
+}
+
+void TfrmNewCustomer::clearExtra()
+{
+    fillGroups();
+    cboGroup_->setCurrentIndex(0);
+    shipDefault_.clear();
+    fields()->setValue(QStringLiteral("Active"), 1);
+}
+
+bool TfrmNewCustomer::extraValues(QVariantMap& v)
+{
+    const QString g = cboGroup_->currentText();
+    v[QStringLiteral("CustomerGroup")] = (g == addNew || g == separator) ? QString() : g;
+    v[QStringLiteral("ShipDefault")] = shipDefault_;
+    return true;
+}
+
+void TfrmNewCustomer::setExtraEditable(bool editable) { cboGroup_->setEnabled(editable); }
+
+// ---------------------------------------------------------------- list
+
+TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmCustomer"));
+    setAutoFillBackground(true);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Nhóm khách hàng")));
+    cboGroup_ = new QComboBox;
+    cboGroup_->setObjectName(QStringLiteral("cboGroup"));
+    cboGroup_->setMinimumWidth(220);
+    filters->addWidget(cboGroup_);
+    auto* state = new QGroupBox(QStringLiteral("Trạng thái khách hàng"));
+    auto* sh = new QHBoxLayout(state);
+    const QString captions[3] = {QStringLiteral("Tất cả"), QStringLiteral("Đang hoạt động"), QStringLiteral("Tạm dừng")};
+    for (int i = 0; i < 3; ++i) {
+        radios_[i] = new QRadioButton(captions[i]);
+        sh->addWidget(radios_[i]);
+        connect(radios_[i], &QRadioButton::clicked, this, &TfrmCustomer::loadGrid);
+    }
+    radios_[0]->setChecked(true);
+    filters->addSpacing(16);
+    filters->addWidget(state);
+    filters->addStretch();
+
+    model_ = new UiSqlModel(data_,
+                            {{QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")},
+                             {QStringLiteral("Address"), QStringLiteral("Địa chỉ")},
+                             {QStringLiteral("Phone"), QStringLiteral("Điện thoại")},
+                             {QStringLiteral("MST"), QStringLiteral("Mã số thuế")},
+                             {QStringLiteral("Email"), QStringLiteral("Email")}},
+                            this);
+    grid_ = new QTableView;
+    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setAlternatingRowColors(true);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const QString& text) {
+        auto* b = new QPushButton(text);
+        buttons->addWidget(b);
+        return b;
+    };
+    auto* add = button(QStringLiteral("Thêm mới khách hàng"));
+    auto* edit = button(QStringLiteral("Sửa khách hàng"));
+    auto* del = button(QStringLiteral("Xóa khách hàng"));
+    auto* groups = button(QStringLiteral("Thêm/Sửa nhóm"));
+    buttons->addStretch();
+
+    auto* tab = new QGroupBox(QStringLiteral("Danh mục khách hàng"));
+    auto* tv = new QVBoxLayout(tab);
+    tv->addLayout(filters);
+    tv->addWidget(grid_, 1);
+    tv->addLayout(buttons);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(header(QStringLiteral("Khách hàng")));
+    v->addWidget(tab, 1);
+
+    connect(cboGroup_, &QComboBox::activated, this, &TfrmCustomer::loadGrid);
+    connect(add, &QPushButton::clicked, this, [this] { openEditor(QStringLiteral("INSERT")); });
+    connect(edit, &QPushButton::clicked, this, [this] {
+        if (model_->rowCount() > 0)
+            openEditor(QStringLiteral("EDIT"));
+    });
+    connect(grid_, &QTableView::doubleClicked, this, [this] { openEditor(QStringLiteral("EDIT")); });
+    connect(del, &QPushButton::clicked, this, &TfrmCustomer::btXoaClick);
+    connect(groups, &QPushButton::clicked, this, [this] {
+        editors::exec(editors::frmAddCustomerGroup(data_, prompt_, this));
+        fillGroups();
+    });
+}
+
+void TfrmCustomer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    fillGroups();
+    loadGrid();
+}
+
+void TfrmCustomer::fillGroups()
+{
+    try {
+        cboGroup_->clear();
+        cboGroup_->addItems(QStringList{all} + groupNames(data_) + QStringList{addNew});
+        cboGroup_->setCurrentIndex(0);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmCustomer::loadGrid()
+{
+    if (cboGroup_->currentText() == addNew) {
+        editors::exec(editors::frmAddCustomerGroup(data_, prompt_, this));
+        fillGroups();
+        return;
+    }
+    QStringList where;
+    QVariantList params;
+    if (cboGroup_->currentIndex() > 0) {
+        where << QStringLiteral("CustomerGroup = :G");
+        params << cboGroup_->currentText();
+    }
+    if (radios_[1]->isChecked())
+        where << QStringLiteral("Active = 1");
+    else if (radios_[2]->isChecked())
+        where << QStringLiteral("Active = 0");
+    QString sql = QStringLiteral("select * from TblCustomer");
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nwhere  ") + where.join(QStringLiteral(" and "));
+    sql += QStringLiteral("\norder by CustomerName");
+    try {
+        model_->load(sql, params);
+        grid_->setColumnWidth(0, 240);
+        grid_->setColumnWidth(1, 360);
+        grid_->setColumnWidth(2, 130);
+        grid_->setColumnWidth(3, 130);
+        if (model_->rowCount() > 0)
+            grid_->selectRow(0);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmCustomer::openEditor(const QString& mode)
+{
+    const int row = grid_->currentIndex().row();
+    const int id = row >= 0 ? model_->value(row, QStringLiteral("CustomerID")).toInt() : 0;
+    TfrmNewCustomer editor(data_, prompt_, this);
+    editor.setEditMode(mode, id);
+    editor.exec();
+    loadGrid();
+}
+
+void TfrmCustomer::btXoaClick()
+{
+    if (!prompt_.confirm(QStringLiteral("Are you sure to delete ?"), QStringLiteral("Confirmation!")))
+        return;
+    const int row = grid_->currentIndex().row();
+    if (model_->rowCount() == 0 || row < 0) {
+        prompt_.error(QStringLiteral("Empty !!"));
+        return;
+    }
+    try {
+        catalogues::customers(data_).remove(model_->value(row, QStringLiteral("CustomerID")).toInt());
+        loadGrid();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}

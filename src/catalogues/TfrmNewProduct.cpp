@@ -1,0 +1,260 @@
+#include "TfrmNewProduct.h"
+
+#include "Errors.h"
+#include "Products.h"
+#include "Prompt.h"
+#include "Tdata.h"
+#include "TfrmProduct.h"
+#include "UiCatalogueEditor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString addNew = QStringLiteral("<< Thêm mới >>");
+}
+
+TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, TfrmProduct* list, QWidget* parent)
+    : UiRecordDialog(data, prompt,
+                     {{QStringLiteral("ProductCode"), QStringLiteral("Mã")},
+                      {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm")},
+                      {QStringLiteral("ProductCost"), QStringLiteral("Giá mua"), FieldDef::Kind::Number},
+                      {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán lẻ "), FieldDef::Kind::Number},
+                      {QStringLiteral("PartnerPrice"), QStringLiteral("Giá bán sỉ"), FieldDef::Kind::Number},
+                      {QStringLiteral("Size"), QStringLiteral("Kích thước")},
+                      {QStringLiteral("PtGTGT"), QStringLiteral("Thuế GTGT"), FieldDef::Kind::Number},
+                      {QStringLiteral("ptTNCN"), QStringLiteral("Thuế TNCN"), FieldDef::Kind::Number},
+                      {QStringLiteral("Warranty"), QStringLiteral("Chế độ Bảo hành"), FieldDef::Kind::Memo},
+                      {QStringLiteral("MainFeatures"), QStringLiteral("Tính năng chính"), FieldDef::Kind::Memo},
+                      {QStringLiteral("Notes"), QStringLiteral("Ghi chú:"), FieldDef::Kind::Memo},
+                      {QStringLiteral("ProductPicture"), QStringLiteral("Ảnh"), FieldDef::Kind::Picture}},
+                     [&data](int id) { return Products(data).record(id); },
+                     [&data](int id, const QVariantMap& v) { return Products(data).save(id, v); }, parent),
+      list_(list)
+{
+    setObjectName(QStringLiteral("frmNewProduct"));
+    setWindowTitle(QStringLiteral("Thêm mới/Sửa sản phẩm"));
+    nameColumn = QStringLiteral("ProductName");
+    auto combo = [](const QString& name) {
+        auto* c = new QComboBox;
+        c->setObjectName(name);
+        c->setMinimumWidth(200);
+        return c;
+    };
+    cboCategory_ = combo(QStringLiteral("cboCategory"));
+    cboSubCategory_ = combo(QStringLiteral("cboSubCategory"));
+    cboUnit_ = combo(QStringLiteral("cboUnit"));
+    cboNganhNghe_ = combo(QStringLiteral("cboNganhNghe"));
+
+    UiFieldSet* f = fields();
+    auto* left = new QGridLayout;
+    int row = 0;
+    auto add = [&](const QString& label, QWidget* w) {
+        auto* l = new QLabel(label);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        left->addWidget(l, row, 0);
+        left->addWidget(w, row++, 1);
+    };
+    add(QStringLiteral("Mã"), f->editor(QStringLiteral("ProductCode")));
+    add(QStringLiteral("Tên sản phẩm"), f->editor(QStringLiteral("ProductName")));
+    add(QStringLiteral("Nhóm hàng cấp 1"), cboCategory_);
+    add(QStringLiteral("Nhóm hàng cấp 2"), cboSubCategory_);
+    add(QStringLiteral("Đơn vị tính"), cboUnit_);
+    add(QStringLiteral("Giá mua"), f->editor(QStringLiteral("ProductCost")));
+    add(QStringLiteral("Giá bán lẻ "), f->editor(QStringLiteral("RetailPrice")));
+    add(QStringLiteral("Giá bán sỉ"), f->editor(QStringLiteral("PartnerPrice")));
+    add(QStringLiteral("Kích thước"), f->editor(QStringLiteral("Size")));
+    add(QStringLiteral("Thuộc danh mục ngành nghề"), cboNganhNghe_);
+    auto* rates = new QGroupBox(QStringLiteral("Tỷ lệ % tính thuế"));
+    auto* rg = new QGridLayout(rates);
+    rg->addWidget(new QLabel(QStringLiteral("Thuế GTGT")), 0, 0);
+    rg->addWidget(f->editor(QStringLiteral("PtGTGT")), 0, 1);
+    rg->addWidget(new QLabel(QStringLiteral("Thuế TNCN")), 0, 2);
+    rg->addWidget(f->editor(QStringLiteral("ptTNCN")), 0, 3);
+    auto* note = new QLabel(QStringLiteral("Tỷ lệ này dùng để tính thuế GTGT và thuế TNCN theo\n"
+                                           "doanh thu - Bạn kiểm tra chính xác với từng loại hàng."));
+    note->setStyleSheet(QStringLiteral("color: #1a4f8b; font-style: italic;"));
+    rg->addWidget(note, 1, 0, 1, 4);
+    left->addWidget(rates, row++, 0, 1, 2);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(f->editor(QStringLiteral("ProductPicture")));
+    for (const char* memo : {"Warranty", "MainFeatures", "Notes"}) {
+        const QString c = QLatin1String(memo);
+        for (const FieldDef& d : f->fields())
+            if (d.column == c)
+                right->addWidget(new QLabel(d.label));
+        right->addWidget(f->editor(c));
+    }
+    right->addStretch();
+    // The picture buttons read as the product editor names them.
+    if (auto* b = f->editor(QStringLiteral("ProductPicture"))->findChild<QPushButton*>(QStringLiteral("ProductPicture_Chon")))
+        b->setText(QStringLiteral("Chèn ảnh"));
+    if (auto* b = f->editor(QStringLiteral("ProductPicture"))->findChild<QPushButton*>(QStringLiteral("ProductPicture_Xoa")))
+        b->setText(QStringLiteral("Xóa ảnh"));
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addSpacing(16);
+    columns->addLayout(right, 2);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(columns);
+    v->addLayout(buttonRow());
+    resize(920, 560);
+
+    connect(cboCategory_, &QComboBox::activated, this, &TfrmNewProduct::categoryChosen);
+    connect(cboSubCategory_, &QComboBox::activated, this, &TfrmNewProduct::subCategoryChosen);
+    connect(cboUnit_, &QComboBox::activated, this, &TfrmNewProduct::unitChosen);
+    connect(cboNganhNghe_, &QComboBox::activated, this, &TfrmNewProduct::lineChosen);
+    connect(f, &UiFieldSet::pictureChooseClicked, this, [this] {
+        if (const auto bytes = choosePicture(this, prompt_, QStringLiteral("Chèn ảnh")))
+            chooseImage(*bytes);
+    });
+    connect(f, &UiFieldSet::pictureClearClicked, this, &TfrmNewProduct::btXoaAnhClick);
+}
+
+void TfrmNewProduct::fillNames(QComboBox* box, const QStringList& names)
+{
+    box->clear();
+    box->addItems(QStringList{QString()} + names + QStringList{addNew});
+    box->setCurrentIndex(0);
+}
+
+void TfrmNewProduct::fillSubCategories()
+{
+    const QString group = cboCategory_->currentText();
+    fillNames(cboSubCategory_, group.isEmpty() ? QStringList{} : Products(data_).subCategoryNames(group));
+}
+
+void TfrmNewProduct::categoryChosen(int index)
+{
+    try {
+        if (cboCategory_->itemText(index) == addNew) {
+            editors::exec(editors::frmAddCategory(data_, prompt_, this));
+            fillNames(cboCategory_, Products(data_).categoryNames());
+            if (list_)
+                list_->LoadCategory();
+        }
+        fillSubCategories();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmNewProduct::subCategoryChosen(int index)
+{
+    if (cboSubCategory_->itemText(index) != addNew)
+        return;
+    try {
+        editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
+        fillSubCategories();
+        if (list_)
+            list_->LoadSubCategory(cboCategory_->currentText());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmNewProduct::unitChosen(int index)
+{
+    if (cboUnit_->itemText(index) != addNew)
+        return;
+    try {
+        editors::exec(editors::frmAddUnit(data_, prompt_, this));
+        fillNames(cboUnit_, Products(data_).unitNames());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmNewProduct::lineChosen(int index)
+{
+    // The line's default rates; the user may change them afterwards.
+    try {
+        const auto [vat, pit] = Products(data_).lineRates(cboNganhNghe_->itemData(index).toInt());
+        fields()->setValue(QStringLiteral("PtGTGT"), vat);
+        fields()->setValue(QStringLiteral("ptTNCN"), pit);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+namespace {
+void setText(QComboBox* box, const QString& text)
+{
+    int i = box->findText(text);
+    if (i < 0 && !text.isEmpty()) {
+        box->insertItem(box->count() - 1, text);  // a name saved earlier, since renamed or deleted
+        i = box->findText(text);
+    }
+    box->setCurrentIndex(std::max(0, i));
+}
+}  // namespace
+
+void TfrmNewProduct::loadExtra(const QSqlRecord& r)
+{
+    Products products(data_);
+    fillNames(cboCategory_, products.categoryNames());
+    setText(cboCategory_, r.value(QStringLiteral("CategoryName")).toString());
+    fillSubCategories();
+    setText(cboSubCategory_, r.value(QStringLiteral("SubCategoryName")).toString());
+    fillNames(cboUnit_, products.unitNames());
+    setText(cboUnit_, r.value(QStringLiteral("UnitName")).toString());
+    cboNganhNghe_->clear();
+    for (const auto& [code, name] : products.businessLines())
+        cboNganhNghe_->addItem(name, code);
+    cboNganhNghe_->setCurrentIndex(std::max(0, cboNganhNghe_->findData(r.value(QStringLiteral("MaDMNN")).toInt())));
+    products.completeDiscountRows(r.value(QStringLiteral("ProductName")).toString());
+}
+
+void TfrmNewProduct::clearExtra()
+{
+    Products products(data_);
+    fillNames(cboCategory_, products.categoryNames());
+    fillNames(cboSubCategory_, {});
+    fillNames(cboUnit_, products.unitNames());
+    cboNganhNghe_->clear();
+    for (const auto& [code, name] : products.businessLines())
+        cboNganhNghe_->addItem(name, code);
+    // A new product belongs to line 1 with its default rates.
+    cboNganhNghe_->setCurrentIndex(std::max(0, cboNganhNghe_->findData(1)));
+    lineChosen(cboNganhNghe_->currentIndex());
+}
+
+bool TfrmNewProduct::extraValues(QVariantMap& v)
+{
+    auto text = [](QComboBox* b) { return b->currentText() == addNew ? QString() : b->currentText(); };
+    v[QStringLiteral("CategoryName")] = text(cboCategory_);
+    v[QStringLiteral("SubCategoryName")] = text(cboSubCategory_);
+    v[QStringLiteral("UnitName")] = text(cboUnit_);
+    v[QStringLiteral("MaDMNN")] = cboNganhNghe_->currentData().isValid() ? cboNganhNghe_->currentData() : QVariant(1);
+    return true;
+}
+
+void TfrmNewProduct::setExtraEditable(bool editable)
+{
+    for (QComboBox* b : {cboCategory_, cboSubCategory_, cboUnit_, cboNganhNghe_})
+        b->setEnabled(editable);
+}
+
+void TfrmNewProduct::chooseImage(const QByteArray& bytes) { fields()->setPicture(QStringLiteral("ProductPicture"), bytes); }
+
+void TfrmNewProduct::btXoaAnhClick()
+{
+    // Removing the picture is saved at once, together with a new product.
+    fields()->setPicture(QStringLiteral("ProductPicture"), {});
+    if (id_ == 0) {
+        saveNow();
+        return;
+    }
+    try {
+        Products(data_).clearPicture(id_);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}

@@ -1,0 +1,231 @@
+#include "TfrmProduct.h"
+
+#include "Errors.h"
+#include "Products.h"
+#include "Prompt.h"
+#include "Tdata.h"
+#include "TfrmNewProduct.h"
+#include "UiCatalogueEditor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString all = QStringLiteral("<< Tất cả >>");
+}  // namespace
+
+TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmProduct"));
+    setAutoFillBackground(true);
+    auto* head = new QLabel(QStringLiteral("Hàng hóa, Dịch vụ"));
+    QFont f = head->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    head->setFont(f);
+    head->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+
+    auto* search = new QGroupBox(QStringLiteral("Tìm kiếm"));
+    auto* sg = new QGridLayout(search);
+    cboCategory_ = new QComboBox;
+    cboCategory_->setObjectName(QStringLiteral("cboCategory"));
+    cboSubCategory_ = new QComboBox;
+    cboSubCategory_->setObjectName(QStringLiteral("cboSubCategory"));
+    eProduct_ = new QLineEdit;
+    eProduct_->setObjectName(QStringLiteral("eProduct"));
+    eProduct_->setPlaceholderText(QStringLiteral("Gõ một phần tên rồi nhấn Enter, có dấu hay không dấu đều được"));
+    for (QWidget* w : {static_cast<QWidget*>(cboCategory_), static_cast<QWidget*>(cboSubCategory_)})
+        w->setMinimumWidth(220);
+    sg->addWidget(new QLabel(QStringLiteral("Nhóm Sản phẩm cấp 1")), 0, 0);
+    sg->addWidget(cboCategory_, 0, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Nhóm Sản phẩm cấp 2")), 0, 2);
+    sg->addWidget(cboSubCategory_, 0, 3);
+    sg->addWidget(new QLabel(QStringLiteral("Tên sản phẩm")), 0, 4);
+    sg->addWidget(eProduct_, 0, 5);
+    sg->setColumnStretch(5, 1);
+
+    model_ = new UiSqlModel(data_,
+                            {{QStringLiteral("ProductPicture"), QStringLiteral("Ảnh"), UiSqlModel::Show::Picture},
+                             {QStringLiteral("ProductCode"), QStringLiteral("Mã")},
+                             {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm/Dịch vụ")},
+                             {QStringLiteral("UnitName"), QStringLiteral("Đơn vị tính")},
+                             {QStringLiteral("RetailPrice"), QStringLiteral("Giá lẻ"), UiSqlModel::Show::Amount},
+                             {QStringLiteral("PtGTGT"), QStringLiteral("Thuế GTGT (%)"), UiSqlModel::Show::Number},
+                             {QStringLiteral("ptTNCN"), QStringLiteral("Thuế TNCN (%)"), UiSqlModel::Show::Number}},
+                            this);
+    grid_ = new QTableView;
+    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setAlternatingRowColors(true);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(26);
+    grid_->setIconSize(QSize(24, 24));
+    grid_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("Thêm mới"));
+    auto* edit = new QPushButton(QStringLiteral("Sửa"));
+    auto* del = new QPushButton(QStringLiteral("Xóa sản phẩm"));
+    for (auto* b : {add, edit, del}) {
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(head);
+    v->addWidget(search);
+    v->addWidget(grid_, 1);
+    v->addLayout(buttons);
+
+    connect(cboCategory_, &QComboBox::activated, this, &TfrmProduct::cboCategoryChange);
+    connect(cboSubCategory_, &QComboBox::activated, this, &TfrmProduct::cboSubCategoryChange);
+    connect(eProduct_, &QLineEdit::returnPressed, this, &TfrmProduct::search);
+    connect(add, &QPushButton::clicked, this, [this] { openEditor(QStringLiteral("INSERT")); });
+    connect(edit, &QPushButton::clicked, this, [this] { openEditor(QStringLiteral("EDIT")); });
+    connect(grid_, &QTableView::doubleClicked, this, [this] { openEditor(QStringLiteral("EDIT")); });
+    connect(del, &QPushButton::clicked, this, &TfrmProduct::btXoaClick);
+}
+
+void TfrmProduct::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    LoadCategory();
+    cboCategoryChange();
+    eProduct_->clear();
+}
+
+void TfrmProduct::LoadCategory()
+{
+    try {
+        cboCategory_->clear();
+        cboCategory_->addItems(QStringList{all} + Products(data_).categoryNames() + QStringList{addNew});
+        cboCategory_->setCurrentIndex(0);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmProduct::LoadSubCategory(const QString& category)
+{
+    try {
+        cboSubCategory_->clear();
+        cboSubCategory_->addItem(all);
+        if (!category.isEmpty() && category != all && category != addNew)
+            cboSubCategory_->addItems(Products(data_).subCategoryNames(category) + QStringList{addNew});
+        cboSubCategory_->setCurrentIndex(0);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmProduct::cboCategoryChange()
+{
+    if (cboCategory_->currentText() == addNew) {
+        editors::exec(editors::frmAddCategory(data_, prompt_, this));
+        LoadCategory();
+        return;
+    }
+    LoadSubCategory(cboCategory_->currentText());
+    reload();
+}
+
+void TfrmProduct::cboSubCategoryChange()
+{
+    if (cboSubCategory_->currentText() == addNew) {
+        editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
+        LoadSubCategory(cboCategory_->currentText());
+        return;
+    }
+    reload();
+}
+
+void TfrmProduct::search()
+{
+    const QString text = eProduct_->text();
+    if (text.trimmed().isEmpty())
+        return;
+    cboCategory_->setCurrentIndex(0);
+    LoadSubCategory(QString());
+    load({}, {}, text);
+}
+
+void TfrmProduct::reload()
+{
+    const QString c = cboCategory_->currentIndex() > 0 ? cboCategory_->currentText() : QString();
+    const QString s = cboSubCategory_->currentIndex() > 0 ? cboSubCategory_->currentText() : QString();
+    load(c, s, QString());
+}
+
+void TfrmProduct::load(const QString& category, const QString& subCategory, const QString& name)
+{
+    const auto [sql, params] = Products::listQuery({category, subCategory, name});
+    try {
+        model_->load(sql, params);
+        grid_->setColumnWidth(0, 44);
+        grid_->setColumnWidth(1, 110);
+        grid_->setColumnWidth(2, 380);
+        grid_->setColumnWidth(3, 110);
+        grid_->setColumnWidth(4, 120);
+        grid_->setColumnWidth(5, 120);
+        if (model_->rowCount() > 0)
+            grid_->selectRow(0);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+int TfrmProduct::currentProductId() const
+{
+    const int row = grid_->currentIndex().row();
+    return row < 0 ? 0 : model_->value(row, QStringLiteral("ProductID")).toInt();
+}
+
+void TfrmProduct::openEditor(const QString& mode)
+{
+    if (mode == QLatin1String("EDIT") && (model_->rowCount() == 0 || currentProductId() == 0)) {
+        prompt_.error(QStringLiteral("Không thấy sản phẩm để sửa"));
+        return;
+    }
+    TfrmNewProduct editor(data_, prompt_, this, this);
+    editor.setEditMode(mode, currentProductId());
+    editor.exec();
+    try {
+        model_->reload();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmProduct::btXoaClick()
+{
+    if (model_->rowCount() == 0 || currentProductId() == 0) {
+        prompt_.error(QStringLiteral("Không có sản phẩm để xóa"));
+        return;
+    }
+    Products products(data_);
+    const int id = currentProductId();
+    try {
+        if (products.inUse(id)) {
+            prompt_.error(Products::inUseMessage());
+            return;
+        }
+        if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa ?"), QStringLiteral("Xác nhận!")))
+            return;
+        products.remove(id);
+        model_->reload();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}

@@ -1,0 +1,370 @@
+// The catalogue windows' wiring: add, edit, save, cancel, duplicate names and the
+// refusals of deletes, with the system's messages.
+#include "Fixtures.h"
+#include "Products.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmCustomer.h"
+#include "TfrmNewProduct.h"
+#include "TfrmProduct.h"
+#include "TfrmSupplier.h"
+#include "UiCatalogueEditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+int count(Tdata& data, const QString& table)
+{
+    return data.scalar(QStringLiteral("select count(*) from ") + table).toInt();
+}
+
+void type(UiFieldSet* f, const QString& column, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(f->editor(column)))
+        e->setText(text);
+}
+
+// Runs `act` on the next modal dialog of type T that opens, then closes it.
+template <typename T>
+void onNextDialog(std::function<void(T*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(d);
+    });
+}
+}  // namespace
+
+class TestCatalogueWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The small editors share one pattern: a table of their names and messages.
+    void listEditors_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("duplicate");  // empty: no duplicate check
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("level-1 groups") << "frmAddCategory" << "TblCategory" << "CategoryName" << "Tên nhóm này đã có !" << "";
+        QTest::newRow("units") << "frmAddUnit" << "TblUnit" << "UnitName" << "" << "";
+        QTest::newRow("customer groups") << "frmAddCustomerGroup" << "TblCustomerGroup" << "GroupName" << "Tên nhóm này đã có !" << "";
+        QTest::newRow("warehouses") << "frmDMKho" << "TblDMKho" << "TenKho" << "" << "";
+        QTest::newRow("bank accounts") << "frmDMTKNganHang" << "TblTKNganHang" << "SoTK" << "" << "Đã lưu xong";
+        QTest::newRow("employees") << "frmAddEmployee" << "TblEmployee" << "EmployeeName" << "" << "";
+    }
+
+    void listEditors()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, duplicate);
+        QFETCH(QString, saved);
+        TestDb db;
+        ScriptedPrompt prompt;
+        using Make = UiCatalogueEditor* (*)(Tdata&, Prompt&, QWidget*);
+        const QHash<QString, Make> makers{{"frmAddCategory", editors::frmAddCategory},
+                                          {"frmAddUnit", editors::frmAddUnit},
+                                          {"frmAddCustomerGroup", editors::frmAddCustomerGroup},
+                                          {"frmDMKho", editors::frmDMKho},
+                                          {"frmDMTKNganHang", editors::frmDMTKNganHang},
+                                          {"frmAddEmployee", editors::frmAddEmployee}};
+        std::unique_ptr<UiCatalogueEditor> w(makers.value(editor)(db.data(), prompt, nullptr));
+        w->show();
+        const int before = count(db.data(), table);
+
+        // Add and save.
+        w->btThemMoiClick();
+        QVERIFY(w->editing());
+        QVERIFY(w->fields()->editor(column)->isEnabled());
+        type(w->fields(), column, QStringLiteral("Mục Thứ Nhất"));
+        w->btLuuClick();
+        QVERIFY(!w->editing());
+        QCOMPARE(count(db.data(), table), before + 1);
+        QCOMPARE(prompt.infos, saved.isEmpty() ? QStringList{} : QStringList{saved});
+
+        // A second one with the same name in other letters.
+        prompt.clear();
+        w->btThemMoiClick();
+        type(w->fields(), column, QStringLiteral("MỤC THỨ NHẤT"));
+        w->btLuuClick();
+        if (!duplicate.isEmpty()) {
+            QCOMPARE(prompt.errors, QStringList{duplicate});
+            QVERIFY(w->editing());  // the entry stays for correction
+            QCOMPARE(count(db.data(), table), before + 1);
+        }
+        if (w->editing())
+            w->btBoQuaClick();
+
+        // Cancel an edit: nothing changes.
+        const int id = w->currentId();
+        w->btSuaClick();
+        type(w->fields(), column, QStringLiteral("Đổi rồi bỏ"));
+        w->btBoQuaClick();
+        QVERIFY(!w->editing());
+        const QString key = db.data().scalar(QStringLiteral("select name from pragma_table_info(:T) where pk = 1"), {table}).toString();
+        QVERIFY(db.data().scalar(QStringLiteral("select count(*) from %1 where %2 = 'Đổi rồi bỏ'").arg(table, column)).toInt() == 0);
+
+        // Edit and save.
+        w->btSuaClick();
+        type(w->fields(), column, QStringLiteral("Mục đã sửa"));
+        w->btLuuClick();
+        QCOMPARE(db.data().scalar(QStringLiteral("select %1 from %2 where %3 = :I").arg(column, table, key), {id}).toString(),
+                 QStringLiteral("Mục đã sửa"));
+
+        // Delete needs a Yes.
+        prompt.clear();
+        const int rows = count(db.data(), table);
+        prompt.answers = {false};
+        w->btXoaClick();
+        QCOMPARE(count(db.data(), table), rows);
+        QCOMPARE(prompt.questions.size(), 1);
+    }
+
+    void warehouseRefusals()
+    {
+        TestDb db;
+        const int product = fixture::product(db.data(), QStringLiteral("Gạo"));
+        fixture::purchase(db.data(), 0, 1, product);
+        ScriptedPrompt prompt;
+        std::unique_ptr<UiCatalogueEditor> w(editors::frmDMKho(db.data(), prompt, nullptr));
+        w->show();
+        QCOMPARE(w->currentId(), 1);
+        QVERIFY(w->btLuu()->isEnabled() && w->btXoa()->isEnabled());  // always all enabled
+        prompt.answers = {true};
+        w->btXoaClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Kho này đang sử dụng trong nhập/xuất/tồn nên bạn không thể xóa ! "
+                                                           "Bạn có thể sửa tên hoặc địa chỉ kho")});
+        QCOMPARE(count(db.data(), QStringLiteral("TblDMKho")), 1);
+    }
+
+    void cashReasons()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        std::unique_ptr<UiCatalogueEditor> w(editors::frmDMThuChi(db.data(), prompt, nullptr));
+        w->show();
+        w->selectRow(0);  // "Chi phí nhân công", built in
+        QVERIFY(!w->btXoa()->isEnabled());
+        w->btSuaClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Dữ liệu này không được phép sửa")});
+        QVERIFY(!w->editing());
+
+        prompt.clear();
+        w->btThemMoiClick();
+        type(w->fields(), QStringLiteral("TenThuChi"), QStringLiteral("Chi tiếp khách"));
+        static_cast<QComboBox*>(w->fields()->editor(QStringLiteral("LoaiThuChi")))->setCurrentText(QStringLiteral("Chi"));
+        w->btLuuClick();
+        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã lưu xong!")});
+        QVERIFY(w->btXoa()->isEnabled());  // an own reason can go
+        QVERIFY(w->fields()->editor(QStringLiteral("TenThuChi")) != nullptr);
+        QCOMPARE(db.data().scalar(QStringLiteral("select LoaiThuChi from TblThuChi where TenThuChi = 'Chi tiếp khách'")).toString(),
+                 QStringLiteral("Chi"));
+    }
+
+    void subCategoryNeedsItsGroup()
+    {
+        TestDb db;
+        db.data().exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Đồ uống')"));
+        ScriptedPrompt prompt;
+        std::unique_ptr<UiCatalogueEditor> w(editors::frmAddSubCategory(db.data(), prompt, nullptr));
+        w->show();
+        QCOMPARE(w->filter()->itemText(0), QStringLiteral("<< ===== Tất cả =====>>"));
+        w->btThemMoiClick();
+        type(w->fields(), QStringLiteral("SubCategoryName"), QStringLiteral("Nước ngọt"));
+        w->btLuuClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Hãy chọn nhóm hàng cấp 1 trước khi lưu !")});
+        QCOMPARE(count(db.data(), QStringLiteral("TblSubCategory")), 0);
+        auto* group = static_cast<QComboBox*>(w->fields()->editor(QStringLiteral("CategoryID")));
+        group->setCurrentText(QStringLiteral("Đồ uống"));
+        w->btLuuClick();
+        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã lưu !")});
+        QCOMPARE(db.data().scalar(QStringLiteral("select CategoryName from TblSubCategory")).toString(), QStringLiteral("Đồ uống"));
+    }
+
+    void productEditorAndList()
+    {
+        TestDb db;
+        db.data().exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Bánh kẹo')"));
+        ScriptedPrompt prompt;
+        TfrmProduct list(db.data(), prompt);
+        list.show();
+        QCOMPARE(list.cboCategory()->itemText(0), QStringLiteral("<< Tất cả >>"));
+        QCOMPARE(list.cboCategory()->itemText(list.cboCategory()->count() - 1), QStringLiteral("<< Thêm mới >>"));
+
+        // A new product: line 1 with its rates; another line overwrites both.
+        TfrmNewProduct editor(db.data(), prompt, &list);
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.loadEntry();
+        QCOMPARE(editor.cboNganhNghe()->currentData().toInt(), 1);
+        QCOMPARE(static_cast<QLineEdit*>(editor.fields()->editor(QStringLiteral("PtGTGT")))->text(), QStringLiteral("1"));
+        QCOMPARE(static_cast<QLineEdit*>(editor.fields()->editor(QStringLiteral("ptTNCN")))->text(), QStringLiteral("0,5"));
+        editor.cboNganhNghe()->setCurrentIndex(editor.cboNganhNghe()->findData(2));
+        editor.lineChosen(editor.cboNganhNghe()->currentIndex());
+        QCOMPARE(static_cast<QLineEdit*>(editor.fields()->editor(QStringLiteral("PtGTGT")))->text(), QStringLiteral("5"));
+        type(editor.fields(), QStringLiteral("ProductCode"), QStringLiteral("BK01"));
+        type(editor.fields(), QStringLiteral("ProductName"), QStringLiteral("Bánh quy bơ"));
+        type(editor.fields(), QStringLiteral("RetailPrice"), QStringLiteral("35.000"));
+        editor.cboCategory()->setCurrentText(QStringLiteral("Bánh kẹo"));
+        editor.btLuuClick();
+        QVERIFY(prompt.errors.isEmpty());
+        const QSqlRecord saved = Products(db.data()).record(editor.savedId());
+        QCOMPARE(saved.value(QStringLiteral("RetailPrice")).toDouble(), 35000.0);
+        QCOMPARE(saved.value(QStringLiteral("MaDMNN")).toInt(), 2);
+        QVERIFY(saved.value(QStringLiteral("CategoryID")).toInt() > 0);
+
+        // A price with letters is refused and nothing is written.
+        TfrmNewProduct second(db.data(), prompt, &list);
+        second.setEditMode(QStringLiteral("INSERT"));
+        second.loadEntry();
+        type(second.fields(), QStringLiteral("ProductName"), QStringLiteral("Kẹo dừa"));
+        type(second.fields(), QStringLiteral("RetailPrice"), QStringLiteral("12k"));
+        second.btLuuClick();
+        QCOMPARE(prompt.errors.size(), 1);
+        QCOMPARE(count(db.data(), QStringLiteral("TblProduct")), 1);
+        // The same name in capitals is a duplicate.
+        prompt.clear();
+        type(second.fields(), QStringLiteral("RetailPrice"), QString());
+        type(second.fields(), QStringLiteral("ProductName"), QStringLiteral("BÁNH QUY BƠ"));
+        second.btLuuClick();
+        QCOMPARE(prompt.errors, QStringList{Products::duplicateName()});
+        // Removing the picture of a new product saves it at once.
+        prompt.clear();
+        type(second.fields(), QStringLiteral("ProductName"), QStringLiteral("Kẹo dừa"));
+        second.btXoaAnhClick();
+        QCOMPARE(count(db.data(), QStringLiteral("TblProduct")), 2);
+
+        // Search without accents; delete refused while in use.
+        list.cboCategoryChange();
+        QCOMPARE(list.model()->rowCount(), 2);
+        list.eProduct()->setText(QStringLiteral("banh quy"));
+        list.search();
+        QCOMPARE(list.model()->rowCount(), 1);
+        fixture::openingStock(db.data(), 1, list.currentProductId());
+        list.btXoaClick();
+        QCOMPARE(prompt.errors, QStringList{Products::inUseMessage()});
+        QCOMPARE(count(db.data(), QStringLiteral("TblProduct")), 2);
+
+        // Empty list messages.
+        prompt.clear();
+        list.eProduct()->setText(QStringLiteral("không có"));
+        list.search();
+        list.btXoaClick();
+        list.openEditor(QStringLiteral("EDIT"));
+        QCOMPARE(prompt.errors, (QStringList{QStringLiteral("Không có sản phẩm để xóa"), QStringLiteral("Không thấy sản phẩm để sửa")}));
+    }
+
+    void customersListAndEditor()
+    {
+        TestDb db;
+        db.data().exec(QStringLiteral("insert into TblCustomerGroup (GroupName) values ('Khách sỉ')"));
+        db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Active, CustomerGroup) values ('An', 1, 'Khách sỉ'), "
+                                      "('Bình', 0, 'Khách sỉ'), ('Cúc', 1, '')"));
+        ScriptedPrompt prompt;
+        TfrmCustomer list(db.data(), prompt);
+        list.show();
+        QCOMPARE(list.model()->rowCount(), 3);
+        list.radio(2)->click();  // "Tạm dừng"
+        QCOMPARE(list.model()->rowCount(), 1);
+        QCOMPARE(list.model()->value(0, QStringLiteral("CustomerName")).toString(), QStringLiteral("Bình"));
+        list.radio(1)->click();
+        list.cboGroup()->setCurrentText(QStringLiteral("Khách sỉ"));
+        list.loadGrid();
+        QCOMPARE(list.model()->rowCount(), 1);
+
+        TfrmNewCustomer editor(db.data(), prompt);
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.loadEntry();
+        QCOMPARE(editor.cboGroup()->itemText(1), QStringLiteral("<< Thêm mới >>"));
+        QCOMPARE(editor.cboGroup()->itemText(2), QStringLiteral("============="));
+        type(editor.fields(), QStringLiteral("CustomerName"), QStringLiteral("AN"));
+        editor.btLuuClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Thông tin khách hàng này đã có, vui lòng kiểm tra lại !")});
+        prompt.clear();
+        type(editor.fields(), QStringLiteral("CustomerName"), QStringLiteral("Dung"));
+        editor.cboGroup()->setCurrentIndex(2);  // the separator saves an empty group
+        editor.btLuuClick();
+        QVERIFY(prompt.errors.isEmpty());
+        QCOMPARE(db.data().scalar(QStringLiteral("select CustomerGroup from TblCustomer where CustomerName = 'Dung'")).toString(), QString());
+
+        // Delete: the English question first, then the refusal.
+        fixture::quote(db.data(), QStringLiteral("An"));
+        list.radio(0)->click();
+        list.cboGroup()->setCurrentIndex(0);
+        list.loadGrid();
+        list.grid()->selectRow(0);  // "An"
+        prompt.answers = {true};
+        list.btXoaClick();
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Are you sure to delete ?")});
+        QCOMPARE(prompt.titles, QStringList{QStringLiteral("Confirmation!")});
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("exist data of customer in quote, need delete in quote before delete at here")});
+        QCOMPARE(count(db.data(), QStringLiteral("TblCustomer")), 4);
+    }
+
+    void suppliersListAndEditor()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        TfrmNewSupplier editor(db.data(), prompt);
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.loadEntry();
+        type(editor.fields(), QStringLiteral("SupplierName"), QStringLiteral("Công ty Sữa Việt"));
+        editor.btLuuClick();
+        QCOMPARE(db.data().scalar(QStringLiteral("select NhaCungCap + Active from TblSupplier")).toInt(), 2);
+        TfrmNewSupplier again(db.data(), prompt);
+        again.setEditMode(QStringLiteral("INSERT"));
+        again.loadEntry();
+        type(again.fields(), QStringLiteral("SupplierName"), QStringLiteral("CÔNG TY SỮA VIỆT"));
+        again.btLuuClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Thông tin nhà cung cấp này đã có trong cơ sở dữ liệu, vui lòng kiểm tra lại !")});
+
+        TfrmSupplier list(db.data(), prompt);
+        list.show();
+        QCOMPARE(list.model()->rowCount(), 1);
+        fixture::payment(db.data(), editor.savedId());
+        prompt.clear();
+        prompt.answers = {true};
+        list.checkXoaNCC();
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Bạn có chắc xóa Cá nhân/nhà cung cấp này ?")});
+        QCOMPARE(prompt.errors.size(), 1);
+        QCOMPARE(count(db.data(), QStringLiteral("TblSupplier")), 1);
+    }
+
+    void productListStaysFastOnTwentyThousandProducts()
+    {
+        TestDb db;
+        db.data().exec(QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+            "insert into TblProduct (ProductCode, ProductName, UnitName, RetailPrice, CategoryName) "
+            "select printf('SP%05d', i), 'Sản phẩm số ' || i || case i % 7 when 0 then ' bánh mì' else ' nước' end, 'Cái', i * 100, "
+            "'Nhóm ' || (i % 20) from n"));
+        ScriptedPrompt prompt;
+        TfrmProduct list(db.data(), prompt);
+        QElapsedTimer t;
+        t.start();
+        list.show();
+        QCoreApplication::processEvents();
+        const qint64 open = t.elapsed();
+        QVERIFY(list.model()->rowCount() > 0);
+        t.restart();
+        list.eProduct()->setText(QStringLiteral("BANH MI"));
+        list.search();
+        QCoreApplication::processEvents();
+        const qint64 search = t.elapsed();
+        qInfo("20 000 products: open %lld ms, search %lld ms", open, search);
+        QVERIFY2(open < 1000 && search < 1000, "far slower than the 200 ms this machine gives");
+    }
+};
+
+QTEST_MAIN(TestCatalogueWindows)
+#include "test_catalogue_windows.moc"

@@ -1,0 +1,203 @@
+#include "Catalogue.h"
+#include "Errors.h"
+#include "Fixtures.h"
+#include "Products.h"
+#include "TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+int count(Tdata& data, const QString& sql, const QVariantList& params = {})
+{
+    return data.scalar(sql, params).toInt();
+}
+
+QString refusalOf(const std::function<void()>& act)
+{
+    try {
+        act();
+    } catch (const Refusal& r) {
+        return r.text();
+    }
+    return QString();
+}
+}  // namespace
+
+TEST(CatalogueNames, UniqueInAnyLetterCaseIncludingVietnamese)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const struct {
+        Catalogue cat;
+        QString column;
+        QString first, again, different;
+    } cases[] = {
+        {catalogues::categories(data), QStringLiteral("CategoryName"), QStringLiteral("Đồ uống"), QStringLiteral("ĐỒ UỐNG"),
+         QStringLiteral("Đồ ướng")},
+        {catalogues::customerGroups(data), QStringLiteral("GroupName"), QStringLiteral("Khách sỉ"), QStringLiteral(" khách SỈ "),
+         QStringLiteral("Khách sĩ")},
+        {catalogues::customers(data), QStringLiteral("CustomerName"), QStringLiteral("Nguyễn Văn Ân"),
+         QStringLiteral("NGUYỄN VĂN ÂN"), QStringLiteral("Nguyễn Văn An")},
+        {catalogues::suppliers(data), QStringLiteral("SupplierName"), QStringLiteral("Công ty 50%_Lộc"),
+         QStringLiteral("CÔNG TY 50%_LỘC"), QStringLiteral("Công ty 50xxLộc")},
+    };
+    for (auto c : cases) {
+        const int id = c.cat.save(0, {{c.column, c.first}});
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(refusalOf([&] { c.cat.save(0, {{c.column, c.again}}); }), c.cat.spec().duplicateMessage) << c.column.toStdString();
+        EXPECT_NO_THROW(c.cat.save(0, {{c.column, c.different}})) << c.column.toStdString();
+        EXPECT_NO_THROW(c.cat.save(id, {{c.column, c.first}}));  // saving a row under its own name
+        EXPECT_FALSE(refusalOf([&] { c.cat.save(0, {{c.column, QStringLiteral("  ")}}); }).isEmpty());
+    }
+    Products products(data);
+    products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("Bánh mì")}});
+    EXPECT_EQ(refusalOf([&] { products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("BÁNH MÌ")}}); }),
+              Products::duplicateName());
+}
+
+TEST(CatalogueDeletes, RefusedWhileInUseOrProtected)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const int kho = fixture::warehouse(data, QStringLiteral("Kho 2"));
+    const int spare = fixture::warehouse(data, QStringLiteral("Kho trống"));
+    const int bought = fixture::product(data, QStringLiteral("Đã nhập"));
+    const int sold = fixture::product(data, QStringLiteral("Đã bán"));
+    const int stocked = fixture::product(data, QStringLiteral("Tồn đầu"));
+    const int free = fixture::product(data, QStringLiteral("Chưa dùng"));
+    Catalogue suppliers = catalogues::suppliers(data);
+    const int s1 = suppliers.save(0, {{QStringLiteral("SupplierName"), QStringLiteral("NCC có phiếu nhập")}});
+    const int s2 = suppliers.save(0, {{QStringLiteral("SupplierName"), QStringLiteral("NCC có phiếu chi")}});
+    const int s3 = suppliers.save(0, {{QStringLiteral("SupplierName"), QStringLiteral("NCC mới")}});
+    Catalogue customers = catalogues::customers(data);
+    const int c1 = customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Khách có báo giá")}});
+    const int c2 = customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Khách có phiếu xuất")}});
+    const int c3 = customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Khách mới")}});
+    fixture::purchase(data, s1, kho, bought);
+    fixture::delivery(data, QStringLiteral("Khách có phiếu xuất"), 1, sold);
+    fixture::openingStock(data, 1, stocked);
+    fixture::quote(data, QStringLiteral("Khách có báo giá"));
+    fixture::payment(data, s2);
+    const int reason = catalogues::cashReasons(data).save(0, {{QStringLiteral("TenThuChi"), QStringLiteral("Chi tiếp khách")},
+                                                                {QStringLiteral("LoaiThuChi"), QStringLiteral("Chi")}});
+
+    const QString productInUse = Products::inUseMessage();
+    const QString khoInUse = QStringLiteral("Kho này đang sử dụng trong nhập/xuất/tồn nên bạn không thể xóa ! Bạn có thể sửa tên hoặc địa chỉ kho");
+    const QString supplierInUse = QStringLiteral("Tồn tại đơn hàng/Phiếu thu/chi... gắn với nhà cung cấp này, vui lòng xóa đơn hàng, "
+                                                 "phiếu thu/chi...của nhà cung cấp này trước khi xóa thông tin nhà cung cấp");
+    Products products(data);
+    Catalogue warehouses = catalogues::warehouses(data);
+    Catalogue reasons = catalogues::cashReasons(data);
+    const struct {
+        const char* what;
+        std::function<void()> remove;
+        QString message;  // empty: deleted
+        QString table, key;
+        int id;
+    } cases[] = {
+        {"product in a receipt", [&] { products.remove(bought); }, productInUse, "TblProduct", "ProductID", bought},
+        {"product in an issue", [&] { products.remove(sold); }, productInUse, "TblProduct", "ProductID", sold},
+        {"product in opening stock", [&] { products.remove(stocked); }, productInUse, "TblProduct", "ProductID", stocked},
+        {"unused product", [&] { products.remove(free); }, {}, "TblProduct", "ProductID", free},
+        {"warehouse in a receipt", [&] { warehouses.remove(kho); }, khoInUse, "TblDMKho", "ID_Kho", kho},
+        {"warehouse 1 in use", [&] { warehouses.remove(1); }, khoInUse, "TblDMKho", "ID_Kho", 1},
+        {"unused warehouse", [&] { warehouses.remove(spare); }, {}, "TblDMKho", "ID_Kho", spare},
+        {"built-in cash reason", [&] { reasons.remove(3); }, catalogues::cashReasonLockedDelete(), "TblThuChi", "ID_ThuChi", 3},
+        {"own cash reason", [&] { reasons.remove(reason); }, {}, "TblThuChi", "ID_ThuChi", reason},
+        {"customer with a quotation", [&] { customers.remove(c1); },
+         "exist data of customer in quote, need delete in quote before delete at here", "TblCustomer", "CustomerID", c1},
+        {"customer with an issue", [&] { customers.remove(c2); },
+         "exist data of customer in delivery/invoice, need delete in delivery/invoice before delete at here", "TblCustomer",
+         "CustomerID", c2},
+        {"new customer", [&] { customers.remove(c3); }, {}, "TblCustomer", "CustomerID", c3},
+        {"supplier with a receipt", [&] { suppliers.remove(s1); }, supplierInUse, "TblSupplier", "SupplierID", s1},
+        {"supplier with a payment", [&] { suppliers.remove(s2); }, supplierInUse, "TblSupplier", "SupplierID", s2},
+        {"new supplier", [&] { suppliers.remove(s3); }, {}, "TblSupplier", "SupplierID", s3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusalOf(c.remove), c.message) << c.what;
+        const int left = count(data, QStringLiteral("select count(*) from %1 where %2 = :I").arg(c.table, c.key), {c.id});
+        EXPECT_EQ(left, c.message.isEmpty() ? 0 : 1) << c.what;
+    }
+    // Warehouse 1 unused: its own message.
+    data.exec(QStringLiteral("delete from TblDeliveryItem"));
+    data.exec(QStringLiteral("delete from TblDelivery"));
+    data.exec(QStringLiteral("delete from TblTonHangBD"));
+    EXPECT_EQ(refusalOf([&] { warehouses.remove(1); }),
+              QStringLiteral("Đây là Kho mặc định, bạn có thể sửa tên,địa điểm... không thể xóa !"));
+    EXPECT_EQ(refusalOf([&] { reasons.save(2, {{QStringLiteral("TenThuChi"), QStringLiteral("Điện")},
+                                               {QStringLiteral("LoaiThuChi"), QStringLiteral("Chi")}}); }),
+              catalogues::cashReasonLockedEdit());
+}
+
+TEST(CatalogueGroups, DeletingAGroupTakesItsDependants)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    Catalogue categories = catalogues::categories(data);
+    const int drinks = categories.save(0, {{QStringLiteral("CategoryName"), QStringLiteral("Đồ uống")}});
+    Catalogue subs = catalogues::subCategories(data);
+    subs.save(0, {{QStringLiteral("CategoryID"), drinks}, {QStringLiteral("SubCategoryName"), QStringLiteral("Nước ngọt")}});
+    subs.save(0, {{QStringLiteral("CategoryID"), drinks}, {QStringLiteral("SubCategoryName"), QStringLiteral("Bia")}});
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblSubCategory where CategoryName = 'Đồ uống'")), 2);
+    EXPECT_EQ(refusalOf([&] { subs.save(0, {{QStringLiteral("CategoryID"), QVariant()},
+                                            {QStringLiteral("SubCategoryName"), QStringLiteral("Rượu")}}); }),
+              QStringLiteral("Hãy chọn nhóm hàng cấp 1 trước khi lưu !"));
+    Products products(data);
+    const int cola = products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("Coca")},
+                                       {QStringLiteral("CategoryName"), QStringLiteral("Đồ uống")},
+                                       {QStringLiteral("SubCategoryName"), QStringLiteral("Nước ngọt")}});
+    const int odd = products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("Lạ")},
+                                      {QStringLiteral("CategoryName"), QStringLiteral("Không có nhóm này")}});
+    EXPECT_EQ(data.ProductidRaCategoryID(cola).first, drinks);
+    EXPECT_GT(data.ProductidRaCategoryID(cola).second, 0);
+    EXPECT_EQ(data.ProductidRaCategoryID(odd), std::make_pair(0, 0));
+    categories.remove(drinks);
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblSubCategory")), 0);
+    EXPECT_EQ(products.record(cola).value(QStringLiteral("CategoryName")).toString(), QStringLiteral("Đồ uống"));
+
+    // Names with a quote in them are bound, never pasted into the statement.
+    Catalogue groups = catalogues::customerGroups(data);
+    const int vip = groups.save(0, {{QStringLiteral("GroupName"), QStringLiteral("Khách 'VIP'")}});
+    groups.save(0, {{QStringLiteral("GroupName"), QStringLiteral("Khách lẻ")}});
+    products.completeDiscountRows(QStringLiteral("Bánh 'đặc biệt'"));
+    products.completeDiscountRows(QStringLiteral("Bánh 'đặc biệt'"));
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblDiscountList where ProductName = :P"),
+                    {QStringLiteral("Bánh 'đặc biệt'")}),
+              2);
+    groups.remove(vip);
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblDiscountList where GroupName = :G"), {QStringLiteral("Khách 'VIP'")}), 0);
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblDiscountList")), 1);
+}
+
+TEST(ProductList, SearchAndFilters)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    Products products(data);
+    auto add = [&](const char* code, const char* name, const char* cat, const char* sub) {
+        products.save(0, {{QStringLiteral("ProductCode"), QString::fromUtf8(code)},
+                          {QStringLiteral("ProductName"), QString::fromUtf8(name)},
+                          {QStringLiteral("CategoryName"), QString::fromUtf8(cat)},
+                          {QStringLiteral("SubCategoryName"), QString::fromUtf8(sub)}});
+    };
+    add("B02", "Bánh mì que", "Bánh", "Mặn");
+    add("B01", "Bánh bông lan", "Bánh", "Ngọt");
+    add("S01", "Sữa tươi", "Sữa", "");
+    add("K01", "Kẹo bánh", "Kẹo", "");
+    auto codes = [&](const Products::Filter& f) {
+        const auto [sql, params] = Products::listQuery(f);
+        QStringList out;
+        Query q = data.query(sql, params);
+        while (q.next())
+            out << q.value(QStringLiteral("ProductCode")).toString();
+        return out;
+    };
+    EXPECT_EQ(codes({}), (QStringList{"B01", "B02", "K01", "S01"}));
+    EXPECT_EQ(codes({QStringLiteral("Bánh"), {}, {}}), (QStringList{"B01", "B02"}));
+    EXPECT_EQ(codes({QStringLiteral("Bánh"), QStringLiteral("Mặn"), {}}), (QStringList{"B02"}));
+    EXPECT_EQ(codes({{}, {}, QStringLiteral("banh")}), (QStringList{"B01", "B02", "K01"}));  // anywhere in the name
+    EXPECT_EQ(codes({{}, {}, QStringLiteral("BÁNH MÌ")}), (QStringList{"B02"}));
+    EXPECT_EQ(codes({{}, {}, QStringLiteral("sua tuoi")}), (QStringList{"S01"}));
+    EXPECT_EQ(products.lineRates(2), std::make_pair(5.0, 2.0));
+}

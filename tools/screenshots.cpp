@@ -9,6 +9,10 @@
 #include "Report.h"
 #include "TfrmPreview.h"
 #include "TfrmBackup.h"
+#include "TfrmCustomer.h"
+#include "TfrmNewProduct.h"
+#include "TfrmProduct.h"
+#include "UiCatalogueEditor.h"
 #include "UiPrompt.h"
 
 #include <QApplication>
@@ -57,6 +61,23 @@ int main(int argc, char** argv)
     save(&w, "main.png");
     w.showWorkWindow(w.frmDanhmuc());
     save(&w, "danhmuc.png");
+    auto* products = w.workArea()->findChild<TfrmProduct*>();
+    w.showWorkWindow(products);
+    save(&w, "products.png");
+    {
+        TfrmNewProduct editor(data, prompt, products);
+        editor.setEditMode(QStringLiteral("EDIT"), products->currentProductId());
+        editor.show();
+        save(&editor, "product-editor.png");
+    }
+    w.btCustomerClick();
+    save(&w, "customers.png");
+    for (auto make : {editors::frmAddEmployee, editors::frmDMThuChi}) {
+        std::unique_ptr<UiCatalogueEditor> e(make(data, prompt, &w));
+        e->show();
+        save(e.get(), (e->objectName() + QStringLiteral(".png")).toLatin1().constData());
+    }
+
     // A restore while the program runs: the settings window then shows the restored name.
     const QString company = data.settings().value(QStringLiteral("CompanyName")).toString();
     w.showWorkWindow(w.frmBackup());

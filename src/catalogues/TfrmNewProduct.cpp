@@ -81,6 +81,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, TfrmProduct* list, Q
     note->setStyleSheet(QStringLiteral("color: #1a4f8b; font-style: italic;"));
     rg->addWidget(note, 1, 0, 1, 4);
     left->addWidget(rates, row++, 0, 1, 2);
+    left->setRowStretch(row, 1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(f->editor(QStringLiteral("ProductPicture")));

@@ -3,6 +3,7 @@
 #include "PasswordHash.h"
 #include "Tdata.h"
 
+#include <QDateTime>
 #include <QVariant>
 
 namespace fixture {
@@ -39,30 +40,44 @@ int user(Tdata& data, const QString& userName, const QString& password, const QS
         .toInt();
 }
 
-int purchase(Tdata& data, int supplierId, int khoId, int productId, const QDate& date)
+int purchase(Tdata& data, int supplierId, int khoId, int productId, const QDate& date, double qty, double value)
 {
-    const int id = data.query(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, SupplierID, ID_Kho) values "
-                                             "('NKH-202500001', :D, :S, :K)"),
-                              {date, supplierId, khoId})
+    const int id = data.query(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, SupplierID, ID_Kho, SubTotal, "
+                                             "TongGtNhapKho) values ('NKH-202500001', :D, :S, :K, :V, :V)"),
+                              {date, supplierId ? QVariant(supplierId) : QVariant(), khoId, value, value})
                        .lastInsertId()
                        .toInt();
-    data.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, Qty, Qty_NhapKHo, Rate, SubTotal) "
-                             "values (:P, :I, 1, 1, 1000, 1000)"),
-              {id, productId});
+    data.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, Qty, Qty_NhapKHo, Rate, SubTotal, "
+                             "GiaTriNhapKho) values (:P, :I, :Q, :Q, :R, :V, :V)"),
+              {id, productId, qty, qty, qty ? value / qty : 0.0, value, value});
     return id;
 }
 
-int delivery(Tdata& data, const QString& customerName, int khoId, int productId, const QDate& date)
+int delivery(Tdata& data, const QString& customerName, int khoId, int productId, const QDate& date, double qty,
+             double value, int customerId)
 {
-    const int id = data.query(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, CustomerName, ID_Kho) values "
-                                             "('XKH-202500001', :D, :C, :K)"),
-                              {date, customerName, khoId})
+    const int id = data.query(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, CustomerName, CustomerID, ID_Kho, "
+                                             "SubTotal) values ('XKH-202500001', :D, :C, :I, :K, :V)"),
+                              {date, customerName, customerId ? QVariant(customerId) : QVariant(), khoId, value})
                        .lastInsertId()
                        .toInt();
     data.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, Qty_Invoice, Qty_Kho, Rate, TongGT_XuatKho) "
-                             "values (:D, :I, 1, 1, 1000, 1000)"),
-              {id, productId});
+                             "values (:D, :I, :Q, :Q, :R, :V)"),
+              {id, productId, qty, qty, qty ? value / qty : 0.0, value});
     return id;
+}
+
+int voucher(Tdata& data, bool receipt, const QDateTime& at, double amount, int partyId, int method, const QString& soTK,
+            const QString& tenNH)
+{
+    const QString sql = receipt ? QStringLiteral("insert into TblThu (SOCT, NgayCT, CustomerID, Tien_TT, ID_PTTT, SoTK, TenNH) "
+                                                 "values ('THU-202500001', :D, :P, :T, :M, :S, :B)")
+                                : QStringLiteral("insert into TblChi (SOCT, NgayCT, SupplierID, Tien_TT, ID_PTTT, SoTK, TenNH) "
+                                                 "values ('CHI-202500001', :D, :P, :T, :M, :S, :B)");
+    return data.query(sql, {at, partyId, amount, method, soTK.isEmpty() ? QVariant() : QVariant(soTK),
+                            tenNH.isEmpty() ? QVariant() : QVariant(tenNH)})
+        .lastInsertId()
+        .toInt();
 }
 
 int quote(Tdata& data, const QString& customerName)
@@ -81,10 +96,10 @@ int payment(Tdata& data, int supplierId, double amount, const QDate& date)
         .toInt();
 }
 
-void openingStock(Tdata& data, int khoId, int productId, double qty, double value)
+void openingStock(Tdata& data, int khoId, int productId, double qty, double value, int quy, int nam)
 {
     data.exec(QStringLiteral("insert into TblTonHangBD (ID_Kho, ProductID, SoluongBD, GiatriBD, Thang, Quy, Nam) "
-                             "values (:K, :P, :Q, :V, 1, 1, 2025)"),
-              {khoId, productId, qty, value});
+                             "values (:K, :P, :Q, :V, :M, :Y, :N)"),
+              {khoId, productId ? QVariant(productId) : QVariant(), qty, value, (quy - 1) * 3 + 1, quy, nam});
 }
 }  // namespace fixture

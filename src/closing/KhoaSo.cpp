@@ -1,0 +1,293 @@
+#include "KhoaSo.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+namespace {
+struct Period {
+    int q, n;
+    QDateTime d1, d2;
+    QuyKeTiep next;
+};
+
+Period period(int quy, int nam)
+{
+    if (quy < 1 || quy > 4)
+        throw Refusal(QStringLiteral("Quý phải từ 1 đến 4."));
+    Period p{quy, nam, {}, {}, Tdata::QuyTiepTheo(quy, nam)};
+    Tdata::QuiRaNgay(quy, nam, p.d1, p.d2);
+    return p;
+}
+
+// Rounds half to even in SQL: a tie goes to the even neighbour, anything else to the nearest.
+QString roundHalfEven(const QString& x)
+{
+    return QStringLiteral("(case when abs(%1 - cast(%1 as integer)) = 0.5 then 2 * round(%1 / 2.0) else round(%1) end)")
+        .arg(x);
+}
+}  // namespace
+
+int KhoaSo::parseYear(const QString& text)
+{
+    const auto y = fmt::parseInt(text);
+    if (!y || *y < 1900 || *y > 9999)
+        throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(text.trimmed()));
+    return *y;
+}
+
+bool KhoaSo::isClosed(int quy, int nam)
+{
+    return data_.query(QStringLiteral("select * from TblKhoaso\nwhere Quy = :Q and Nam = :N and DaKhoa = 1 "), {quy, nam}).next();
+}
+
+int KhoaSo::lockDocuments(int quy, int nam, int lock)
+{
+    const Period p = period(quy, nam);
+    int rows = 0;
+    for (const auto& [table, date] : {std::pair{"TblThu", "NgayCT"}, std::pair{"TblChi", "NgayCT"},
+                                      std::pair{"TblPurchase", "PurchaseDate"}, std::pair{"TblDelivery", "InvoiceDate"}})
+        rows += data_
+                    .query(QStringLiteral("update   %1\nset  Khoa = :L \nwhere %2 between  :D1 and :D2")
+                               .arg(QLatin1String(table), QLatin1String(date)),
+                           {lock, p.d1, p.d2})
+                    .numRowsAffected();
+    return rows;
+}
+
+void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
+{
+    const Period p = period(quy, nam);
+    // Closing rows of every period go; the declaration appendix rows (ID_Kho 0) stay.
+    data_.exec(QStringLiteral("Delete  from TblPhuLucXNT_KT01\nwhere ID_Kho <> 0"));
+    // One row per warehouse and product: opening stock, receipts and issues of the quarter.
+    // Name and unit come from the catalogue, so that a name typed differently on two
+    // documents cannot split a product in two.
+    data_.exec(QStringLiteral(
+                   "insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,\n"
+                   "  SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy)\n"
+                   "select :Q, 0, :N, '', k.ID_Kho, k.ProductID, coalesce(p.ProductName, min(k.Ten)), coalesce(p.UnitName, min(k.Dvt)),\n"
+                   "  total(k.dq), total(k.dv), total(k.nq), total(k.nv), total(k.xq)\n"
+                   "from (\n"
+                   "  select ID_Kho, ProductID, ProductName as Ten, UnitName as Dvt, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq\n"
+                   "    from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
+                   "  union all\n"
+                   "  select ID_Kho, ProductID, ProductName, UnitName, 0, 0, Qty_NhapKho, SubTotal, 0\n"
+                   "    from qryChiTietNhap where PurchaseDate between :d1 and :d2 and ProductID is not null\n"
+                   "  union all\n"
+                   "  select ID_Kho, ProductID, ProductName, Dvt, 0, 0, 0, 0, Qty_Kho\n"
+                   "    from qryChiTietDoanhThu where InvoiceDate between :d1 and :d2 and ProductID is not null\n"
+                   ") k left join TblProduct p on p.ProductID = k.ProductID\n"
+                   "where k.ID_Kho <> 0\n"
+                   "group by k.ID_Kho, k.ProductID"),
+               {p.q, p.n, p.q, p.n, p.d1, p.d2, p.d1, p.d2});
+    // Weighted average cost of the quarter, a whole number of đồng. Without stock to
+    // average (goods issued without any in hand) the product's purchase price stands in.
+    data_.exec(QStringLiteral("update TblPhuLucXNT_KT01 set DonGiaBQ_SP =\n"
+                              "  case when SL_DauKy + SL_NhapKy > 0 then (Tien_DauKy + Tien_NhapKy) / (SL_DauKy + SL_NhapKy)\n"
+                              "  else coalesce((select ProductCost from TblProduct p where p.ProductID = TblPhuLucXNT_KT01.ProductID), 0) end\n"
+                              "where Quy = :Q and Nam = :N and ID_Kho <> 0"),
+               {p.q, p.n});
+    data_.exec(QStringLiteral("update TblPhuLucXNT_KT01 set DonGiaBQ_SP = %1\nwhere Quy = :Q and Nam = :N and ID_Kho <> 0")
+                   .arg(roundHalfEven(QStringLiteral("DonGiaBQ_SP"))),
+               {p.q, p.n});
+    data_.exec(QStringLiteral("update TblPhuLucXNT_KT01 set Tien_XuatKy = DonGiaBQ_SP * SL_XuatKy,\n"
+                              "  SL_TonKy = SL_DauKy + SL_NhapKy - SL_XuatKy,\n"
+                              "  Tien_TonKy = Tien_DauKy + Tien_NhapKy - DonGiaBQ_SP * SL_XuatKy\n"
+                              "where Quy = :Q and Nam = :N and ID_Kho <> 0"),
+               {p.q, p.n});
+    data_.exec(QStringLiteral("update   TblTonHangBD\nset Khoa = 1  \nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
+    data_.exec(QStringLiteral("Delete from   TblTonHangBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
+    // A closing quantity of 0 is not carried, whatever its value; a negative one is.
+    data_.exec(QStringLiteral(
+                   "insert into TblTonHangBD (CategoryID, SubCategoryID, ProductID, ProductName, UnitName, SoluongBD, GiatriBD,\n"
+                   "  ID_Kho, Nam, Thang, Quy, Khoa)\n"
+                   "select coalesce(p.CategoryID, 0), coalesce(p.SubCategoryID, 0), w.ProductID, w.ProductName, w.Dvt,\n"
+                   "  w.SL_TonKy, w.Tien_TonKy, w.ID_Kho, :N2, :M2, :Q2, 1\n"
+                   "from TblPhuLucXNT_KT01 w join TblDMKho k on k.ID_Kho = w.ID_Kho\n"
+                   "left join TblProduct p on p.ProductID = w.ProductID\n"
+                   "where (w.Quy = :Q) and (w.Nam = :N) and w.ID_Kho <> 0 and (w.SL_TonKy <> 0)\n"
+                   "order by w.ID_Kho, w.ProductName"),
+               {p.next.Nam, p.next.ThangDau, p.next.Quy, p.q, p.n});
+}
+
+void KhoaSo::CapNhat_Khoa_QuyNH(int quy, int nam)
+{
+    const Period p = period(quy, nam);
+    // Every account of the catalogue has a row for the quarter, 0 when none was typed.
+    const QString sameAccount = QStringLiteral("a.SoTK is b.SoTK and a.TenNH is b.TenNH");
+    data_.exec(QStringLiteral("insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, Quy, Nam)\n"
+                              "select a.ID_TKNganHang, a.SoTK, a.TenNH, :Q, :N from TblTKNganHang a\n"
+                              "where not exists (select 1 from TblTonTKNHBD b where b.Quy = :Q and b.Nam = :N and %1)")
+                   .arg(sameAccount),
+               {p.q, p.n, p.q, p.n});
+    const QString sum = QStringLiteral("(select total(Tien_TT) from %1 v where (v.NgayCT between :d1 and :d2) and (v.ID_PTTT = 2)"
+                                       " and v.SoTK is TblTonTKNHBD.SoTK and v.TenNH is TblTonTKNHBD.TenNH)");
+    const QString ofAccount = QStringLiteral("exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and "
+                                             "a.TenNH is TblTonTKNHBD.TenNH)");
+    data_.exec(QStringLiteral("update   TblTonTKNHBD\nset Thu = %1, Chi = %2\nwhere Quy = :Q and Nam = :N and %3")
+                   .arg(sum.arg(QStringLiteral("TblThu")), sum.arg(QStringLiteral("TblChi")), ofAccount),
+               {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
+    data_.exec(QStringLiteral("update   TblTonTKNHBD\nset SoDuCK_Temp = SoDuBD + Thu - Chi,Khoa = 1\nwhere Quy = :Q and Nam = :N and %1")
+                   .arg(ofAccount),
+               {p.q, p.n});
+    data_.exec(QStringLiteral("Delete from   TblTonTKNHBD\nwhere Quy = :Q and Nam = :N and %1").arg(ofAccount),
+               {p.next.Quy, p.next.Nam});
+    data_.exec(QStringLiteral("insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, Quy, Nam, Thang, SoDuBD, Khoa)\n"
+                              "select a.ID_TKNganHang, a.SoTK, a.TenNH, :Q2, :N2, :M2,\n"
+                              "  (select b.SoDuCK_Temp from TblTonTKNHBD b where b.Quy = :Q and b.Nam = :N and %1\n"
+                              "   order by b.TonTKNHBDID limit 1), 1\n"
+                              "from TblTKNganHang a order by a.ID_TKNganHang")
+                   .arg(sameAccount),
+               {p.next.Quy, p.next.Nam, p.next.ThangDau, p.q, p.n});
+}
+
+void KhoaSo::CapNhat_Khoa_QuyTM(int quy, int nam)
+{
+    const Period p = period(quy, nam);
+    if (!data_.query(QStringLiteral("select * from   TblTienMatBD\nwhere Quy = :Q and Nam = :N "), {p.q, p.n}).next())
+        data_.exec(QStringLiteral("insert into TblTienMatBD (Quy, Nam) values (:Q, :N)"), {p.q, p.n});
+    const QString sum = QStringLiteral("(select total(Tien_TT) from %1 where (NgayCT between :d1 and :d2)  and (ID_PTTT = 1))");
+    data_.exec(QStringLiteral("update   TblTienMatBD\nset Thu = %1, Chi = %2  \nwhere Quy = :Q and Nam = :N")
+                   .arg(sum.arg(QStringLiteral("TblThu")), sum.arg(QStringLiteral("TblChi"))),
+               {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
+    data_.exec(QStringLiteral("update   TblTienMatBD\nset SoDuCK_Temp = SoDuBD + Thu - Chi,KHOA = 1\nwhere Quy = :Q and Nam = :N"),
+               {p.q, p.n});
+    data_.exec(QStringLiteral("Delete from   TblTienMatBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
+    data_.exec(QStringLiteral("insert into TblTienMatBD (Thang, Quy, Nam, SoDuBD, KHOA)\n"
+                              "select :M2, :Q2, :N2, SoDuCK_Temp, 1 from TblTienMatBD\n"
+                              "where Quy = :Q and Nam = :N order by TienMatBDID limit 1"),
+               {p.next.ThangDau, p.next.Quy, p.next.Nam, p.q, p.n});
+}
+
+namespace {
+// Debts of customers (TblNoBD) and of suppliers (TblNoNccBD) follow the same rules.
+struct DebtSide {
+    const char* table;       // TblNoBD / TblNoNccBD
+    const char* key;         // its own row id column
+    const char* party;       // TblCustomer / TblSupplier
+    const char* id;          // CustomerID / SupplierID
+    const char* name;        // CustomerName / SupplierName
+    const char* documents;   // TblDelivery / TblPurchase: sales to, purchases from the party
+    const char* documentDate;
+    const char* amount;      // SubTotal / TongGtNhapKho
+    const char* vouchers;    // TblThu / TblChi: money from, money to the party
+};
+
+int closeDebts(Tdata& data, const DebtSide& s, const Period& p)
+{
+    const QString moves = QStringLiteral("select %1 as ID, total(mua) as mua, total(tra) as tra from (\n"
+                                         "  select %1, %2 as mua, 0 as tra from %3 where %4 between :d1 and :d2\n"
+                                         "  union all select %1, 0, Tien_TT from %5 where NgayCT between :d1 and :d2)\n"
+                                         "group by %1")
+                              .arg(QLatin1String(s.id), QLatin1String(s.amount), QLatin1String(s.documents),
+                                   QLatin1String(s.documentDate), QLatin1String(s.vouchers));
+    const QString table = QLatin1String(s.table), id = QLatin1String(s.id), party = QLatin1String(s.party),
+                  name = QLatin1String(s.name), key = QLatin1String(s.key);
+    const QString active = QStringLiteral("select %1 from %2 where Active = 1").arg(id, party);
+    // Rows of active parties for the quarter take its movements.
+    data.exec(QStringLiteral("with m as (%1)\n"
+                             "update %2 set MuaTrongKy = coalesce((select mua from m where m.ID = %2.%3), 0),\n"
+                             "  TraTrongKy = coalesce((select tra from m where m.ID = %2.%3), 0),\n"
+                             "  NoCuoiKy = coalesce(NoBD, 0) + coalesce((select mua - tra from m where m.ID = %2.%3), 0),\n"
+                             "  KHOA = 1\n"
+                             "where Quy = :Q and Nam = :N and %3 in (%4)")
+                  .arg(moves, table, id, active),
+              {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
+    // An active party without a row but with movements gets one.
+    data.exec(QStringLiteral("with m as (%1)\n"
+                             "insert into %2 (%3, %4, Address, Nam, Quy, MuaTrongKy, TraTrongKy, NoCuoiKy, KHOA)\n"
+                             "select c.%3, c.%4, c.Address, :N, :Q, m.mua, m.tra, m.mua - m.tra, 1\n"
+                             "from %5 c join m on m.ID = c.%3\n"
+                             "where c.Active = 1 and (m.mua <> 0 or m.tra <> 0)\n"
+                             "  and not exists (select 1 from %2 b where b.Quy = :Q and b.Nam = :N and b.%3 = c.%3)\n"
+                             "order by c.%4")
+                  .arg(moves, table, id, name, party),
+              {p.d1, p.d2, p.d1, p.d2, p.n, p.q, p.q, p.n});
+    // Carry each active party that has a row; a second closing replaces what the first wrote.
+    const QString carried = QStringLiteral("select c.%1 from %2 c where c.Active = 1 and exists (select 1 from %3 b where "
+                                           "b.Quy = :Q and b.Nam = :N and b.%1 = c.%1)")
+                                .arg(id, party, table);
+    data.exec(QStringLiteral("delete from %1 where Quy = :Q2 and Nam = :N2 and %2 in (%3)").arg(table, id, carried),
+              {p.next.Quy, p.next.Nam, p.q, p.n});
+    return data
+        .query(QStringLiteral("insert into %1 (%2, %3, Address, Nam, Quy, NoBD, KHOA)\n"
+                              "select c.%2, c.%3, c.Address, :N2, :Q2,\n"
+                              "  (select b.NoCuoiKy from %1 b where b.Quy = :Q and b.Nam = :N and b.%2 = c.%2 order by b.%4 limit 1), 1\n"
+                              "from %5 c where c.%2 in (%6) order by c.%3")
+                   .arg(table, id, name, key, party, carried),
+               {p.next.Nam, p.next.Quy, p.q, p.n, p.q, p.n})
+        .numRowsAffected();
+}
+}  // namespace
+
+int KhoaSo::CapNhat_Khoa_NoKH(int quy, int nam)
+{
+    return closeDebts(data_, {"TblNoBD", "NoBDID", "TblCustomer", "CustomerID", "CustomerName", "TblDelivery", "InvoiceDate", "SubTotal", "TblThu"},
+                      period(quy, nam));
+}
+
+int KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
+{
+    return closeDebts(data_, {"TblNoNccBD", "NoNccBDID", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate",
+                       "TongGtNhapKho", "TblChi"},
+                      period(quy, nam));
+}
+
+KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
+{
+    const Period p = period(quy, nam);
+    if (isClosed(quy, nam))
+        throw Refusal(alreadyClosed());
+    Summary s;
+    Transaction t(data_);
+    s.documentsLocked = lockDocuments(quy, nam, 1);
+    CapNhatXNTTrongKy_Kho(quy, nam);
+    CapNhat_Khoa_QuyNH(quy, nam);
+    CapNhat_Khoa_QuyTM(quy, nam);
+    s.customersCarried = CapNhat_Khoa_NoKH(quy, nam);
+    s.suppliersCarried = CapNhat_Khoa_NoNCC(quy, nam);
+    s.payrollLocked = data_.query(QStringLiteral("update   TblTienLuongThang\nset  Khoa = 1 \nwhere Quy = :Q and Nam = :N"),
+                                  {quy, nam})
+                          .numRowsAffected();
+    data_.exec(QStringLiteral("insert into TblKhoaso (Quy, Nam, DaKhoa, NgayKhoa) values (:Q, :N, 1, :D)"), {quy, nam, today});
+    t.commit();
+
+    s.stockRows = data_.scalar(QStringLiteral("select count(*) from TblPhuLucXNT_KT01 where Quy = :Q and Nam = :N and ID_Kho <> 0"),
+                               {quy, nam})
+                      .toInt();
+    s.stockCarried =
+        data_.scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam}).toInt();
+    s.cash = data_.scalar(QStringLiteral("select SoDuBD from TblTienMatBD where Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam})
+                 .toDouble();
+    Query banks = data_.query(QStringLiteral("select SoTK, TenNH, SoDuBD from TblTonTKNHBD where Quy = :Q and Nam = :N "
+                                             "order by ID_TKNganHang"),
+                              {p.next.Quy, p.next.Nam});
+    while (banks.next())
+        s.banks.append({banks.value(0).toString(), banks.value(1).toString(), banks.value(2).toDouble()});
+    return s;
+}
+
+int KhoaSo::reopen(int quy, int nam)
+{
+    const Period p = period(quy, nam);
+    if (data_.query(QStringLiteral("select * from TblKhoaso\nwhere ((Quy > :Q and Nam = :N) or ( Nam > :N2)) and DaKhoa = 1 "),
+                    {quy, nam, nam})
+            .next())
+        throw Refusal(laterClosed());
+    if (!data_.query(QStringLiteral("select * from TblKhoaso where Quy = :Q and Nam = :N"), {quy, nam}).next())
+        throw Refusal(QStringLiteral("Quý %1 năm %2 chưa khóa sổ.").arg(quy).arg(nam));
+    Transaction t(data_);
+    data_.exec(QStringLiteral("delete from TblKhoaso where Quy = :Q and Nam = :N"), {quy, nam});
+    int rows = lockDocuments(quy, nam, 0);
+    for (const auto& [table, lock] : {std::pair{"TblTonHangBD", "Khoa"}, std::pair{"TblTonTKNHBD", "Khoa"},
+                                      std::pair{"TblTienMatBD", "KHOA"}, std::pair{"TblNoBD", "KHOA"},
+                                      std::pair{"TblNoNccBD", "KHOA"}, std::pair{"TblTienLuongThang", "Khoa"}})
+        rows += data_
+                    .query(QStringLiteral("update   %1\nset %2 = 0\nwhere Quy = :Q and Nam = :N").arg(QLatin1String(table), QLatin1String(lock)),
+                           {p.q, p.n})
+                    .numRowsAffected();
+    t.commit();
+    return rows;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Closing a quarter and reopening it. Closing locks the quarter's documents, vouchers,
+// opening rows and payroll, values the stock of every warehouse and product at the
+// quarter's weighted average cost, computes cash, bank and debt balances and writes
+// them as the next quarter's locked opening rows, then records the quarter as closed.
+// Each of the two is one transaction: it happens whole or not at all.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Tdata;
+
+class KhoaSo {
+public:
+    static QString alreadyClosed() { return QStringLiteral("Qúy này đã khóa rồi !"); }
+    static QString laterClosed()
+    {
+        return QStringLiteral("Có quý mới hơn đang khóa, bạn cần mở khóa của quý mới trước khi mở quý này !");
+    }
+
+    struct BankBalance {
+        QString SoTK, TenNH;
+        double closing = 0;
+    };
+    // What a closing did, for the command line and the window.
+    struct Summary {
+        int documentsLocked = 0;
+        int stockRows = 0;       // products valued, all warehouses
+        int stockCarried = 0;    // opening stock rows written for the next quarter
+        double cash = 0;         // closing cash balance
+        QList<BankBalance> banks;
+        int customersCarried = 0, suppliersCarried = 0;
+        int payrollLocked = 0;
+    };
+
+    explicit KhoaSo(Tdata& data) : data_(data) {}
+
+    // A year typed by the user; throws Refusal when it is not a whole number.
+    static int parseYear(const QString& text);
+    bool isClosed(int quy, int nam);
+    // Throws Refusal(alreadyClosed()) when the quarter is closed already.
+    Summary close(int quy, int nam, const QDate& today = QDate::currentDate());
+    // Throws Refusal(laterClosed()) while a later quarter is closed. Returns the rows unlocked.
+    int reopen(int quy, int nam);
+
+    // The steps of the closing, for the transaction of close().
+    int lockDocuments(int quy, int nam, int lock);
+    void CapNhatXNTTrongKy_Kho(int quy, int nam);
+    void CapNhat_Khoa_QuyNH(int quy, int nam);
+    void CapNhat_Khoa_QuyTM(int quy, int nam);
+    int CapNhat_Khoa_NoKH(int quy, int nam);
+    int CapNhat_Khoa_NoNCC(int quy, int nam);
+
+private:
+    Tdata& data_;
+};

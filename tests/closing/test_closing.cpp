@@ -138,7 +138,7 @@ TEST(ClosingMoney, CashAndBankBalances)
     EXPECT_DOUBLE_EQ(s.banks[1].closing, 400000);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTonTKNHBD where Quy = 2 and Nam = 2025 and Khoa = 1")), 2);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTonTKNHBD where Quy = 3 and Nam = 2025 and Thang = 7 and Khoa = 1")), 2);
-    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD where Quy = 4 and Nam = 2025 and KHOA = 1")), 1);
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD where Quy = 3 and Nam = 2025 and KHOA = 1")), 1);
 }
 
 TEST(ClosingDebts, CustomersAndSuppliers)

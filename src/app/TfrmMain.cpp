@@ -4,6 +4,7 @@
 #include "Tdata.h"
 #include "TfrmBackup.h"
 #include "TfrmDanhmuc.h"
+#include "TfrmKhoaSo.h"
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
 #include "UiCatalogueWiring.h"
@@ -96,6 +97,11 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setWorkWindow(ToolButton::btList, frmDanhmuc_);
     frmSettings_ = new TfrmSettings(data_, prompt_, this);
     setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
+    setAction(ToolButton::btKhoaSo, [this] {
+        formhide();
+        TfrmKhoaSo frmKhoaSo(data_, prompt_, this);
+        frmKhoaSo.exec();
+    });
     frmBackup_ = new TfrmBackup(data_, prompt_);
     setWorkWindow(ToolButton::btBackup, frmBackup_);
 

@@ -2,6 +2,7 @@
 
 #include "AmountInWords.h"
 #include "Backup.h"
+#include "KhoaSo.h"
 #include "DatabaseFile.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -141,6 +142,37 @@ const std::map<QString, Command>& commands()
               const QString safety = Backup(openData(data, db)).restoreFrom(a[0]);
               out << "Bản an toàn của dữ liệu cũ: " << QDir::toNativeSeparators(safety) << "\n"
                   << "Đã phục hồi xong ! Dữ liệu lấy từ " << QDir::toNativeSeparators(a[0]) << "\n";
+              return 0;
+          }}},
+        {QStringLiteral("close-quarter"),
+         {QStringLiteral("close-quarter QUÝ NĂM"), QStringLiteral("khóa sổ một quý và chuyển số dư sang quý sau"), 2, 2,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const int q = needInt(a[0], QStringLiteral("Quý"), 1, 4);
+              const int n = KhoaSo::parseYear(a[1]);
+              Tdata data(QStringLiteral("cli"));
+              QElapsedTimer timer;
+              timer.start();
+              const KhoaSo::Summary s = KhoaSo(openData(data, db)).close(q, n);
+              const QuyKeTiep next = Tdata::QuyTiepTheo(q, n);
+              out << "Đã khóa sổ quý " << q << " năm " << n << " (" << timer.elapsed() << " ms)\n"
+                  << "  chứng từ đã khóa: " << s.documentsLocked << ", dòng lương đã khóa: " << s.payrollLocked << "\n"
+                  << "  hàng tồn: " << s.stockRows << " dòng tính giá, " << s.stockCarried << " dòng chuyển sang quý "
+                  << next.Quy << "/" << next.Nam << "\n"
+                  << "  tiền mặt đầu quý sau: " << fmt::amount(s.cash) << "\n";
+              for (const auto& b : s.banks)
+                  out << "  tài khoản " << b.SoTK << " " << b.TenNH << ": " << fmt::amount(b.closing) << "\n";
+              out << "  nợ chuyển sang quý sau: " << s.customersCarried << " khách hàng, " << s.suppliersCarried
+                  << " nhà cung cấp\n";
+              return 0;
+          }}},
+        {QStringLiteral("reopen-quarter"),
+         {QStringLiteral("reopen-quarter QUÝ NĂM"), QStringLiteral("mở khóa sổ một quý (quý mới nhất trước)"), 2, 2,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const int q = needInt(a[0], QStringLiteral("Quý"), 1, 4);
+              const int n = KhoaSo::parseYear(a[1]);
+              Tdata data(QStringLiteral("cli"));
+              const int rows = KhoaSo(openData(data, db)).reopen(q, n);
+              out << "Đã mở khóa sổ quý " << q << " năm " << n << ": " << rows << " dòng được mở khóa\n";
               return 0;
           }}},
         {QStringLiteral("check-lock"),

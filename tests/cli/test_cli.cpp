@@ -108,3 +108,26 @@ TEST(Cli, RenderWritesTheKindItsExtensionNames)
     }
     EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblCustomer")).toInt(), 1);
 }
+
+TEST(Cli, CloseAndReopenQuarters)
+{
+    TestDb db;
+    const QString path = db.path();
+    auto run = [&](QStringList args) {
+        args << QStringLiteral("--db") << path;
+        return cli(args);
+    };
+    CliRun r = run({QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Đã khóa sổ quý 1 năm 2025")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("tiền mặt đầu quý sau: 0")));
+    r = run({QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.trimmed(), QStringLiteral("Qúy này đã khóa rồi !"));
+    EXPECT_EQ(run({QStringLiteral("close-quarter"), QStringLiteral("5"), QStringLiteral("2025")}).code, 2);
+    EXPECT_EQ(run({QStringLiteral("close-quarter"), QStringLiteral("2"), QStringLiteral("năm")}).code, 2);
+    EXPECT_EQ(run({QStringLiteral("reopen-quarter"), QStringLiteral("2"), QStringLiteral("2025")}).code, 2);  // not closed
+    r = run({QStringLiteral("reopen-quarter"), QStringLiteral("1"), QStringLiteral("2025")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("check-lock"), QStringLiteral("2"), QStringLiteral("2025")}).out, QStringLiteral("open\n"));
+}

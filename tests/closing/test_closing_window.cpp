@@ -1,0 +1,77 @@
+// The closing window: selectors follow the list, the DaKhoa check box, and the
+// questions and refusals of "Khóa sổ" and "Mở khóa sổ".
+#include "KhoaSo.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmKhoaSo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QtTest>
+
+class TestClosingWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closeAndReopenThroughTheWindow()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        TfrmKhoaSo w(db.data(), prompt);
+        w.show();
+        QCOMPARE(w.cboQuy()->currentIndex() + 1, Tdata::ThangRaQui(QDate::currentDate().month()));
+        QCOMPARE(w.eNam()->text(), QString::number(QDate::currentDate().year()));
+
+        // No: nothing. A year with letters: a message, nothing written.
+        w.btKhoaSoClick();
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Bạn muốn khóa sổ quý này ?")});
+        w.eNam()->setText(QStringLiteral("2O25"));
+        prompt.answers = {true};
+        w.btKhoaSoClick();
+        QCOMPARE(prompt.errors.size(), 1);
+        QCOMPARE(w.model()->rowCount(), 0);
+
+        for (int q : {1, 2}) {
+            prompt.clear();
+            w.cboQuy()->setCurrentIndex(q - 1);
+            w.eNam()->setText(QStringLiteral("2025"));
+            prompt.answers = {true};
+            w.btKhoaSoClick();
+            QVERIFY(prompt.errors.isEmpty());
+        }
+        QCOMPARE(w.model()->rowCount(), 2);
+        prompt.clear();
+        prompt.answers = {true};
+        w.btKhoaSoClick();  // quarter 2 again
+        QCOMPARE(prompt.errors, QStringList{KhoaSo::alreadyClosed()});
+
+        // The selectors follow the list; reopening quarter 1 first is refused.
+        w.selectRow(0);
+        QCOMPARE(w.cboQuy()->currentIndex(), 0);
+        QCOMPARE(w.eNam()->text(), QStringLiteral("2025"));
+        prompt.clear();
+        prompt.answers = {true};
+        w.btMoKhoaClick();
+        QCOMPARE(prompt.errors, QStringList{KhoaSo::laterClosed()});
+
+        // Unticking quarter 2 in the grid changes only its flag; it then blocks nothing.
+        const QModelIndex flag = w.model()->index(1, w.model()->fieldIndex(QStringLiteral("DaKhoa")));
+        QVERIFY(w.model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(!db.data().Check_Khoa(5, 2025));
+        QVERIFY(db.data().Check_Khoa(2, 2025));
+        prompt.clear();
+        prompt.answers = {true};
+        w.selectRow(0);
+        w.cboQuy()->setCurrentIndex(3);  // the selectors may be changed: the row decides
+        w.btMoKhoaClick();
+        QVERIFY(prompt.errors.isEmpty());
+        QVERIFY(!db.data().Check_Khoa(2, 2025));
+        QCOMPARE(w.model()->rowCount(), 1);
+        QCOMPARE(w.cboQuy()->currentIndex(), 1);  // the remaining row, quarter 2, is current
+    }
+};
+
+QTEST_MAIN(TestClosingWindow)
+#include "test_closing_window.moc"

@@ -2,6 +2,7 @@
 
 #include "AmountInWords.h"
 #include "Backup.h"
+#include "DemoData.h"
 #include "KhoaSo.h"
 #include "DatabaseFile.h"
 #include "Errors.h"
@@ -173,6 +174,38 @@ const std::map<QString, Command>& commands()
               Tdata data(QStringLiteral("cli"));
               const int rows = KhoaSo(openData(data, db)).reopen(q, n);
               out << "Đã mở khóa sổ quý " << q << " năm " << n << ": " << rows << " dòng được mở khóa\n";
+              return 0;
+          }}},
+        {QStringLiteral("demo-data"),
+         {QStringLiteral("demo-data --scale small|large [--seed N] [--year NĂM]"),
+          QStringLiteral("tạo dữ liệu mẫu của một hộ kinh doanh trong một năm (trên tập tin mới)"), 0, 6,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              QString scale = QStringLiteral("small");
+              unsigned seed = 1;
+              int year = QDate::currentDate().year() - 1;
+              for (int i = 0; i < a.size(); ++i) {
+                  if (i + 1 >= a.size())
+                      throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
+                  if (a[i] == QLatin1String("--scale"))
+                      scale = a[++i];
+                  else if (a[i] == QLatin1String("--seed"))
+                      seed = unsigned(needInt(a[++i], QStringLiteral("Seed"), 0, 999999999));
+                  else if (a[i] == QLatin1String("--year"))
+                      year = KhoaSo::parseYear(a[++i]);
+                  else
+                      throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+              }
+              if (scale != QLatin1String("small") && scale != QLatin1String("large"))
+                  throw Refusal(QStringLiteral("--scale là small hoặc large."));
+              Tdata data(QStringLiteral("cli"));
+              QElapsedTimer timer;
+              timer.start();
+              const DemoCounts c = generateDemoData(openData(data, db), scale == QLatin1String("large") ? DemoSize::large() : DemoSize::small(),
+                                                    seed, year);
+              out << "Đã tạo dữ liệu mẫu năm " << year << " (" << timer.elapsed() << " ms): " << c.products << " sản phẩm, "
+                  << c.customers << " khách hàng, " << c.suppliers << " nhà cung cấp, " << c.receipts << " phiếu nhập ("
+                  << c.receiptLines << " dòng), " << c.issues << " phiếu xuất (" << c.issueLines << " dòng), " << c.vouchers
+                  << " phiếu thu/chi, " << c.payroll << " dòng lương\n";
               return 0;
           }}},
         {QStringLiteral("check-lock"),

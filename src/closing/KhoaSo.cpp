@@ -61,42 +61,45 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
     const Period p = period(quy, nam);
     // Closing rows of every period go; the declaration appendix rows (ID_Kho 0) stay.
     data_.exec(QStringLiteral("Delete  from TblPhuLucXNT_KT01\nwhere ID_Kho <> 0"));
-    // One row per warehouse and product: opening stock, receipts and issues of the quarter.
+    // One row per warehouse and product: opening stock, receipts and issues of the quarter
+    // (the lines of qryChiTietNhap and qryChiTietDoanhThu, read from their tables).
     // Name and unit come from the catalogue, so that a name typed differently on two
-    // documents cannot split a product in two.
+    // documents cannot split a product in two; the documents name a product the
+    // catalogue no longer has.
+    // The weighted average cost of the quarter is a whole number of đồng. Without stock
+    // to average (goods issued without any in hand) the product's purchase price stands in.
     data_.exec(QStringLiteral(
                    "insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,\n"
-                   "  SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy)\n"
-                   "select :Q, 0, :N, '', k.ID_Kho, k.ProductID, coalesce(p.ProductName, min(k.Ten)), coalesce(p.UnitName, min(k.Dvt)),\n"
-                   "  total(k.dq), total(k.dv), total(k.nq), total(k.nv), total(k.xq)\n"
-                   "from (\n"
-                   "  select ID_Kho, ProductID, ProductName as Ten, UnitName as Dvt, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq\n"
-                   "    from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
-                   "  union all\n"
-                   "  select ID_Kho, ProductID, ProductName, UnitName, 0, 0, Qty_NhapKho, SubTotal, 0\n"
-                   "    from qryChiTietNhap where PurchaseDate between :d1 and :d2 and ProductID is not null\n"
-                   "  union all\n"
-                   "  select ID_Kho, ProductID, ProductName, Dvt, 0, 0, 0, 0, Qty_Kho\n"
-                   "    from qryChiTietDoanhThu where InvoiceDate between :d1 and :d2 and ProductID is not null\n"
-                   ") k left join TblProduct p on p.ProductID = k.ProductID\n"
-                   "where k.ID_Kho <> 0\n"
-                   "group by k.ID_Kho, k.ProductID"),
+                   "  SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy, DonGiaBQ_SP, Tien_XuatKy, SL_TonKy, Tien_TonKy)\n"
+                   "select :Q, 0, :N, '', v.ID_Kho, v.ProductID, v.Ten, v.Dvt, v.dq, v.dv, v.nq, v.nv, v.xq,\n"
+                   "  v.gia, v.gia * v.xq, v.dq + v.nq - v.xq, v.dv + v.nv - v.gia * v.xq\n"
+                   "from (select u.*, %1 as gia from (\n"
+                   "  select g.*,\n"
+                   "    coalesce(p.ProductName, (select ProductName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
+                   "      (select ProductName from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
+                   "      (select ProductName from TblTonHangBD x where x.ProductID = g.ProductID)) as Ten,\n"
+                   "    coalesce(p.UnitName, (select UnitName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
+                   "      (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
+                   "      (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID)) as Dvt,\n"
+                   "    case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end as raw\n"
+                   "  from (select k.ID_Kho, k.ProductID,\n"
+                   "      total(k.dq) as dq, total(k.dv) as dv, total(k.nq) as nq, total(k.nv) as nv, total(k.xq) as xq\n"
+                   "    from (\n"
+                   "      select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq\n"
+                   "        from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
+                   "      union all\n"
+                   "      select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0\n"
+                   "        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+                   "        where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
+                   "      union all\n"
+                   "      select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho\n"
+                   "        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+                   "        where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null\n"
+                   "    ) k where k.ID_Kho <> 0\n"
+                   "    group by k.ID_Kho, k.ProductID) g\n"
+                   "  left join TblProduct p on p.ProductID = g.ProductID) u) v")
+                   .arg(roundHalfEven(QStringLiteral("u.raw"))),
                {p.q, p.n, p.q, p.n, p.d1, p.d2, p.d1, p.d2});
-    // Weighted average cost of the quarter, a whole number of đồng. Without stock to
-    // average (goods issued without any in hand) the product's purchase price stands in.
-    data_.exec(QStringLiteral("update TblPhuLucXNT_KT01 set DonGiaBQ_SP =\n"
-                              "  case when SL_DauKy + SL_NhapKy > 0 then (Tien_DauKy + Tien_NhapKy) / (SL_DauKy + SL_NhapKy)\n"
-                              "  else coalesce((select ProductCost from TblProduct p where p.ProductID = TblPhuLucXNT_KT01.ProductID), 0) end\n"
-                              "where Quy = :Q and Nam = :N and ID_Kho <> 0"),
-               {p.q, p.n});
-    data_.exec(QStringLiteral("update TblPhuLucXNT_KT01 set DonGiaBQ_SP = %1\nwhere Quy = :Q and Nam = :N and ID_Kho <> 0")
-                   .arg(roundHalfEven(QStringLiteral("DonGiaBQ_SP"))),
-               {p.q, p.n});
-    data_.exec(QStringLiteral("update TblPhuLucXNT_KT01 set Tien_XuatKy = DonGiaBQ_SP * SL_XuatKy,\n"
-                              "  SL_TonKy = SL_DauKy + SL_NhapKy - SL_XuatKy,\n"
-                              "  Tien_TonKy = Tien_DauKy + Tien_NhapKy - DonGiaBQ_SP * SL_XuatKy\n"
-                              "where Quy = :Q and Nam = :N and ID_Kho <> 0"),
-               {p.q, p.n});
     data_.exec(QStringLiteral("update   TblTonHangBD\nset Khoa = 1  \nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
     data_.exec(QStringLiteral("Delete from   TblTonHangBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
     // A closing quantity of 0 is not carried, whatever its value; a negative one is.
@@ -187,13 +190,14 @@ int closeDebts(Tdata& data, const DebtSide& s, const Period& p)
                   name = QLatin1String(s.name), key = QLatin1String(s.key);
     const QString active = QStringLiteral("select %1 from %2 where Active = 1").arg(id, party);
     // Rows of active parties for the quarter take its movements.
-    data.exec(QStringLiteral("with m as (%1)\n"
-                             "update %2 set MuaTrongKy = coalesce((select mua from m where m.ID = %2.%3), 0),\n"
-                             "  TraTrongKy = coalesce((select tra from m where m.ID = %2.%3), 0),\n"
-                             "  NoCuoiKy = coalesce(NoBD, 0) + coalesce((select mua - tra from m where m.ID = %2.%3), 0),\n"
-                             "  KHOA = 1\n"
-                             "where Quy = :Q and Nam = :N and %3 in (%4)")
-                  .arg(moves, table, id, active),
+    data.exec(QStringLiteral("update %1 set MuaTrongKy = 0, TraTrongKy = 0, NoCuoiKy = coalesce(NoBD, 0), KHOA = 1\n"
+                             "where Quy = :Q and Nam = :N and %2 in (%3)")
+                  .arg(table, id, active),
+              {p.q, p.n});
+    data.exec(QStringLiteral("update %1 set MuaTrongKy = m.mua, TraTrongKy = m.tra, NoCuoiKy = coalesce(NoBD, 0) + m.mua - m.tra\n"
+                             "from (%2) as m\n"
+                             "where m.ID = %1.%3 and %1.Quy = :Q and %1.Nam = :N and %1.%3 in (%4)")
+                  .arg(table, moves, id, active),
               {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
     // An active party without a row but with movements gets one.
     data.exec(QStringLiteral("with m as (%1)\n"

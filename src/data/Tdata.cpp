@@ -52,6 +52,9 @@ bool Tdata::DataModuleCreate(const QString& path)
         if (ok) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            // A closing rewrites tens of thousands of rows in one transaction; a larger
+            // page cache keeps them in memory instead of spilling to the journal early.
+            q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
             registerUnicodeLike(db);
         }
         if (!ok) {

@@ -426,9 +426,8 @@ CREATE TABLE TblPhuLucXNT_KT01 (
   SL_TonKy REAL DEFAULT 0, Tien_TonKy REAL DEFAULT 0,
   KHOA INTEGER DEFAULT 0
 );
-CREATE INDEX ixPhuLucXNT_Key ON TblPhuLucXNT_KT01 (Quy, Nam, ProductID, ID_Kho);
-CREATE INDEX ixPhuLucXNT_Kho ON TblPhuLucXNT_KT01 (ID_Kho);
-CREATE INDEX ixPhuLucXNT_Loai ON TblPhuLucXNT_KT01 (LOAIBC, Quy, Nam);
+-- One index serves both families: closing rows by (Quy, Nam, ID_Kho), appendix rows by (Quy, Nam).
+CREATE INDEX ixPhuLucXNT_Key ON TblPhuLucXNT_KT01 (Quy, Nam, ID_Kho, ProductID);
 CREATE TABLE TblTonKho (
   TonKhoID INTEGER PRIMARY KEY AUTOINCREMENT,
   ID_Kho INTEGER DEFAULT 0, TenKHO TEXT DEFAULT '' COLLATE NOCASE,

@@ -110,8 +110,7 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
                    "  w.SL_TonKy, w.Tien_TonKy, w.ID_Kho, :N2, :M2, :Q2, 1\n"
                    "from TblPhuLucXNT_KT01 w join TblDMKho k on k.ID_Kho = w.ID_Kho\n"
                    "left join TblProduct p on p.ProductID = w.ProductID\n"
-                   "where (w.Quy = :Q) and (w.Nam = :N) and w.ID_Kho <> 0 and (w.SL_TonKy <> 0)\n"
-                   "order by w.ID_Kho, w.ProductName"),
+                   "where (w.Quy = :Q) and (w.Nam = :N) and w.ID_Kho <> 0 and (w.SL_TonKy <> 0)"),
                {p.next.Nam, p.next.ThangDau, p.next.Quy, p.q, p.n});
 }
 

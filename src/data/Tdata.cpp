@@ -55,6 +55,7 @@ bool Tdata::DataModuleCreate(const QString& path)
             // A closing rewrites tens of thousands of rows in one transaction; a larger
             // page cache keeps them in memory instead of spilling to the journal early.
             q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+            q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
             registerUnicodeLike(db);
         }
         if (!ok) {

@@ -340,7 +340,6 @@ CREATE TABLE TblTonHangBD (
   Khoa INTEGER DEFAULT 0
 );
 CREATE INDEX ixTonHangBD_Period ON TblTonHangBD (Quy, Nam, ID_Kho);
-CREATE INDEX ixTonHangBD_Month ON TblTonHangBD (Thang, Nam);
 CREATE INDEX ixTonHangBD_Product ON TblTonHangBD (ProductID);
 CREATE TABLE TblNoBD (
   NoBDID INTEGER PRIMARY KEY AUTOINCREMENT,

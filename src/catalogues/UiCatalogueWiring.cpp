@@ -1,10 +1,16 @@
 #include "UiCatalogueWiring.h"
 
+#include <QDialog>
+#include <functional>
+
 #include "TfrmCustomer.h"
 #include "TfrmDanhmuc.h"
 #include "TfrmMain.h"
 #include "TfrmProduct.h"
 #include "TfrmSupplier.h"
+#include "TfrmNoBD.h"
+#include "TfrmTonHangBD.h"
+#include "TfrmTonTien.h"
 #include "UiCatalogueEditor.h"
 
 void wireCatalogues(TfrmMain& main, Tdata& data, Prompt& prompt)
@@ -27,6 +33,23 @@ void wireCatalogues(TfrmMain& main, Tdata& data, Prompt& prompt)
         {"btKho", editors::frmDMKho},               {"btNhanVien", editors::frmAddEmployee},
         {"btThuChi", editors::frmDMThuChi},         {"btTaikhoanNH", editors::frmDMTKNganHang},
     };
+    // The opening balances: modal, a fresh window each time.
+    const struct {
+        const char* button;
+        std::function<QDialog*()> make;
+    } balances[] = {
+        {"btHanghoa", [&] { return new TfrmTonHangBD(data, prompt, &main); }},
+        {"btKhachhang", [&] { return makeFrmNOKHBD(data, prompt, &main); }},
+        {"btNhacungcap", [&] { return makeFrmNONCCBD(data, prompt, &main); }},
+        {"btSoduTienMat", [&] { return new TfrmTonTienMatBD(data, prompt, &main); }},
+        {"btSoDuTKNganHang", [&] { return new TfrmTonTienNHBD(data, prompt, &main); }},
+    };
+    for (const auto& b : balances)
+        hub->setOpener(QLatin1String(b.button), [make = b.make] {
+            QDialog* d = make();
+            d->exec();
+            d->deleteLater();
+        });
     for (const auto& m : modal)
         hub->setOpener(QLatin1String(m.button), [&main, &data, &prompt, make = m.make] {
             editors::exec(make(data, prompt, &main));

@@ -111,7 +111,6 @@ private slots:
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);
         QVERIFY(w.frmDanhmuc()->isVisible());
         QCOMPARE(w.frmDanhmuc()->parentWidget(), w.workArea());
-        QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btHanghoa"))->isEnabled());
         QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btLoaiThuChi"))->isEnabled());
         // A list opened from the hub takes its place in the work area.
         QTest::mouseClick(w.frmDanhmuc()->button(QStringLiteral("btSanPham")), Qt::LeftButton);

@@ -1,0 +1,167 @@
+#include "OpeningBalances.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+namespace opening {
+
+int parseMonth(const QString& text)
+{
+    const auto m = fmt::parseInt(text);
+    if (!m || *m < 1 || *m > 12)
+        throw Refusal(QStringLiteral("Tháng \"%1\" không hợp lệ. Hãy nhập tháng bằng số từ 1 đến 12.").arg(text.trimmed()));
+    return *m;
+}
+
+int parseYear(const QString& text)
+{
+    const auto y = fmt::parseInt(text);
+    if (!y || *y < 1900 || *y > 9999)
+        throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(text.trimmed()));
+    return *y;
+}
+
+namespace {
+// The period columns of every opening table, and the lock of a stored row.
+void checkPeriodAndLock(Tdata& data, const QString& table, const QString& key, const QString& lock, int id, QVariantMap& v)
+{
+    if (id != 0 && data.scalar(QStringLiteral("select %1 from %2 where %3 = :I").arg(lock, table, key), {id}).toInt() != 0)
+        throw Refusal(lockedRow());
+    const int month = parseMonth(v.value(QStringLiteral("Thang")).toString());
+    v[QStringLiteral("Thang")] = month;
+    v[QStringLiteral("Nam")] = parseYear(v.value(QStringLiteral("Nam")).toString());
+    v[QStringLiteral("Quy")] = Tdata::ThangRaQui(month);
+}
+
+Catalogue table(Tdata& data, const char* name, const char* key, const char* lock)
+{
+    Catalogue c(data, {QLatin1String(name), QLatin1String(key), QString(), QString(), QString(), QLatin1String(key)});
+    c.beforeDelete = [&data, t = QString::fromLatin1(name), k = QString::fromLatin1(key), l = QString::fromLatin1(lock)](int id) {
+        if (data.scalar(QStringLiteral("select %1 from %2 where %3 = :I").arg(l, t, k), {id}).toInt() != 0)
+            throw Refusal(lockedRow());
+    };
+    return c;
+}
+
+Catalogue debts(Tdata& data, bool customers)
+{
+    const QString party = customers ? QStringLiteral("TblCustomer") : QStringLiteral("TblSupplier");
+    const QString id = customers ? QStringLiteral("CustomerID") : QStringLiteral("SupplierID");
+    const QString name = customers ? QStringLiteral("CustomerName") : QStringLiteral("SupplierName");
+    Catalogue c = table(data, customers ? "TblNoBD" : "TblNoNccBD", customers ? "NoBDID" : "NoNccBDID", "KHOA");
+    c.beforeSave = [&data, party, id, name, customers](int rowId, QVariantMap& v) {
+        checkPeriodAndLock(data, customers ? QStringLiteral("TblNoBD") : QStringLiteral("TblNoNccBD"),
+                           customers ? QStringLiteral("NoBDID") : QStringLiteral("NoNccBDID"), QStringLiteral("KHOA"), rowId, v);
+        Query q = data.query(QStringLiteral("select %1, Address from %2 where %3 = :I").arg(name, party, id), {v.value(id)});
+        if (!q.next())
+            throw Refusal(customers ? QStringLiteral("Hãy chọn khách hàng !") : QStringLiteral("Hãy chọn nhà cung cấp !"));
+        v[name] = q.value(0);
+        v[QStringLiteral("Address")] = q.value(1);
+    };
+    return c;
+}
+}  // namespace
+
+Catalogue stock(Tdata& data)
+{
+    Catalogue c = table(data, "TblTonHangBD", "TonHangBDID", "Khoa");
+    c.beforeSave = [&data](int id, QVariantMap& v) {
+        checkPeriodAndLock(data, QStringLiteral("TblTonHangBD"), QStringLiteral("TonHangBDID"), QStringLiteral("Khoa"), id, v);
+        // The closing counts opening rows by product: a row without one would be lost.
+        Query p = data.query(QStringLiteral("select ProductCode, ProductName, UnitName, CategoryID, SubCategoryID "
+                                            "from TblProduct where ProductID = :P"),
+                             {v.value(QStringLiteral("ProductID"))});
+        if (!p.next())
+            throw Refusal(noProduct());
+        v[QStringLiteral("ProductCode")] = p.value(0);
+        v[QStringLiteral("ProductName")] = p.value(1);
+        v[QStringLiteral("UnitName")] = p.value(2);
+        v[QStringLiteral("CategoryID")] = p.value(3);
+        v[QStringLiteral("SubCategoryID")] = p.value(4);
+        const QVariant kho = data.scalar(QStringLiteral("select TenKho from TblDMKho where ID_Kho = :K"), {v.value(QStringLiteral("ID_Kho"))});
+        if (!kho.isValid())
+            throw Refusal(QStringLiteral("Hãy chọn kho hàng !"));
+        v[QStringLiteral("TenKHO")] = kho;
+    };
+    return c;
+}
+
+Catalogue customerDebts(Tdata& data) { return debts(data, true); }
+Catalogue supplierDebts(Tdata& data) { return debts(data, false); }
+
+Catalogue cash(Tdata& data)
+{
+    Catalogue c = table(data, "TblTienMatBD", "TienMatBDID", "KHOA");
+    c.beforeSave = [&data](int id, QVariantMap& v) {
+        checkPeriodAndLock(data, QStringLiteral("TblTienMatBD"), QStringLiteral("TienMatBDID"), QStringLiteral("KHOA"), id, v);
+    };
+    return c;
+}
+
+Catalogue bank(Tdata& data)
+{
+    Catalogue c = table(data, "TblTonTKNHBD", "TonTKNHBDID", "Khoa");
+    c.beforeSave = [&data](int id, QVariantMap& v) {
+        checkPeriodAndLock(data, QStringLiteral("TblTonTKNHBD"), QStringLiteral("TonTKNHBDID"), QStringLiteral("Khoa"), id, v);
+        Query a = data.query(QStringLiteral("select SoTK, TenNH, TenCTK from TblTKNganHang where ID_TKNganHang = :A"),
+                             {v.value(QStringLiteral("ID_TKNganHang"))});
+        if (!a.next())
+            throw Refusal(QStringLiteral("Hãy chọn số tài khoản !"));
+        v[QStringLiteral("SoTK")] = a.value(0);
+        v[QStringLiteral("TenNH")] = a.value(1);
+        v[QStringLiteral("TenCTK")] = a.value(2);
+    };
+    return c;
+}
+
+int fillStock(Tdata& data, int khoId, int quy, int nam, int thang)
+{
+    Transaction t(data);
+    const int added =
+        data.query(QStringLiteral("insert into TblTonHangBD (CategoryID, SubCategoryID, ProductID, ProductCode, ProductName, UnitName,\n"
+                                  "  TenKHO, ID_Kho, Nam, Quy, Thang)\n"
+                                  "select p.CategoryID, p.SubCategoryID, p.ProductID, p.ProductCode, p.ProductName, p.UnitName,\n"
+                                  "  (select TenKho from TblDMKho where ID_Kho = :K), :K, :N, :Q, :T from TblProduct p\n"
+                                  "where ProductID not in (select ProductID from TblTonHangBD where ID_Kho = :ID and Quy =:Q and Nam = :N "
+                                  "and ProductID is not null)\n"
+                                  "order by p.ProductName"),
+                   {khoId, khoId, nam, quy, thang, khoId, quy, nam})
+            .numRowsAffected();
+    t.commit();
+    return added;
+}
+
+namespace {
+QList<std::pair<int, QString>> parties(Tdata& data, const QString& sql, const QVariantList& params)
+{
+    QList<std::pair<int, QString>> out;
+    Query q = data.query(sql, params);
+    while (q.next())
+        out.append({q.value(0).toInt(), q.value(1).toString()});
+    return out;
+}
+}  // namespace
+
+QList<std::pair<int, QString>> activeParties(Tdata& data, bool customers)
+{
+    return parties(data,
+                   customers ? QStringLiteral("select CustomerID, CustomerName from TblCustomer\nwhere  Active = 1\norder by CustomerName")
+                             : QStringLiteral("select SupplierID, SupplierName from TblSupplier\nwhere  Active = 1\norder by SupplierName"),
+                   {});
+}
+
+QList<std::pair<int, QString>> partiesWithoutRow(Tdata& data, bool customers, int quy, int nam)
+{
+    return parties(data,
+                   customers ? QStringLiteral("select CustomerID, CustomerName from TblCustomer\n"
+                                              "where  CustomerID not in (select CustomerID from TblNOBD where Quy = :Q and Nam = :N "
+                                              "and CustomerID is not null) and Active = 1\norder by CustomerName")
+                             : QStringLiteral("select SupplierID, SupplierName from TblSupplier\n"
+                                              "where  SupplierID not in (select SupplierID from TblNoNccBD where Quy = :Q and Nam = :N "
+                                              "and SupplierID is not null) and Active = 1\norder by SupplierName"),
+                   {quy, nam});
+}
+
+}  // namespace opening

@@ -1,0 +1,35 @@
+#pragma once
+// The balances a quarter opens with: stock per warehouse and product, customer and
+// supplier debts, cash and bank accounts. The user types them once; later quarters are
+// written by the closing and locked. A row's quarter always follows its month.
+#include "Catalogue.h"
+
+#include <utility>
+
+namespace opening {
+
+inline QString noProduct() { return QStringLiteral("Hãy chọn hàng hóa !"); }
+inline QString lockedRow() { return QStringLiteral("Dòng này thuộc quý đã khóa sổ, không thể sửa hay xóa."); }
+
+// Month and year as typed; Refusal with a clear message when they are not numbers.
+int parseMonth(const QString& text);
+int parseYear(const QString& text);
+
+// Each table as an editable catalogue: the save checks the period, sets Quy from Thang,
+// copies names from the catalogues and refuses locked rows.
+Catalogue stock(Tdata& data);
+Catalogue customerDebts(Tdata& data);
+Catalogue supplierDebts(Tdata& data);
+Catalogue cash(Tdata& data);
+Catalogue bank(Tdata& data);
+
+// Adds a row for every product that has none for this warehouse and quarter, in one
+// transaction; returns how many were added.
+int fillStock(Tdata& data, int khoId, int quy, int nam, int thang);
+
+// The active parties offered for a new debt row: those without a row in the quarter.
+// customers: TblCustomer/TblNoBD, else TblSupplier/TblNoNccBD. Pairs of id and name.
+QList<std::pair<int, QString>> partiesWithoutRow(Tdata& data, bool customers, int quy, int nam);
+QList<std::pair<int, QString>> activeParties(Tdata& data, bool customers);
+
+}  // namespace opening

@@ -1,0 +1,183 @@
+#include "TfrmTonTien.h"
+
+#include "Errors.h"
+#include "OpeningBalances.h"
+#include "Prompt.h"
+#include "Tdata.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QList<FieldDef> balance{{QStringLiteral("SoDuBD"), QStringLiteral("Số dư đầu kỳ (Việt Nam Đồng)"), FieldDef::Kind::Number}};
+}
+
+TfrmTonTienMatBD::TfrmTonTienMatBD(Tdata& data, Prompt& prompt, QWidget* parent)
+    : UiOpeningWindow(data, prompt, opening::cash(data),
+                      {QStringLiteral("frmTonTienMatBD"), QStringLiteral("Nhập số dư tiền mặt ban đầu"), QString(), QStringLiteral("Tháng"),
+                       {{QStringLiteral("Thang"), QStringLiteral("Tháng")},
+                        {QStringLiteral("Quy"), QStringLiteral("Quý")},
+                        {QStringLiteral("Nam"), QStringLiteral("Năm")},
+                        {QStringLiteral("SoDuBD"), QStringLiteral("Số dư ban đầu"), UiSqlModel::Show::Amount}},
+                       QStringLiteral("TblTienMatBD"), QStringLiteral("KHOA"), QStringLiteral("Thêm mới"),
+                       QStringLiteral("Bạn có chắc xóa tài khoản này?")},
+                      balance, parent)
+{
+    build({});
+    resize(640, 480);
+}
+
+TfrmTonTienNHBD::TfrmTonTienNHBD(Tdata& data, Prompt& prompt, QWidget* parent)
+    : UiOpeningWindow(data, prompt, opening::bank(data),
+                      {QStringLiteral("frmTonTienNHBD"), QStringLiteral("Nhập số dư ngân hàng ban đầu"), QString(), QStringLiteral("Tháng"),
+                       {{QStringLiteral("SoTK"), QStringLiteral("Số tài khoản")},
+                        {QStringLiteral("TenNH"), QStringLiteral("Tên ngân hàng")},
+                        {QStringLiteral("TenCTK"), QStringLiteral("Tên chủ tài khoản")},
+                        {QStringLiteral("SoDuBD"), QStringLiteral("Số dư ban đầu"), UiSqlModel::Show::Amount},
+                        {QStringLiteral("Thang"), QStringLiteral("Tháng")},
+                        {QStringLiteral("Nam"), QStringLiteral("Năm")}},
+                       QStringLiteral("TblTonTKNHBD"), QStringLiteral("Khoa"), QStringLiteral("Thêm mới"),
+                       QStringLiteral("Bạn có chắc xóa tài khoản này?")},
+                      balance, parent)
+{
+    build({});
+    connect(account_, &QComboBox::activated, this, &TfrmTonTienNHBD::accountChosen);
+}
+
+void TfrmTonTienNHBD::addLookups(QGridLayout* grid, int& row)
+{
+    account_ = new QComboBox;
+    account_->setObjectName(QStringLiteral("dblkSoTK"));
+    tenNH_ = new QLineEdit;
+    tenNH_->setObjectName(QStringLiteral("dbeTenNH"));
+    tenNH_->setEnabled(false);
+    tenCTK_ = new QLineEdit;
+    tenCTK_->setObjectName(QStringLiteral("dbeTenCTK"));
+    tenCTK_->setEnabled(false);
+    for (const auto& [label, w] : {std::pair<QString, QWidget*>{QStringLiteral("Số tài khoản"), account_},
+                                   {QStringLiteral("Tên ngân hàng"), tenNH_},
+                                   {QStringLiteral("Tên chủ tài khoản"), tenCTK_}}) {
+        auto* l = new QLabel(label);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(w, row++, 1);
+    }
+}
+
+void TfrmTonTienNHBD::clearLookups()
+{
+    account_->clear();
+    account_->addItem(QString(), QVariant());
+    try {
+        Query q = data_.query(QStringLiteral("select ID_TKNganHang, SoTK, TenNH from TblTKNganHang\norder by TenNH"));
+        while (q.next())
+            account_->addItem(QStringLiteral("%1 - %2").arg(q.value(1).toString(), q.value(2).toString()), q.value(0));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    tenNH_->clear();
+    tenCTK_->clear();
+}
+
+void TfrmTonTienNHBD::loadLookups(const QSqlRecord& r)
+{
+    if (account_->count() == 0)
+        clearLookups();
+    account_->setCurrentIndex(std::max(0, account_->findData(r.value(QStringLiteral("ID_TKNganHang")).toInt())));
+    tenNH_->setText(r.value(QStringLiteral("TenNH")).toString());
+    tenCTK_->setText(r.value(QStringLiteral("TenCTK")).toString());
+}
+
+void TfrmTonTienNHBD::accountChosen()
+{
+    try {
+        Query q = data_.query(QStringLiteral("select TenNH, TenCTK from TblTKNganHang where ID_TKNganHang = :A"), {account_->currentData()});
+        const bool found = q.next();
+        tenNH_->setText(found ? q.value(0).toString() : QString());
+        tenCTK_->setText(found ? q.value(1).toString() : QString());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+bool TfrmTonTienNHBD::lookupValues(QVariantMap& v)
+{
+    v[QStringLiteral("ID_TKNganHang")] = account_->currentData();
+    return true;
+}
+
+void TfrmTonTienNHBD::setLookupsEnabled(bool on) { account_->setEnabled(on); }
+
+QWidget* TfrmTonTienNHBD::addFocus() { return account_; }
+
+TfrmChonSTK::TfrmChonSTK(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmChonSTK"));
+    setWindowTitle(QStringLiteral("Chọn số tài khoản"));
+    auto* box = new QGroupBox(QStringLiteral("Chọn số tài khoản xem"));
+    auto* g = new QGridLayout(box);
+    cboSoTK_ = new QComboBox;
+    cboSoTK_->setObjectName(QStringLiteral("cboSoTK"));
+    cboSoTK_->setMinimumWidth(220);
+    eTenNH_ = new QLineEdit;
+    eTenNH_->setObjectName(QStringLiteral("eTenNH"));
+    eTenNH_->setEnabled(false);
+    g->addWidget(new QLabel(QStringLiteral("Số tài khoản")), 0, 0);
+    g->addWidget(cboSoTK_, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Ngân hàng")), 1, 0);
+    g->addWidget(eTenNH_, 1, 1);
+    auto* xem = new QPushButton(QStringLiteral("Xem"));
+    xem->setObjectName(QStringLiteral("btXem"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(box);
+    v->addWidget(xem, 0, Qt::AlignRight);
+    connect(xem, &QPushButton::clicked, this, &TfrmChonSTK::btXemClick);
+    connect(cboSoTK_, &QComboBox::currentIndexChanged, this, &TfrmChonSTK::accountChanged);
+}
+
+void TfrmChonSTK::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    soTK_.clear();
+    tenNH_.clear();
+    cboSoTK_->clear();
+    eTenNH_->clear();
+    try {
+        Query q = data_.query(QStringLiteral("select * from TblTKNganHang order by ID_TKNganHang"));
+        while (q.next())
+            cboSoTK_->addItem(q.value(QStringLiteral("SoTK")).toString());
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+    }
+    if (cboSoTK_->count() > 0)
+        cboSoTK_->setCurrentIndex(0);
+    accountChanged();
+}
+
+void TfrmChonSTK::accountChanged()
+{
+    const QString number = cboSoTK_->currentText();
+    if (number.trimmed().isEmpty()) {
+        eTenNH_->clear();
+        return;
+    }
+    try {
+        eTenNH_->setText(data_.scalar(QStringLiteral("select TenNH from TblTKNganHang\nwhere SoTK = :TK"), {number}).toString());
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+    }
+}
+
+void TfrmChonSTK::btXemClick()
+{
+    const QString number = cboSoTK_->currentText();
+    soTK_ = number.trimmed().isEmpty() ? QString() : number;
+    tenNH_ = soTK_.isEmpty() ? QString() : eTenNH_->text();
+    accept();
+}

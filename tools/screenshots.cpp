@@ -12,6 +12,9 @@
 #include "TfrmCustomer.h"
 #include "TfrmNewProduct.h"
 #include "TfrmProduct.h"
+#include "TfrmTonHangBD.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include "UiCatalogueEditor.h"
 #include "UiPrompt.h"
 
@@ -76,6 +79,16 @@ int main(int argc, char** argv)
         std::unique_ptr<UiCatalogueEditor> e(make(data, prompt, &w));
         e->show();
         save(e.get(), (e->objectName() + QStringLiteral(".png")).toLatin1().constData());
+    }
+
+    {
+        TfrmTonHangBD stock(data, prompt, &w);
+        stock.show();
+        stock.cboQuy()->setCurrentIndex(0);
+        stock.eNam()->setText(QStringLiteral("2026"));
+        stock.loadRows();
+        stock.btCapNhatDMSPClick();
+        save(&stock, "opening-stock.png");
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "UiWidgets.h"
 #include "UiCatalogueEditor.h"
 
 #include <QComboBox>
@@ -31,16 +32,6 @@ QStringList groupNames(Tdata& data)
     return out;
 }
 
-QLabel* header(const QString& text)
-{
-    auto* l = new QLabel(text);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: #0d47a1;"));
-    return l;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- editor
@@ -164,15 +155,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
                              {QStringLiteral("MST"), QStringLiteral("Mã số thuế")},
                              {QStringLiteral("Email"), QStringLiteral("Email")}},
                             this);
-    grid_ = new QTableView;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = makeGrid(model_);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text) {
@@ -192,7 +175,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     tv->addWidget(grid_, 1);
     tv->addLayout(buttons);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(header(QStringLiteral("Khách hàng")));
+    v->addWidget(makeHeader(QStringLiteral("Khách hàng")));
     v->addWidget(tab, 1);
 
     connect(cboGroup_, &QComboBox::activated, this, &TfrmCustomer::loadGrid);

@@ -4,6 +4,7 @@
 #include "Products.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "UiWidgets.h"
 #include "TfrmNewProduct.h"
 #include "UiCatalogueEditor.h"
 
@@ -27,12 +28,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
 {
     setObjectName(QStringLiteral("frmProduct"));
     setAutoFillBackground(true);
-    auto* head = new QLabel(QStringLiteral("Hàng hóa, Dịch vụ"));
-    QFont f = head->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    head->setFont(f);
-    head->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    auto* head = makeHeader(QStringLiteral("Hàng hóa, Dịch vụ"));
 
     auto* search = new QGroupBox(QStringLiteral("Tìm kiếm"));
     auto* sg = new QGridLayout(search);
@@ -62,14 +58,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
                              {QStringLiteral("PtGTGT"), QStringLiteral("Thuế GTGT (%)"), UiSqlModel::Show::Number},
                              {QStringLiteral("ptTNCN"), QStringLiteral("Thuế TNCN (%)"), UiSqlModel::Show::Number}},
                             this);
-    grid_ = new QTableView;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
+    grid_ = makeGrid(model_);
     grid_->verticalHeader()->setDefaultSectionSize(26);
     grid_->setIconSize(QSize(24, 24));
     grid_->horizontalHeader()->setStretchLastSection(true);

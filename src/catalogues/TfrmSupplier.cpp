@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "UiWidgets.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -54,12 +55,7 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("frmSupplier"));
     setAutoFillBackground(true);
-    auto* head = new QLabel(QStringLiteral("Nhà cung cấp"));
-    QFont f = head->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    head->setFont(f);
-    head->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    auto* head = makeHeader(QStringLiteral("Nhà cung cấp"));
     model_ = new UiSqlModel(data_,
                             {{QStringLiteral("SupplierName"), QStringLiteral("Tên nhà cung cấp")},
                              {QStringLiteral("Address"), QStringLiteral("Địa chỉ")},
@@ -67,15 +63,7 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
                              {QStringLiteral("TaxCode"), QStringLiteral("Mã số thuế")},
                              {QStringLiteral("BusEmail"), QStringLiteral("Email")}},
                             this);
-    grid_ = new QTableView;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = makeGrid(model_);
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("Thêm nhà cung cấp"));
     auto* edit = new QPushButton(QStringLiteral("Sửa nhà cung cấp"));

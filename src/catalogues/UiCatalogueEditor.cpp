@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "UiWidgets.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,15 +35,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
         connect(filter_, &QComboBox::activated, this, [this] { reload(); });
     }
     model_ = new UiSqlModel(data_, config_.grid, this);
-    grid_ = new QTableView;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = makeGrid(model_);
     v->addWidget(grid_, 1);
     fields_ = new UiFieldSet(data_, config_.fields, this);
     v->addLayout(fields_->layout(config_.fieldColumns));

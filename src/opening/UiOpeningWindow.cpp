@@ -5,6 +5,7 @@
 #include "OpeningBalances.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "UiWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,15 +57,7 @@ void UiOpeningWindow::build(QList<FieldDef>)
     v->addLayout(top);
 
     model_ = new UiSqlModel(data_, config_.grid, this);
-    grid_ = new QTableView;
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = makeGrid(model_);
     v->addWidget(grid_, 1);
 
     auto* entry = new QGridLayout;

@@ -1,0 +1,13 @@
+#pragma once
+// The small pieces every window builds the same way.
+class QAbstractItemModel;
+class QLabel;
+class QString;
+class QTableView;
+
+// A read-only grid selecting whole rows, one at a time.
+QTableView* makeGrid(QAbstractItemModel* model, bool alternate = true);
+// The blue header at the top of a work window.
+QLabel* makeHeader(const QString& text);
+// A note in the program's help colour.
+QLabel* makeNote(const QString& text);

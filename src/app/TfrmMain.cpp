@@ -8,6 +8,7 @@
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
 #include "UiCatalogueWiring.h"
+#include "UiPayrollWiring.h"
 #include "UiWorkArea.h"
 
 #include <QCloseEvent>
@@ -99,6 +100,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
     setAction(ToolButton::btKhoaSo, [this] {
         formhide();
+        for (const auto& f : beforeKhoaSo_)
+            f();
         TfrmKhoaSo frmKhoaSo(data_, prompt_, this);
         frmKhoaSo.exec();
     });
@@ -106,6 +109,7 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setWorkWindow(ToolButton::btBackup, frmBackup_);
 
     wireCatalogues(*this, data_, prompt_);
+    wirePayroll(*this, data_, prompt_);
 
     frmLogin_ = new TfrmLogin(data_, prompt_, this);
     connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);

@@ -35,6 +35,8 @@ public:
     void setWorkWindow(ToolButton b, QWidget* window);
     void setAction(ToolButton b, std::function<void()> action);
     void addWorkWindow(QWidget* window);
+    // Runs before the closing dialog opens (the payroll turns its computation off).
+    void addBeforeKhoaSo(std::function<void()> f) { beforeKhoaSo_ << std::move(f); }
     void setCustomerWindow(QWidget* window);
     void setSupplierWindow(QWidget* window);
 
@@ -67,6 +69,7 @@ private:
     std::map<ToolButton, std::function<void()>> actions_;
     QSet<ToolButton> allowed_;
     QList<QWidget*> workWindows_;
+    QList<std::function<void()>> beforeKhoaSo_;
     QWidget* workArea_ = nullptr;
     QWidget* customerWindow_ = nullptr;
     QWidget* supplierWindow_ = nullptr;

@@ -4,6 +4,7 @@
 #include "Backup.h"
 #include "DemoData.h"
 #include "KhoaSo.h"
+#include "Payroll.h"
 #include "DatabaseFile.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -206,6 +207,23 @@ const std::map<QString, Command>& commands()
                   << c.customers << " khách hàng, " << c.suppliers << " nhà cung cấp, " << c.receipts << " phiếu nhập ("
                   << c.receiptLines << " dòng), " << c.issues << " phiếu xuất (" << c.issueLines << " dòng), " << c.vouchers
                   << " phiếu thu/chi, " << c.payroll << " dòng lương\n";
+              return 0;
+          }}},
+        {QStringLiteral("print"),
+         {QStringLiteral("print payroll THÁNG NĂM --out TẬP_TIN"),
+          QStringLiteral("in bảng thanh toán tiền lương của một tháng ra .pdf .png .jpg .csv .xlsx .odt"), 5, 5,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              if (a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
+                  throw Refusal(QStringLiteral("Lệnh print cần: print payroll THÁNG NĂM --out TẬP_TIN"));
+              const int month = needInt(a[1], QStringLiteral("Tháng"), 1, 12);
+              const int year = KhoaSo::parseYear(a[2]);
+              Tdata data(QStringLiteral("cli"));
+              rpt::Report report;
+              Payroll(openData(data, db)).fillSheet(report, month, year);
+              const auto rendered = report.render();
+              const QStringList files = rendered->exportTo(a[4]);
+              out << "Đã in bảng lương tháng " << month << "/" << year << ": " << rendered->pageCount() << " trang ra "
+                  << files.join(QStringLiteral(", ")) << "\n";
               return 0;
           }}},
         {QStringLiteral("check-lock"),

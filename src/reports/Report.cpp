@@ -24,7 +24,9 @@ int Dataset::column(const QString& field) const
 
 QString Report::reportsDir()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
+    // Tests and support point at another folder of forms with KAVORA_REPORTS_DIR.
+    const QString other = qEnvironmentVariable("KAVORA_REPORTS_DIR");
+    return other.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports")) : other;
 }
 
 void Report::loadTemplate(const QString& name) { loadFromFile(QDir(reportsDir()).filePath(name)); }

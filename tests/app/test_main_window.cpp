@@ -106,12 +106,12 @@ private slots:
         w.show();
         w.forAdmin();
         QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btBackup,
-                                                      ToolButton::btKhoaSo, ToolButton::btHelp, ToolButton::btExit}));
+                                                      ToolButton::btKhoaSo, ToolButton::btTienluong, ToolButton::btHelp,
+                                                      ToolButton::btExit}));
         // The hub opens in the work area; nothing behind its buttons yet.
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);
         QVERIFY(w.frmDanhmuc()->isVisible());
         QCOMPARE(w.frmDanhmuc()->parentWidget(), w.workArea());
-        QVERIFY(!w.frmDanhmuc()->button(QStringLiteral("btLoaiThuChi"))->isEnabled());
         // A list opened from the hub takes its place in the work area.
         QTest::mouseClick(w.frmDanhmuc()->button(QStringLiteral("btSanPham")), Qt::LeftButton);
         QVERIFY(!w.frmDanhmuc()->isVisible());

@@ -1,0 +1,67 @@
+#pragma once
+// The monthly payroll: one row per employee and month, every amount computed from the
+// quantities typed and the salary parameters. Rows of a closed quarter stay as they are.
+#include "Catalogue.h"
+
+#include <optional>
+
+struct PayRates {
+    double LuongSP = 0, LuongTG = 0, ptNghiViec = 0, ptBHXH = 0, ptBHYT = 0, ptBHTN = 0, ptTNCN = 0;
+};
+
+struct PayInputs {
+    double SoSP = 0, SoCong = 0, SoCongNV = 0, PtLuongNghiViet = 0;
+    double PhuCapQL = 0, PhuCapKhac = 0, TienThuong = 0, TruKhac = 0;
+    double ptBHXH = 0, ptBHYT = 0, ptBHTN = 0, ptTNCN = 0;
+};
+
+struct PayResult {
+    double SoTienCongNV = 0, SoTienSP = 0, SoTienCong = 0, TongSo = 0;
+    double BHXH = 0, BHYT = 0, BHTN = 0, ThueTNCN = 0, TongTru = 0, SoTienLinh = 0;
+};
+
+namespace rpt {
+class Report;
+}
+
+class Payroll {
+public:
+    static QString lockedEdit()
+    {
+        return QStringLiteral("Bảng lương quý này đã khóa, không thể sửa - Nếu thật sự muốn sửa vào tài khoản quản trị phần mềm "
+                              "để mở khóa !");
+    }
+    static QString lockedDelete()
+    {
+        return QStringLiteral("Bảng lương quý này đã khóa, không thể xóa - Nếu thật sự muốn xóa vào tài khoản quản trị phần mềm "
+                              "để mở khóa !");
+    }
+    static QString noneLeft() { return QStringLiteral("Không còn nhân viên để thêm!"); }
+    static QString noSheet() { return QStringLiteral("Chưa có bảng lương của tháng này"); }
+
+    explicit Payroll(Tdata& data);
+
+    // The salary parameters; empty ones count as 0.
+    PayRates rates();
+    // Leave percentage and the deduction rates of a row: no insurance from 14 days off.
+    static void FillRates(PayInputs& in, const PayRates& r);
+    static PayResult Compute(const PayInputs& in, const PayRates& r);
+
+    // Employees without a row in the month, and all of them: id and name.
+    QList<std::pair<int, QString>> employeesWithoutRow(int month, int year);
+    QList<std::pair<int, QString>> employees();
+    QSqlRecord employee(int id);
+    QSqlRecord row(int id) { return rows_.record(id); }
+    // Writes a row of the month; refuses a locked row and a row without an employee.
+    int save(int id, int month, int year, QVariantMap values);
+    void remove(int id) { rows_.remove(id); }
+    // The month's total net pay; nullopt when the month has no rows.
+    std::optional<double> totalNet(int month, int year);
+    // Loads the payroll sheet TienLuongThang.krp with the month's rows and TLBC, the
+    // total net pay in words; Refusal(noSheet()) for a month without rows.
+    void fillSheet(rpt::Report& report, int month, int year);
+
+private:
+    Tdata& data_;
+    Catalogue rows_;
+};

@@ -1,0 +1,477 @@
+#include "TfrmTienLuong.h"
+
+#include "AmountInWords.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "TfrmPreview.h"
+#include "UiWidgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+using K = FieldDef::Kind;
+const QStringList inputsColumns{"SoSP", "SoCong", "SoCongNV", "PtLuongNghiViet", "PhuCapQL", "PhuCapKhac", "TienThuong",
+                                "TruKhac", "ptBHXH", "ptBHYT", "ptBHTN", "ptTNCN"};
+
+QList<FieldDef> payFields()
+{
+    QList<FieldDef> f;
+    const QList<std::pair<const char*, const char*>> defs{
+        {"SoSP", "Số S.P"}, {"SoTienSP", "Số tiền"}, {"SoCong", "Số công"}, {"SoTienCong", "Số tiền"},
+        {"SoCongNV", "Số công"}, {"PtLuongNghiViet", "Hưởng "}, {"SoTienCongNV", "Số tiền"},
+        {"PhuCapQL", "Phụ cấp thuộc quỹ lương"}, {"PhuCapKhac", "Phụ cấp khác"}, {"TienThuong", "Tiền thưởng"},
+        {"BHXH", "BHXH"}, {"ptBHXH", "%Lương"}, {"BHYT", "BHYT"}, {"ptBHYT", "%Lương"}, {"BHTN", "BHTN"}, {"ptBHTN", "%Lương"},
+        {"ThueTNCN", "Thuế TNCN"}, {"ptTNCN", "%Lương"}, {"TruKhac", "Khác"}, {"TongTru", "Tổng khấu trừ"},
+        {"TongSo", "Tổng chưa khấu trừ"}, {"SoTienLinh", "Tổng tiền lĩnh"}};
+    for (const auto& [c, l] : defs)
+        f << FieldDef{QLatin1String(c), QString::fromUtf8(l), K::Number};
+    return f;
+}
+}  // namespace
+
+TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
+    : QWidget(parent), data_(data), prompt_(prompt), payroll_(data)
+{
+    setObjectName(QStringLiteral("frmTienLuong"));
+    setAutoFillBackground(true);
+    fields_ = new UiFieldSet(data_, payFields(), this);
+    auto f = [&](const char* c) { return fields_->editor(QLatin1String(c)); };
+
+    cboThang_ = new QComboBox;
+    cboThang_->setObjectName(QStringLiteral("cboThang"));
+    for (int m = 1; m <= 12; ++m)
+        cboThang_->addItem(QString::number(m));
+    eNam_ = new QLineEdit;
+    eNam_->setObjectName(QStringLiteral("eNam"));
+    eNam_->setMaximumWidth(80);
+    employee_ = new QComboBox;
+    employee_->setObjectName(QStringLiteral("dblkHoten"));
+    employee_->setMinimumWidth(240);
+    address_ = new QLineEdit;
+    address_->setEnabled(false);
+    grade_ = new QLineEdit;
+    grade_->setEnabled(false);
+    words_ = new QLineEdit;
+    words_->setObjectName(QStringLiteral("dbeTongLinhBC"));
+    words_->setEnabled(false);
+    photo_ = new QLabel;
+    photo_->setFixedSize(90, 110);
+    photo_->setFrameShape(QFrame::StyledPanel);
+    photo_->setAlignment(Qt::AlignCenter);
+
+    auto* period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("Tháng")));
+    period->addWidget(cboThang_);
+    period->addWidget(new QLabel(QStringLiteral("Năm")));
+    period->addWidget(eNam_);
+    period->addSpacing(12);
+    period->addWidget(new QLabel(QStringLiteral("(2. Chọn tháng/năm tính lương)")));
+    period->addStretch();
+
+    auto* who = new QGridLayout;
+    who->addWidget(new QLabel(QStringLiteral("Họ tên")), 0, 0);
+    who->addWidget(employee_, 0, 1);
+    who->addWidget(new QLabel(QStringLiteral("(3. Chọn tên nhân viên)")), 0, 2);
+    who->addWidget(new QLabel(QStringLiteral("Địa chỉ")), 1, 0);
+    who->addWidget(address_, 1, 1, 1, 2);
+    who->addWidget(new QLabel(QStringLiteral("Bậc/Hệ số lương")), 2, 0);
+    who->addWidget(grade_, 2, 1);
+    who->setColumnStretch(1, 1);
+
+    auto group = [&](const QString& title, const QList<std::pair<QString, QWidget*>>& rows) {
+        auto* box = new QGroupBox(title);
+        auto* g = new QGridLayout(box);
+        int r = 0;
+        for (const auto& [label, w] : rows) {
+            g->addWidget(new QLabel(label), r, 0);
+            g->addWidget(w, r++, 1);
+        }
+        return box;
+    };
+    auto* pay = new QHBoxLayout;
+    pay->addWidget(group(QStringLiteral("Lương sản phẩm"), {{QStringLiteral("Số S.P"), f("SoSP")}, {QStringLiteral("Số tiền"), f("SoTienSP")}}));
+    pay->addWidget(group(QStringLiteral("Lương thời gian"), {{QStringLiteral("Số công"), f("SoCong")}, {QStringLiteral("Số tiền"), f("SoTienCong")}}));
+    pay->addWidget(group(QStringLiteral("Nghỉ việc"), {{QStringLiteral("Số công"), f("SoCongNV")},
+                                                       {QStringLiteral("Hưởng  (% lương)"), f("PtLuongNghiViet")},
+                                                       {QStringLiteral("Số tiền"), f("SoTienCongNV")}}));
+    pay->addWidget(group(QStringLiteral("Phụ cấp - thưởng"), {{QStringLiteral("Phụ cấp thuộc quỹ lương"), f("PhuCapQL")},
+                                                               {QStringLiteral("Phụ cấp khác"), f("PhuCapKhac")},
+                                                               {QStringLiteral("Tiền thưởng"), f("TienThuong")}}));
+    auto* deductions = new QGroupBox(QStringLiteral("Các khoản phải khấu trừ vào lương"));
+    auto* dg = new QGridLayout(deductions);
+    int col = 0;
+    for (const auto& [title, amount, pct] : {std::tuple{"BHXH", "BHXH", "ptBHXH"}, std::tuple{"BHYT", "BHYT", "ptBHYT"},
+                                             std::tuple{"BHTN", "BHTN", "ptBHTN"}, std::tuple{"Thuế TNCN", "ThueTNCN", "ptTNCN"}}) {
+        dg->addWidget(new QLabel(QString::fromUtf8(title)), 0, col, 1, 2, Qt::AlignCenter);
+        dg->addWidget(f(amount), 1, col, 1, 2);
+        dg->addWidget(new QLabel(QStringLiteral("%Lương")), 2, col);
+        dg->addWidget(f(pct), 2, col + 1);
+        col += 2;
+    }
+    dg->addWidget(new QLabel(QStringLiteral("Khác")), 0, col, Qt::AlignCenter);
+    dg->addWidget(f("TruKhac"), 1, col);
+    dg->addWidget(new QLabel(QStringLiteral("Tổng khấu trừ")), 0, col + 1, Qt::AlignCenter);
+    dg->addWidget(f("TongTru"), 1, col + 1);
+    auto* totals = new QGridLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Tổng chưa khấu trừ")), 0, 0);
+    totals->addWidget(f("TongSo"), 0, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Tổng tiền lĩnh")), 0, 2);
+    totals->addWidget(f("SoTienLinh"), 0, 3);
+    totals->addWidget(new QLabel(QStringLiteral("Tổng lĩnh bằng chữ")), 1, 0);
+    totals->addWidget(words_, 1, 1, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const QString& text, const char* name) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumWidth(100);
+        buttons->addWidget(b);
+        return b;
+    };
+    btThem_ = button(QStringLiteral("Thêm mới"), "btThemmoi");
+    btSua_ = button(QStringLiteral("Sửa"), "btSua");
+    btLuu_ = button(QStringLiteral("Lưu"), "btLuu");
+    btBoqua_ = button(QStringLiteral("Bỏ qua"), "btBoqua");
+    btXoa_ = button(QStringLiteral("Xóa dòng"), "btXoa");
+    btIn_ = button(QStringLiteral("In"), "btIn");
+    buttons->addSpacing(12);
+    buttons->addWidget(new QLabel(QStringLiteral("(1. Nhấn Thêm mới) (4. Nhập số sản phẩm, số công, phụ cấp) "
+                                                 "(5. Kiểm tra số tiền) (6. Lưu và in bảng lương)")));
+    buttons->addStretch();
+
+    model_ = new UiSqlModel(data_,
+                            {{QStringLiteral("EmployeeName"), QStringLiteral("Họ và tên")},
+                             {QStringLiteral("EmpAddress"), QStringLiteral("Địa chỉ")},
+                             {QStringLiteral("Bacluong"), QStringLiteral("Bậc/H.số")},
+                             {QStringLiteral("TongSo"), QStringLiteral("Tổng chưa khấu trừ"), UiSqlModel::Show::Amount},
+                             {QStringLiteral("TongTru"), QStringLiteral("Tổng khấu trừ"), UiSqlModel::Show::Amount},
+                             {QStringLiteral("SoTienLinh"), QStringLiteral("Tổng Lĩnh"), UiSqlModel::Show::Amount},
+                             {QStringLiteral("Thang"), QStringLiteral("Tháng")},
+                             {QStringLiteral("Nam"), QStringLiteral("Năm")}},
+                            this);
+    grid_ = makeGrid(model_);
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(period);
+    left->addLayout(who);
+    top->addLayout(left, 1);
+    top->addWidget(photo_);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(makeHeader(QStringLiteral("Thanh toán tiền lương và các khoản thu nhập người lao động")));
+    v->addLayout(top);
+    v->addLayout(pay);
+    v->addWidget(deductions);
+    v->addLayout(totals);
+    v->addLayout(buttons);
+    v->addWidget(grid_, 1);
+
+    connect(btThem_, &QPushButton::clicked, this, &TfrmTienLuong::btThemmoiClick);
+    connect(btSua_, &QPushButton::clicked, this, &TfrmTienLuong::btSuaClick);
+    connect(btLuu_, &QPushButton::clicked, this, &TfrmTienLuong::btLuuClick);
+    connect(btBoqua_, &QPushButton::clicked, this, &TfrmTienLuong::btBoquaClick);
+    connect(btXoa_, &QPushButton::clicked, this, &TfrmTienLuong::btXoaClick);
+    connect(btIn_, &QPushButton::clicked, this, &TfrmTienLuong::btInClick);
+    connect(employee_, &QComboBox::activated, this, &TfrmTienLuong::employeeChosen);
+    connect(cboThang_, &QComboBox::activated, this, &TfrmTienLuong::loadMonth);
+    connect(eNam_, &QLineEdit::editingFinished, this, &TfrmTienLuong::loadMonth);
+    // The inputs recompute when the user leaves them, so that a half-typed number is no error.
+    for (const QString& c : inputsColumns)
+        if (auto* e = qobject_cast<QLineEdit*>(fields_->editor(c)))
+            connect(e, &QLineEdit::editingFinished, this, [this, c] { inputChanged(c); });
+}
+
+void TfrmTienLuong::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    computing_ = false;
+    cboThang_->setCurrentIndex(QDate::currentDate().month() - 1);
+    eNam_->setText(QString::number(QDate::currentDate().year()));
+    setEditing(false);
+    loadMonth();
+}
+
+void TfrmTienLuong::hideEvent(QHideEvent* e)
+{
+    // Leaving the window drops an entry in progress, as closing its data would.
+    if (editing_)
+        btBoquaClick();
+    QWidget::hideEvent(e);
+}
+
+int TfrmTienLuong::month() const { return cboThang_->currentIndex() + 1; }
+
+std::optional<int> TfrmTienLuong::year()
+{
+    const auto y = fmt::parseInt(eNam_->text());
+    if (!y || *y < 1900 || *y > 9999) {
+        prompt_.error(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(eNam_->text().trimmed()));
+        return std::nullopt;
+    }
+    return *y;
+}
+
+void TfrmTienLuong::fillEmployees(const QList<std::pair<int, QString>>& list)
+{
+    employee_->clear();
+    employee_->addItem(QString(), QVariant());
+    for (const auto& [id, name] : list)
+        employee_->addItem(name, id);
+}
+
+void TfrmTienLuong::loadMonth()
+{
+    if (eNam_->text().trimmed().isEmpty() || editing_)
+        return;
+    const auto y = year();
+    if (!y)
+        return;
+    try {
+        model_->load(QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName"), {month(), *y});
+        grid_->resizeColumnsToContents();
+        grid_->horizontalHeader()->setStretchLastSection(true);
+        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmTienLuong::rowChanged,
+                Qt::UniqueConnection);
+        fillEmployees(payroll_.employees());
+        if (model_->rowCount() > 0)
+            grid_->selectRow(0);
+        rowChanged();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmTienLuong::rowChanged()
+{
+    if (editing_)
+        return;
+    const int row = grid_->currentIndex().row();
+    const int id = row >= 0 && model_->rowCount() > 0 ? model_->value(row, QStringLiteral("TienLuongID")).toInt() : 0;
+    try {
+        const QSqlRecord r = id ? payroll_.row(id) : QSqlRecord();
+        fields_->load(r);
+        employee_->setCurrentIndex(std::max(0, employee_->findData(r.value(QStringLiteral("EmployeeID")).toInt())));
+        address_->setText(r.value(QStringLiteral("EmpAddress")).toString());
+        grade_->setText(r.value(QStringLiteral("Bacluong")).toString());
+        words_->setText(r.value(QStringLiteral("TongLinhBangChu")).toString());
+        const QSqlRecord e = id ? payroll_.employee(r.value(QStringLiteral("EmployeeID")).toInt()) : QSqlRecord();
+        QPixmap p;
+        if (p.loadFromData(e.value(QStringLiteral("AnhNV")).toByteArray()))
+            photo_->setPixmap(p.scaled(photo_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else
+            photo_->clear();
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+    }
+}
+
+void TfrmTienLuong::setEditing(bool editing)
+{
+    editing_ = editing;
+    fields_->setEditable(editing);
+    for (QPushButton* b : {btThem_, btSua_, btXoa_, btIn_})
+        b->setEnabled(!editing);
+    btLuu_->setEnabled(editing);
+    btBoqua_->setEnabled(editing);
+    employee_->setEnabled(editing && editingId_ == 0);
+    cboThang_->setEnabled(!editing);
+    eNam_->setEnabled(!editing);
+    grid_->setEnabled(!editing);
+}
+
+void TfrmTienLuong::btThemmoiClick()
+{
+    computing_ = false;
+    loadMonth();
+    const auto y = year();
+    if (!y)
+        return;
+    const auto free = payroll_.employeesWithoutRow(month(), *y);
+    if (free.isEmpty()) {
+        prompt_.info(Payroll::noneLeft());
+        return;
+    }
+    editingId_ = 0;
+    fields_->clear();
+    address_->clear();
+    grade_->clear();
+    words_->clear();
+    photo_->clear();
+    fillEmployees(free);
+    setEditing(true);
+    PayInputs in;
+    Payroll::FillRates(in, payroll_.rates());
+    fields_->setValue(QStringLiteral("PtLuongNghiViet"), in.PtLuongNghiViet);
+    fields_->setValue(QStringLiteral("ptBHXH"), in.ptBHXH);
+    fields_->setValue(QStringLiteral("ptBHYT"), in.ptBHYT);
+    fields_->setValue(QStringLiteral("ptBHTN"), in.ptBHTN);
+    fields_->setValue(QStringLiteral("ptTNCN"), in.ptTNCN);
+    employee_->setFocus();
+    computing_ = true;
+}
+
+void TfrmTienLuong::employeeChosen()
+{
+    if (!editing_)
+        return;
+    const QSqlRecord e = payroll_.employee(employee_->currentData().toInt());
+    address_->setText(e.value(QStringLiteral("EmpAddress")).toString());
+    grade_->setText(e.value(QStringLiteral("BacLuong")).toString());
+    fields_->setValue(QStringLiteral("PhuCapQL"), e.value(QStringLiteral("PhuCapQuyLuong")));
+    fields_->setValue(QStringLiteral("PhuCapKhac"), e.value(QStringLiteral("PhuCapKhac")));
+    QPixmap p;
+    if (p.loadFromData(e.value(QStringLiteral("AnhNV")).toByteArray()))
+        photo_->setPixmap(p.scaled(photo_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        photo_->clear();
+    inputChanged(QStringLiteral("PhuCapQL"));
+}
+
+std::optional<PayInputs> TfrmTienLuong::inputs()
+{
+    // A value that is not a number is said once; the row keeps its previous figures.
+    const auto values = fields_->values(prompt_);
+    if (!values)
+        return std::nullopt;
+    auto v = [&](const char* c) { return values->value(QLatin1String(c)).toDouble(); };
+    PayInputs in;
+    in.SoSP = v("SoSP");
+    in.SoCong = v("SoCong");
+    in.SoCongNV = v("SoCongNV");
+    in.PtLuongNghiViet = v("PtLuongNghiViet");
+    in.PhuCapQL = v("PhuCapQL");
+    in.PhuCapKhac = v("PhuCapKhac");
+    in.TienThuong = v("TienThuong");
+    in.TruKhac = v("TruKhac");
+    in.ptBHXH = v("ptBHXH");
+    in.ptBHYT = v("ptBHYT");
+    in.ptBHTN = v("ptBHTN");
+    in.ptTNCN = v("ptTNCN");
+    return in;
+}
+
+void TfrmTienLuong::showResult(const PayResult& r)
+{
+    const QList<std::pair<const char*, double>> out{
+        {"SoTienCongNV", r.SoTienCongNV}, {"SoTienSP", r.SoTienSP}, {"SoTienCong", r.SoTienCong}, {"TongSo", r.TongSo},
+        {"BHXH", r.BHXH}, {"BHYT", r.BHYT}, {"BHTN", r.BHTN}, {"ThueTNCN", r.ThueTNCN}, {"TongTru", r.TongTru},
+        {"SoTienLinh", r.SoTienLinh}};
+    for (const auto& [c, value] : out)
+        fields_->setValue(QLatin1String(c), value);
+    words_->setText(SoThanhChu(r.SoTienLinh));
+}
+
+void TfrmTienLuong::inputChanged(const QString& column)
+{
+    if (!computing_ || !editing_ || !isVisible())
+        return;
+    auto in = inputs();
+    if (!in)
+        return;
+    const PayRates rates = payroll_.rates();
+    if (column == QLatin1String("SoCongNV") || column == QLatin1String("PtLuongNghiViet")) {
+        Payroll::FillRates(*in, rates);
+        fields_->setValue(QStringLiteral("PtLuongNghiViet"), in->PtLuongNghiViet);
+        fields_->setValue(QStringLiteral("ptBHXH"), in->ptBHXH);
+        fields_->setValue(QStringLiteral("ptBHYT"), in->ptBHYT);
+        fields_->setValue(QStringLiteral("ptBHTN"), in->ptBHTN);
+        fields_->setValue(QStringLiteral("ptTNCN"), in->ptTNCN);
+    }
+    showResult(Payroll::Compute(*in, rates));
+}
+
+void TfrmTienLuong::btSuaClick()
+{
+    computing_ = false;
+    const int row = grid_->currentIndex().row();
+    if (model_->rowCount() == 0 || row < 0)
+        return;
+    if (model_->value(row, QStringLiteral("KHOA")).toInt() == 1) {
+        prompt_.error(Payroll::lockedEdit());
+        return;
+    }
+    editingId_ = model_->value(row, QStringLiteral("TienLuongID")).toInt();
+    setEditing(true);
+    if (QWidget* w = fields_->editor(QStringLiteral("SoSP")))
+        w->setFocus();
+    computing_ = true;
+}
+
+void TfrmTienLuong::btLuuClick()
+{
+    computing_ = false;
+    if (!editing_)
+        return;
+    auto values = fields_->values(prompt_);
+    const auto y = year();
+    if (!values || !y) {
+        computing_ = true;
+        return;
+    }
+    (*values)[QStringLiteral("EmployeeID")] = employee_->currentData();
+    (*values)[QStringLiteral("EmpAddress")] = address_->text();
+    (*values)[QStringLiteral("Bacluong")] = grade_->text();
+    try {
+        payroll_.save(editingId_, month(), *y, *values);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        computing_ = true;
+        return;
+    }
+    setEditing(false);
+    loadMonth();
+}
+
+void TfrmTienLuong::btBoquaClick()
+{
+    computing_ = false;
+    setEditing(false);
+    editingId_ = 0;
+    loadMonth();
+}
+
+void TfrmTienLuong::btXoaClick()
+{
+    const int row = grid_->currentIndex().row();
+    if (model_->rowCount() == 0 || row < 0)
+        return;
+    if (model_->value(row, QStringLiteral("KHOA")).toInt() == 1) {
+        prompt_.error(Payroll::lockedDelete());
+        return;
+    }
+    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa dòng này ?"), QStringLiteral("Xác nhận!")))
+        return;
+    computing_ = false;
+    try {
+        payroll_.remove(model_->value(row, QStringLiteral("TienLuongID")).toInt());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    loadMonth();
+}
+
+void TfrmTienLuong::btInClick()
+{
+    const auto y = year();
+    if (!y)
+        return;
+    try {
+        rpt::Report report;
+        payroll_.fillSheet(report, month(), *y);
+        TfrmPreview::preview(report, prompt_, this);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}

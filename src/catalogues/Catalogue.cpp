@@ -4,12 +4,7 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
-Catalogue::Catalogue(Tdata& data, CatalogueSpec spec) : data_(data), spec_(std::move(spec))
-{
-    Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {spec_.table});
-    while (q.next())
-        columns_ << q.value(0).toString();
-}
+Catalogue::Catalogue(Tdata& data, CatalogueSpec spec) : data_(data), spec_(std::move(spec)) {}
 
 QString Catalogue::listSql() const
 {
@@ -48,6 +43,13 @@ int Catalogue::save(int id, QVariantMap values)
             throw Refusal(spec_.emptyNameMessage);
         if (!name.isEmpty() && nameTaken(name, id))
             throw Refusal(spec_.duplicateMessage);
+    }
+    // The table's columns are read on first use: windows build their catalogues before
+    // the database may be open.
+    if (columns_.isEmpty()) {
+        Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {spec_.table});
+        while (q.next())
+            columns_ << q.value(0).toString();
     }
     QStringList names;
     QVariantList params;

@@ -12,6 +12,7 @@
 #include "TfrmCustomer.h"
 #include "TfrmNewProduct.h"
 #include "TfrmProduct.h"
+#include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -89,6 +90,14 @@ int main(int argc, char** argv)
         stock.loadRows();
         stock.btCapNhatDMSPClick();
         save(&stock, "opening-stock.png");
+    }
+
+    if (auto* payroll = w.workArea()->findChild<TfrmTienLuong*>()) {
+        w.showWorkWindow(payroll);
+        payroll->cboThang()->setCurrentIndex(2);
+        payroll->eNam()->setText(QStringLiteral("2025"));
+        payroll->loadMonth();
+        save(&w, "payroll.png");
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

@@ -25,6 +25,16 @@ using K = FieldDef::Kind;
 const QStringList inputsColumns{"SoSP", "SoCong", "SoCongNV", "PtLuongNghiViet", "PhuCapQL", "PhuCapKhac", "TienThuong",
                                 "TruKhac", "ptBHXH", "ptBHYT", "ptBHTN", "ptTNCN"};
 
+// The grade is stored as text; it shows, and is kept, the Vietnamese way ("2,1").
+QString gradeText(const QVariant& v)
+{
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const double d = v.toString().toDouble(&ok);
+    return ok ? fmt::number(d, 2) : v.toString();
+}
+
 QList<FieldDef> payFields()
 {
     QList<FieldDef> f;
@@ -264,7 +274,7 @@ void TfrmTienLuong::rowChanged()
         fields_->load(r);
         employee_->setCurrentIndex(std::max(0, employee_->findData(r.value(QStringLiteral("EmployeeID")).toInt())));
         address_->setText(r.value(QStringLiteral("EmpAddress")).toString());
-        grade_->setText(r.value(QStringLiteral("Bacluong")).toString());
+        grade_->setText(gradeText(r.value(QStringLiteral("Bacluong"))));
         words_->setText(r.value(QStringLiteral("TongLinhBangChu")).toString());
         const QSqlRecord e = id ? payroll_.employee(r.value(QStringLiteral("EmployeeID")).toInt()) : QSqlRecord();
         QPixmap p;
@@ -328,7 +338,7 @@ void TfrmTienLuong::employeeChosen()
         return;
     const QSqlRecord e = payroll_.employee(employee_->currentData().toInt());
     address_->setText(e.value(QStringLiteral("EmpAddress")).toString());
-    grade_->setText(e.value(QStringLiteral("BacLuong")).toString());
+    grade_->setText(gradeText(e.value(QStringLiteral("BacLuong"))));
     fields_->setValue(QStringLiteral("PhuCapQL"), e.value(QStringLiteral("PhuCapQuyLuong")));
     fields_->setValue(QStringLiteral("PhuCapKhac"), e.value(QStringLiteral("PhuCapKhac")));
     QPixmap p;

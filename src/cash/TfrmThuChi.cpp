@@ -1,0 +1,596 @@
+#include "TfrmThuChi.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "AmountInWords.h"
+#include "Prompt.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "TfrmPreview.h"
+#include "TfrmSupplier.h"
+#include "UiCatalogueEditor.h"
+#include "UiWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QDate noDate(1900, 1, 1);
+}  // namespace
+
+UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, QWidget* parent)
+    : QWidget(parent), data_(data), prompt_(prompt), vouchers_(data, side), side_(side)
+{
+    const bool chi = side == Vouchers::Side::Chi;
+    setObjectName(chi ? QStringLiteral("tabChi") : QStringLiteral("tabThu"));
+    number_ = new QLineEdit;
+    number_->setEnabled(false);
+    date_ = new QDateEdit;
+    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    date_->setCalendarPopup(true);
+    date_->setMinimumDate(noDate);
+    date_->setSpecialValueText(QStringLiteral(" "));
+    party_ = new QComboBox;
+    party_->setEditable(true);
+    party_->setInsertPolicy(QComboBox::NoInsert);
+    party_->setMinimumWidth(280);
+    employee_ = new QCheckBox(chi ? QStringLiteral("Người nhận là nhân viên") : QStringLiteral("Người nộp là nhân viên "));
+    address_ = new QPlainTextEdit;
+    address_->setReadOnly(true);
+    address_->setFixedHeight(56);
+    reason_ = new QComboBox;
+    reason_->setEditable(true);
+    reason_->setInsertPolicy(QComboBox::NoInsert);
+    amount_ = new QLineEdit;
+    amount_->setAlignment(Qt::AlignRight);
+    words_ = new QLineEdit;
+    words_->setEnabled(false);
+    method_ = new QComboBox;
+    account_ = new QComboBox;
+    bankName_ = new QLineEdit;
+    bankName_->setEnabled(false);
+    view_ = new QPushButton(QStringLiteral("Xem chứng từ gốc"));
+    attach_ = new QPushButton(QStringLiteral("Đính kèm chứng từ gốc"));
+
+    auto* entry = new QGridLayout;
+    int r = 0;
+    auto row = [&](const QString& label, QWidget* w, int span = 1) {
+        entry->addWidget(new QLabel(label), r, 0);
+        entry->addWidget(w, r++, 1, 1, span);
+    };
+    row(QStringLiteral("Số chứng từ:"), number_);
+    row(QStringLiteral("Ngày chứng từ:"), date_);
+    row(chi ? QStringLiteral("Người nhận:") : QStringLiteral("Người nộp:"), party_);
+    entry->addWidget(employee_, r++, 1);
+    row(QStringLiteral("Địa chỉ:"), address_);
+    row(QStringLiteral("Lý do:"), reason_);
+    row(QStringLiteral("Số tiền:"), amount_);
+    row(QStringLiteral("Số tiền viết bằng chữ:"), words_);
+    auto* methodBox = new QGroupBox(QStringLiteral("Phương thức thanh toán"));
+    auto* mh = new QHBoxLayout(methodBox);
+    mh->addWidget(method_);
+    accountGroup_ = new QGroupBox(chi ? QStringLiteral("Chọn số tài khoản chi") : QStringLiteral("Chọn số tài khoản nhận"));
+    auto* ah = new QHBoxLayout(accountGroup_);
+    ah->addWidget(account_);
+    ah->addWidget(bankName_, 1);
+    entry->addWidget(methodBox, r, 0, 1, 2);
+    entry->addWidget(accountGroup_, ++r, 0, 1, 2);
+    auto* files = new QHBoxLayout;
+    files->addWidget(attach_);
+    files->addWidget(view_);
+    files->addStretch();
+    entry->addLayout(files, ++r, 0, 1, 2);
+    entry->setColumnStretch(1, 1);
+
+    auto* buttons = new QGridLayout;
+    auto button = [&](const QString& text, int rowIx, int col) {
+        auto* b = new QPushButton(text);
+        buttons->addWidget(b, rowIx, col);
+        return b;
+    };
+    add_ = button(QStringLiteral("Thêm mới"), 0, 0);
+    save_ = button(QStringLiteral("Lưu"), 0, 1);
+    edit_ = button(QStringLiteral("Sửa"), 0, 2);
+    cancel_ = button(QStringLiteral("Bỏ qua"), 1, 0);
+    print_ = button(QStringLiteral("In"), 1, 1);
+    del_ = button(QStringLiteral("Xóa"), 1, 2);
+    auto* hints = makeNote(chi ? QStringLiteral("(1. Nhấn Thêm mới)\n(2. Chọn người nhận)\n(3. Chọn lý do chi)\n"
+                                                "(4. Nhập số tiền chi và chọn phương thức thanh toán)\n(5. Lưu và in phiếu)")
+                               : QStringLiteral("(1. Nhấn Thêm mới)\n(2. Chọn người nộp)\n(3. Chọn lý do nộp)\n"
+                                                "(4. Nhập số tiền thu và chọn phương thức thanh toán)\n(5. Lưu và in phiếu)"));
+    auto* month = new QGroupBox(QStringLiteral("Chọn thời gian xem"));
+    auto* mg = new QHBoxLayout(month);
+    eThang_ = new QLineEdit;
+    eThang_->setMaximumWidth(40);
+    eNam_ = new QLineEdit;
+    eNam_->setMaximumWidth(60);
+    back_ = new QPushButton(QStringLiteral("<"));
+    next_ = new QPushButton(QStringLiteral(">"));
+    mg->addWidget(new QLabel(QStringLiteral("Tháng")));
+    mg->addWidget(eThang_);
+    mg->addWidget(new QLabel(QStringLiteral("Năm")));
+    mg->addWidget(eNam_);
+    mg->addWidget(back_);
+    mg->addWidget(next_);
+    auto* right = new QVBoxLayout;
+    right->addLayout(buttons);
+    right->addWidget(hints);
+    right->addWidget(month);
+    right->addStretch();
+
+    model_ = new UiSqlModel(data_,
+                            {{chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName"),
+                              chi ? QStringLiteral("Người nhận") : QStringLiteral("Người nộp")},
+                             {QStringLiteral("Lydo"), chi ? QStringLiteral("Ly do chi") : QStringLiteral("Lý do nộp")},
+                             {QStringLiteral("SOCT"), QStringLiteral("Số chứng từ")},
+                             {QStringLiteral("NgayCT"), QStringLiteral("Ngày"), UiSqlModel::Show::Date},
+                             {QStringLiteral("Tien_TT"), QStringLiteral("Số tiền"), UiSqlModel::Show::Amount}},
+                            this);
+    grid_ = makeGrid(model_);
+    auto* gridBox = new QGroupBox(chi ? QStringLiteral("Danh sách phiếu chi trong tháng") : QStringLiteral("Danh sách phiếu thu trong tháng"));
+    auto* gv = new QVBoxLayout(gridBox);
+    gv->addWidget(grid_);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(entry, 3);
+    top->addSpacing(12);
+    top->addLayout(right, 2);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(gridBox, 1);
+
+    connect(add_, &QPushButton::clicked, this, &UiVoucherSide::btAddClick);
+    connect(save_, &QPushButton::clicked, this, &UiVoucherSide::btSaveClick);
+    connect(edit_, &QPushButton::clicked, this, &UiVoucherSide::btEditClick);
+    connect(cancel_, &QPushButton::clicked, this, &UiVoucherSide::btCancelClick);
+    connect(del_, &QPushButton::clicked, this, &UiVoucherSide::btDelClick);
+    connect(print_, &QPushButton::clicked, this, &UiVoucherSide::btPrintClick);
+    connect(view_, &QPushButton::clicked, this, &UiVoucherSide::btViewClick);
+    connect(attach_, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Đính kèm chứng từ gốc"));
+        if (file.isEmpty())
+            return;
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            prompt_.error(QStringLiteral("Không mở được tập tin \"%1\".").arg(QDir::toNativeSeparators(file)));
+            return;
+        }
+        attach(file, f.readAll());
+    });
+    connect(back_, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { step(1); });
+    connect(eThang_, &QLineEdit::editingFinished, this, &UiVoucherSide::loadMonth);
+    connect(eNam_, &QLineEdit::editingFinished, this, &UiVoucherSide::loadMonth);
+    connect(employee_, &QCheckBox::clicked, this, [this] { loadParties(); });
+    connect(party_, &QComboBox::activated, this, &UiVoucherSide::partyChosen);
+    connect(reason_, &QComboBox::activated, this, &UiVoucherSide::reasonChosen);
+    connect(method_, &QComboBox::activated, this, &UiVoucherSide::methodChosen);
+    connect(account_, &QComboBox::activated, this, &UiVoucherSide::methodChosen);
+    connect(amount_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // The words follow the amount; a half-typed amount shows none.
+        words_->clear();
+        if (t.trimmed().isEmpty())
+            return;
+        QString typed = t;
+        typed.remove(u'.');
+        if (fmt::parseNumber(typed))
+            words_->setText(SoThanhChu(t));
+    });
+}
+
+void UiVoucherSide::open()
+{
+    eThang_->setText(QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QChar(u'0')));
+    eNam_->setText(QString::number(QDate::currentDate().year()));
+    try {
+        method_->clear();
+        Query m = data_.query(QStringLiteral("select * from TblPT_Thanhtoan"));
+        while (m.next())
+            method_->addItem(m.value(QStringLiteral("DienGiaiPTTT")).toString(), m.value(QStringLiteral("ID_PTTT")));
+        account_->clear();
+        account_->addItem(QString(), QVariant());
+        Query a = data_.query(QStringLiteral("select * from TblTKNganHang\norder by TenNH"));
+        while (a.next())
+            account_->addItem(a.value(QStringLiteral("SoTK")).toString(), a.value(QStringLiteral("ID_TKNganHang")));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    employee_->setChecked(false);
+    loadParties();
+    loadReasons();
+    setEditing(false);
+    loadMonth();
+}
+
+void UiVoucherSide::loadParties()
+{
+    party_->clear();
+    try {
+        if (employee_->isChecked()) {
+            party_->addItem(QString::fromUtf8(Vouchers::chooseEmployee));
+            Query q = data_.query(QStringLiteral("select * from TblEmployee\nwhere ConHoatDong = 1\norder by EmployeeName"));
+            while (q.next())
+                party_->addItem(q.value(QStringLiteral("MaNV")).toString() + u'-' + q.value(QStringLiteral("EmployeeName")).toString(),
+                                q.value(QStringLiteral("EmployeeID")));
+        } else if (side_ == Vouchers::Side::Chi) {
+            party_->addItems({QString(), addNew, QString::fromUtf8(Vouchers::partySeparator)});
+            Query q = data_.query(QStringLiteral("select * from TblSupplier\nwhere Active = 1\norder by SupplierName"));
+            while (q.next())
+                party_->addItem(q.value(QStringLiteral("SupplierName")).toString());
+        } else {
+            party_->addItem(QString::fromUtf8(Vouchers::walkIn));
+            Query q = data_.query(QStringLiteral("select * from TblCustomer\nwhere Active = 1\norder by CustomerName"));
+            while (q.next())
+                party_->addItem(q.value(QStringLiteral("CustomerName")).toString());
+        }
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    party_->setCurrentIndex(0);
+    address_->clear();
+}
+
+void UiVoucherSide::loadReasons()
+{
+    reason_->clear();
+    reason_->addItem(QString());
+    try {
+        reason_->addItems(vouchers_.reasons());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    reason_->addItems({QString::fromUtf8(Vouchers::reasonSeparator), addNew});
+    reason_->setCurrentIndex(0);
+    reasonChosen();
+}
+
+void UiVoucherSide::reasonChosen()
+{
+    if (reason_->currentText() == addNew) {
+        editors::exec(editors::frmDMThuChi(data_, prompt_, this));
+        loadReasons();
+        return;
+    }
+    // The seven built-in expense categories are chosen, never typed.
+    const int i = reason_->currentIndex();
+    reason_->setEditable(!(side_ == Vouchers::Side::Chi && i >= 1 && i <= 7));
+}
+
+void UiVoucherSide::partyChosen()
+{
+    const QString text = party_->currentText();
+    if (text.trimmed().isEmpty())
+        return;
+    address_->clear();
+    auto block = [](const QVariant& a, const QVariant& b, const QVariant& c) {
+        QStringList parts;
+        for (const QVariant& v : {a, b, c})
+            if (!v.isNull())
+                parts << v.toString();
+        return parts.join(QStringLiteral("\r\n"));
+    };
+    try {
+        if (employee_->isChecked()) {
+            Query q = data_.query(QStringLiteral("select * from TblEmployee"));
+            while (q.next())
+                if (q.value(QStringLiteral("MaNV")).toString() + u'-' + q.value(QStringLiteral("EmployeeName")).toString() == text) {
+                    address_->setPlainText(block(q.value(QStringLiteral("EmpAddress")), q.value(QStringLiteral("EmpPhone")),
+                                                 q.value(QStringLiteral("EmpEmail"))));
+                    rememberedEmployee_ = q.value(QStringLiteral("EmployeeID")).toInt();
+                    break;
+                }
+            return;
+        }
+        rememberedEmployee_ = 0;
+        if (side_ == Vouchers::Side::Chi && party_->currentIndex() == 1 && text == addNew) {
+            TfrmNewSupplier editor(data_, prompt_, this);
+            editor.setEditMode(QStringLiteral("INSERT"));
+            editor.exec();
+            loadParties();
+            return;
+        }
+        Query q = side_ == Vouchers::Side::Chi
+                      ? data_.query(QStringLiteral("select * from TblSupplier\nwhere SupplierName = :C"), {text})
+                      : data_.query(QStringLiteral("select * from TblCustomer\nwhere CustomerName = :C"), {text});
+        if (q.next())
+            address_->setPlainText(side_ == Vouchers::Side::Chi
+                                       ? block(q.value(QStringLiteral("Address")), q.value(QStringLiteral("BusPhone")), q.value(QStringLiteral("BusEmail")))
+                                       : block(q.value(QStringLiteral("Address")), q.value(QStringLiteral("Phone")), q.value(QStringLiteral("Email"))));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void UiVoucherSide::methodChosen()
+{
+    const bool bank = method_->currentData().toInt() == 2;
+    accountGroup_->setVisible(bank);
+    QString name;
+    if (bank && account_->currentData().isValid()) {
+        try {
+            name = data_.scalar(QStringLiteral("select TenNH from TblTKNganHang where ID_TKNganHang = :A"), {account_->currentData()}).toString();
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+    }
+    bankName_->setText(name);
+}
+
+void UiVoucherSide::step(int months)
+{
+    if (editing_)
+        return;
+    auto m = fmt::parseInt(eThang_->text()), y = fmt::parseInt(eNam_->text());
+    if (!m || !y || *m < 1 || *m > 12) {
+        loadMonth();  // says what is wrong
+        return;
+    }
+    const QDate d = QDate(*y, *m, 1).addMonths(months);
+    eThang_->setText(QString::number(d.month()));
+    eNam_->setText(QString::number(d.year()));
+    loadMonth();
+}
+
+void UiVoucherSide::loadMonth()
+{
+    if (editing_)
+        return;
+    try {
+        const auto [d1, d2] = Vouchers::monthRange(eThang_->text(), eNam_->text());
+        model_->load(QStringLiteral("select * from %1\nwhere (NgayCT between :D1 and :D2)\norder by NgayCT").arg(vouchers_.table()),
+                     {d1, QDateTime(d2, QTime(23, 59, 59))});
+        grid_->resizeColumnsToContents();
+        grid_->horizontalHeader()->setStretchLastSection(true);
+        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &UiVoucherSide::showVoucher,
+                Qt::UniqueConnection);
+        if (model_->rowCount() > 0)
+            grid_->selectRow(model_->rowCount() - 1);
+        showVoucher();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+int UiVoucherSide::currentId() const
+{
+    const int row = grid_->currentIndex().row();
+    return row >= 0 && model_->rowCount() > 0 ? model_->value(row, vouchers_.key()).toInt() : 0;
+}
+
+void UiVoucherSide::showVoucher()
+{
+    if (editing_)
+        return;
+    attachment_.reset();
+    const int id = currentId();
+    const QSqlRecord r = id ? vouchers_.record(id) : QSqlRecord();
+    const bool chi = side_ == Vouchers::Side::Chi;
+    employee_->setChecked(r.value(QStringLiteral("NhanVienCty")).toInt() != 0);
+    loadParties();
+    number_->setText(r.value(QStringLiteral("SOCT")).toString());
+    const QDate d = fmt::dateFromDb(r.value(QStringLiteral("NgayCT")));
+    date_->setDate(d.isValid() ? d : noDate);
+    party_->setCurrentText(r.value(chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName")).toString());
+    address_->setPlainText(r.value(QStringLiteral("Address")).toString());
+    reason_->setEditable(true);
+    reason_->setCurrentText(r.value(QStringLiteral("Lydo")).toString());
+    const int ri = reason_->findText(r.value(QStringLiteral("Lydo")).toString());
+    if (ri >= 0)
+        reason_->setCurrentIndex(ri);
+    amount_->setText(r.isEmpty() ? QString() : fmt::amount(r.value(QStringLiteral("Tien_TT")).toDouble()));
+    method_->setCurrentIndex(std::max(0, method_->findData(r.value(QStringLiteral("ID_PTTT")).isNull() ? 1 : r.value(QStringLiteral("ID_PTTT")).toInt())));
+    account_->setCurrentIndex(std::max(0, account_->findData(r.value(QStringLiteral("ID_TKNganHang")).toInt())));
+    methodChosen();
+    view_->setEnabled(!r.value(QStringLiteral("TenFileCT")).toString().trimmed().isEmpty());
+    setEditing(false);
+}
+
+void UiVoucherSide::setEditing(bool editing)
+{
+    editing_ = editing;
+    for (QWidget* w : {static_cast<QWidget*>(add_), static_cast<QWidget*>(edit_), static_cast<QWidget*>(print_),
+                       static_cast<QWidget*>(del_), static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
+                       static_cast<QWidget*>(eThang_), static_cast<QWidget*>(eNam_), static_cast<QWidget*>(grid_)})
+        w->setEnabled(!editing);
+    for (QWidget* w : {static_cast<QWidget*>(save_), static_cast<QWidget*>(cancel_), static_cast<QWidget*>(party_),
+                       static_cast<QWidget*>(reason_), static_cast<QWidget*>(date_), static_cast<QWidget*>(amount_),
+                       static_cast<QWidget*>(employee_), static_cast<QWidget*>(method_), static_cast<QWidget*>(account_)})
+        w->setEnabled(editing);
+}
+
+void UiVoucherSide::btAddClick()
+{
+    editingId_ = 0;
+    attachment_.reset();
+    employee_->setChecked(false);
+    loadParties();
+    loadReasons();
+    address_->clear();
+    amount_->clear();
+    date_->setDate(QDate::currentDate());
+    method_->setCurrentIndex(std::max(0, method_->findData(1)));
+    account_->setCurrentIndex(0);
+    methodChosen();
+    try {
+        number_->setText(vouchers_.nextNumber());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    view_->setEnabled(false);
+    setEditing(true);
+    party_->setFocus();
+}
+
+void UiVoucherSide::btEditClick()
+{
+    const int id = currentId();
+    if (!id || editing_)
+        return;
+    try {
+        vouchers_.checkEditable(id);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    editingId_ = id;
+    setEditing(true);
+}
+
+void UiVoucherSide::btSaveClick()
+{
+    if (!editing_)
+        return;
+    VoucherEntry e;
+    e.SOCT = number_->text();
+    e.NgayCT = date_->date() == noDate ? QDate() : date_->date();
+    e.party = party_->currentText();
+    e.employee = employee_->isChecked();
+    e.employeeId = rememberedEmployee_;
+    e.address = address_->toPlainText();
+    e.reason = reason_->currentText();
+    e.reasonPosition = reason_->findText(e.reason) == reason_->currentIndex() ? reason_->currentIndex() : -1;
+    e.amount = amount_->text();
+    e.method = method_->currentData().toInt();
+    e.accountId = account_->currentData().toInt();
+    e.attachment = attachment_;
+    try {
+        const int id = vouchers_.save(editingId_, e);
+        editing_ = false;
+        loadMonth();
+        for (int i = 0; i < model_->rowCount(); ++i)
+            if (model_->value(i, vouchers_.key()).toInt() == id)
+                grid_->selectRow(i);
+    } catch (const ClosedQuarter& c) {
+        prompt_.error(c.text());
+        btCancelClick();
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+        if (err.text().contains(QLatin1String("lý do")))
+            reason_->setFocus();
+        else if (err.text().contains(QLatin1String("tài khoản")))
+            account_->setFocus();
+    }
+}
+
+void UiVoucherSide::btCancelClick()
+{
+    editing_ = false;
+    editingId_ = 0;
+    attachment_.reset();
+    loadMonth();
+}
+
+void UiVoucherSide::btDelClick()
+{
+    const int id = currentId();
+    if (!id || editing_)
+        return;
+    try {
+        vouchers_.checkEditable(id);
+    } catch (const HkdError&) {
+        prompt_.error(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+        return;
+    }
+    if (!prompt_.confirm(side_ == Vouchers::Side::Chi ? QStringLiteral("Bạn có chắc xóa loại chứng từ này ?")
+                                                      : QStringLiteral("Bạn có chắc xóa chứng từ này ?"),
+                         QStringLiteral("Xác nhận!")))
+        return;
+    try {
+        vouchers_.remove(id);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    loadMonth();
+}
+
+void UiVoucherSide::btPrintClick()
+{
+    const int id = currentId();
+    if (!id)
+        return;
+    try {
+        rpt::Report report;
+        vouchers_.fillVoucher(report, vouchers_.record(id).value(QStringLiteral("SOCT")).toString());
+        TfrmPreview::preview(report, prompt_, this);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void UiVoucherSide::attach(const QString& name, const QByteArray& bytes)
+{
+    // Attaching starts an edit of the current voucher; the file is stored with the next save.
+    if (!editing_) {
+        if (!currentId())
+            return;
+        btEditClick();
+        if (!editing_)
+            return;
+    }
+    attachment_ = std::make_pair(name, bytes);
+    view_->setEnabled(true);
+}
+
+void UiVoucherSide::btViewClick()
+{
+    const int id = currentId();
+    if (!id)
+        return;
+    try {
+        const QString path = vouchers_.writeAttachment(id, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("FileHoaDon")));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            prompt_.error(QStringLiteral("Không mở được \"%1\": máy chưa có chương trình xem loại tập tin này.").arg(QDir::toNativeSeparators(path)));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+TfrmThuChi::TfrmThuChi(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmThuChi"));
+    setAutoFillBackground(true);
+    tabs_ = new QTabWidget;
+    thu_ = new UiVoucherSide(data, prompt, Vouchers::Side::Thu);
+    chi_ = new UiVoucherSide(data, prompt, Vouchers::Side::Chi);
+    tabs_->addTab(thu_, QStringLiteral("Thu"));
+    tabs_->addTab(chi_, QStringLiteral("Chi"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(makeHeader(QStringLiteral("Thu/Chi")));
+    v->addWidget(tabs_, 1);
+}
+
+void TfrmThuChi::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    tabs_->setCurrentIndex(0);
+    thu_->open();
+    chi_->open();
+}
+
+void TfrmThuChi::hideEvent(QHideEvent* e)
+{
+    // An entry in progress is dropped when another window takes the work area.
+    for (UiVoucherSide* side : {thu_, chi_})
+        if (side->editing())
+            side->btCancelClick();
+    QWidget::hideEvent(e);
+}

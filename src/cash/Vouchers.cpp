@@ -1,0 +1,184 @@
+#include "Vouchers.h"
+
+#include "AmountInWords.h"
+#include "Formats.h"
+#include "Report.h"
+#include "Tdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString Vouchers::nextNumber(const QDate& today)
+{
+    const int last = data_.scalar(QStringLiteral("select max(%1) from %2").arg(key(), table())).toInt();
+    return QStringLiteral("%1%2%3")
+        .arg(side_ == Side::Thu ? QStringLiteral("THU-") : QStringLiteral("CHI-"))
+        .arg(today.year(), 4, 10, QChar(u'0'))
+        .arg(last + 1, 5, 10, QChar(u'0'));
+}
+
+std::pair<QDate, QDate> Vouchers::monthRange(const QString& month, const QString& year)
+{
+    const auto m = fmt::parseInt(month), y = fmt::parseInt(year);
+    const QDate first = m && y ? QDate(*y, *m, 1) : QDate();
+    if (!first.isValid() || *y < 1900)
+        throw Refusal(QStringLiteral("Tháng \"%1\" năm \"%2\" không thành một ngày. Hãy nhập tháng từ 1 đến 12 và năm bằng số.")
+                          .arg(month.trimmed(), year.trimmed()));
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+QStringList Vouchers::reasons()
+{
+    QStringList out;
+    Query q = data_.query(side_ == Side::Chi
+                              ? QStringLiteral("select * from TblThuChi\nwhere LoaiThuChi = :C\norder by ID_ThuChi")
+                              : QStringLiteral("select * from TblThuChi\nwhere LoaiThuChi = :C\norder by TenThuChi"),
+                          {side_ == Side::Chi ? QStringLiteral("Chi") : QStringLiteral("Thu")});
+    while (q.next())
+        out << q.value(QStringLiteral("TenThuChi")).toString();
+    return out;
+}
+
+QSqlRecord Vouchers::record(int id)
+{
+    Query q = data_.query(QStringLiteral("select * from %1 where %2 = :I").arg(table(), key()), {id});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+void Vouchers::checkEditable(int id)
+{
+    if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
+        throw Refusal(QStringLiteral("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "));
+}
+
+void Vouchers::remove(int id)
+{
+    if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
+        throw Refusal(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+    data_.exec(QStringLiteral("delete from %1 where %2 = :I").arg(table(), key()), {id});
+}
+
+int Vouchers::save(int id, const VoucherEntry& e)
+{
+    const bool chi = side_ == Side::Chi;
+    if (id != 0)
+        checkEditable(id);
+    // The checks, in their order.
+    if (e.party == QString::fromUtf8(chooseEmployee))
+        throw Refusal(QStringLiteral("Cần chọn tên nhân viên công ty"));
+    if (e.reason == QString::fromUtf8(reasonSeparator))
+        throw Refusal(chi ? QStringLiteral("Cần chọn lý do chi") : QStringLiteral("Cần chọn lý do thu"));
+    if (e.party == QString::fromUtf8(partySeparator))
+        throw Refusal(chi ? QStringLiteral("Cần chọn người nhận") : QStringLiteral("Cần chọn người nộp"));
+    if (!e.NgayCT.isValid() || e.SOCT.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Cần nhập số chứng từ và ngày chứng từ."));
+    Query account = data_.query(QStringLiteral("select SoTK, TenNH from TblTKNganHang where ID_TKNganHang = :A"), {e.accountId});
+    const bool hasAccount = account.next();
+    if (e.method == 2 && !hasAccount)
+        throw Refusal(QStringLiteral("Cần chon số tài khoản trước khi lưu !"));
+    if (data_.Check_Khoa(e.NgayCT.month(), e.NgayCT.year()))
+        throw ClosedQuarter(chi ? QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu chi cho ngày này !")
+                                : QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu thu cho ngày này !"));
+    double amount = 0;
+    if (!e.amount.trimmed().isEmpty()) {
+        const auto n = fmt::parseNumber(e.amount);
+        if (!n)
+            throw Refusal(fmt::notANumber(QStringLiteral("Số tiền"), e.amount));
+        amount = *n;
+    }
+
+    // The columns a save writes.
+    QVariantMap v;
+    v[QStringLiteral("SOCT")] = e.SOCT.trimmed();
+    v[QStringLiteral("NgayCT")] = e.NgayCT;
+    v[chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName")] = e.party;
+    v[QStringLiteral("Address")] = e.address;
+    v[QStringLiteral("Lydo")] = e.reason;
+    v[QStringLiteral("Tien_TT")] = amount;
+    v[QStringLiteral("SoTien_Chu")] = e.amount.trimmed().isEmpty() ? QString() : SoThanhChu(amount);
+    v[QStringLiteral("NhanVienCty")] = e.employee ? 1 : 0;
+    const QString partyId = chi ? QStringLiteral("SupplierID") : QStringLiteral("CustomerID");
+    if (e.employee) {
+        v[partyId] = 0;
+        v[QStringLiteral("EmployeeID")] = e.employeeId;
+    } else {
+        v[partyId] = chi ? data_.scalar(QStringLiteral("select SupplierID from TblSupplier\nwhere SupplierName = :L"), {e.party}).toInt()
+                         : data_.scalar(QStringLiteral("select CustomerID from TblCustomer\nwhere CustomerName = :L"), {e.party}).toInt();
+        v[QStringLiteral("EmployeeID")] = 0;
+    }
+    if (chi) {
+        v[QStringLiteral("ID_ThuChi")] = data_.scalar(QStringLiteral("select ID_ThuChi from TblThuChi\nwhere TenThuChi =:T"), {e.reason}).toInt();
+        // The seven built-in expense categories are the first seven entries of the list.
+        v[QStringLiteral("LoaiChi")] = e.reasonPosition >= 1 && e.reasonPosition <= 7 ? 0 : 1;
+    }
+    v[QStringLiteral("ID_PTTT")] = e.method;
+    v[QStringLiteral("DienGiaiPTTT")] = data_.scalar(QStringLiteral("select DienGiaiPTTT from TblPT_ThanhToan where ID_PTTT = :M"), {e.method});
+    // The account's number is kept as its text, leading zeros and all.
+    v[QStringLiteral("ID_TKNganHang")] = e.method == 2 ? e.accountId : 0;
+    v[QStringLiteral("SoTK")] = e.method == 2 ? account.value(0) : QVariant(QString());
+    v[QStringLiteral("TenNH")] = e.method == 2 ? account.value(1) : QVariant(QString());
+    if (e.attachment) {
+        v[QStringLiteral("TenFileCT")] = QFileInfo(e.attachment->first).fileName();
+        v[QStringLiteral("FileCT")] = e.attachment->second;
+    }
+
+    QStringList names;
+    QVariantList params;
+    for (auto it = v.cbegin(); it != v.cend(); ++it) {
+        names << it.key();
+        params << it.value();
+    }
+    if (id == 0) {
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks << QStringLiteral(":V");
+        return data_.query(QStringLiteral("insert into %1 (%2) values (%3)").arg(table(), names.join(u','), marks.join(u',')), params)
+            .lastInsertId()
+            .toInt();
+    }
+    QStringList sets;
+    for (const QString& n : names)
+        sets << n + QStringLiteral(" = :V");
+    params << id;
+    data_.exec(QStringLiteral("update %1 set %2 where %3 = :I").arg(table(), sets.join(u','), key()), params);
+    return id;
+}
+
+QString Vouchers::writeAttachment(int id, const QString& folder)
+{
+    const QSqlRecord r = record(id);
+    const QByteArray bytes = r.value(QStringLiteral("FileCT")).toByteArray();
+    // Only the bare name: no folder parts, no way out of FileHoaDon.
+    QString name = QFileInfo(QString(r.value(QStringLiteral("TenFileCT")).toString()).replace(u'\\', u'/')).fileName();
+    if (name == QLatin1String("..") || name == QLatin1String("."))
+        name.clear();
+    if (bytes.isEmpty() || name.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Chưa có hóa đơn đính kèm"));
+    if (!QDir().mkpath(folder))
+        throw DataError(QStringLiteral("Không tạo được thư mục \"%1\".").arg(QDir::toNativeSeparators(folder)));
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw DataError(QStringLiteral("Không ghi được tập tin \"%1\".").arg(QDir::toNativeSeparators(path)));
+    return path;
+}
+
+void Vouchers::fillVoucher(rpt::Report& report, const QString& soct)
+{
+    Query q = data_.query(QStringLiteral("select * from %1 where SOCT = :S order by %2 desc limit 1").arg(table(), key()), {soct});
+    rpt::Dataset ds;
+    ds.name = side_ == Side::Thu ? QStringLiteral("frxDB_Thu") : QStringLiteral("frxDB_Chi");
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        ds.columns << rec.fieldName(i);
+    if (!q.next())
+        throw Refusal(QStringLiteral("Không có phiếu số \"%1\".").arg(soct));
+    QVariantList row;
+    for (int i = 0; i < ds.columns.size(); ++i)
+        row << q.value(i);
+    ds.rows << row;
+    report.loadTemplate(side_ == Side::Thu ? QStringLiteral("PhieuThu.krp") : QStringLiteral("PhieuChi.krp"));
+    report.addSettings(data_);
+    report.addDataset(std::move(ds));
+}

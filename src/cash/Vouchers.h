@@ -1,0 +1,71 @@
+#pragma once
+// Receipt vouchers (TblThu, "phiếu thu") and payment vouchers (TblChi, "phiếu chi"):
+// numbering, the checks of a save in their order, the columns a save writes, the locks.
+#include "Errors.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QSqlRecord>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+class Tdata;
+namespace rpt {
+class Report;
+}
+
+// A save refused because the voucher's quarter is closed; the window then drops the entry.
+class ClosedQuarter : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+struct VoucherEntry {
+    QString SOCT;
+    QDate NgayCT;
+    QString party;               // the party text as shown
+    bool employee = false;       // NhanVienCty
+    int employeeId = 0;          // the employee last chosen on the side
+    QString address;
+    QString reason;              // Lydo
+    int reasonPosition = -1;     // position in the reason list (0 the empty entry), -1 typed
+    QString amount;              // as typed
+    int method = 1;              // ID_PTTT
+    int accountId = 0;           // ID_TKNganHang
+    std::optional<std::pair<QString, QByteArray>> attachment;  // name and bytes, when a file was attached
+};
+
+class Vouchers {
+public:
+    enum class Side { Thu, Chi };
+    static constexpr const char* walkIn = "Khách lẻ";
+    static constexpr const char* chooseEmployee = "Chọn tên nhân viên";
+    static constexpr const char* reasonSeparator = "==============";
+    static constexpr const char* partySeparator = "=============";
+
+    Vouchers(Tdata& data, Side side) : data_(data), side_(side) {}
+
+    QString table() const { return side_ == Side::Thu ? QStringLiteral("TblThu") : QStringLiteral("TblChi"); }
+    QString key() const { return side_ == Side::Thu ? QStringLiteral("IDThu") : QStringLiteral("ID_CHI"); }
+    // Prefix, the clock's year and one more than the highest key: "CHI-202600001".
+    QString nextNumber(const QDate& today = QDate::currentDate());
+    // The month's range from the two edits; Refusal when they do not form a date.
+    static std::pair<QDate, QDate> monthRange(const QString& month, const QString& year);
+    // Reasons of the side, in the list's order (payments by id, receipts by name).
+    QStringList reasons();
+    QSqlRecord record(int id);
+    // Checks in order and writes; returns the key. Refusal for a check, ClosedQuarter for check 7.
+    int save(int id, const VoucherEntry& e);
+    // Refusal when the voucher's quarter has been closed (Khoa = 1).
+    void checkEditable(int id);
+    void remove(int id);
+    // Writes the attachment under folder with its bare name; returns the path written.
+    QString writeAttachment(int id, const QString& folder);
+    // Loads PhieuThu.krp / PhieuChi.krp with the voucher of this number.
+    void fillVoucher(rpt::Report& report, const QString& soct);
+
+private:
+    Tdata& data_;
+    Side side_;
+};

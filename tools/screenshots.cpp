@@ -12,9 +12,11 @@
 #include "TfrmCustomer.h"
 #include "TfrmNewProduct.h"
 #include "TfrmProduct.h"
+#include "TfrmThuChi.h"
 #include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
 #include <QComboBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include "UiCatalogueEditor.h"
 #include "UiPrompt.h"
@@ -98,6 +100,15 @@ int main(int argc, char** argv)
         payroll->eNam()->setText(QStringLiteral("2025"));
         payroll->loadMonth();
         save(&w, "payroll.png");
+    }
+
+    if (auto* cash = w.workArea()->findChild<TfrmThuChi*>()) {
+        w.showWorkWindow(cash);
+        cash->tabs()->setCurrentIndex(1);
+        cash->chi()->eThang()->setText(QStringLiteral("3"));
+        cash->chi()->eNam()->setText(QStringLiteral("2025"));
+        cash->chi()->loadMonth();
+        save(&w, "thuchi.png");
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "KhoaSo.h"
+#include "RefusalOf.h"
 #include "TestDb.h"
 #include "Vouchers.h"
 
@@ -18,16 +19,6 @@ VoucherEntry entry(const QString& party, const QString& reason, int position, co
     e.reasonPosition = position;
     e.amount = amount;
     return e;
-}
-
-QString refusalOf(const std::function<void()>& act)
-{
-    try {
-        act();
-    } catch (const Refusal& r) {
-        return r.text();
-    }
-    return {};
 }
 }  // namespace
 

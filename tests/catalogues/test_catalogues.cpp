@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "Fixtures.h"
 #include "Products.h"
+#include "RefusalOf.h"
 #include "TestDb.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,6 @@ namespace {
 int count(Tdata& data, const QString& sql, const QVariantList& params = {})
 {
     return data.scalar(sql, params).toInt();
-}
-
-QString refusalOf(const std::function<void()>& act)
-{
-    try {
-        act();
-    } catch (const Refusal& r) {
-        return r.text();
-    }
-    return QString();
 }
 }  // namespace
 

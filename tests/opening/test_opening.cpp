@@ -2,21 +2,11 @@
 #include "Fixtures.h"
 #include "KhoaSo.h"
 #include "OpeningBalances.h"
+#include "RefusalOf.h"
 #include "TestDb.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-QString refusalOf(const std::function<void()>& act)
-{
-    try {
-        act();
-    } catch (const Refusal& r) {
-        return r.text();
-    }
-    return {};
-}
-}  // namespace
 
 TEST(OpeningRows, QuarterFollowsTheMonthAndBadInputWritesNothing)
 {

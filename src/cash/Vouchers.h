@@ -15,12 +15,6 @@ namespace rpt {
 class Report;
 }
 
-// A save refused because the voucher's quarter is closed; the window then drops the entry.
-class ClosedQuarter : public Refusal {
-public:
-    using Refusal::Refusal;
-};
-
 struct VoucherEntry {
     QString SOCT;
     QDate NgayCT;

@@ -19,6 +19,12 @@ public:
     using HkdError::HkdError;
 };
 
+// A save refused because the document's quarter is closed; the window then drops the entry.
+class ClosedQuarter : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 class DataError : public HkdError {
 public:
     using HkdError::HkdError;

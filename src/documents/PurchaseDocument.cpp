@@ -1,0 +1,166 @@
+#include "PurchaseDocument.h"
+
+#include "AmountInWords.h"
+#include "Formats.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+QString PurchaseDocument::nextNumber(const QDate& today)
+{
+    Query q = data_.query(QStringLiteral("select  *   from TblPurchase\nwhere  PurchaseID in (select max(PurchaseID) from TblPurchase )"));
+    int seq = 0;
+    if (q.next()) {
+        seq = q.value(QStringLiteral("PONo")).toString().mid(8, 5).toInt() + 1;
+    } else {
+        seq = data_.settings().value(QStringLiteral("StartPurchase")).toInt();
+        if (seq < 1)
+            seq = 1;
+    }
+    return QStringLiteral("NKH-%1%2").arg(today.year(), 4, 10, QChar(u'0')).arg(seq, 5, 10, QChar(u'0'));
+}
+
+int PurchaseDocument::create(const QDate& today)
+{
+    const QString number = nextNumber(today);
+    return data_
+        .query(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, TaxRate, ID_Kho, TenKHO) values "
+                              "(:N, :D, :T, 1, (select TenKho from TblDMKho where ID_Kho = 1))"),
+               {number, today, data_.settings().value(QStringLiteral("TaxRate")).toDouble()})
+        .lastInsertId()
+        .toInt();
+}
+
+namespace {
+double number(const QString& text, const QString& label)
+{
+    const auto n = fmt::parseNumber(text);
+    if (!n)
+        throw Refusal(text.trimmed().isEmpty() ? QStringLiteral("Hãy nhập %1.").arg(label) : fmt::notANumber(label, text));
+    return *n;
+}
+}  // namespace
+
+void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qtyText,
+                                  const QString& qtyInText, const QString& priceText, const QString& valueText)
+{
+    Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductName = :P"), {name});
+    if (!p.next())
+        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
+    const double qty = number(qtyText, QStringLiteral("số lượng theo chứng từ"));
+    const double qtyIn = number(qtyInText, QStringLiteral("số lượng nhập kho"));
+    const double price = number(priceText, QStringLiteral("đơn giá"));
+    const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, QStringLiteral("tổng giá trị nhập kho"));
+    const QString code = p.value(QStringLiteral("ProductCode")).toString();
+    Query line = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere ProductCode = :P and PurchaseID = :Pr"), {code, purchaseId});
+    if (!line.next()) {
+        data_.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductName, ProductCode, ProductID, UnitName, Qty, "
+                                  "Qty_NhapKHo, Rate, GiaTriNhapKho, SellRate, SubTotal) values (:P, :N, :C, :I, :U, :Q, :QI, :R, :V, :S, :T)"),
+                   {purchaseId, p.value(QStringLiteral("ProductName")), code, p.value(QStringLiteral("ProductID")), unit, qty, qtyIn,
+                    price, fmt::roundHalfEven(value), p.value(QStringLiteral("RetailPrice")), fmt::roundHalfEven(price * qtyIn)});
+        return;
+    }
+    // The same product again: quantities add up, the line keeps its first price and unit.
+    const double newQtyIn = line.value(QStringLiteral("Qty_NhapKHo")).toDouble() + qtyIn;
+    data_.exec(QStringLiteral("update TblPurchaseItem set Qty_NhapKHo = :QI, Qty = Qty + :Q, SubTotal = :T, "
+                              "GiaTriNhapKho = :V where PurchaseItemID = :I"),
+               {newQtyIn, qty, fmt::roundHalfEven(line.value(QStringLiteral("Rate")).toDouble() * newQtyIn),
+                fmt::roundHalfEven(line.value(QStringLiteral("GiaTriNhapKho")).toDouble() + value),
+                line.value(QStringLiteral("PurchaseItemID"))});
+}
+
+void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate)
+{
+    const double amount = fmt::roundHalfEven(rate * qtyIn);
+    data_.exec(QStringLiteral("update TblPurchaseItem set UnitName = :U, Qty = :Q, Qty_NhapKHo = :QI, Rate = :R, "
+                              "SubTotal = :S, GiaTriNhapKho = :S where PurchaseItemID = :I"),
+               {unit, qty, qtyIn, rate, amount, amount, lineId});
+}
+
+void PurchaseDocument::deleteLine(int lineId)
+{
+    data_.exec(QStringLiteral("delete from TblPurchaseItem where PurchaseItemID = :I"), {lineId});
+}
+
+double PurchaseDocument::total(int purchaseId)
+{
+    return data_.scalar(QStringLiteral("select total(GiaTriNhapKho) from TblPurchaseItem\nwhere PurchaseID = :ID"), {purchaseId}).toDouble();
+}
+
+QSqlRecord PurchaseDocument::header(int purchaseId)
+{
+    Query q = data_.query(QStringLiteral("select * from TblPurchase where PurchaseID = :I"), {purchaseId});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+void PurchaseDocument::checkEditable(const QDate& date)
+{
+    if (date.isValid() && data_.Check_Khoa(date.month(), date.year()))
+        throw Refusal(QStringLiteral("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "));
+}
+
+void PurchaseDocument::save(int purchaseId, const PurchaseHeader& h, bool editing)
+{
+    if (h.supplier.trimmed().isEmpty() || h.number.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"));
+    if (!h.date.isValid())
+        throw Refusal(QStringLiteral("Hãy nhập ngày chứng từ !"));
+    if (data_.Check_Khoa(h.date.month(), h.date.year()))
+        throw ClosedQuarter(editing ? QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !")
+                                    : QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"));
+    if (data_.query(QStringLiteral("select * from TblPurchase\nwhere PurchaseID <> :ID and PONo = :O"), {purchaseId, h.number.trimmed()}).next())
+        throw Refusal(duplicateNumber());
+
+    Transaction t(data_);
+    Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(GiaTriNhapKho) as Value "
+                                            "from TblPurchaseItem\nwhere PurchaseID = :D "),
+                             {purchaseId});
+    sums.next();
+    const double value = sums.value(2).toDouble();
+    const QVariant supplierId =
+        data_.scalar(QStringLiteral("select SupplierID from TblSupplier\nwhere SupplierName = :N"), {h.supplier.trimmed()});
+    data_.exec(QStringLiteral("update TblPurchase set SupplierName = :S, SupplierID = :SI, SupplierAddress = :A, PurchaseDate = :D, "
+                              "PONo = :N, ID_Kho = :K, TenKHO = :TK, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :SG, "
+                              "QtyTotal = :Q, SubTotal = :T, TongGtNhapKho = :V, Tong_Chu = :W where PurchaseID = :ID"),
+               {h.supplier.trimmed(), supplierId, h.address, h.date, h.number.trimmed(), h.khoId, h.khoName, h.deliverer, h.reason,
+                h.sourceDocuments, qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), sums.value(1).toDouble(), value,
+                value == 0 ? QString() : SoThanhChu(value), purchaseId});
+    t.commit();
+}
+
+void PurchaseDocument::cancelNew(int purchaseId)
+{
+    Transaction t(data_);
+    data_.exec(QStringLiteral("Delete from TblPurchaseItem\nwhere PurchaseID = :ID "), {purchaseId});
+    data_.exec(QStringLiteral("delete from TblPurchase where PurchaseID = :ID"), {purchaseId});
+    t.commit();
+}
+
+void PurchaseDocument::remove(int purchaseId, const QDate& date)
+{
+    if (date.isValid() && data_.Check_Khoa(date.month(), date.year()))
+        throw Refusal(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+    cancelNew(purchaseId);
+}
+
+void PurchaseDocument::fillReceipt(rpt::Report& report, const QString& poNo)
+{
+    Query h = data_.query(QStringLiteral("select * from TblPurchase where PONo = :N order by PurchaseID desc limit 1"), {poNo});
+    rpt::Dataset head;
+    head.name = QStringLiteral("frxDB_Purchase");
+    const QSqlRecord rec = h.record();
+    for (int i = 0; i < rec.count(); ++i)
+        head.columns << rec.fieldName(i);
+    if (!h.next())
+        throw Refusal(QStringLiteral("Không có phiếu nhập số \"%1\".").arg(poNo));
+    QVariantList row;
+    for (int i = 0; i < head.columns.size(); ++i)
+        row << h.value(i);
+    head.rows << row;
+    const int id = h.value(QStringLiteral("PurchaseID")).toInt();
+    report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
+    report.addSettings(data_);
+    report.addDataset(std::move(head));
+    Query lines = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {id});
+    report.addDataset(QStringLiteral("frxDB_Items"), lines);
+}

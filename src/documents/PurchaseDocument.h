@@ -1,0 +1,60 @@
+#pragma once
+// Goods receipts (TblPurchase with its lines in TblPurchaseItem): numbering, adding and
+// merging products, line amounts, totals, and the checks of a save, in their order.
+#include "Errors.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+
+class Tdata;
+namespace rpt {
+class Report;
+}
+
+struct PurchaseHeader {
+    QString supplier;      // the supplier box's text
+    QString address;       // the address box
+    QDate date;
+    QString number;        // PONo
+    int khoId = 1;
+    QString khoName;
+    QString deliverer, reason, sourceDocuments;
+};
+
+class PurchaseDocument {
+public:
+    static QString duplicateNumber() { return QStringLiteral("Số chứng từ này đã tồn tại, vui lòng kiểm tra lại số chứng từ !"); }
+
+    explicit PurchaseDocument(Tdata& data) : data_(data) {}
+
+    // "NKH-" + the clock's year + one more than the newest receipt's sequence
+    // (StartPurchase, or 1, for the first receipt).
+    QString nextNumber(const QDate& today = QDate::currentDate());
+    // Stores a new receipt row at once and returns its key.
+    int create(const QDate& today = QDate::currentDate());
+    // A product found by name, merged into the line with its code or added as a new line.
+    // Quantities and texts as typed; Refusal for a name no product has or a figure that
+    // is not a number.
+    void addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qty, const QString& qtyIn,
+                    const QString& price, const QString& value);
+    // A changed line: its amounts follow its price and received quantity.
+    void updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
+    void deleteLine(int lineId);
+    // Sum of the lines' stock value (the receipt total).
+    double total(int purchaseId);
+    // Checks and writes the header with its totals in one transaction; `editing` says
+    // whether the receipt is a stored one being changed ("EDIT") or a new one ("INSERT").
+    void save(int purchaseId, const PurchaseHeader& h, bool editing);
+    // Drops a new receipt and its lines.
+    void cancelNew(int purchaseId);
+    // Refusal when the receipt's quarter is closed.
+    void checkEditable(const QDate& date);
+    void remove(int purchaseId, const QDate& date);
+    QSqlRecord header(int purchaseId);
+    // PhieuNhap.krp with the receipt of this number and its lines.
+    void fillReceipt(rpt::Report& report, const QString& poNo);
+
+private:
+    Tdata& data_;
+};

@@ -1,0 +1,153 @@
+#include "Fixtures.h"
+#include "KhoaSo.h"
+#include "PurchaseDocument.h"
+#include "RefusalOf.h"
+#include "TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QDate today(2026, 12, 12);
+
+PurchaseHeader header(const QString& number, const QDate& date = today)
+{
+    PurchaseHeader h;
+    h.supplier = QStringLiteral("NCC Gạo");
+    h.date = date;
+    h.number = number;
+    return h;
+}
+
+double lineValue(Tdata& data, int purchaseId, const char* column)
+{
+    return data.scalar(QStringLiteral("select %1 from TblPurchaseItem where PurchaseID = :P order by PurchaseItemID limit 1")
+                           .arg(QLatin1String(column)),
+                       {purchaseId})
+        .toDouble();
+}
+}  // namespace
+
+TEST(PurchaseNumbers, StartFromTheSettingsAndFollowTheNewest)
+{
+    const struct {
+        QVariant start;
+        const char* first;
+    } starts[] = {{25, "NKH-202600025"}, {QVariant(), "NKH-202600001"}, {0, "NKH-202600001"}};
+    for (const auto& s : starts) {
+        TestDb db;
+        db.data().exec(QStringLiteral("update TblSettings set StartPurchase = :S"), {s.start});
+        db.data().reloadSettings();
+        PurchaseDocument doc(db.data());
+        EXPECT_EQ(doc.nextNumber(today), QString::fromLatin1(s.first));
+    }
+    TestDb db;
+    PurchaseDocument doc(db.data());
+    const int a = doc.create(today);
+    const int b = doc.create(today);
+    EXPECT_EQ(doc.header(b).value(QStringLiteral("PONo")).toString(), QStringLiteral("NKH-202600002"));
+    EXPECT_EQ(doc.nextNumber(QDate(2027, 1, 3)), QStringLiteral("NKH-202700003"));  // the sequence runs on across years
+    doc.cancelNew(b);  // deleting the newest gives its sequence back
+    EXPECT_EQ(doc.nextNumber(today), QStringLiteral("NKH-202600002"));
+    EXPECT_EQ(doc.header(a).value(QStringLiteral("ID_Kho")).toInt(), 1);
+}
+
+TEST(PurchaseLines, MergeByCodeAndAmountsFollowPriceAndQuantity)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, RetailPrice) values "
+                             "('G1', 'Gạo ST25', 'Bao', 300000), ('G1', 'Gạo ST25 loại 2', 'Bao', 280000), ('M1', 'Muối', 'Gói', 5000)"));
+    PurchaseDocument doc(data);
+    const int id = doc.create(today);
+    doc.addProduct(id, QStringLiteral("Gạo ST25"), QStringLiteral("Bao"), QStringLiteral("10"), QStringLiteral("10"),
+                   QStringLiteral("250.000"), QStringLiteral("2.500.000"));
+    doc.addProduct(id, QStringLiteral("Gạo ST25"), QStringLiteral("Kg"), QStringLiteral("5"), QStringLiteral("4"),
+                   QStringLiteral("260.000"), QStringLiteral("1.040.000"));
+    // The same code under another name merges into the same line.
+    doc.addProduct(id, QStringLiteral("Gạo ST25 loại 2"), QStringLiteral("Bao"), QStringLiteral("1"), QStringLiteral("1"),
+                   QStringLiteral("280.000"), QStringLiteral("280.000"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "Qty"), 16);
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "Qty_NhapKHo"), 15);
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "Rate"), 250000);  // the first price stays
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "SubTotal"), 3750000);
+    EXPECT_EQ(data.scalar(QStringLiteral("select UnitName from TblPurchaseItem")).toString(), QStringLiteral("Bao"));
+
+    // A changed line: amount = price × received quantity, rounded; the total follows.
+    const int line = data.scalar(QStringLiteral("select PurchaseItemID from TblPurchaseItem")).toInt();
+    doc.updateLine(line, QStringLiteral("Bao"), 16, 3, 1000.5);
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "SubTotal"), 3002);  // 3001.5 to the even neighbour
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "GiaTriNhapKho"), 3002);
+    EXPECT_DOUBLE_EQ(doc.total(id), 3002);
+
+    const struct {
+        const char* name;
+        const char* qty;
+        const char* price;
+        const char* message;
+    } refused[] = {
+        {"Không có hàng này", "1", "1000", "Không tìm thấy sản phẩm"},
+        {"Muối", "", "1000", "Hãy nhập số lượng theo chứng từ."},
+        {"Muối", "2", "5k", "không phải là số hợp lệ"},
+    };
+    for (const auto& r : refused)
+        EXPECT_TRUE(refusalOf([&] {
+                        doc.addProduct(id, QString::fromUtf8(r.name), QStringLiteral("Gói"), QString::fromUtf8(r.qty),
+                                       QString::fromUtf8(r.qty), QString::fromUtf8(r.price), QString());
+                    }).contains(QString::fromUtf8(r.message)))
+            << r.name;
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 1);
+}
+
+TEST(PurchaseSave, ChecksInOrderAndTotalsWritten)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblSupplier (SupplierName) values ('NCC Gạo')"));
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName) values ('G1', 'Gạo')"));
+    PurchaseDocument doc(data);
+    const int a = doc.create(today);
+    const int b = doc.create(today);
+    doc.addProduct(b, QStringLiteral("Gạo"), QStringLiteral("Bao"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("21"),
+                   QString());
+    PurchaseHeader noSupplier = header(QStringLiteral("NKH-202600002"));
+    noSupplier.supplier = QStringLiteral("  ");
+    EXPECT_EQ(refusalOf([&] { doc.save(b, noSupplier, false); }),
+              QStringLiteral("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"));
+    EXPECT_EQ(refusalOf([&] { doc.save(b, header(QStringLiteral("NKH-202600001")), false); }), PurchaseDocument::duplicateNumber());
+    doc.save(b, header(QStringLiteral("NKH-202600002")), false);
+    const QSqlRecord r = doc.header(b);
+    EXPECT_EQ(r.value(QStringLiteral("SupplierID")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(r.value(QStringLiteral("TongGtNhapKho")).toDouble(), 42);
+    EXPECT_EQ(r.value(QStringLiteral("QtyTotal")).toInt(), 2);
+    EXPECT_EQ(r.value(QStringLiteral("Tong_Chu")).toString(), QStringLiteral("Bốn mươi hai đồng"));
+
+    // A supplier typed that is not in the catalogue keeps its name, without an id.
+    PurchaseHeader unknown = header(QStringLiteral("NKH-202600001"));
+    unknown.supplier = QStringLiteral("Vô danh");
+    doc.save(a, unknown, false);
+    EXPECT_TRUE(doc.header(a).value(QStringLiteral("SupplierID")).isNull());
+
+    // Closed quarters: refused as a new receipt and as an edit.
+    KhoaSo(data).close(1, 2026);
+    const QDate closed(2026, 2, 1);
+    try {
+        doc.save(a, header(QStringLiteral("NKH-202600001"), closed), false);
+        FAIL();
+    } catch (const ClosedQuarter& c) {
+        EXPECT_EQ(c.text(), QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"));
+    }
+    try {
+        doc.save(a, header(QStringLiteral("NKH-202600001"), closed), true);
+        FAIL();
+    } catch (const ClosedQuarter& c) {
+        EXPECT_EQ(c.text(), QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !"));
+    }
+    EXPECT_FALSE(refusalOf([&] { doc.checkEditable(closed); }).isEmpty());
+    EXPECT_FALSE(refusalOf([&] { doc.remove(a, closed); }).isEmpty());
+
+    // Cancelling a new receipt removes it with its lines.
+    doc.cancelNew(b);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 0);
+    EXPECT_TRUE(doc.header(b).isEmpty());
+}

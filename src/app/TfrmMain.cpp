@@ -8,6 +8,7 @@
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
 #include "UiCatalogueWiring.h"
+#include "UiDocumentsWiring.h"
 #include "UiPayrollWiring.h"
 #include "UiWorkArea.h"
 
@@ -110,6 +111,7 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
 
     wireCatalogues(*this, data_, prompt_);
     wirePayroll(*this, data_, prompt_);
+    wireDocuments(*this, data_, prompt_);
 
     frmLogin_ = new TfrmLogin(data_, prompt_, this);
     connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);

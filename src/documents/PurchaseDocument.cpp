@@ -39,7 +39,17 @@ double number(const QString& text, const QString& label)
         throw Refusal(text.trimmed().isEmpty() ? QStringLiteral("Hãy nhập %1.").arg(label) : fmt::notANumber(label, text));
     return *n;
 }
+double numberOr(const QString& text, double empty, const QString& label)
+{
+    return text.trimmed().isEmpty() ? empty : number(text, label);
+}
 }  // namespace
+
+PickedItem::Figures PickedItem::figures() const
+{
+    return {numberOr(qty, 1, QStringLiteral("số lượng theo chứng từ")), numberOr(stockQty, 0, QStringLiteral("số lượng xuất kho")),
+            numberOr(price, 0, QStringLiteral("đơn giá")), numberOr(stockValue, 0, QStringLiteral("tổng giá trị"))};
+}
 
 void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qtyText,
                                   const QString& qtyInText, const QString& priceText, const QString& valueText)
@@ -99,7 +109,7 @@ void PurchaseDocument::checkEditable(const QDate& date)
         throw Refusal(QStringLiteral("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "));
 }
 
-void PurchaseDocument::save(int purchaseId, const PurchaseHeader& h, bool editing)
+void PurchaseDocument::check(int purchaseId, const PurchaseHeader& h, bool editing)
 {
     if (h.supplier.trimmed().isEmpty() || h.number.trimmed().isEmpty())
         throw Refusal(QStringLiteral("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"));
@@ -110,7 +120,11 @@ void PurchaseDocument::save(int purchaseId, const PurchaseHeader& h, bool editin
                                     : QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"));
     if (data_.query(QStringLiteral("select * from TblPurchase\nwhere PurchaseID <> :ID and PONo = :O"), {purchaseId, h.number.trimmed()}).next())
         throw Refusal(duplicateNumber());
+}
 
+void PurchaseDocument::save(int purchaseId, const PurchaseHeader& h, bool editing)
+{
+    check(purchaseId, h, editing);
     Transaction t(data_);
     Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(GiaTriNhapKho) as Value "
                                             "from TblPurchaseItem\nwhere PurchaseID = :D "),

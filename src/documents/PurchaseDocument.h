@@ -12,6 +12,19 @@ namespace rpt {
 class Report;
 }
 
+// A product as the item picker hands it over: the texts of its boxes.
+struct PickedItem {
+    int productId = 0;
+    QString name, code, unit, qty, price, stockQty, stockValue, notes;
+
+    // The figures of a sale or a quotation line: an empty box counts as 0, an empty
+    // quantity as 1; Refusal for a box that is not a number.
+    struct Figures {
+        double qty = 1, stockQty = 0, price = 0, stockValue = 0;
+    };
+    Figures figures() const;
+};
+
 struct PurchaseHeader {
     QString supplier;      // the supplier box's text
     QString address;       // the address box
@@ -43,6 +56,9 @@ public:
     void deleteLine(int lineId);
     // Sum of the lines' stock value (the receipt total).
     double total(int purchaseId);
+    // The checks of a save, in their order, without writing (the window asks its
+    // question between them and the write).
+    void check(int purchaseId, const PurchaseHeader& h, bool editing);
     // Checks and writes the header with its totals in one transaction; `editing` says
     // whether the receipt is a stored one being changed ("EDIT") or a new one ("INSERT").
     void save(int purchaseId, const PurchaseHeader& h, bool editing);

@@ -1,0 +1,338 @@
+#include "TfrmAddItemTo.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "Tdata.h"
+#include "TfrmNewProduct.h"
+#include "UiCatalogueEditor.h"
+#include "UiSqlModel.h"
+#include "UiWidgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString all = QStringLiteral("<< Tất cả >>");
+const QString addNew = QStringLiteral("<< Thêm mới >>");
+
+QStringList names(Tdata& data, const QString& sql, const QVariantList& params = {})
+{
+    QStringList out;
+    Query q = data.query(sql, params);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+// Empty boxes count as 0 while the figures are kept in step.
+double value(const QLineEdit* e)
+{
+    return fmt::parseNumber(e->text()).value_or(0);
+}
+}  // namespace
+
+TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmAddItemTo"));
+    setWindowTitle(QStringLiteral("Thêm hàng hóa/dịch vụ đến phiếu"));
+    setModal(true);
+    resize(900, 640);
+
+    cboCategory_ = new QComboBox;
+    cboSubCategory_ = new QComboBox;
+    eProduct_ = new QLineEdit;
+    eProduct_->setPlaceholderText(QStringLiteral("Gõ tên rồi nhấn Enter"));
+    auto* find = new QGroupBox(QStringLiteral("Tìm kiếm"));
+    auto* fg = new QGridLayout(find);
+    fg->addWidget(new QLabel(QStringLiteral("Nhóm hàng cấp 1")), 0, 0);
+    fg->addWidget(cboCategory_, 0, 1);
+    fg->addWidget(new QLabel(QStringLiteral("Nhóm hàng cấp 2")), 0, 2);
+    fg->addWidget(cboSubCategory_, 0, 3);
+    fg->addWidget(new QLabel(QStringLiteral("Tên sản phẩm")), 1, 0);
+    fg->addWidget(eProduct_, 1, 1, 1, 3);
+    fg->setColumnStretch(1, 1);
+    fg->setColumnStretch(3, 1);
+
+    products_ = new UiSqlModel(data_, {{QStringLiteral("ProductCode"), QStringLiteral("Mã sản phẩm")},
+                                       {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm")},
+                                       {QStringLiteral("UnitName"), QStringLiteral("Đơn vị tính")},
+                                       {QStringLiteral("ProductCost"), QStringLiteral("Giá mua"), UiSqlModel::Show::Amount},
+                                       {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán"), UiSqlModel::Show::Amount}},
+                               this);
+    grid_ = makeGrid(products_);
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    eProductName_ = new QLineEdit;
+    eProductCode_ = new QLineEdit;
+    edvt_ = new QLineEdit;
+    eqty_ = new QLineEdit;
+    eprice_ = new QLineEdit;
+    eSLNhapKho_ = new QLineEdit;
+    eGiaNhapKho_ = new QLineEdit;
+    for (QLineEdit* e : {eqty_, eprice_, eSLNhapKho_, eGiaNhapKho_})
+        e->setAlignment(Qt::AlignRight);
+    mnotes_ = new QPlainTextEdit;
+    mnotes_->setFixedHeight(48);
+    lbSoluongNHapKho_ = new QLabel(QStringLiteral("Số lượng nhập/xuất kho"));
+    lbTongGT_ = new QLabel(QStringLiteral("Tổng giá trị nhập kho"));
+    auto* entry = new QGridLayout;
+    entry->addWidget(new QLabel(QStringLiteral("Tên sản phẩm")), 0, 0);
+    entry->addWidget(eProductName_, 0, 1, 1, 3);
+    entry->addWidget(new QLabel(QStringLiteral("Mã sản phẩm")), 1, 0);
+    entry->addWidget(eProductCode_, 1, 1);
+    entry->addWidget(new QLabel(QStringLiteral("Đơn vị tính:")), 1, 2);
+    entry->addWidget(edvt_, 1, 3);
+    entry->addWidget(new QLabel(QStringLiteral("Số lượng theo chứng từ")), 2, 0);
+    entry->addWidget(eqty_, 2, 1);
+    entry->addWidget(new QLabel(QStringLiteral("Đơn giá")), 2, 2);
+    entry->addWidget(eprice_, 2, 3);
+    entry->addWidget(lbSoluongNHapKho_, 3, 0);
+    entry->addWidget(eSLNhapKho_, 3, 1);
+    entry->addWidget(lbTongGT_, 3, 2);
+    entry->addWidget(eGiaNhapKho_, 3, 3);
+    entry->addWidget(new QLabel(QStringLiteral("Ghi chú")), 4, 0);
+    entry->addWidget(mnotes_, 4, 1, 1, 3);
+    entry->setColumnStretch(1, 1);
+    entry->setColumnStretch(3, 1);
+
+    auto* addItem = new QPushButton(QStringLiteral("Thêm sản phẩm đến phiếu"));
+    addItem->setObjectName(QStringLiteral("AddItem"));
+    addItem->setDefault(false);
+    addItem->setAutoDefault(false);
+    auto* close = new QPushButton(QStringLiteral("Đóng"));
+    close->setAutoDefault(false);
+    auto* newProduct = new QPushButton(QStringLiteral("Thêm mới sản phẩm (Nếu sản phẩm mới chưa có trong danh mục sản phẩm)"));
+    newProduct->setAutoDefault(false);
+    auto* side = new QVBoxLayout;
+    side->addWidget(makeNote(QStringLiteral("(1.Chọn sản phẩm cần thêm trong danh mục trên)\n(2. kiểm tra lại số lượng, đơn giá...của sản phẩm)\n"
+                                            "(3. Nhấn nút \"Thêm sản phẩm đến phiếu\" )")));
+    side->addWidget(addItem);
+    side->addWidget(close);
+    side->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(entry, 1);
+    lower->addLayout(side);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(find);
+    v->addWidget(grid_, 1);
+    v->addLayout(lower);
+    v->addWidget(newProduct, 0, Qt::AlignLeft);
+
+    connect(cboCategory_, &QComboBox::activated, this, &TfrmAddItemTo::categoryChosen);
+    connect(cboSubCategory_, &QComboBox::activated, this, &TfrmAddItemTo::subCategoryChosen);
+    connect(eProduct_, &QLineEdit::returnPressed, this, &TfrmAddItemTo::search);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { selectRow(i.row()); });
+    connect(grid_, &QTableView::doubleClicked, this, [this] {
+        if (!target_.isEmpty())
+            AddItemClick();
+    });
+    connect(eqty_, &QLineEdit::textChanged, this, &TfrmAddItemTo::qtyOrPriceChanged);
+    connect(eprice_, &QLineEdit::textChanged, this, &TfrmAddItemTo::qtyOrPriceChanged);
+    connect(eSLNhapKho_, &QLineEdit::textChanged, this, &TfrmAddItemTo::stockQtyChanged);
+    connect(addItem, &QPushButton::clicked, this, &TfrmAddItemTo::AddItemClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(newProduct, &QPushButton::clicked, this, &TfrmAddItemTo::Button1Click);
+}
+
+void TfrmAddItemTo::setTarget(const QString& target, Handler add)
+{
+    target_ = target;
+    add_ = std::move(add);
+}
+
+void TfrmAddItemTo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    showSteps();
+}
+
+void TfrmAddItemTo::done(int r)
+{
+    target_.clear();
+    add_ = nullptr;
+    QDialog::done(r);
+}
+
+void TfrmAddItemTo::showSteps()
+{
+    try {
+        filling_ = true;
+        cboCategory_->clear();
+        cboCategory_->addItem(all);
+        cboCategory_->addItems(names(data_, QStringLiteral("select CategoryName from TblCategory\norder by CategoryName")));
+        cboCategory_->addItem(addNew);
+        cboCategory_->setCurrentIndex(0);
+        filling_ = false;
+        categoryChosen(0);
+    } catch (const HkdError& e) {
+        filling_ = false;
+        prompt_.error(e.text());
+    }
+    eProduct_->clear();
+    eqty_->setText(QStringLiteral("1"));
+    const bool quote = target_ == QLatin1String("QUOTE");
+    const bool invoice = target_ == QLatin1String("INVOICE");
+    lbSoluongNHapKho_->setText(invoice ? QStringLiteral("Số lượng xuất kho") : QStringLiteral("Số lượng nhập kho"));
+    lbTongGT_->setText(invoice ? QStringLiteral("Tổng giá trị xuất kho") : QStringLiteral("Tổng giá trị nhập kho"));
+    for (QWidget* w : {static_cast<QWidget*>(lbSoluongNHapKho_), static_cast<QWidget*>(lbTongGT_), static_cast<QWidget*>(eSLNhapKho_),
+                       static_cast<QWidget*>(eGiaNhapKho_)})
+        w->setVisible(!quote);
+}
+
+void TfrmAddItemTo::fillSubCategories()
+{
+    cboSubCategory_->clear();
+    cboSubCategory_->addItem(all);
+    if (cboCategory_->currentIndex() > 0) {
+        cboSubCategory_->addItems(names(data_, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName"),
+                                        {cboCategory_->currentText()}));
+        cboSubCategory_->addItem(addNew);
+    }
+    cboSubCategory_->setCurrentIndex(0);
+}
+
+void TfrmAddItemTo::categoryChosen(int index)
+{
+    if (filling_)
+        return;
+    try {
+        if (cboCategory_->itemText(index) == addNew && index > 0) {
+            if (isVisible()) {
+                editors::exec(editors::frmAddCategory(data_, prompt_, this));
+                showSteps();
+            }
+            return;
+        }
+        fillSubCategories();
+        if (index <= 0)
+            loadProducts(QStringLiteral("select * from qryQtyProducts"));
+        else
+            loadProducts(QStringLiteral("select * from qryQtyProducts\nwhere CategoryName = :C"), {cboCategory_->currentText()});
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmAddItemTo::subCategoryChosen(int index)
+{
+    try {
+        if (cboSubCategory_->itemText(index) == addNew && index > 0) {
+            if (isVisible()) {
+                editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
+                fillSubCategories();
+            }
+            return;
+        }
+        const QString category = cboCategory_->currentText();
+        if (cboCategory_->currentIndex() <= 0)
+            loadProducts(QStringLiteral("select * from TblProduct\norder by ProductCode"));
+        else if (index <= 0)
+            loadProducts(QStringLiteral("select * from TblProduct\nwhere CategoryName = :C\norder by ProductCode"), {category});
+        else
+            loadProducts(QStringLiteral("select *,(HandQty - SellQty) as NowQty from TblProduct\nwhere CategoryName = :C and SubCategoryName = :S\n"
+                                        "order by ProductCode"),
+                         {category, cboSubCategory_->currentText()});
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmAddItemTo::search()
+{
+    const QString text = eProduct_->text();
+    if (text.isEmpty())
+        return;
+    cboCategory_->setCurrentIndex(0);
+    fillSubCategories();
+    try {
+        loadProducts(QStringLiteral("select * from TblProduct\nwhere ProductName like :P\norder by ProductCode"),
+                     {QStringLiteral("%") + text + QStringLiteral("%")});
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmAddItemTo::loadProducts(const QString& sql, const QVariantList& params)
+{
+    products_->load(sql, params);
+    if (products_->rowCount() > 0)
+        grid_->setCurrentIndex(products_->index(0, 0));
+}
+
+void TfrmAddItemTo::selectRow(int row)
+{
+    if (row < 0 || row >= products_->rowCount())
+        return;
+    eqty_->setText(QStringLiteral("1"));
+    eProductName_->setText(products_->value(row, QStringLiteral("ProductName")).toString());
+    eProductCode_->setText(products_->value(row, QStringLiteral("ProductCode")).toString());
+    edvt_->setText(products_->value(row, QStringLiteral("UnitName")).toString());
+    const QString price = target_ == QLatin1String("PURCHASE") ? QStringLiteral("ProductCost") : QStringLiteral("RetailPrice");
+    eprice_->setText(fmt::general(products_->value(row, price).toDouble()));
+    mnotes_->setPlainText(products_->value(row, QStringLiteral("Notes")).toString());
+}
+
+void TfrmAddItemTo::qtyOrPriceChanged()
+{
+    eSLNhapKho_->setText(fmt::general(value(eqty_)));
+    stockQtyChanged();
+}
+
+void TfrmAddItemTo::stockQtyChanged()
+{
+    eGiaNhapKho_->setText(fmt::general(value(eSLNhapKho_) * value(eprice_)));
+}
+
+PickedItem TfrmAddItemTo::picked() const
+{
+    PickedItem item;
+    const QModelIndex current = grid_->currentIndex();
+    if (current.isValid())
+        item.productId = products_->value(current.row(), QStringLiteral("ProductID")).toInt();
+    item.name = eProductName_->text();
+    item.code = eProductCode_->text();
+    item.unit = edvt_->text();
+    item.qty = eqty_->text();
+    item.price = eprice_->text();
+    item.stockQty = eSLNhapKho_->text();
+    item.stockValue = eGiaNhapKho_->text();
+    item.notes = mnotes_->toPlainText();
+    return item;
+}
+
+void TfrmAddItemTo::AddItemClick()
+{
+    if (products_->rowCount() == 0 || eProductName_->text().isEmpty() || target_.isEmpty() || !add_)
+        return;
+    const PickedItem item = picked();
+    if (target_ == QLatin1String("QUOTE") && item.productId == 0)
+        return;
+    try {
+        add_(item);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    prompt_.info(QStringLiteral("Sản phẩm bạn chọn đã thêm vào phiếu"));
+}
+
+void TfrmAddItemTo::Button1Click()
+{
+    TfrmNewProduct editor(data_, prompt_, nullptr, this);
+    editor.setEditMode(QStringLiteral("INSERT"));
+    editor.exec();
+    showSteps();
+}

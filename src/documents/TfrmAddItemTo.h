@@ -1,0 +1,74 @@
+#pragma once
+// "Thêm hàng hóa/dịch vụ đến phiếu": the one way products get onto a receipt, an issue
+// or a quotation. The opener sets the target and what adding means for it.
+#include "PurchaseDocument.h"
+
+#include <QDialog>
+#include <functional>
+
+class Prompt;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class Tdata;
+class UiSqlModel;
+
+class TfrmAddItemTo : public QDialog {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const PickedItem&)>;
+
+    TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
+
+    // "PURCHASE", "INVOICE" or "QUOTE"; cleared when the picker closes. The handler
+    // throws HkdError to refuse the product.
+    void setTarget(const QString& target, Handler add);
+    const QString& target() const { return target_; }
+
+    QComboBox* cboCategory() const { return cboCategory_; }
+    QComboBox* cboSubCategory() const { return cboSubCategory_; }
+    QLineEdit* eProduct() const { return eProduct_; }
+    UiSqlModel* products() const { return products_; }
+    QTableView* grid() const { return grid_; }
+    QLineEdit* eProductName() const { return eProductName_; }
+    QLineEdit* edvt() const { return edvt_; }
+    QLineEdit* eqty() const { return eqty_; }
+    QLineEdit* eprice() const { return eprice_; }
+    QLineEdit* eSLNhapKho() const { return eSLNhapKho_; }
+    QLineEdit* eGiaNhapKho() const { return eGiaNhapKho_; }
+    QLabel* lbSoluongNHapKho() const { return lbSoluongNHapKho_; }
+
+    void showSteps();
+    void categoryChosen(int index);
+    void subCategoryChosen(int index);
+    void search();
+    void selectRow(int row);
+    void AddItemClick();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void fillSubCategories();
+    void loadProducts(const QString& sql, const QVariantList& params = {});
+    void qtyOrPriceChanged();
+    void stockQtyChanged();
+    PickedItem picked() const;
+
+    Tdata& data_;
+    Prompt& prompt_;
+    QString target_;
+    Handler add_;
+    bool filling_ = false;
+    QComboBox *cboCategory_, *cboSubCategory_;
+    QLineEdit *eProduct_, *eProductName_, *eProductCode_, *edvt_, *eqty_, *eprice_, *eSLNhapKho_, *eGiaNhapKho_;
+    QPlainTextEdit* mnotes_;
+    QLabel *lbSoluongNHapKho_, *lbTongGT_;
+    UiSqlModel* products_;
+    QTableView* grid_;
+};

@@ -1,0 +1,619 @@
+#include "TfrmPurchase.h"
+
+#include "AmountInWords.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "TfrmAddItemTo.h"
+#include "TfrmPreview.h"
+#include "TfrmSupplier.h"
+#include "UiWidgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString separator = QStringLiteral("=============");
+
+enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal, ColCount };
+}  // namespace
+
+void UiLineGrid::commitPending()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
+    : QWidget(parent), data_(data), prompt_(prompt), doc_(data)
+{
+    setObjectName(QStringLiteral("frmPurchase"));
+    CboSupplier_ = new QComboBox;
+    CboSupplier_->setEditable(true);
+    CboSupplier_->setInsertPolicy(QComboBox::NoInsert);
+    CboSupplier_->setMinimumWidth(300);
+    MAddress_ = new QPlainTextEdit;
+    MAddress_->setReadOnly(true);
+    MAddress_->setFixedHeight(56);
+    eDate_ = new QDateEdit;
+    eDate_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    eDate_->setCalendarPopup(true);
+    ePurchaseNo_ = new QLineEdit;
+    ePurchaseNo_->setReadOnly(true);
+    btCustomerTrans_ = new QPushButton(QStringLiteral("Tìm phiếu nhập trước"));
+    dblkKhoNhap_ = new QComboBox;
+    dbeNguoiGiao_ = new QLineEdit;
+    dbeLydonhap_ = new QLineEdit;
+
+    auto* supplier = new QGroupBox;
+    auto* sg = new QGridLayout(supplier);
+    sg->addWidget(new QLabel(QStringLiteral("Nhà cung cấp:")), 0, 0);
+    sg->addWidget(CboSupplier_, 0, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Ngày chứng từ:")), 0, 2);
+    sg->addWidget(eDate_, 0, 3);
+    sg->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0, Qt::AlignTop);
+    sg->addWidget(MAddress_, 1, 1, 2, 1);
+    sg->addWidget(new QLabel(QStringLiteral("Số chứng từ:")), 1, 2);
+    sg->addWidget(ePurchaseNo_, 1, 3);
+    sg->addWidget(btCustomerTrans_, 2, 3);
+    sg->setColumnStretch(1, 1);
+    auto* store = new QGroupBox(QStringLiteral("Nhập kho"));
+    auto* kg = new QGridLayout(store);
+    kg->addWidget(new QLabel(QStringLiteral("Kho nhập")), 0, 0);
+    kg->addWidget(dblkKhoNhap_, 0, 1);
+    kg->addWidget(new QLabel(QStringLiteral("Người giao ")), 1, 0);
+    kg->addWidget(dbeNguoiGiao_, 1, 1);
+    kg->addWidget(new QLabel(QStringLiteral("Lý do nhập")), 2, 0);
+    kg->addWidget(dbeLydonhap_, 2, 1);
+    kg->setColumnStretch(1, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(supplier, 3);
+    top->addWidget(store, 2);
+
+    lines_ = new QStandardItemModel(0, ColCount, this);
+    lines_->setHorizontalHeaderLabels({QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
+                                       QStringLiteral("Số lượng theo C.từ"), QStringLiteral("Số lượng thực nhập"),
+                                       QStringLiteral("Đơn giá"), QStringLiteral("Thành tiền")});
+    grid_ = new UiLineGrid;
+    grid_->setModel(lines_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setAlternatingRowColors(true);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    auto* hints = makeNote(QStringLiteral("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
+                                          "vào phiếu nhập)\n\n(5. Lưu và in phiếu)"));
+    hints->setStyleSheet(QStringLiteral("color: #c00000;"));
+    hints->setAlignment(Qt::AlignTop);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(hints);
+    middle->addWidget(grid_, 1);
+
+    btAddItem_ = new QPushButton(QStringLiteral("+ Thêm sản phẩm vào phiếu"));
+    btDelRow_ = new QPushButton(QStringLiteral("- Xóa sản phẩm khỏi phiếu"));
+    eTongGtNhapKho_ = new QLineEdit;
+    eTongGtNhapKho_->setReadOnly(true);
+    eTongGtNhapKho_->setAlignment(Qt::AlignRight);
+    dbeSoTienVBC_ = new QLineEdit;
+    dbeSoTienVBC_->setReadOnly(true);
+    dbeSoCT_Goc_ = new QLineEdit;
+    auto* under = new QGridLayout;
+    under->addWidget(btAddItem_, 0, 0);
+    under->addWidget(btDelRow_, 0, 1);
+    under->addWidget(new QLabel(QStringLiteral("Tổng số tiền:")), 0, 3, Qt::AlignRight);
+    under->addWidget(eTongGtNhapKho_, 0, 4);
+    under->addWidget(new QLabel(QStringLiteral("- Tổng số tiền (Viết bằng chữ):")), 1, 0);
+    under->addWidget(dbeSoTienVBC_, 1, 1, 1, 4);
+    under->addWidget(new QLabel(QStringLiteral("- Số chứng từ gốc kèm theo:")), 2, 0);
+    under->addWidget(dbeSoCT_Goc_, 2, 1, 1, 4);
+    under->setColumnStretch(2, 1);
+
+    auto* bar = new QHBoxLayout;
+    auto button = [bar](const QString& text) {
+        auto* b = new QPushButton(text);
+        bar->addWidget(b);
+        return b;
+    };
+    btAdd_ = button(QStringLiteral("Thêm mới"));
+    btSave_ = button(QStringLiteral("Lưu"));
+    btEdit_ = button(QStringLiteral("Sửa"));
+    btCancel_ = button(QStringLiteral("Bỏ qua"));
+    btprint_ = button(QStringLiteral("In"));
+    btDSPNK_ = button(QStringLiteral("Danh sách Phiếu nhập kho"));
+    btDel_ = button(QStringLiteral("Xóa đơn hàng"));
+    bar->addStretch();
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(makeHeader(QStringLiteral("Nhập kho")));
+    v->addLayout(top);
+    v->addLayout(middle, 1);
+    v->addLayout(under);
+    v->addLayout(bar);
+
+    picker_ = new TfrmAddItemTo(data_, prompt_, this);
+    // The receipt list arrives with its own window; until then its buttons are not offered.
+    btCustomerTrans_->hide();
+    btDSPNK_->hide();
+
+    connect(CboSupplier_, &QComboBox::activated, this, &TfrmPurchase::supplierChosen);
+    connect(CboSupplier_, &QComboBox::currentTextChanged, this, &TfrmPurchase::supplierTextChanged);
+    connect(btCustomerTrans_, &QPushButton::clicked, this, [this] {
+        if (CboSupplier_->currentText().trimmed().isEmpty())
+            prompt_.info(QStringLiteral("Hãy chọn nhà cung cấp !"));
+        else if (receiptList_)
+            receiptList_(CboSupplier_->currentText());
+    });
+    connect(btDSPNK_, &QPushButton::clicked, this, [this] {
+        if (receiptList_)
+            receiptList_(QString());
+    });
+    connect(lines_, &QStandardItemModel::itemChanged, this, &TfrmPurchase::lineEdited);
+    connect(btAddItem_, &QPushButton::clicked, this, &TfrmPurchase::btAddItemClick);
+    connect(btDelRow_, &QPushButton::clicked, this, &TfrmPurchase::btDelRowClick);
+    connect(btAdd_, &QPushButton::clicked, this, &TfrmPurchase::btAddClick);
+    connect(btSave_, &QPushButton::clicked, this, &TfrmPurchase::btSaveClick);
+    connect(btEdit_, &QPushButton::clicked, this, &TfrmPurchase::btEditClick);
+    connect(btCancel_, &QPushButton::clicked, this, &TfrmPurchase::btCancelClick);
+    connect(btprint_, &QPushButton::clicked, this, &TfrmPurchase::btprintClick);
+    connect(btDel_, &QPushButton::clicked, this, &TfrmPurchase::btDelClick);
+    setEntry(false);
+}
+
+void TfrmPurchase::setReceiptList(std::function<void(const QString&)> open)
+{
+    receiptList_ = std::move(open);
+    btCustomerTrans_->setVisible(bool(receiptList_));
+    btDSPNK_->setVisible(bool(receiptList_));
+}
+
+void TfrmPurchase::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    loadWarehouses();
+    loadSuppliers();
+    setEntry(false);
+    clearWindow();
+}
+
+void TfrmPurchase::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    if (btSave_->isEnabled()) {
+        if (!hasLines()) {
+            btCancelClick();
+        } else {
+            // Lines were entered: keep them, under an anonymous supplier if none was chosen.
+            if (CboSupplier_->currentText().trimmed().isEmpty())
+                CboSupplier_->setCurrentText(QStringLiteral("Vô danh"));
+            if (!save())
+                endEntry();
+        }
+    }
+    mode_.clear();
+}
+
+bool TfrmPurchase::hasLines()
+{
+    if (!purchaseId_)
+        return false;
+    try {
+        return data_.scalar(QStringLiteral("select count(*) from TblPurchaseItem where PurchaseID = :ID"), {purchaseId_}).toInt() > 0;
+    } catch (const HkdError&) {
+        return true;  // unsure: try the save rather than drop lines
+    }
+}
+
+void TfrmPurchase::loadWarehouses()
+{
+    try {
+        dblkKhoNhap_->clear();
+        Query q = data_.query(QStringLiteral("select * from TblDMKho\norder by ID_Kho"));
+        while (q.next())
+            dblkKhoNhap_->addItem(q.value(QStringLiteral("TenKho")).toString(), q.value(QStringLiteral("ID_Kho")));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmPurchase::loadSuppliers()
+{
+    filling_ = true;
+    CboSupplier_->clear();
+    CboSupplier_->addItems({QString(), addNew, separator});
+    try {
+        Query q = data_.query(QStringLiteral("select * from TblSupplier\nwhere Active = 1\norder by SupplierName"));
+        while (q.next())
+            CboSupplier_->addItem(q.value(QStringLiteral("SupplierName")).toString());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    CboSupplier_->setCurrentIndex(0);
+    filling_ = false;
+}
+
+void TfrmPurchase::supplierChosen(int index)
+{
+    if (index == 1 && CboSupplier_->itemText(1) == addNew) {
+        TfrmNewSupplier editor(data_, prompt_, this);
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.exec();
+        loadSuppliers();
+        supplierTextChanged(QString());
+    } else if (index == 2 && CboSupplier_->itemText(2) == separator) {
+        CboSupplier_->setCurrentIndex(0);
+    }
+}
+
+void TfrmPurchase::supplierTextChanged(const QString& text)
+{
+    if (filling_ || !isVisible())
+        return;
+    if (text.isEmpty()) {
+        MAddress_->clear();
+        dbeNguoiGiao_->clear();
+        btCustomerTrans_->setEnabled(false);
+        return;
+    }
+    try {
+        Query q = data_.query(QStringLiteral("select * from TblSupplier\nwhere SupplierName = :C"), {text});
+        QStringList block;
+        if (q.next()) {
+            for (const char* field : {"Address", "BusPhone", "BusEmail"}) {
+                const QString part = q.value(QLatin1String(field)).toString();
+                if (!part.isEmpty())
+                    block << part;
+            }
+            dbeNguoiGiao_->setText(text);
+        }
+        MAddress_->setPlainText(block.join(u'\n'));
+        btCustomerTrans_->setEnabled(true);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmPurchase::clearWindow()
+{
+    filling_ = true;
+    purchaseId_ = 0;
+    CboSupplier_->setCurrentIndex(0);
+    CboSupplier_->setEditText(QString());
+    filling_ = false;
+    MAddress_->clear();
+    eDate_->setDate(QDate::currentDate());
+    ePurchaseNo_->clear();
+    dbeNguoiGiao_->clear();
+    dbeLydonhap_->clear();
+    dbeSoCT_Goc_->clear();
+    dblkKhoNhap_->setCurrentIndex(0);
+    btCustomerTrans_->setEnabled(false);
+    loadLines();
+}
+
+void TfrmPurchase::setEntry(bool entry)
+{
+    for (QWidget* w : {static_cast<QWidget*>(btSave_), static_cast<QWidget*>(btCancel_)})
+        w->setEnabled(entry);
+    for (QWidget* w : {static_cast<QWidget*>(btAdd_), static_cast<QWidget*>(btEdit_), static_cast<QWidget*>(btDel_),
+                       static_cast<QWidget*>(btprint_), static_cast<QWidget*>(btDSPNK_)})
+        w->setEnabled(!entry);
+    for (QWidget* w : {static_cast<QWidget*>(CboSupplier_), static_cast<QWidget*>(eDate_), static_cast<QWidget*>(btAddItem_),
+                       static_cast<QWidget*>(btDelRow_), static_cast<QWidget*>(dblkKhoNhap_)})
+        w->setEnabled(entry);
+    for (QLineEdit* e : {dbeNguoiGiao_, dbeLydonhap_, dbeSoCT_Goc_})
+        e->setReadOnly(!entry);
+    grid_->setEditTriggers(entry ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
+}
+
+void TfrmPurchase::endEntry()
+{
+    setEntry(false);
+    if (lock_)
+        lock_(false);
+}
+
+void TfrmPurchase::loadLines()
+{
+    filling_ = true;
+    lines_->removeRows(0, lines_->rowCount());
+    if (purchaseId_) {
+        try {
+            Query q = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {purchaseId_});
+            while (q.next()) {
+                QList<QStandardItem*> row;
+                auto text = [&row](const QString& s, bool editable) {
+                    auto* item = new QStandardItem(s);
+                    item->setEditable(editable);
+                    row << item;
+                };
+                auto figure = [&row](const QString& s, bool editable) {
+                    auto* item = new QStandardItem(s);
+                    item->setEditable(editable);
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    row << item;
+                };
+                text(q.value(QStringLiteral("ProductCode")).toString(), false);
+                row[0]->setData(q.value(QStringLiteral("PurchaseItemID")), Qt::UserRole);
+                text(q.value(QStringLiteral("ProductName")).toString(), false);
+                text(q.value(QStringLiteral("UnitName")).toString(), true);
+                figure(fmt::number(q.value(QStringLiteral("Qty")).toDouble()), true);
+                figure(fmt::number(q.value(QStringLiteral("Qty_NhapKHo")).toDouble()), true);
+                figure(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true);
+                figure(fmt::amount(q.value(QStringLiteral("SubTotal")).toDouble()), false);
+                lines_->appendRow(row);
+            }
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+    }
+    filling_ = false;
+    grid_->resizeColumnsToContents();
+    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    showTotal();
+}
+
+void TfrmPurchase::showTotal()
+{
+    if (!purchaseId_ || lines_->rowCount() == 0) {
+        eTongGtNhapKho_->clear();
+        dbeSoTienVBC_->clear();
+        return;
+    }
+    try {
+        const double total = doc_.total(purchaseId_);
+        eTongGtNhapKho_->setText(fmt::amount(total));
+        dbeSoTienVBC_->setText(SoThanhChu(total));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmPurchase::lineEdited(QStandardItem* item)
+{
+    if (filling_ || !purchaseId_)
+        return;
+    const int row = item->row();
+    const int lineId = lines_->item(row, ColCode)->data(Qt::UserRole).toInt();
+    double figures[3];
+    const int cols[3] = {ColQty, ColQtyIn, ColRate};
+    for (int i = 0; i < 3; ++i) {
+        const QString text = lines_->item(row, cols[i])->text();
+        const auto n = fmt::parseNumber(text);
+        if (!n) {
+            prompt_.error(fmt::notANumber(lines_->horizontalHeaderItem(cols[i])->text(), text));
+            // The line goes back to what is stored once the editor has closed.
+            QTimer::singleShot(0, this, &TfrmPurchase::loadLines);
+            return;
+        }
+        figures[i] = *n;
+    }
+    try {
+        // Whether or not Enter was pressed, the amounts follow the committed figures.
+        doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2]);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        QTimer::singleShot(0, this, &TfrmPurchase::loadLines);
+        return;
+    }
+    filling_ = true;
+    for (int i = 0; i < 3; ++i)
+        lines_->item(row, cols[i])->setText(fmt::number(figures[i]));
+    lines_->item(row, ColSubTotal)->setText(fmt::amount(fmt::roundHalfEven(figures[1] * figures[2])));
+    filling_ = false;
+    showTotal();
+}
+
+PurchaseHeader TfrmPurchase::header() const
+{
+    PurchaseHeader h;
+    h.supplier = CboSupplier_->currentText();
+    h.address = MAddress_->toPlainText();
+    h.date = eDate_->date();
+    h.number = ePurchaseNo_->text();
+    h.khoId = dblkKhoNhap_->currentData().isValid() ? dblkKhoNhap_->currentData().toInt() : 1;
+    h.khoName = dblkKhoNhap_->currentText();
+    h.deliverer = dbeNguoiGiao_->text();
+    h.reason = dbeLydonhap_->text();
+    h.sourceDocuments = dbeSoCT_Goc_->text();
+    return h;
+}
+
+void TfrmPurchase::btAddClick()
+{
+    clearWindow();
+    try {
+        purchaseId_ = doc_.create();
+    } catch (const HkdError&) {
+        purchaseId_ = 0;
+        prompt_.error(QStringLiteral("Lổi ghi dữ liệu, vui lòng đóng phần mềm và chạy lại"));
+        return;
+    }
+    ePurchaseNo_->setText(doc_.header(purchaseId_).value(QStringLiteral("PONo")).toString());
+    dblkKhoNhap_->setCurrentIndex(std::max(0, dblkKhoNhap_->findData(1)));
+    eDate_->setDate(QDate::currentDate());
+    loadLines();
+    setEntry(true);
+    if (lock_)
+        lock_(true);
+    mode_ = QStringLiteral("INSERT");
+    CboSupplier_->setFocus();
+}
+
+void TfrmPurchase::btAddItemClick()
+{
+    if (!purchaseId_ || !btSave_->isEnabled())
+        return;
+    const int id = purchaseId_;
+    picker_->setTarget(QStringLiteral("PURCHASE"), [this, id](const PickedItem& item) {
+        doc_.addProduct(id, item.name, item.unit, item.qty, item.stockQty, item.price, item.stockValue);
+        loadLines();
+    });
+    picker_->exec();
+}
+
+void TfrmPurchase::btDelRowClick()
+{
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid() || !btSave_->isEnabled())
+        return;
+    try {
+        doc_.deleteLine(lines_->item(current.row(), ColCode)->data(Qt::UserRole).toInt());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    loadLines();
+}
+
+void TfrmPurchase::btSaveClick()
+{
+    if (btSave_->isEnabled())
+        save();
+}
+
+bool TfrmPurchase::save()
+{
+    grid_->commitPending();
+    const PurchaseHeader h = header();
+    const bool editing = mode_ == QLatin1String("EDIT");
+    try {
+        doc_.check(purchaseId_, h, editing);
+    } catch (const ClosedQuarter& e) {
+        prompt_.error(e.text());
+        btCancelClick();
+        // A refused new receipt is replaced by a fresh one, unless the window is going away.
+        if (!editing && isVisible())
+            btAddClick();
+        return false;
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        if (e.text() == PurchaseDocument::duplicateNumber())
+            ePurchaseNo_->setFocus();
+        return false;
+    }
+    if (!prompt_.confirm(QStringLiteral("Bạn có chắc lưu chứng từ này ?")))
+        return false;
+    try {
+        doc_.save(purchaseId_, h, editing);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return false;
+    }
+    endEntry();
+    return true;
+}
+
+void TfrmPurchase::btCancelClick()
+{
+    if (!btSave_->isEnabled())
+        return;
+    if (mode_ == QLatin1String("INSERT")) {
+        try {
+            if (purchaseId_)
+                doc_.cancelNew(purchaseId_);
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+        clearWindow();
+    } else if (purchaseId_) {
+        // Header changes are dropped; lines already written stay.
+        loadReceipt(purchaseId_);
+    }
+    endEntry();
+}
+
+void TfrmPurchase::btEditClick()
+{
+    if (!purchaseId_ || btSave_->isEnabled())
+        return;
+    try {
+        doc_.checkEditable(eDate_->date());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    setEntry(true);
+    if (lock_)
+        lock_(true);
+    mode_ = QStringLiteral("EDIT");
+}
+
+void TfrmPurchase::btDelClick()
+{
+    if (!purchaseId_ || btSave_->isEnabled())
+        return;
+    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa đơn hàng này ?")))
+        return;
+    try {
+        doc_.remove(purchaseId_, eDate_->date());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    loadSuppliers();
+    setEntry(false);
+    clearWindow();
+}
+
+void TfrmPurchase::btprintClick()
+{
+    if (!purchaseId_ || btSave_->isEnabled())
+        return;
+    try {
+        rpt::Report report;
+        doc_.fillReceipt(report, ePurchaseNo_->text());
+        TfrmPreview::preview(report, prompt_, this);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmPurchase::loadReceipt(int purchaseId)
+{
+    QSqlRecord r;
+    try {
+        r = doc_.header(purchaseId);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    if (r.isEmpty())
+        return;
+    purchaseId_ = purchaseId;
+    filling_ = true;
+    CboSupplier_->setEditText(r.value(QStringLiteral("SupplierName")).toString());
+    filling_ = false;
+    MAddress_->setPlainText(r.value(QStringLiteral("SupplierAddress")).toString());
+    eDate_->setDate(fmt::dateFromDb(r.value(QStringLiteral("PurchaseDate"))));
+    ePurchaseNo_->setText(r.value(QStringLiteral("PONo")).toString());
+    dblkKhoNhap_->setCurrentIndex(std::max(0, dblkKhoNhap_->findData(r.value(QStringLiteral("ID_Kho")).toInt())));
+    dbeNguoiGiao_->setText(r.value(QStringLiteral("NguoiGiaoHang")).toString());
+    dbeLydonhap_->setText(r.value(QStringLiteral("LyDoNhap")).toString());
+    dbeSoCT_Goc_->setText(r.value(QStringLiteral("SOCT_GOC")).toString());
+    btCustomerTrans_->setEnabled(true);
+    loadLines();
+    setEntry(false);
+}

@@ -1,0 +1,16 @@
+#include "UiDocumentsWiring.h"
+
+#include "TfrmMain.h"
+#include "TfrmPurchase.h"
+
+void wireDocuments(TfrmMain& main, Tdata& data, Prompt& prompt)
+{
+    auto* purchase = new TfrmPurchase(data, prompt);
+    purchase->setToolbarLock([&main](bool lock) {
+        if (lock)
+            main.ThemMoi();
+        else
+            main.daluu_forAdmin();
+    });
+    main.setWorkWindow(ToolButton::btPurchase, purchase);
+}

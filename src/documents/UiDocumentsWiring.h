@@ -1,0 +1,7 @@
+#pragma once
+// The trading documents in the main window: goods receipts and their item picker.
+class Prompt;
+class Tdata;
+class TfrmMain;
+
+void wireDocuments(TfrmMain& main, Tdata& data, Prompt& prompt);

@@ -1,0 +1,207 @@
+// The goods-receipt window with its item picker: a whole receipt, the closed quarter,
+// and a receipt left open when the window goes away.
+#include "Fixtures.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmAddItemTo.h"
+#include "TfrmPreview.h"
+#include "TfrmPurchase.h"
+#include "UiSqlModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+void seed(Tdata& data)
+{
+    data.exec(QStringLiteral("insert into TblSupplier (SupplierName, Address, BusPhone, Active) values ('NCC Gạo Huế', 'Chợ Đông Ba', '0234', 1)"));
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, ProductCost, RetailPrice) values "
+                             "('G1', 'Gạo ST25', 'Bao', 250000, 300000), ('M1', 'Muối i-ốt', 'Gói', 4500, 6000)"));
+}
+
+// Runs `steps` on the picker once it is open, then closes it.
+void whilePickerOpen(std::function<void(TfrmAddItemTo*)> steps)
+{
+    QTimer::singleShot(0, [steps] {
+        auto* p = qobject_cast<TfrmAddItemTo*>(QApplication::activeModalWidget());
+        QVERIFY(p);
+        steps(p);
+        p->reject();
+    });
+}
+
+void pick(TfrmAddItemTo* p, const QString& name)
+{
+    p->eProduct()->setText(name);
+    p->search();
+    QCOMPARE(p->products()->rowCount(), 1);
+}
+}  // namespace
+
+class TestPurchaseWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeReceiptIsSavedAndPrinted()
+    {
+        qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        QList<bool> locks;
+        TfrmPurchase w(db.data(), prompt);
+        w.setToolbarLock([&locks](bool l) { locks << l; });
+        w.show();
+        w.btAddClick();
+        QCOMPARE(w.mode(), QStringLiteral("INSERT"));
+        QCOMPARE(w.ePurchaseNo()->text(), QStringLiteral("NKH-%1").arg(QDate::currentDate().year()) + QStringLiteral("00001"));
+        QCOMPARE(locks, QList<bool>{true});
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblPurchase")).toInt(), 1);  // stored at once
+
+        w.CboSupplier()->setCurrentIndex(w.CboSupplier()->findText(QStringLiteral("NCC Gạo Huế")));
+        QCOMPARE(w.MAddress()->toPlainText(), QStringLiteral("Chợ Đông Ba\n0234"));
+        QCOMPARE(w.dbeNguoiGiao()->text(), QStringLiteral("NCC Gạo Huế"));
+
+        whilePickerOpen([&](TfrmAddItemTo* p) {
+            QCOMPARE(p->lbSoluongNHapKho()->text(), QStringLiteral("Số lượng nhập kho"));
+            pick(p, QStringLiteral("Gạo"));
+            // Selecting sets quantity 1 and the purchase price; the stock figures follow.
+            QCOMPARE(p->eprice()->text(), QStringLiteral("250000"));
+            QCOMPARE(p->eSLNhapKho()->text(), QStringLiteral("1"));
+            QCOMPARE(p->eGiaNhapKho()->text(), QStringLiteral("250000"));
+            p->eqty()->setText(QStringLiteral("10"));
+            QCOMPARE(p->eGiaNhapKho()->text(), QStringLiteral("2500000"));
+            p->AddItemClick();
+            pick(p, QStringLiteral("Muối"));
+            p->eqty()->setText(QStringLiteral("20"));
+            p->AddItemClick();
+            QCOMPARE(prompt.infos.count(QStringLiteral("Sản phẩm bạn chọn đã thêm vào phiếu")), 2);
+            // Refusals say what went wrong and add nothing.
+            p->eProductName()->setText(QStringLiteral("Gạo không có"));
+            p->AddItemClick();
+            pick(p, QStringLiteral("Muối"));
+            p->eqty()->setText(QStringLiteral("2x"));
+            p->AddItemClick();
+            QCOMPARE(prompt.errors.size(), 2);
+            QCOMPARE(prompt.errors.first(), QStringLiteral("Không tìm thấy sản phẩm"));
+            QCOMPARE(prompt.infos.size(), 2);
+        });
+        w.btAddItemClick();
+        QVERIFY(w.picker()->target().isEmpty());  // closing clears the target
+        QCOMPARE(w.lines()->rowCount(), 2);
+        QCOMPARE(w.eTongGtNhapKho()->text(), QStringLiteral("2.590.000"));
+
+        // A received quantity typed in the grid moves the line amount and the total.
+        w.lines()->item(1, 4)->setText(QStringLiteral("30"));
+        QCOMPARE(w.lines()->item(1, 6)->text(), QStringLiteral("135.000"));
+        QCOMPARE(w.eTongGtNhapKho()->text(), QStringLiteral("2.635.000"));
+        QCOMPARE(w.dbeSoTienVBC()->text(), QStringLiteral("Hai triệu sáu trăm ba mươi lăm nghìn đồng"));
+
+        prompt.clear();
+        prompt.answers = {false};
+        w.btSaveClick();  // No: nothing is written, the entry goes on
+        QCOMPARE(prompt.titles, QStringList{QStringLiteral("Xác nhận!")});
+        QVERIFY(w.btSave()->isEnabled());
+        prompt.answers = {true};
+        w.btSaveClick();
+        QVERIFY(!w.btSave()->isEnabled());
+        QCOMPARE(locks, (QList<bool>{true, false}));
+        const QSqlRecord r = PurchaseDocument(db.data()).header(w.purchaseId());
+        QCOMPARE(r.value(QStringLiteral("SupplierID")).toInt(), 1);
+        QCOMPARE(r.value(QStringLiteral("TongGtNhapKho")).toDouble(), 2635000.0);
+        QCOMPARE(r.value(QStringLiteral("QtyTotal")).toInt(), 30);
+        QCOMPARE(r.value(QStringLiteral("Tong_Chu")).toString(), QStringLiteral("Hai triệu sáu trăm ba mươi lăm nghìn đồng"));
+
+        QString pdf = QDir::temp().filePath(QStringLiteral("kavora-phieunhap-test.pdf"));
+        QFile::remove(pdf);
+        QTimer::singleShot(0, [&] {
+            if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
+                QVERIFY(p->report().body().toPlainText().contains(QStringLiteral("PHIẾU NHẬP KHO")));
+                QVERIFY(p->exportTo(pdf));
+                p->accept();
+            }
+        });
+        w.btprintClick();
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    void closedQuarterReplacesTheNewReceipt()
+    {
+        TestDb db;
+        seed(db.data());
+        const QDate today = QDate::currentDate();
+        fixture::khoaSo(db.data(), (today.month() + 2) / 3, today.year());
+        ScriptedPrompt prompt;
+        TfrmPurchase w(db.data(), prompt);
+        w.show();
+        w.btAddClick();
+        const int refused = w.purchaseId();
+        w.CboSupplier()->setEditText(QStringLiteral("NCC Gạo Huế"));
+        w.btSaveClick();
+        QCOMPARE(prompt.errors, QStringList{QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !")});
+        QVERIFY(prompt.questions.isEmpty());
+        QVERIFY(w.purchaseId() != refused);
+        QCOMPARE(w.mode(), QStringLiteral("INSERT"));
+        QCOMPARE(db.data().scalar(QStringLiteral("select group_concat(PurchaseID) from TblPurchase")).toString(), QString::number(w.purchaseId()));
+    }
+
+    void hidingWithLinesSavesUnderAnonymousSupplier()
+    {
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        TfrmPurchase w(db.data(), prompt);
+        w.show();
+        w.btAddClick();
+        PurchaseDocument(db.data()).addProduct(w.purchaseId(), QStringLiteral("Muối i-ốt"), QStringLiteral("Gói"), QStringLiteral("2"),
+                                               QStringLiteral("2"), QStringLiteral("4500"), QString());
+        prompt.answers = {true};
+        w.hide();
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Bạn có chắc lưu chứng từ này ?")});
+        const QSqlRecord r = PurchaseDocument(db.data()).header(w.purchaseId());
+        QCOMPARE(r.value(QStringLiteral("SupplierName")).toString(), QStringLiteral("Vô danh"));
+        QVERIFY(r.value(QStringLiteral("SupplierID")).isNull());
+        QVERIFY(w.mode().isEmpty());
+
+        // An entry without lines is simply dropped.
+        w.show();
+        w.btAddClick();
+        w.hide();
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblPurchase")).toInt(), 1);
+    }
+
+    void pickerShowsStockFieldsByTarget()
+    {
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        TfrmAddItemTo p(db.data(), prompt);
+        QList<PickedItem> quoted;
+        p.setTarget(QStringLiteral("QUOTE"), [&quoted](const PickedItem& i) { quoted << i; });
+        p.show();
+        QVERIFY(!p.eSLNhapKho()->isVisible());
+        QCOMPARE(p.eprice()->text(), QStringLiteral("300000"));  // the first product at its retail price
+        p.AddItemClick();
+        QCOMPARE(quoted.size(), 1);
+        QVERIFY(quoted.first().productId > 0);
+        QCOMPARE(quoted.first().figures().qty, 1.0);
+        p.reject();
+        p.setTarget(QStringLiteral("INVOICE"), [](const PickedItem&) {});
+        p.show();
+        QVERIFY(p.eSLNhapKho()->isVisible());
+        QCOMPARE(p.lbSoluongNHapKho()->text(), QStringLiteral("Số lượng xuất kho"));
+    }
+};
+
+QTEST_MAIN(TestPurchaseWindow)
+#include "test_purchase_window.moc"

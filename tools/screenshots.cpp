@@ -13,6 +13,8 @@
 #include "TfrmNewProduct.h"
 #include "TfrmProduct.h"
 #include "TfrmThuChi.h"
+#include "TfrmAddItemTo.h"
+#include "TfrmPurchase.h"
 #include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
 #include <QComboBox>
@@ -109,6 +111,16 @@ int main(int argc, char** argv)
         cash->chi()->eNam()->setText(QStringLiteral("2025"));
         cash->chi()->loadMonth();
         save(&w, "thuchi.png");
+    }
+
+    if (auto* purchase = w.workArea()->findChild<TfrmPurchase*>()) {
+        w.showWorkWindow(purchase);
+        purchase->loadReceipt(data.scalar(QStringLiteral("select min(PurchaseID) from TblPurchase")).toInt());
+        save(&w, "purchase.png");
+        purchase->picker()->setTarget(QStringLiteral("PURCHASE"), [](const PickedItem&) {});
+        purchase->picker()->show();
+        save(purchase->picker(), "picker.png");
+        purchase->picker()->reject();
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

@@ -71,6 +71,7 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
                                        {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán"), UiSqlModel::Show::Amount}},
                                this);
     grid_ = makeGrid(products_);
+    grid_->horizontalHeader()->setStretchLastSection(false);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     eProductName_ = new QLineEdit;
@@ -281,19 +282,20 @@ void TfrmAddItemTo::selectRow(int row)
     eProductCode_->setText(products_->value(row, QStringLiteral("ProductCode")).toString());
     edvt_->setText(products_->value(row, QStringLiteral("UnitName")).toString());
     const QString price = target_ == QLatin1String("PURCHASE") ? QStringLiteral("ProductCost") : QStringLiteral("RetailPrice");
-    eprice_->setText(fmt::general(products_->value(row, price).toDouble()));
+    eprice_->setText(fmt::number(products_->value(row, price).toDouble()));
     mnotes_->setPlainText(products_->value(row, QStringLiteral("Notes")).toString());
 }
 
 void TfrmAddItemTo::qtyOrPriceChanged()
 {
-    eSLNhapKho_->setText(fmt::general(value(eqty_)));
+    eSLNhapKho_->setText(fmt::number(value(eqty_), 4));
     stockQtyChanged();
 }
 
 void TfrmAddItemTo::stockQtyChanged()
 {
-    eGiaNhapKho_->setText(fmt::general(value(eSLNhapKho_) * value(eprice_)));
+    // Not rounded: the document rounds what it stores.
+    eGiaNhapKho_->setText(fmt::number(value(eSLNhapKho_) * value(eprice_), 4));
 }
 
 PickedItem TfrmAddItemTo::picked() const

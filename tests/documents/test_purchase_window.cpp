@@ -76,11 +76,11 @@ private slots:
             QCOMPARE(p->lbSoluongNHapKho()->text(), QStringLiteral("Số lượng nhập kho"));
             pick(p, QStringLiteral("Gạo"));
             // Selecting sets quantity 1 and the purchase price; the stock figures follow.
-            QCOMPARE(p->eprice()->text(), QStringLiteral("250000"));
+            QCOMPARE(p->eprice()->text(), QStringLiteral("250.000"));
             QCOMPARE(p->eSLNhapKho()->text(), QStringLiteral("1"));
-            QCOMPARE(p->eGiaNhapKho()->text(), QStringLiteral("250000"));
+            QCOMPARE(p->eGiaNhapKho()->text(), QStringLiteral("250.000"));
             p->eqty()->setText(QStringLiteral("10"));
-            QCOMPARE(p->eGiaNhapKho()->text(), QStringLiteral("2500000"));
+            QCOMPARE(p->eGiaNhapKho()->text(), QStringLiteral("2.500.000"));
             p->AddItemClick();
             pick(p, QStringLiteral("Muối"));
             p->eqty()->setText(QStringLiteral("20"));
@@ -190,7 +190,7 @@ private slots:
         p.setTarget(QStringLiteral("QUOTE"), [&quoted](const PickedItem& i) { quoted << i; });
         p.show();
         QVERIFY(!p.eSLNhapKho()->isVisible());
-        QCOMPARE(p.eprice()->text(), QStringLiteral("300000"));  // the first product at its retail price
+        QCOMPARE(p.eprice()->text(), QStringLiteral("300.000"));  // the first product at its retail price
         p.AddItemClick();
         QCOMPARE(quoted.size(), 1);
         QVERIFY(quoted.first().productId > 0);

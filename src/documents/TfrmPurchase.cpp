@@ -8,6 +8,7 @@
 #include "Tdata.h"
 #include "TfrmAddItemTo.h"
 #include "TfrmPreview.h"
+#include "TfrmPurchaseList.h"
 #include "TfrmSupplier.h"
 #include "UiWidgets.h"
 
@@ -150,22 +151,12 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     v->addLayout(bar);
 
     picker_ = new TfrmAddItemTo(data_, prompt_, this);
-    // The receipt list arrives with its own window; until then its buttons are not offered.
-    btCustomerTrans_->hide();
-    btDSPNK_->hide();
+    purchaseList_ = new TfrmPurchaseList(data_, prompt_, [this](int id) { loadReceipt(id); }, this);
 
     connect(CboSupplier_, &QComboBox::activated, this, &TfrmPurchase::supplierChosen);
     connect(CboSupplier_, &QComboBox::currentTextChanged, this, &TfrmPurchase::supplierTextChanged);
-    connect(btCustomerTrans_, &QPushButton::clicked, this, [this] {
-        if (CboSupplier_->currentText().trimmed().isEmpty())
-            prompt_.info(QStringLiteral("Hãy chọn nhà cung cấp !"));
-        else if (receiptList_)
-            receiptList_(CboSupplier_->currentText());
-    });
-    connect(btDSPNK_, &QPushButton::clicked, this, [this] {
-        if (receiptList_)
-            receiptList_(QString());
-    });
+    connect(btCustomerTrans_, &QPushButton::clicked, this, &TfrmPurchase::btCustomerTransClick);
+    connect(btDSPNK_, &QPushButton::clicked, this, &TfrmPurchase::btDSPNKClick);
     connect(lines_, &QStandardItemModel::itemChanged, this, &TfrmPurchase::lineEdited);
     connect(btAddItem_, &QPushButton::clicked, this, &TfrmPurchase::btAddItemClick);
     connect(btDelRow_, &QPushButton::clicked, this, &TfrmPurchase::btDelRowClick);
@@ -178,11 +169,24 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     setEntry(false);
 }
 
-void TfrmPurchase::setReceiptList(std::function<void(const QString&)> open)
+void TfrmPurchase::btCustomerTransClick()
 {
-    receiptList_ = std::move(open);
-    btCustomerTrans_->setVisible(bool(receiptList_));
-    btDSPNK_->setVisible(bool(receiptList_));
+    if (CboSupplier_->currentText().trimmed().isEmpty()) {
+        prompt_.info(QStringLiteral("Hãy chọn nhà cung cấp !"));
+        return;
+    }
+    // Loading another receipt must not leave this entry behind half done.
+    const QString supplier = CboSupplier_->currentText();
+    if (!leaveEntry())
+        return;
+    purchaseList_->setScope(QString(), supplier);
+    purchaseList_->exec();
+}
+
+void TfrmPurchase::btDSPNKClick()
+{
+    purchaseList_->setScope(QStringLiteral("TC"), QString());
+    purchaseList_->exec();
 }
 
 void TfrmPurchase::showEvent(QShowEvent* e)
@@ -201,18 +205,23 @@ void TfrmPurchase::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (e->spontaneous())
         return;
-    if (btSave_->isEnabled()) {
-        if (!hasLines()) {
-            btCancelClick();
-        } else {
-            // Lines were entered: keep them, under an anonymous supplier if none was chosen.
-            if (CboSupplier_->currentText().trimmed().isEmpty())
-                CboSupplier_->setCurrentText(QStringLiteral("Vô danh"));
-            if (!save())
-                endEntry();
-        }
-    }
+    if (!leaveEntry())
+        endEntry();
     mode_.clear();
+}
+
+bool TfrmPurchase::leaveEntry()
+{
+    if (!btSave_->isEnabled())
+        return true;
+    if (!hasLines()) {
+        btCancelClick();
+        return true;
+    }
+    // Lines were entered: keep them, under an anonymous supplier if none was chosen.
+    if (CboSupplier_->currentText().trimmed().isEmpty())
+        CboSupplier_->setCurrentText(QStringLiteral("Vô danh"));
+    return save();
 }
 
 bool TfrmPurchase::hasLines()

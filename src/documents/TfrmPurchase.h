@@ -17,6 +17,7 @@ class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class TfrmAddItemTo;
+class TfrmPurchaseList;
 
 // The line grid: a pending cell edit can be committed before a save.
 class UiLineGrid : public QTableView {
@@ -32,9 +33,8 @@ public:
 
     // true locks the main toolbar for an entry, false unlocks it.
     void setToolbarLock(std::function<void(bool)> lock) { lock_ = std::move(lock); }
-    // The receipt list, for one supplier or (empty) for all; its buttons show once it is set.
-    void setReceiptList(std::function<void(const QString& supplier)> open);
     TfrmAddItemTo* picker() const { return picker_; }
+    TfrmPurchaseList* purchaseList() const { return purchaseList_; }
 
     QComboBox* CboSupplier() const { return CboSupplier_; }
     QPlainTextEdit* MAddress() const { return MAddress_; }
@@ -61,6 +61,8 @@ public:
     void btEditClick();
     void btDelClick();
     void btprintClick();
+    void btCustomerTransClick();
+    void btDSPNKClick();
     // Shows a stored receipt in the saved state (the receipt list's choice).
     void loadReceipt(int purchaseId);
 
@@ -79,13 +81,14 @@ private:
     void endEntry();
     bool save();
     bool hasLines();
+    // Ends an entry the way leaving the window does; false when the entry goes on.
+    bool leaveEntry();
     PurchaseHeader header() const;
 
     Tdata& data_;
     Prompt& prompt_;
     PurchaseDocument doc_;
     std::function<void(bool)> lock_;
-    std::function<void(const QString&)> receiptList_;
     int purchaseId_ = 0;
     QString mode_;
     bool filling_ = false;
@@ -97,4 +100,5 @@ private:
     UiLineGrid* grid_;
     QPushButton *btCustomerTrans_, *btAddItem_, *btDelRow_, *btAdd_, *btSave_, *btEdit_, *btCancel_, *btprint_, *btDSPNK_, *btDel_;
     TfrmAddItemTo* picker_;
+    TfrmPurchaseList* purchaseList_;
 };

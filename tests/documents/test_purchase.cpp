@@ -1,6 +1,8 @@
 #include "Fixtures.h"
 #include "KhoaSo.h"
+#include "DocumentLists.h"
 #include "PurchaseDocument.h"
+#include "Query.h"
 #include "RefusalOf.h"
 #include "TestDb.h"
 
@@ -150,4 +152,36 @@ TEST(PurchaseSave, ChecksInOrderAndTotalsWritten)
     doc.cancelNew(b);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 0);
     EXPECT_TRUE(doc.header(b).isEmpty());
+}
+
+TEST(PurchaseList, ScopesAndWholeDays)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblSupplier (SupplierName) values ('NCC Gạo')"));
+    data.exec(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, SupplierID, SupplierName) values "
+                             "('NKH-1', '2026-12-12 23:59:00', 1, 'NCC Gạo'), ('NKH-2', '2026-12-01', NULL, 'Vô danh'), "
+                             "('NKH-3', '2026-11-30 10:00:00', 1, 'NCC Gạo')"));
+    auto numbers = [&](const QString& scope, const QString& supplier, const QDate& from, const QDate& to) {
+        const ListQuery q = lists::purchases(data, scope, supplier, from, to);
+        QStringList out;
+        Query r = data.query(q.sql, q.params);
+        while (r.next())
+            out << r.value(QStringLiteral("PONo")).toString();
+        return out.join(u',');
+    };
+    const struct {
+        const char* scope;
+        const char* supplier;
+        QDate from, to;
+        const char* listed;
+    } cases[] = {
+        {"TC", "", QDate(2026, 12, 1), today, "NKH-1,NKH-2"},   // late on "Đến" and a date without time on "Từ"
+        {"", "NCC Gạo", QDate(2026, 11, 1), today, "NKH-1,NKH-3"},  // no supplier id: only in "TC"
+        {"", "NCC không có", QDate(2026, 11, 1), today, ""},
+        {"TC", "", today, QDate(2026, 12, 1), ""},                // "Từ" after "Đến": empty, not refused
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numbers(QString::fromLatin1(c.scope), QString::fromUtf8(c.supplier), c.from, c.to), QString::fromLatin1(c.listed))
+            << c.scope << " " << c.supplier;
 }

@@ -6,6 +6,7 @@
 #include "TfrmAddItemTo.h"
 #include "TfrmPreview.h"
 #include "TfrmPurchase.h"
+#include "TfrmPurchaseList.h"
 #include "UiSqlModel.h"
 
 #include <QApplication>
@@ -178,6 +179,46 @@ private slots:
         w.btAddClick();
         w.hide();
         QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblPurchase")).toInt(), 1);
+    }
+
+    void listsLoadTheChosenReceipt()
+    {
+        TestDb db;
+        seed(db.data());
+        db.data().exec(QStringLiteral("insert into TblSupplier (SupplierName, Active) values ('NCC Muối', 1)"));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        db.data().exec(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, SupplierID, SupplierName, SupplierAddress, NguoiGiaoHang) "
+                                      "values ('NKH-A', :D, 1, 'NCC Gạo Huế', 'Kho cũ', 'Anh Tâm'), ('NKH-B', :D, 2, 'NCC Muối', '', '')"),
+                       {today + QStringLiteral(" 18:30:00"), today});
+        ScriptedPrompt prompt;
+        TfrmPurchase w(db.data(), prompt);
+        w.show();
+        auto choose = [&](int rows, const QString& number) {
+            QTimer::singleShot(0, [&, rows, number] {
+                TfrmPurchaseList* list = w.purchaseList();
+                QVERIFY(list->isVisible());
+                QCOMPARE(list->model()->rowCount(), rows);
+                for (int r = 0; r < rows; ++r)
+                    if (list->model()->value(r, QStringLiteral("PONo")).toString() == number)
+                        list->grid()->setCurrentIndex(list->model()->index(r, 0));
+                list->btSelectClick();
+            });
+        };
+        choose(2, QStringLiteral("NKH-A"));
+        w.btDSPNKClick();
+        QCOMPARE(w.ePurchaseNo()->text(), QStringLiteral("NKH-A"));
+        QCOMPARE(w.MAddress()->toPlainText(), QStringLiteral("Kho cũ"));  // the stored address, not the supplier's
+        QCOMPARE(w.dbeNguoiGiao()->text(), QStringLiteral("Anh Tâm"));
+        QVERIFY(!w.btSave()->isEnabled());
+
+        // "Tìm phiếu nhập trước" during an empty entry drops it first, then lists the supplier's.
+        w.btAddClick();
+        w.CboSupplier()->setEditText(QStringLiteral("NCC Muối"));
+        choose(1, QStringLiteral("NKH-B"));
+        w.btCustomerTransClick();
+        QCOMPARE(w.ePurchaseNo()->text(), QStringLiteral("NKH-B"));
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblPurchase")).toInt(), 2);
+        QVERIFY(prompt.all.isEmpty());
     }
 
     void pickerShowsStockFieldsByTarget()

@@ -1,0 +1,25 @@
+#include "DocumentLists.h"
+
+#include "Tdata.h"
+
+namespace {
+// Stored dates carry a time; a bare "yyyy-MM-dd" bound on the first day keeps dates
+// written without one as well.
+QVariantList range(const QDate& from, const QDate& to)
+{
+    return {from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd 23:59:59"))};
+}
+}  // namespace
+
+namespace lists {
+ListQuery purchases(Tdata& data, const QString& scope, const QString& supplier, const QDate& from, const QDate& to)
+{
+    if (scope == QLatin1String("TC"))
+        return {QStringLiteral("select * from TblPurchase\nwhere PurchaseDate between :D1 and :D2\norder by PurchaseDate DESC"), range(from, to)};
+    const QVariant id = data.scalar(QStringLiteral("select SupplierID from TblSupplier\nwhere SupplierName = :C"), {supplier});
+    QVariantList params = range(from, to);
+    params << (id.isNull() ? QVariant(-1) : id);  // no such supplier: an empty list
+    return {QStringLiteral("select * from TblPurchase\nwhere (PurchaseDate between :D1 and :D2) and (SupplierID = :C)\norder by PurchaseDate DESC"),
+            params};
+}
+}  // namespace lists

@@ -1,6 +1,7 @@
 #include "PurchaseDocument.h"
 
 #include "AmountInWords.h"
+#include "DocumentRules.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
@@ -9,15 +10,8 @@
 QString PurchaseDocument::nextNumber(const QDate& today)
 {
     Query q = data_.query(QStringLiteral("select  *   from TblPurchase\nwhere  PurchaseID in (select max(PurchaseID) from TblPurchase )"));
-    int seq = 0;
-    if (q.next()) {
-        seq = q.value(QStringLiteral("PONo")).toString().mid(8, 5).toInt() + 1;
-    } else {
-        seq = data_.settings().value(QStringLiteral("StartPurchase")).toInt();
-        if (seq < 1)
-            seq = 1;
-    }
-    return QStringLiteral("NKH-%1%2").arg(today.year(), 4, 10, QChar(u'0')).arg(seq, 5, 10, QChar(u'0'));
+    return docs::nextNumber(QStringLiteral("NKH-"), q.next() ? q.value(QStringLiteral("PONo")) : QVariant(),
+                            data_.settings().value(QStringLiteral("StartPurchase")), today);
 }
 
 int PurchaseDocument::create(const QDate& today)
@@ -105,19 +99,14 @@ QSqlRecord PurchaseDocument::header(int purchaseId)
 
 void PurchaseDocument::checkEditable(const QDate& date)
 {
-    if (date.isValid() && data_.Check_Khoa(date.month(), date.year()))
-        throw Refusal(QStringLiteral("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "));
+    docs::checkEditable(data_, date);
 }
 
 void PurchaseDocument::check(int purchaseId, const PurchaseHeader& h, bool editing)
 {
     if (h.supplier.trimmed().isEmpty() || h.number.trimmed().isEmpty())
         throw Refusal(QStringLiteral("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"));
-    if (!h.date.isValid())
-        throw Refusal(QStringLiteral("Hãy nhập ngày chứng từ !"));
-    if (data_.Check_Khoa(h.date.month(), h.date.year()))
-        throw ClosedQuarter(editing ? QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !")
-                                    : QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"));
+    docs::checkSaveDate(data_, h.date, editing);
     if (data_.query(QStringLiteral("select * from TblPurchase\nwhere PurchaseID <> :ID and PONo = :O"), {purchaseId, h.number.trimmed()}).next())
         throw Refusal(duplicateNumber());
 }
@@ -152,25 +141,14 @@ void PurchaseDocument::cancelNew(int purchaseId)
 
 void PurchaseDocument::remove(int purchaseId, const QDate& date)
 {
-    if (date.isValid() && data_.Check_Khoa(date.month(), date.year()))
-        throw Refusal(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+    docs::checkDeletable(data_, date);
     cancelNew(purchaseId);
 }
 
 void PurchaseDocument::fillReceipt(rpt::Report& report, const QString& poNo)
 {
     Query h = data_.query(QStringLiteral("select * from TblPurchase where PONo = :N order by PurchaseID desc limit 1"), {poNo});
-    rpt::Dataset head;
-    head.name = QStringLiteral("frxDB_Purchase");
-    const QSqlRecord rec = h.record();
-    for (int i = 0; i < rec.count(); ++i)
-        head.columns << rec.fieldName(i);
-    if (!h.next())
-        throw Refusal(QStringLiteral("Không có phiếu nhập số \"%1\".").arg(poNo));
-    QVariantList row;
-    for (int i = 0; i < head.columns.size(); ++i)
-        row << h.value(i);
-    head.rows << row;
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, QStringLiteral("Không có phiếu nhập số \"%1\".").arg(poNo));
     const int id = h.value(QStringLiteral("PurchaseID")).toInt();
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
     report.addSettings(data_);

@@ -1,0 +1,133 @@
+#include "DeliveryDocument.h"
+
+#include "AmountInWords.h"
+#include "DocumentRules.h"
+#include "Formats.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+QString DeliveryDocument::nextNumber(const QDate& today)
+{
+    Query q = data_.query(QStringLiteral("select  *   from TblDelivery\nwhere  DeliveryID in (select max(DeliveryID) from TblDelivery where InvoiceType = 1 )"));
+    return docs::nextNumber(QStringLiteral("XKH-"), q.next() ? q.value(QStringLiteral("InvoiceNo")) : QVariant(),
+                            data_.settings().value(QStringLiteral("StartInvoice")), today);
+}
+
+int DeliveryDocument::create(const QDate& today)
+{
+    return data_
+        .query(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, InvoiceType, ID_Kho, TenKHO) values "
+                              "(:N, :D, 1, 1, (select TenKho from TblDMKho where ID_Kho = 1))"),
+               {nextNumber(today), today})
+        .lastInsertId()
+        .toInt();
+}
+
+void DeliveryDocument::addProduct(int deliveryId, int productId, double qty, double qtyOut, double price, double value,
+                                  const QString& unit)
+{
+    Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductID = :P"), {productId});
+    if (!p.next())
+        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
+    Query line = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere ProductID = :P and DeliveryID = :Pr"), {productId, deliveryId});
+    if (!line.next()) {
+        data_.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, ProductName, ProductCode, Qty_Invoice, Rate, "
+                                  "SubTotal, Dvt, Qty_Kho, TongGT_XuatKho) values (:D, :P, :N, :C, :Q, :R, :S, :U, :QK, :V)"),
+                   {deliveryId, productId, p.value(QStringLiteral("ProductName")), p.value(QStringLiteral("ProductCode")), qty, price,
+                    price * qty, unit, qtyOut, value});
+        return;
+    }
+    // The same product again: quantities and value add up; the line keeps its price and unit.
+    data_.exec(QStringLiteral("update TblDeliveryItem set SubTotal = :R * (Qty_Invoice + :Q), Qty_Invoice = Qty_Invoice + :Q, "
+                              "Qty_Kho = Qty_Kho + :QK, TongGT_XuatKho = TongGT_XuatKho + :V where DeliveryItemID = :I"),
+               {price, qty, qty, qtyOut, value, line.value(QStringLiteral("DeliveryItemID"))});
+}
+
+void DeliveryDocument::updateLine(int lineId, const QString& unit, double qty, double qtyOut, double rate, std::optional<double> typedValue)
+{
+    data_.exec(QStringLiteral("update TblDeliveryItem set Dvt = :U, Qty_Invoice = :Q, Qty_Kho = :QK, Rate = :R, TongGT_XuatKho = :V "
+                              "where DeliveryItemID = :I"),
+               {unit, qty, qtyOut, rate, typedValue.value_or(rate * qtyOut), lineId});
+}
+
+void DeliveryDocument::deleteLine(int lineId)
+{
+    data_.exec(QStringLiteral("delete from TblDeliveryItem where DeliveryItemID = :I"), {lineId});
+}
+
+double DeliveryDocument::total(int deliveryId)
+{
+    return data_.scalar(QStringLiteral("select total(TongGT_XuatKho) from TblDeliveryItem\nwhere DeliveryID = :ID"), {deliveryId}).toDouble();
+}
+
+int DeliveryDocument::lineCount(int deliveryId)
+{
+    return data_.scalar(QStringLiteral("select count(*) from TblDeliveryItem where DeliveryID = :ID"), {deliveryId}).toInt();
+}
+
+QSqlRecord DeliveryDocument::header(int deliveryId)
+{
+    Query q = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {deliveryId});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+void DeliveryDocument::checkEditable(const QDate& date) { docs::checkEditable(data_, date); }
+
+void DeliveryDocument::check(int deliveryId, const DeliveryHeader& h, bool editing)
+{
+    if (h.customer.trimmed().isEmpty() || h.number.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Tên khách hàng không được trống"));
+    docs::checkSaveDate(data_, h.date, editing);
+    if (data_.query(QStringLiteral("select * from TblDelivery\nwhere DeliveryID <> :ID and InvoiceNo = :O"), {deliveryId, h.number.trimmed()}).next())
+        throw Refusal(duplicateNumber());
+}
+
+void DeliveryDocument::save(int deliveryId, const DeliveryHeader& h, bool editing)
+{
+    check(deliveryId, h, editing);
+    Transaction t(data_);
+    Query sums = data_.query(QStringLiteral("select total(Qty_Kho) as QtyTotal, total(TongGT_XuatKho) as NetTotal  from TblDeliveryItem\n"
+                                            "where DeliveryID = :D "),
+                             {deliveryId});
+    sums.next();
+    const double net = sums.value(1).toDouble();
+    data_.exec(QStringLiteral("update TblDelivery set CustomerName = :C, CustomerAddress = :A, CustomerID = :CI, EmployeeID = 0, "
+                              "Masothue = :M, InvoiceDate = :D, InvoiceNo = :N, ID_Kho = :K, TenKHO = :TK, LyDoXuat = :L, "
+                              "GhiNhanDoanhThu = :G, SOCT_GOC = :SG, QtyTotal = :Q, SubTotal = :T, Tong_Chu = :W where DeliveryID = :ID"),
+               {h.customer.trimmed(), h.address, h.customerId, h.taxCode, h.date, h.number.trimmed(), h.khoId, h.khoName, h.reason,
+                h.revenue, h.sourceDocuments, qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), net,
+                net == 0 ? QString() : SoThanhChu(fmt::roundHalfEven(net)), deliveryId});
+    t.commit();
+}
+
+void DeliveryDocument::cancelNew(int deliveryId)
+{
+    Transaction t(data_);
+    data_.exec(QStringLiteral("Delete from TblDeliveryItem\nwhere DeliveryID = :ID "), {deliveryId});
+    data_.exec(QStringLiteral("Delete from TblDelivery\nwhere DeliveryID = :ID "), {deliveryId});
+    data_.exec(QStringLiteral("Delete from TblPayment\nwhere IDNo = :ID "), {deliveryId});
+    t.commit();
+}
+
+void DeliveryDocument::remove(int deliveryId, const QDate& date)
+{
+    docs::checkDeletable(data_, date);
+    Transaction t(data_);
+    data_.exec(QStringLiteral("Delete from TblDeliveryItem\nwhere DeliveryID = :ID "), {deliveryId});
+    data_.exec(QStringLiteral("delete from TblDelivery where DeliveryID = :ID"), {deliveryId});
+    t.commit();
+}
+
+void DeliveryDocument::fillIssue(rpt::Report& report, const QString& invoiceNo)
+{
+    Query h = data_.query(QStringLiteral("select * from TblDelivery where InvoiceNo = :N and InvoiceType = 1 order by DeliveryID desc limit 1"),
+                          {invoiceNo});
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, QStringLiteral("Không có phiếu xuất số \"%1\".").arg(invoiceNo));
+    const int id = h.value(QStringLiteral("DeliveryID")).toInt();
+    report.loadTemplate(QStringLiteral("PhieuXK.krp"));
+    report.addSettings(data_);
+    report.addDataset(std::move(head));
+    Query lines = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere DeliveryID = :D\norder by  DeliveryItemID"), {id});
+    report.addDataset(QStringLiteral("frxDB_Items"), lines);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Goods issues, which are the sales (TblDelivery, always InvoiceType 1, with lines in
+// TblDeliveryItem): numbering, adding and merging products, totals, the save checks.
+#include "Errors.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+class Tdata;
+namespace rpt {
+class Report;
+}
+
+struct DeliveryHeader {
+    QString customer;   // the customer box's text
+    int customerId = 0; // the customer of that name, 0 for none
+    QString address, taxCode;
+    QDate date;
+    QString number;     // InvoiceNo
+    int khoId = 1;
+    QString khoName, reason, sourceDocuments;
+    bool revenue = true;  // "Ghi sổ doanh thu bán hàng"
+};
+
+class DeliveryDocument {
+public:
+    static QString duplicateNumber() { return QStringLiteral("Số chứng từ này đã có,hãy kiểm tra lại !"); }
+
+    explicit DeliveryDocument(Tdata& data) : data_(data) {}
+
+    // "XKH-" + the clock's year + one more than the newest issue's sequence
+    // (StartInvoice, or 1, for the first issue).
+    QString nextNumber(const QDate& today = QDate::currentDate());
+    int create(const QDate& today = QDate::currentDate());
+    // The product's line gets the quantities and the value added (its price stays), or
+    // a new line is appended. Nothing for an unknown product id.
+    void addProduct(int deliveryId, int productId, double qty, double qtyOut, double price, double value, const QString& unit);
+    // A committed grid edit: the line value follows price × issued quantity, unless the
+    // value itself was typed (`typedValue`).
+    void updateLine(int lineId, const QString& unit, double qty, double qtyOut, double rate, std::optional<double> typedValue = {});
+    void deleteLine(int lineId);
+    double total(int deliveryId);
+    int lineCount(int deliveryId);
+    void check(int deliveryId, const DeliveryHeader& h, bool editing);
+    // Checks, then writes the header with its totals and words in one transaction.
+    void save(int deliveryId, const DeliveryHeader& h, bool editing);
+    // Drops a new issue with its lines and any payment recorded against it.
+    void cancelNew(int deliveryId);
+    void checkEditable(const QDate& date);
+    // A saved issue and its lines (its payments stay).
+    void remove(int deliveryId, const QDate& date);
+    QSqlRecord header(int deliveryId);
+    // PhieuXK.krp with the issue of this number and its lines.
+    void fillIssue(rpt::Report& report, const QString& invoiceNo);
+
+private:
+    Tdata& data_;
+};

@@ -131,3 +131,30 @@ TEST(Cli, CloseAndReopenQuarters)
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(run({QStringLiteral("check-lock"), QStringLiteral("2"), QStringLiteral("2025")}).out, QStringLiteral("open\n"));
 }
+
+TEST(Cli, PrintsStoredReceiptsAndIssues)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    db.data().exec(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, SupplierName) values ('NKH-202600001', '2026-12-01', 'NCC Gạo')"));
+    db.data().exec(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, InvoiceType, CustomerName) values "
+                                  "('XKH-202600001', '2026-12-02', 1, 'Chị Lan'), ('XKH-202600002', '2026-12-02', 2, 'Khác')"));
+    const struct {
+        const char* kind;
+        const char* number;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"receipt", "NKH-202600001", 0, "Đã in phiếu NKH-202600001"},
+        {"issue", "XKH-202600001", 0, "Đã in phiếu XKH-202600001"},
+        {"issue", "XKH-202600002", 2, "Không có phiếu xuất số"},  // not a goods issue
+        {"receipt", "NKH-9", 2, "Không có phiếu nhập số"},
+    };
+    for (const auto& c : cases) {
+        const QString out = db.dir() + QStringLiteral("/phieu.pdf");
+        const CliRun r = cli({QStringLiteral("--db"), db.path(), QStringLiteral("print"), QLatin1String(c.kind), QLatin1String(c.number),
+                              QStringLiteral("--out"), out});
+        EXPECT_EQ(r.code, c.code) << c.number;
+        EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.says))) << (r.out + r.err).toStdString();
+    }
+}

@@ -22,4 +22,14 @@ ListQuery purchases(Tdata& data, const QString& scope, const QString& supplier, 
     return {QStringLiteral("select * from TblPurchase\nwhere (PurchaseDate between :D1 and :D2) and (SupplierID = :C)\norder by PurchaseDate DESC"),
             params};
 }
+
+ListQuery invoices(const QString& scope, int customerId, const QDate& from, const QDate& to)
+{
+    if (scope == QLatin1String("KH"))
+        return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and (CustomerID = :C) and (InvoiceType = 1)\n"
+                               "order by InvoiceDate DESC"),
+                range(from, to) << customerId};
+    return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and  (InvoiceType = 1)\norder by InvoiceDate DESC"),
+            range(from, to)};
+}
 }  // namespace lists

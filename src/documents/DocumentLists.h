@@ -17,4 +17,7 @@ namespace lists {
 // them; any other scope those of the supplier named `supplier` (nothing when no
 // supplier has that name).
 ListQuery purchases(Tdata& data, const QString& scope, const QString& supplier, const QDate& from, const QDate& to);
+// Goods issues (InvoiceType 1 only) from `from` to `to`: scope "KH" those of the
+// customer with this id, any other scope all of them.
+ListQuery invoices(const QString& scope, int customerId, const QDate& from, const QDate& to);
 }  // namespace lists

@@ -8,7 +8,7 @@
 #include "Tdata.h"
 #include "TfrmAddItemTo.h"
 #include "TfrmPreview.h"
-#include "TfrmPurchaseList.h"
+#include "UiDocumentList.h"
 #include "TfrmSupplier.h"
 #include "UiWidgets.h"
 

@@ -1,4 +1,5 @@
 #include "DeliveryDocument.h"
+#include "DocumentLists.h"
 #include "Fixtures.h"
 #include "RefusalOf.h"
 #include "TestDb.h"
@@ -108,4 +109,22 @@ TEST(DeliveryCancel, NewIssueTakesItsPaymentsAlong)
     doc.remove(b, today);  // deleting a saved issue leaves its payments
     EXPECT_EQ(data.scalar(QStringLiteral("select group_concat(Amount) from TblPayment")).toString(), QStringLiteral("2000.0"));
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblDelivery")).toInt(), 0);
+}
+
+TEST(DeliveryList, OnlyGoodsIssuesOfTheScope)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, InvoiceType, CustomerID) values "
+                             "('XKH-1', '2026-12-12 23:59:00', 1, 7), ('XKH-2', '2026-12-10', 1, 0), ('XKH-3', '2026-12-11', 2, 7)"));
+    auto numbers = [&](const QString& scope, int customer) {
+        const ListQuery q = lists::invoices(scope, customer, QDate(2026, 12, 1), today);
+        QStringList out;
+        Query r = data.query(q.sql, q.params);
+        while (r.next())
+            out << r.value(QStringLiteral("InvoiceNo")).toString();
+        return out.join(u',');
+    };
+    EXPECT_EQ(numbers(QStringLiteral("TC"), 0), QStringLiteral("XKH-1,XKH-2"));
+    EXPECT_EQ(numbers(QStringLiteral("KH"), 7), QStringLiteral("XKH-1"));
 }

@@ -6,7 +6,7 @@
 #include "TfrmAddItemTo.h"
 #include "TfrmPreview.h"
 #include "TfrmPurchase.h"
-#include "TfrmPurchaseList.h"
+#include "UiDocumentList.h"
 #include "UiSqlModel.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "TfrmPurchase.h"
 
-#include "AmountInWords.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
@@ -10,6 +9,7 @@
 #include "TfrmPreview.h"
 #include "UiDocumentList.h"
 #include "TfrmSupplier.h"
+#include "UiDocumentParts.h"
 #include "UiWidgets.h"
 
 #include <QComboBox>
@@ -28,21 +28,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = QStringLiteral("<< Thêm mới >>");
-const QString separator = QStringLiteral("=============");
+using docui::addNew;
+using docui::separator;
 
 enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal, ColCount };
 }  // namespace
-
-void UiLineGrid::commitPending()
-{
-    if (state() != QAbstractItemView::EditingState)
-        return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
 
 TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     : QWidget(parent), data_(data), prompt_(prompt), doc_(data)
@@ -238,10 +228,7 @@ bool TfrmPurchase::hasLines()
 void TfrmPurchase::loadWarehouses()
 {
     try {
-        dblkKhoNhap_->clear();
-        Query q = data_.query(QStringLiteral("select * from TblDMKho\norder by ID_Kho"));
-        while (q.next())
-            dblkKhoNhap_->addItem(q.value(QStringLiteral("TenKho")).toString(), q.value(QStringLiteral("ID_Kho")));
+        docui::fillWarehouses(dblkKhoNhap_, data_);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -250,16 +237,12 @@ void TfrmPurchase::loadWarehouses()
 void TfrmPurchase::loadSuppliers()
 {
     filling_ = true;
-    CboSupplier_->clear();
-    CboSupplier_->addItems({QString(), addNew, separator});
     try {
-        Query q = data_.query(QStringLiteral("select * from TblSupplier\nwhere Active = 1\norder by SupplierName"));
-        while (q.next())
-            CboSupplier_->addItem(q.value(QStringLiteral("SupplierName")).toString());
+        docui::fillPartyBox(CboSupplier_, docui::names(data_, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName")));
     } catch (const HkdError& e) {
+        docui::fillPartyBox(CboSupplier_, {});
         prompt_.error(e.text());
     }
-    CboSupplier_->setCurrentIndex(0);
     filling_ = false;
 }
 
@@ -353,26 +336,15 @@ void TfrmPurchase::loadLines()
         try {
             Query q = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {purchaseId_});
             while (q.next()) {
-                QList<QStandardItem*> row;
-                auto text = [&row](const QString& s, bool editable) {
-                    auto* item = new QStandardItem(s);
-                    item->setEditable(editable);
-                    row << item;
-                };
-                auto figure = [&row](const QString& s, bool editable) {
-                    auto* item = new QStandardItem(s);
-                    item->setEditable(editable);
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    row << item;
-                };
-                text(q.value(QStringLiteral("ProductCode")).toString(), false);
+                using docui::lineCell;
+                QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductCode")).toString(), false),
+                                          lineCell(q.value(QStringLiteral("ProductName")).toString(), false),
+                                          lineCell(q.value(QStringLiteral("UnitName")).toString(), true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("Qty")).toDouble()), true, true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("Qty_NhapKHo")).toDouble()), true, true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true, true),
+                                          lineCell(fmt::amount(q.value(QStringLiteral("SubTotal")).toDouble()), false, true)};
                 row[0]->setData(q.value(QStringLiteral("PurchaseItemID")), Qt::UserRole);
-                text(q.value(QStringLiteral("ProductName")).toString(), false);
-                text(q.value(QStringLiteral("UnitName")).toString(), true);
-                figure(fmt::number(q.value(QStringLiteral("Qty")).toDouble()), true);
-                figure(fmt::number(q.value(QStringLiteral("Qty_NhapKHo")).toDouble()), true);
-                figure(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true);
-                figure(fmt::amount(q.value(QStringLiteral("SubTotal")).toDouble()), false);
                 lines_->appendRow(row);
             }
         } catch (const HkdError& e) {
@@ -387,15 +359,8 @@ void TfrmPurchase::loadLines()
 
 void TfrmPurchase::showTotal()
 {
-    if (!purchaseId_ || lines_->rowCount() == 0) {
-        eTongGtNhapKho_->clear();
-        dbeSoTienVBC_->clear();
-        return;
-    }
     try {
-        const double total = doc_.total(purchaseId_);
-        eTongGtNhapKho_->setText(fmt::amount(total));
-        dbeSoTienVBC_->setText(SoThanhChu(total));
+        docui::showTotal(eTongGtNhapKho_, dbeSoTienVBC_, purchaseId_ && lines_->rowCount() > 0, purchaseId_ ? doc_.total(purchaseId_) : 0);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

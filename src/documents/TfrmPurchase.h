@@ -4,7 +4,6 @@
 // the entry state and locks the main toolbar during an entry.
 #include "PurchaseDocument.h"
 
-#include <QTableView>
 #include <QWidget>
 #include <functional>
 
@@ -18,13 +17,7 @@ class QStandardItem;
 class QStandardItemModel;
 class TfrmAddItemTo;
 class TfrmPurchaseList;
-
-// The line grid: a pending cell edit can be committed before a save.
-class UiLineGrid : public QTableView {
-public:
-    using QTableView::QTableView;
-    void commitPending();
-};
+class UiLineGrid;
 
 class TfrmPurchase : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "UiDocumentsWiring.h"
 
+#include "TfrmInvoice.h"
 #include "TfrmMain.h"
 #include "TfrmPurchase.h"
 
@@ -13,4 +14,5 @@ void wireDocuments(TfrmMain& main, Tdata& data, Prompt& prompt)
             main.daluu_forAdmin();
     });
     main.setWorkWindow(ToolButton::btPurchase, purchase);
+    main.setWorkWindow(ToolButton::btInvoice, new TfrmInvoice(data, prompt));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The trading documents in the main window: goods receipts and their item picker.
+// The trading documents in the main window: goods receipts and goods issues.
 class Prompt;
 class Tdata;
 class TfrmMain;

@@ -106,7 +106,7 @@ private slots:
         w.show();
         w.forAdmin();
         QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btBackup,
-                                                      ToolButton::btKhoaSo, ToolButton::btTienluong, ToolButton::btThuChi, ToolButton::btPurchase,
+                                                      ToolButton::btKhoaSo, ToolButton::btTienluong, ToolButton::btThuChi, ToolButton::btPurchase, ToolButton::btInvoice,
                                                       ToolButton::btHelp, ToolButton::btExit}));
         // The hub opens in the work area; nothing behind its buttons yet.
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);

@@ -1,0 +1,579 @@
+#include "TfrmInvoice.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "TfrmAddItemTo.h"
+#include "TfrmCustomer.h"
+#include "TfrmPreview.h"
+#include "UiDocumentList.h"
+#include "UiDocumentParts.h"
+#include "UiWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+using docui::addNew;
+using docui::separator;
+
+enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyOut, ColRate, ColValue, ColCount };
+}  // namespace
+
+TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
+    : QWidget(parent), data_(data), prompt_(prompt), doc_(data)
+{
+    setObjectName(QStringLiteral("frmInvoice"));
+    CboCustomer_ = new QComboBox;
+    CboCustomer_->setEditable(true);
+    CboCustomer_->setInsertPolicy(QComboBox::NoInsert);
+    CboCustomer_->setMinimumWidth(300);
+    MAddress_ = new QPlainTextEdit;
+    MAddress_->setReadOnly(true);
+    MAddress_->setFixedHeight(48);
+    dbeMasothue_ = new QLineEdit;
+    eDate_ = new QDateEdit;
+    eDate_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    eDate_->setCalendarPopup(true);
+    eInvoiceNo_ = new QLineEdit;
+    eInvoiceNo_->setReadOnly(true);
+    btCustomerTrans_ = new QPushButton(QStringLiteral("Tìm phiếu trước"));
+    dbcheckNKSC_ = new QCheckBox(QStringLiteral("Ghi sổ doanh thu bán hàng"));
+    dblkKhoNhap_ = new QComboBox;
+    dbeLydoxuat_ = new QLineEdit;
+
+    auto* customer = new QGroupBox;
+    auto* cg = new QGridLayout(customer);
+    cg->addWidget(new QLabel(QStringLiteral("Khách hàng:")), 0, 0);
+    cg->addWidget(CboCustomer_, 0, 1);
+    cg->addWidget(new QLabel(QStringLiteral("Ngày C.Từ:")), 0, 2);
+    cg->addWidget(eDate_, 0, 3);
+    cg->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0, Qt::AlignTop);
+    cg->addWidget(MAddress_, 1, 1, 2, 1);
+    cg->addWidget(new QLabel(QStringLiteral("Số C.từ:")), 1, 2);
+    cg->addWidget(eInvoiceNo_, 1, 3);
+    cg->addWidget(btCustomerTrans_, 2, 3);
+    cg->addWidget(new QLabel(QStringLiteral("Mã số thuế:")), 3, 0);
+    cg->addWidget(dbeMasothue_, 3, 1);
+    cg->addWidget(dbcheckNKSC_, 3, 2, 1, 2);
+    cg->setColumnStretch(1, 1);
+    auto* store = new QGroupBox(QStringLiteral("Xuất kho"));
+    auto* kg = new QGridLayout(store);
+    kg->addWidget(new QLabel(QStringLiteral("Kho Xuất")), 0, 0);
+    kg->addWidget(dblkKhoNhap_, 0, 1);
+    kg->addWidget(new QLabel(QStringLiteral("Lý do")), 1, 0);
+    kg->addWidget(dbeLydoxuat_, 1, 1);
+    kg->setColumnStretch(1, 1);
+    kg->setRowStretch(2, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(customer, 3);
+    top->addWidget(store, 2);
+
+    lines_ = new QStandardItemModel(0, ColCount, this);
+    lines_->setHorizontalHeaderLabels({QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
+                                       QStringLiteral("Số lượng yêu cầu"), QStringLiteral("Số lượng thực xuất"), QStringLiteral("Đơn giá"),
+                                       QStringLiteral("Thành tiền")});
+    grid_ = new UiLineGrid;
+    grid_->setModel(lines_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setAlternatingRowColors(true);
+    grid_->verticalHeader()->hide();
+    auto* hints = makeNote(QStringLiteral("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
+                                          "vào phiếu xuất)\n\n(5. Lưu và in phiếu)"));
+    hints->setStyleSheet(QStringLiteral("color: #c00000;"));
+    hints->setAlignment(Qt::AlignTop);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(hints);
+    middle->addWidget(grid_, 1);
+
+    btAddItem_ = new QPushButton(QStringLiteral("+ Thêm sản phẩm vào phiếu"));
+    btDelrow_ = new QPushButton(QStringLiteral("- Xóa sản phẩm khỏi phiếu"));
+    eTongtienhang_ = new QLineEdit;
+    eTongtienhang_->setReadOnly(true);
+    eTongtienhang_->setAlignment(Qt::AlignRight);
+    dbeSoTienVBC_ = new QLineEdit;
+    dbeSoTienVBC_->setReadOnly(true);
+    dbeSoCT_Goc_ = new QLineEdit;
+    auto* under = new QGridLayout;
+    under->addWidget(btAddItem_, 0, 0);
+    under->addWidget(btDelrow_, 0, 1);
+    under->addWidget(new QLabel(QStringLiteral("Tổng tiền hàng")), 0, 3, Qt::AlignRight);
+    under->addWidget(eTongtienhang_, 0, 4);
+    under->addWidget(new QLabel(QStringLiteral("- Tổng số tiền (Viết bằng chữ):")), 1, 0);
+    under->addWidget(dbeSoTienVBC_, 1, 1, 1, 4);
+    under->addWidget(new QLabel(QStringLiteral("- Số chứng từ gốc kèm theo:")), 2, 0);
+    under->addWidget(dbeSoCT_Goc_, 2, 1, 1, 4);
+    under->setColumnStretch(2, 1);
+
+    auto* bar = new QHBoxLayout;
+    auto button = [bar](const QString& text) {
+        auto* b = new QPushButton(text);
+        bar->addWidget(b);
+        return b;
+    };
+    btAdd_ = button(QStringLiteral("Thêm mới"));
+    btSave_ = button(QStringLiteral("Lưu"));
+    btEdit_ = button(QStringLiteral("Sửa"));
+    btCancel_ = button(QStringLiteral("Bỏ qua"));
+    btprint_ = button(QStringLiteral("In"));
+    btDSDH_ = button(QStringLiteral("Danh sách Phiếu xuất kho"));
+    btDel_ = button(QStringLiteral("Xóa Phiếu"));
+    bar->addStretch();
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(makeHeader(QStringLiteral("Xuất kho & Bán hàng")));
+    v->addLayout(top);
+    v->addLayout(middle, 1);
+    v->addLayout(under);
+    v->addLayout(bar);
+
+    picker_ = new TfrmAddItemTo(data_, prompt_, this);
+    invoiceList_ = new TfrmInvoiceList(data_, prompt_, [this](int id) { loadIssue(id); }, this);
+
+    connect(CboCustomer_, &QComboBox::activated, this, &TfrmInvoice::customerChosen);
+    connect(CboCustomer_, &QComboBox::currentTextChanged, this, &TfrmInvoice::customerTextChanged);
+    connect(btCustomerTrans_, &QPushButton::clicked, this, &TfrmInvoice::btCustomerTransClick);
+    connect(btDSDH_, &QPushButton::clicked, this, &TfrmInvoice::btDSDHClick);
+    connect(lines_, &QStandardItemModel::itemChanged, this, &TfrmInvoice::lineEdited);
+    connect(btAddItem_, &QPushButton::clicked, this, &TfrmInvoice::btAddItemClick);
+    connect(btDelrow_, &QPushButton::clicked, this, &TfrmInvoice::btDelrowClick);
+    connect(btAdd_, &QPushButton::clicked, this, &TfrmInvoice::btAddClick);
+    connect(btSave_, &QPushButton::clicked, this, &TfrmInvoice::btSaveClick);
+    connect(btEdit_, &QPushButton::clicked, this, &TfrmInvoice::btEditClick);
+    connect(btCancel_, &QPushButton::clicked, this, &TfrmInvoice::btCancelClick);
+    connect(btprint_, &QPushButton::clicked, this, &TfrmInvoice::btprintClick);
+    connect(btDel_, &QPushButton::clicked, this, &TfrmInvoice::btDelClick);
+    setEntry(false);
+}
+
+void TfrmInvoice::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    try {
+        docui::fillWarehouses(dblkKhoNhap_, data_);
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+    }
+    loadCustomers();
+    setEntry(false);
+    clearWindow();
+}
+
+void TfrmInvoice::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    if (!leaveEntry())
+        setEntry(false);
+    mode_.clear();
+}
+
+bool TfrmInvoice::leaveEntry()
+{
+    if (!btSave_->isEnabled())
+        return true;
+    bool hasLines = true;
+    try {
+        hasLines = deliveryId_ && doc_.lineCount(deliveryId_) > 0;
+    } catch (const HkdError&) {
+    }
+    if (!hasLines) {
+        btCancelClick();
+        return true;
+    }
+    // Lines were entered: keep them, for a walk-in customer if none was chosen.
+    if (CboCustomer_->currentText().trimmed().isEmpty())
+        CboCustomer_->setCurrentText(QStringLiteral("Khách Vãng Lai"));
+    return save();
+}
+
+void TfrmInvoice::loadCustomers()
+{
+    filling_ = true;
+    try {
+        docui::fillPartyBox(CboCustomer_, docui::names(data_, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName")));
+    } catch (const HkdError& e) {
+        docui::fillPartyBox(CboCustomer_, {});
+        prompt_.error(e.text());
+    }
+    filling_ = false;
+}
+
+void TfrmInvoice::customerChosen(int index)
+{
+    if (index == 1 && CboCustomer_->itemText(1) == addNew) {
+        TfrmNewCustomer editor(data_, prompt_, this);
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.exec();
+        loadCustomers();
+        customerTextChanged(QString());
+    } else if (index == 2 && CboCustomer_->itemText(2) == separator) {
+        CboCustomer_->setCurrentIndex(0);
+        MAddress_->clear();
+    }
+}
+
+void TfrmInvoice::customerTextChanged(const QString& text)
+{
+    if (filling_)
+        return;
+    MAddress_->clear();
+    if (text.isEmpty() || !isVisible())
+        return;
+    try {
+        Query q = data_.query(QStringLiteral("select * from TblCustomer\nwhere CustomerName = :C"), {text});
+        customerId_ = 0;
+        if (q.next()) {
+            const QString address = q.value(QStringLiteral("Address")).toString();
+            if (!address.isEmpty())
+                MAddress_->setPlainText(address);
+            const QString mst = q.value(QStringLiteral("MST")).toString();
+            if (!mst.isEmpty())
+                dbeMasothue_->setText(mst);
+            customerId_ = q.value(QStringLiteral("CustomerID")).toInt();
+        }
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    showTotal();
+}
+
+void TfrmInvoice::clearWindow()
+{
+    filling_ = true;
+    deliveryId_ = 0;
+    customerId_ = 0;
+    CboCustomer_->setCurrentIndex(0);
+    CboCustomer_->setEditText(QString());
+    filling_ = false;
+    MAddress_->clear();
+    dbeMasothue_->clear();
+    eDate_->setDate(QDate::currentDate());
+    eInvoiceNo_->clear();
+    dbeLydoxuat_->clear();
+    dbeSoCT_Goc_->clear();
+    dbcheckNKSC_->setChecked(true);
+    dblkKhoNhap_->setCurrentIndex(0);
+    loadLines();
+}
+
+void TfrmInvoice::setEntry(bool entry)
+{
+    for (QWidget* w : {static_cast<QWidget*>(btSave_), static_cast<QWidget*>(btCancel_), static_cast<QWidget*>(btAddItem_),
+                       static_cast<QWidget*>(btDelrow_), static_cast<QWidget*>(CboCustomer_), static_cast<QWidget*>(eDate_),
+                       static_cast<QWidget*>(dbcheckNKSC_), static_cast<QWidget*>(dblkKhoNhap_)})
+        w->setEnabled(entry);
+    for (QWidget* w : {static_cast<QWidget*>(btAdd_), static_cast<QWidget*>(btEdit_), static_cast<QWidget*>(btDel_),
+                       static_cast<QWidget*>(btprint_), static_cast<QWidget*>(btDSDH_)})
+        w->setEnabled(!entry);
+    for (QLineEdit* e : {dbeMasothue_, dbeLydoxuat_, dbeSoCT_Goc_})
+        e->setReadOnly(!entry);
+    grid_->setEditTriggers(entry ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
+}
+
+void TfrmInvoice::loadLines()
+{
+    filling_ = true;
+    lines_->removeRows(0, lines_->rowCount());
+    if (deliveryId_) {
+        try {
+            Query q = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere DeliveryID = :D\norder by  DeliveryItemID"), {deliveryId_});
+            while (q.next()) {
+                using docui::lineCell;
+                QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductCode")).toString(), false),
+                                          lineCell(q.value(QStringLiteral("ProductName")).toString(), false),
+                                          lineCell(q.value(QStringLiteral("Dvt")).toString(), true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("Qty_Invoice")).toDouble()), true, true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("Qty_Kho")).toDouble()), true, true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true, true),
+                                          lineCell(fmt::number(q.value(QStringLiteral("TongGT_XuatKho")).toDouble()), true, true)};
+                row[0]->setData(q.value(QStringLiteral("DeliveryItemID")), Qt::UserRole);
+                lines_->appendRow(row);
+            }
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+    }
+    filling_ = false;
+    grid_->resizeColumnsToContents();
+    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    showTotal();
+}
+
+void TfrmInvoice::showTotal()
+{
+    try {
+        docui::showTotal(eTongtienhang_, dbeSoTienVBC_, deliveryId_ && lines_->rowCount() > 0, deliveryId_ ? doc_.total(deliveryId_) : 0);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmInvoice::lineEdited(QStandardItem* item)
+{
+    if (filling_ || !deliveryId_)
+        return;
+    const int row = item->row();
+    const int lineId = lines_->item(row, ColCode)->data(Qt::UserRole).toInt();
+    const int cols[4] = {ColQty, ColQtyOut, ColRate, ColValue};
+    double figures[4];
+    for (int i = 0; i < 4; ++i) {
+        const QString text = lines_->item(row, cols[i])->text();
+        const auto n = fmt::parseNumber(text);
+        if (!n) {
+            prompt_.error(fmt::notANumber(lines_->horizontalHeaderItem(cols[i])->text(), text));
+            QTimer::singleShot(0, this, &TfrmInvoice::loadLines);
+            return;
+        }
+        figures[i] = *n;
+    }
+    // A value typed into "Thành tiền" stands; any other committed change recomputes it.
+    const std::optional<double> typed = item->column() == ColValue ? std::optional<double>(figures[3]) : std::nullopt;
+    try {
+        doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2], typed);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        QTimer::singleShot(0, this, &TfrmInvoice::loadLines);
+        return;
+    }
+    filling_ = true;
+    for (int i = 0; i < 3; ++i)
+        lines_->item(row, cols[i])->setText(fmt::number(figures[i]));
+    lines_->item(row, ColValue)->setText(fmt::number(typed.value_or(figures[1] * figures[2])));
+    filling_ = false;
+    showTotal();
+}
+
+DeliveryHeader TfrmInvoice::header() const
+{
+    DeliveryHeader h;
+    h.customer = CboCustomer_->currentText();
+    h.customerId = customerId_;
+    h.address = MAddress_->toPlainText();
+    h.taxCode = dbeMasothue_->text();
+    h.date = eDate_->date();
+    h.number = eInvoiceNo_->text();
+    h.khoId = dblkKhoNhap_->currentData().isValid() ? dblkKhoNhap_->currentData().toInt() : 1;
+    h.khoName = dblkKhoNhap_->currentText();
+    h.reason = dbeLydoxuat_->text();
+    h.sourceDocuments = dbeSoCT_Goc_->text();
+    h.revenue = dbcheckNKSC_->isChecked();
+    return h;
+}
+
+void TfrmInvoice::btAddClick()
+{
+    clearWindow();
+    try {
+        deliveryId_ = doc_.create();
+    } catch (const HkdError&) {
+        deliveryId_ = 0;
+        prompt_.error(QStringLiteral("Không thể lưu, vui lòng đóng chương trình và khởi động lại"));
+        return;
+    }
+    eInvoiceNo_->setText(doc_.header(deliveryId_).value(QStringLiteral("InvoiceNo")).toString());
+    dblkKhoNhap_->setCurrentIndex(std::max(0, dblkKhoNhap_->findData(1)));
+    loadLines();
+    setEntry(true);
+    mode_ = QStringLiteral("INSERT");
+    loadCustomers();
+    CboCustomer_->setFocus();
+}
+
+void TfrmInvoice::btAddItemClick()
+{
+    if (!deliveryId_ || !btSave_->isEnabled())
+        return;
+    const int id = deliveryId_;
+    picker_->setTarget(QStringLiteral("INVOICE"), [this, id](const PickedItem& item) {
+        const PickedItem::Figures f = item.figures();
+        doc_.addProduct(id, item.productId, f.qty, f.stockQty, f.price, f.stockValue, item.unit);
+        loadLines();
+    });
+    picker_->exec();
+}
+
+void TfrmInvoice::btDelrowClick()
+{
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid() || !btSave_->isEnabled())
+        return;
+    try {
+        doc_.deleteLine(lines_->item(current.row(), ColCode)->data(Qt::UserRole).toInt());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    loadLines();
+}
+
+void TfrmInvoice::btSaveClick()
+{
+    if (btSave_->isEnabled())
+        save();
+}
+
+bool TfrmInvoice::save()
+{
+    grid_->commitPending();
+    const DeliveryHeader h = header();
+    const bool editing = mode_ == QLatin1String("EDIT");
+    try {
+        doc_.check(deliveryId_, h, editing);
+    } catch (const ClosedQuarter& e) {
+        prompt_.error(e.text());
+        btCancelClick();
+        if (!editing && isVisible())
+            btAddClick();
+        return false;
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        if (e.text() == DeliveryDocument::duplicateNumber())
+            eInvoiceNo_->setFocus();
+        return false;
+    }
+    if (!prompt_.confirm(QStringLiteral("Bạn muốn lưu hóa đơn này ?")))
+        return false;
+    try {
+        doc_.save(deliveryId_, h, editing);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return false;
+    }
+    setEntry(false);
+    mode_.clear();
+    return true;
+}
+
+void TfrmInvoice::btCancelClick()
+{
+    if (!btSave_->isEnabled() || !deliveryId_)
+        return;
+    if (mode_ == QLatin1String("INSERT")) {
+        try {
+            doc_.cancelNew(deliveryId_);
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+        clearWindow();
+    } else if (mode_ == QLatin1String("EDIT")) {
+        loadIssue(deliveryId_);  // header changes are dropped; lines already written stay
+    } else {
+        return;
+    }
+    setEntry(false);
+}
+
+void TfrmInvoice::btEditClick()
+{
+    if (!deliveryId_ || btSave_->isEnabled())
+        return;
+    try {
+        doc_.checkEditable(eDate_->date());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    setEntry(true);
+    mode_ = QStringLiteral("EDIT");
+}
+
+void TfrmInvoice::btDelClick()
+{
+    if (!deliveryId_ || btSave_->isEnabled())
+        return;
+    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa đơn hàng này ?")))
+        return;
+    try {
+        doc_.remove(deliveryId_, eDate_->date());
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    loadCustomers();
+    setEntry(false);
+    clearWindow();
+}
+
+void TfrmInvoice::btprintClick()
+{
+    if (!deliveryId_ || btSave_->isEnabled())
+        return;
+    try {
+        rpt::Report report;
+        doc_.fillIssue(report, eInvoiceNo_->text());
+        TfrmPreview::preview(report, prompt_, this);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmInvoice::btCustomerTransClick()
+{
+    if (CboCustomer_->currentText().trimmed().isEmpty()) {
+        prompt_.info(QStringLiteral("Chưa thấy khách hàng, Vui lòng chọn khách hàng !"));
+        return;
+    }
+    // The entry ends first, as when leaving the window, so that no numbered issue
+    // without a customer is left behind.
+    const int customer = customerId_;
+    if (!leaveEntry())
+        return;
+    mode_.clear();
+    invoiceList_->setScope(QStringLiteral("KH"), customer);
+    invoiceList_->exec();
+}
+
+void TfrmInvoice::btDSDHClick()
+{
+    mode_.clear();
+    invoiceList_->setScope(QStringLiteral("TC"), 0);
+    invoiceList_->exec();
+}
+
+void TfrmInvoice::loadIssue(int deliveryId)
+{
+    QSqlRecord r;
+    try {
+        r = doc_.header(deliveryId);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
+    if (r.isEmpty())
+        return;
+    deliveryId_ = deliveryId;
+    filling_ = true;
+    CboCustomer_->setEditText(r.value(QStringLiteral("CustomerName")).toString());
+    filling_ = false;
+    customerId_ = r.value(QStringLiteral("CustomerID")).toInt();
+    MAddress_->setPlainText(r.value(QStringLiteral("CustomerAddress")).toString());
+    dbeMasothue_->setText(r.value(QStringLiteral("Masothue")).toString());
+    eDate_->setDate(fmt::dateFromDb(r.value(QStringLiteral("InvoiceDate"))));
+    eInvoiceNo_->setText(r.value(QStringLiteral("InvoiceNo")).toString());
+    dblkKhoNhap_->setCurrentIndex(std::max(0, dblkKhoNhap_->findData(r.value(QStringLiteral("ID_Kho")).toInt())));
+    dbeLydoxuat_->setText(r.value(QStringLiteral("LyDoXuat")).toString());
+    dbeSoCT_Goc_->setText(r.value(QStringLiteral("SOCT_GOC")).toString());
+    dbcheckNKSC_->setChecked(r.value(QStringLiteral("GhiNhanDoanhThu")).toInt() != 0);
+    loadLines();
+    setEntry(false);
+}

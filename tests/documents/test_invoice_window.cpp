@@ -1,0 +1,132 @@
+// The goods-issue window: a sale end to end, printed; a sale left open when the window
+// goes away; looking up earlier issues during an entry.
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmAddItemTo.h"
+#include "TfrmInvoice.h"
+#include "TfrmPreview.h"
+#include "UiDocumentList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+void seed(Tdata& data)
+{
+    data.exec(QStringLiteral("insert into TblCustomer (CustomerName, Address, MST, Active) values ('Chị Lan', 'Chợ Bến Ngự', '3300123456', 1)"));
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, ProductCost, RetailPrice) values "
+                             "('G1', 'Gạo ST25', 'Bao', 250000, 300000), ('M1', 'Muối i-ốt', 'Gói', 4500, 6000)"));
+}
+}  // namespace
+
+class TestInvoiceWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saleIsSavedAndPrinted()
+    {
+        qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        TfrmInvoice w(db.data(), prompt);
+        w.show();
+        w.btAddClick();
+        QCOMPARE(w.eInvoiceNo()->text(), QStringLiteral("XKH-%1").arg(QDate::currentDate().year()) + QStringLiteral("00001"));
+        w.CboCustomer()->setCurrentIndex(w.CboCustomer()->findText(QStringLiteral("Chị Lan")));
+        QCOMPARE(w.MAddress()->toPlainText(), QStringLiteral("Chợ Bến Ngự"));
+        QCOMPARE(w.dbeMasothue()->text(), QStringLiteral("3300123456"));
+        QCOMPARE(w.customerId(), 1);
+
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<TfrmAddItemTo*>(QApplication::activeModalWidget());
+            QVERIFY(p);
+            QCOMPARE(p->eprice()->text(), QStringLiteral("300.000"));  // sold at the retail price
+            p->eqty()->setText(QStringLiteral("2"));
+            p->AddItemClick();
+            p->grid()->setCurrentIndex(p->products()->index(1, 0));
+            p->eSLNhapKho()->setText(QStringLiteral("3"));  // more issued than asked for
+            p->AddItemClick();
+            p->reject();
+        });
+        w.btAddItemClick();
+        QCOMPARE(w.lines()->rowCount(), 2);
+        QCOMPARE(w.eTongtienhang()->text(), QStringLiteral("618.000"));
+        w.lines()->item(0, 4)->setText(QStringLiteral("1"));  // issued quantity
+        QCOMPARE(w.lines()->item(0, 6)->text(), QStringLiteral("300.000"));
+        QCOMPARE(w.eTongtienhang()->text(), QStringLiteral("318.000"));
+        w.lines()->item(1, 6)->setText(QStringLiteral("15.000"));  // a value typed stands
+        QCOMPARE(w.eTongtienhang()->text(), QStringLiteral("315.000"));
+
+        prompt.answers = {true};
+        w.btSaveClick();
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Bạn muốn lưu hóa đơn này ?")});
+        QVERIFY(!w.btSave()->isEnabled());
+        const QSqlRecord r = DeliveryDocument(db.data()).header(w.deliveryId());
+        QCOMPARE(r.value(QStringLiteral("CustomerID")).toInt(), 1);
+        QCOMPARE(r.value(QStringLiteral("SubTotal")).toDouble(), 315000.0);
+        QCOMPARE(r.value(QStringLiteral("QtyTotal")).toInt(), 4);
+        QCOMPARE(r.value(QStringLiteral("Masothue")).toString(), QStringLiteral("3300123456"));
+
+        const QString pdf = QDir::temp().filePath(QStringLiteral("kavora-phieuxuat-test.pdf"));
+        QFile::remove(pdf);
+        QTimer::singleShot(0, [&] {
+            if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
+                QVERIFY(p->report().body().toPlainText().contains(QStringLiteral("PHIẾU XUẤT KHO")));
+                QVERIFY(p->exportTo(pdf));
+                p->accept();
+            }
+        });
+        w.btprintClick();
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    void leavingDuringAnEntry()
+    {
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        TfrmInvoice w(db.data(), prompt);
+        w.show();
+        w.btAddClick();
+        DeliveryDocument(db.data()).addProduct(w.deliveryId(), 1, 1, 1, 300000, 300000, QStringLiteral("Bao"));
+        prompt.answers = {true};
+        w.hide();
+        QCOMPARE(DeliveryDocument(db.data()).header(w.deliveryId()).value(QStringLiteral("CustomerName")).toString(), QStringLiteral("Khách Vãng Lai"));
+
+        // "Tìm phiếu trước" during an empty entry drops the numbered issue before listing.
+        w.show();
+        w.btAddClick();
+        db.data().exec(QStringLiteral("insert into TblPayment (IDNo, Amount) values (:I, 5000)"), {w.deliveryId()});
+        w.CboCustomer()->setCurrentIndex(w.CboCustomer()->findText(QStringLiteral("Chị Lan")));
+        QTimer::singleShot(0, [&] {
+            TfrmInvoiceList* list = w.invoiceList();
+            QVERIFY(list->isVisible());
+            QCOMPARE(list->model()->rowCount(), 0);  // the walk-in sale is not Chị Lan's
+            list->reject();
+        });
+        w.btCustomerTransClick();
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblDelivery")).toInt(), 1);
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblPayment")).toInt(), 0);
+        QVERIFY(!w.btSave()->isEnabled());
+
+        QTimer::singleShot(0, [&] {
+            TfrmInvoiceList* list = w.invoiceList();
+            QCOMPARE(list->model()->rowCount(), 1);
+            list->btSelectClick();
+        });
+        w.btDSDHClick();
+        QCOMPARE(w.CboCustomer()->currentText(), QStringLiteral("Khách Vãng Lai"));
+        QCOMPARE(w.lines()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestInvoiceWindow)
+#include "test_invoice_window.moc"

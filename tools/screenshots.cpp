@@ -15,6 +15,7 @@
 #include "TfrmThuChi.h"
 #include "TfrmAddItemTo.h"
 #include "TfrmPurchase.h"
+#include "TfrmInvoice.h"
 #include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
 #include <QComboBox>
@@ -121,6 +122,12 @@ int main(int argc, char** argv)
         purchase->picker()->show();
         save(purchase->picker(), "picker.png");
         purchase->picker()->reject();
+    }
+
+    if (auto* invoice = w.workArea()->findChild<TfrmInvoice*>()) {
+        w.showWorkWindow(invoice);
+        invoice->loadIssue(data.scalar(QStringLiteral("select min(DeliveryID) from TblDelivery where CustomerID > 0")).toInt());
+        save(&w, "invoice.png");
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

@@ -1,0 +1,49 @@
+#pragma once
+// Quotations (TblQuote with lines in TblQuoteItem): price offers only — no stock, no
+// revenue, no closed quarter. Numbering, lines with discount then tax, the save.
+#include "Errors.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+
+class Tdata;
+namespace rpt {
+class Report;
+}
+
+struct QuoteHeader {
+    QString customer, address;
+    QDate date, expiry;
+    QString number;  // QuoteNo
+    QString notes, signer, position;
+};
+
+class QuoteDocument {
+public:
+    static QString duplicateNumber() { return QStringLiteral("Số báo giá đã có, hãy nhập số báo giá khác !"); }
+
+    explicit QuoteDocument(Tdata& data) : data_(data) {}
+
+    // "EST-" + the clock's year + one more than the newest quotation's sequence (1 first).
+    QString nextNumber(const QDate& today = QDate::currentDate());
+    int create(const QDate& today = QDate::currentDate());
+    // A new line with its discount and tax, or the product's line with the quantity
+    // added at the price passed (then without discount and tax).
+    void addProduct(int quoteId, int productId, double qty, double price, double discountRate = 0, double taxRate = 0);
+    // A committed grid edit: the line's amounts follow its own figures, discount then tax.
+    void updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes);
+    void deleteLine(int lineId);
+    double total(int quoteId);
+    int lineCount(int quoteId);
+    void check(int quoteId, const QuoteHeader& h);
+    // Checks, then writes the header with its totals and words in one transaction.
+    void save(int quoteId, const QuoteHeader& h);
+    void remove(int quoteId);
+    QSqlRecord header(int quoteId);
+    // Quote03_ExtTax_KL.krp with the quotation of this number and its lines.
+    void fillQuote(rpt::Report& report, const QString& quoteNo);
+
+private:
+    Tdata& data_;
+};

@@ -7,6 +7,7 @@
 #include "Payroll.h"
 #include "DeliveryDocument.h"
 #include "PurchaseDocument.h"
+#include "QuoteDocument.h"
 #include "Vouchers.h"
 #include "DatabaseFile.h"
 #include "Errors.h"
@@ -213,17 +214,19 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("print"),
-         {QStringLiteral("print payroll THÁNG NĂM --out TẬP_TIN | print receipt|issue|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"),
-          QStringLiteral("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, phiếu thu hay phiếu chi ra .pdf .png .jpg .csv .xlsx .odt"), 4, 5,
+         {QStringLiteral("print payroll THÁNG NĂM --out TẬP_TIN | print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"),
+          QStringLiteral("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, báo giá, phiếu thu hay phiếu chi ra .pdf .png .jpg .csv .xlsx .odt"), 4, 5,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const bool voucher = a[0] == QLatin1String("receipt-voucher") || a[0] == QLatin1String("payment-voucher");
-              const bool document = a[0] == QLatin1String("receipt") || a[0] == QLatin1String("issue");
+              const bool document = a[0] == QLatin1String("receipt") || a[0] == QLatin1String("issue") || a[0] == QLatin1String("quote");
               if ((voucher || document) && a.size() == 4 && a[2] == QLatin1String("--out")) {
                   Tdata data(QStringLiteral("cli"));
                   rpt::Report report;
                   if (voucher)
                       Vouchers(openData(data, db), a[0] == QLatin1String("receipt-voucher") ? Vouchers::Side::Thu : Vouchers::Side::Chi)
                           .fillVoucher(report, a[1]);
+                  else if (a[0] == QLatin1String("quote"))
+                      QuoteDocument(openData(data, db)).fillQuote(report, a[1]);
                   else if (a[0] == QLatin1String("issue"))
                       DeliveryDocument(openData(data, db)).fillIssue(report, a[1]);
                   else
@@ -234,7 +237,7 @@ const std::map<QString, Command>& commands()
               }
               if (a.size() != 5 || a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
                   throw Refusal(QStringLiteral("Lệnh print cần: print payroll THÁNG NĂM --out TẬP_TIN, hoặc "
-                                               "print receipt|issue|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"));
+                                               "print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"));
               const int month = needInt(a[1], QStringLiteral("Tháng"), 1, 12);
               const int year = KhoaSo::parseYear(a[2]);
               Tdata data(QStringLiteral("cli"));

@@ -43,7 +43,17 @@ UiDocumentList::UiDocumentList(Tdata& data, Prompt& prompt, Kind kind, std::func
     h->addWidget(btClose_);
     auto* v = new QVBoxLayout(this);
     v->addWidget(grid_, 1);
-    v->addWidget(range);
+    if (kind_.dated) {
+        v->addWidget(range);
+    } else {
+        // Undated lists keep only their two buttons.
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(btSelect_);
+        buttons->addWidget(btClose_);
+        v->addLayout(buttons);
+        range->hide();
+    }
 
     connect(d1_, &QDateEdit::dateChanged, this, &UiDocumentList::run);
     connect(d2_, &QDateEdit::dateChanged, this, &UiDocumentList::run);
@@ -134,4 +144,24 @@ TfrmInvoiceList::TfrmInvoiceList(Tdata& data, Prompt& prompt, std::function<void
 void TfrmInvoiceList::setScope(const QString& scope, int customerId)
 {
     setStatement([scope, customerId](const QDate& from, const QDate& to) { return lists::invoices(scope, customerId, from, to); });
+}
+
+TfrmQuoteList::TfrmQuoteList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent)
+    : UiDocumentList(data, prompt,
+                     {"frmQuoteList", QStringLiteral("Danh sách báo giá"),
+                      {{QStringLiteral("QuoteNo"), QStringLiteral("Số#")},
+                       {QStringLiteral("QuoteDate"), QStringLiteral("Ngày báo giá"), UiSqlModel::Show::Date},
+                       {QStringLiteral("TotalAmount"), QStringLiteral("Tổng tiền"), UiSqlModel::Show::Amount},
+                       {QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")}},
+                      QStringLiteral("QuoteNo"), QStringLiteral("QuoteID"), false},
+                     std::move(load), parent)
+{
+}
+
+void TfrmQuoteList::setCustomer(const QString& customer)
+{
+    setStatement([customer](const QDate&, const QDate&) {
+        return ListQuery{QStringLiteral("select * from TblQuote\nwhere CustomerName = :C and (QuoteNo is not Null)\norder by QuoteDate DESC"),
+                         {customer}};
+    });
 }

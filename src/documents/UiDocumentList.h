@@ -22,6 +22,7 @@ public:
         QString caption;
         QList<UiSqlModel::Column> columns;
         QString numberField, keyField;
+        bool dated = true;  // with the "Từ"/"Đến" range
     };
 
     // `load` shows the document with that key in its window.
@@ -71,4 +72,11 @@ public:
     TfrmInvoiceList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent = nullptr);
     // "TC" for all issues, "KH" for those of the customer with this id.
     void setScope(const QString& scope, int customerId);
+};
+
+// "Danh sách báo giá": the quotations of one customer, undated.
+class TfrmQuoteList : public UiDocumentList {
+public:
+    TfrmQuoteList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent = nullptr);
+    void setCustomer(const QString& customer);
 };

@@ -3,6 +3,7 @@
 #include "TfrmInvoice.h"
 #include "TfrmMain.h"
 #include "TfrmPurchase.h"
+#include "TfrmQuote.h"
 
 void wireDocuments(TfrmMain& main, Tdata& data, Prompt& prompt)
 {
@@ -15,4 +16,5 @@ void wireDocuments(TfrmMain& main, Tdata& data, Prompt& prompt)
     });
     main.setWorkWindow(ToolButton::btPurchase, purchase);
     main.setWorkWindow(ToolButton::btInvoice, new TfrmInvoice(data, prompt));
+    main.setWorkWindow(ToolButton::btBaogia, new TfrmQuote(data, prompt));
 }

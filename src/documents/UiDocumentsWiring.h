@@ -1,5 +1,5 @@
 #pragma once
-// The trading documents in the main window: goods receipts and goods issues.
+// The trading documents in the main window: goods receipts, goods issues and quotations.
 class Prompt;
 class Tdata;
 class TfrmMain;

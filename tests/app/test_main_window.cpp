@@ -19,7 +19,7 @@
 
 namespace {
 const QList<ToolButton> allButtons{
-    ToolButton::btBaogia, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btThuChi,
+    ToolButton::btBaogia, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btBaogia, ToolButton::btThuChi,
     ToolButton::btTienluong, ToolButton::btReport, ToolButton::btKhoaSo, ToolButton::btList,
     ToolButton::btSetting, ToolButton::btBackup, ToolButton::btHelp, ToolButton::btExit};
 
@@ -106,7 +106,7 @@ private slots:
         w.show();
         w.forAdmin();
         QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btBackup,
-                                                      ToolButton::btKhoaSo, ToolButton::btTienluong, ToolButton::btThuChi, ToolButton::btPurchase, ToolButton::btInvoice,
+                                                      ToolButton::btKhoaSo, ToolButton::btTienluong, ToolButton::btThuChi, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btBaogia,
                                                       ToolButton::btHelp, ToolButton::btExit}));
         // The hub opens in the work area; nothing behind its buttons yet.
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);

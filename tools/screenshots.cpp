@@ -16,6 +16,8 @@
 #include "TfrmAddItemTo.h"
 #include "TfrmPurchase.h"
 #include "TfrmInvoice.h"
+#include "TfrmQuote.h"
+#include "QuoteDocument.h"
 #include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
 #include <QComboBox>
@@ -128,6 +130,18 @@ int main(int argc, char** argv)
         w.showWorkWindow(invoice);
         invoice->loadIssue(data.scalar(QStringLiteral("select min(DeliveryID) from TblDelivery where CustomerID > 0")).toInt());
         save(&w, "invoice.png");
+    }
+
+    if (auto* quote = w.workArea()->findChild<TfrmQuote*>()) {
+        w.showWorkWindow(quote);
+        quote->CboCustomer()->setCurrentIndex(3);
+        QuoteDocument doc(data);
+        doc.addProduct(quote->quoteId(), 1, 5, 67000, 5, 8);
+        doc.addProduct(quote->quoteId(), 2, 2, 67000);
+        quote->btSaveClick();
+        quote->loadQuote(quote->quoteId());
+        save(&w, "quote.png");
+        w.showWorkWindow(w.frmDanhmuc());
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

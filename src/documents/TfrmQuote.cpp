@@ -51,7 +51,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(par
     CboCustomer_->setMinimumWidth(300);
     MAddress_ = new QPlainTextEdit;
     MAddress_->setReadOnly(true);
-    MAddress_->setFixedHeight(56);
+    MAddress_->setFixedHeight(66);
     eDate_ = dateBox();
     eDateExpire_ = dateBox();
     eQuoteNo_ = new QLineEdit;
@@ -96,6 +96,8 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(par
     mNotes_->setFixedHeight(56);
     dbeNguoiKy_ = new QLineEdit;
     dbeChucVu_ = new QLineEdit;
+    for (QLineEdit* e : {eAmountTotal_, dbeNguoiKy_, dbeChucVu_})
+        e->setMinimumWidth(240);
     auto* under = new QGridLayout;
     under->addWidget(btAddItem_, 0, 0);
     under->addWidget(btDelRow_, 0, 1);
@@ -106,7 +108,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(par
     auto* notes = new QGroupBox(QStringLiteral("Ghi chú"));
     auto* nv = new QVBoxLayout(notes);
     nv->addWidget(mNotes_);
-    under->addWidget(notes, 2, 0, 2, 2);
+    under->addWidget(notes, 2, 0, 2, 3);
     under->addWidget(new QLabel(QStringLiteral("Người ký báo giá")), 2, 3, Qt::AlignRight);
     under->addWidget(dbeNguoiKy_, 2, 4);
     under->addWidget(new QLabel(QStringLiteral("Chức vụ")), 3, 3, Qt::AlignRight);

@@ -9,6 +9,7 @@
 #include "TfrmDoiMatKhau.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
+#include "TfrmPurchase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -105,9 +106,17 @@ private slots:
         TfrmMain w(db.data(), prompt);
         w.show();
         w.forAdmin();
-        QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btList, ToolButton::btSetting, ToolButton::btBackup,
-                                                      ToolButton::btKhoaSo, ToolButton::btTienluong, ToolButton::btThuChi, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btBaogia,
-                                                      ToolButton::btHelp, ToolButton::btExit}));
+        QSet<ToolButton> all(allButtons.begin(), allButtons.end());
+        all.remove(ToolButton::btReport);
+        QCOMPARE(enabledButtons(w), all);
+        // A goods receipt being entered locks the toolbar until it ends.
+        QTest::mouseClick(w.button(ToolButton::btPurchase), Qt::LeftButton);
+        auto* purchase = w.workArea()->findChild<TfrmPurchase*>();
+        QVERIFY(purchase && purchase->isVisible());
+        purchase->btAddClick();
+        QCOMPARE(enabledButtons(w), QSet<ToolButton>{ToolButton::btHelp});
+        purchase->btCancelClick();
+        QCOMPARE(enabledButtons(w), all);
         // The hub opens in the work area; nothing behind its buttons yet.
         QTest::mouseClick(w.button(ToolButton::btList), Qt::LeftButton);
         QVERIFY(w.frmDanhmuc()->isVisible());

@@ -32,7 +32,7 @@ namespace {
 using docui::addNew;
 using docui::separator;
 
-enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyOut, ColRate, ColValue, ColCount };
+enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyOut, ColRate, ColValue };
 }  // namespace
 
 TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
@@ -47,9 +47,7 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     MAddress_->setReadOnly(true);
     MAddress_->setFixedHeight(48);
     dbeMasothue_ = new QLineEdit;
-    eDate_ = new QDateEdit;
-    eDate_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    eDate_->setCalendarPopup(true);
+    eDate_ = docui::dateBox();
     eInvoiceNo_ = new QLineEdit;
     eInvoiceNo_->setReadOnly(true);
     btCustomerTrans_ = new QPushButton(QStringLiteral("Tìm phiếu trước"));
@@ -84,20 +82,12 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addWidget(customer, 3);
     top->addWidget(store, 2);
 
-    lines_ = new QStandardItemModel(0, ColCount, this);
-    lines_->setHorizontalHeaderLabels({QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
-                                       QStringLiteral("Số lượng yêu cầu"), QStringLiteral("Số lượng thực xuất"), QStringLiteral("Đơn giá"),
-                                       QStringLiteral("Thành tiền")});
-    grid_ = new UiLineGrid;
-    grid_->setModel(lines_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    auto* hints = makeNote(QStringLiteral("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
+    lines_ = new QStandardItemModel(this);
+    grid_ = docui::makeLineGrid(lines_, {QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
+                                         QStringLiteral("Số lượng yêu cầu"), QStringLiteral("Số lượng thực xuất"), QStringLiteral("Đơn giá"),
+                                         QStringLiteral("Thành tiền")});
+    auto* hints = docui::redHints(QStringLiteral("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
                                           "vào phiếu xuất)\n\n(5. Lưu và in phiếu)"));
-    hints->setStyleSheet(QStringLiteral("color: #c00000;"));
-    hints->setAlignment(Qt::AlignTop);
     auto* middle = new QHBoxLayout;
     middle->addWidget(hints);
     middle->addWidget(grid_, 1);
@@ -122,11 +112,7 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     under->setColumnStretch(2, 1);
 
     auto* bar = new QHBoxLayout;
-    auto button = [bar](const QString& text) {
-        auto* b = new QPushButton(text);
-        bar->addWidget(b);
-        return b;
-    };
+    auto button = [bar](const QString& text) { return docui::barButton(bar, text); };
     btAdd_ = button(QStringLiteral("Thêm mới"));
     btSave_ = button(QStringLiteral("Lưu"));
     btEdit_ = button(QStringLiteral("Sửa"));
@@ -287,8 +273,7 @@ void TfrmInvoice::setEntry(bool entry)
         w->setEnabled(!entry);
     for (QLineEdit* e : {dbeMasothue_, dbeLydoxuat_, dbeSoCT_Goc_})
         e->setReadOnly(!entry);
-    grid_->setEditTriggers(entry ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                 : QAbstractItemView::NoEditTriggers);
+    docui::setGridEditable(grid_, entry);
 }
 
 void TfrmInvoice::loadLines()
@@ -315,8 +300,7 @@ void TfrmInvoice::loadLines()
         }
     }
     filling_ = false;
-    grid_->resizeColumnsToContents();
-    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    docui::fitLineGrid(grid_, ColName);
     showTotal();
 }
 
@@ -335,18 +319,13 @@ void TfrmInvoice::lineEdited(QStandardItem* item)
         return;
     const int row = item->row();
     const int lineId = lines_->item(row, ColCode)->data(Qt::UserRole).toInt();
-    const int cols[4] = {ColQty, ColQtyOut, ColRate, ColValue};
-    double figures[4];
-    for (int i = 0; i < 4; ++i) {
-        const QString text = lines_->item(row, cols[i])->text();
-        const auto n = fmt::parseNumber(text);
-        if (!n) {
-            prompt_.error(fmt::notANumber(lines_->horizontalHeaderItem(cols[i])->text(), text));
-            QTimer::singleShot(0, this, &TfrmInvoice::loadLines);
-            return;
-        }
-        figures[i] = *n;
+    const QList<int> cols{ColQty, ColQtyOut, ColRate, ColValue};
+    const auto read = docui::readFigures(lines_, row, cols, prompt_);
+    if (!read) {
+        QTimer::singleShot(0, this, &TfrmInvoice::loadLines);
+        return;
     }
+    const QList<double>& figures = *read;
     // A value typed into "Thành tiền" stands; any other committed change recomputes it.
     const std::optional<double> typed = item->column() == ColValue ? std::optional<double>(figures[3]) : std::nullopt;
     try {
@@ -518,13 +497,7 @@ void TfrmInvoice::btprintClick()
 {
     if (!deliveryId_ || btSave_->isEnabled())
         return;
-    try {
-        rpt::Report report;
-        doc_.fillIssue(report, eInvoiceNo_->text());
-        TfrmPreview::preview(report, prompt_, this);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillIssue(report, eInvoiceNo_->text()); });
 }
 
 void TfrmInvoice::btCustomerTransClick()

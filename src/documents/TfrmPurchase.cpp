@@ -31,7 +31,7 @@ namespace {
 using docui::addNew;
 using docui::separator;
 
-enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal, ColCount };
+enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal };
 }  // namespace
 
 TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
@@ -45,9 +45,7 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     MAddress_ = new QPlainTextEdit;
     MAddress_->setReadOnly(true);
     MAddress_->setFixedHeight(56);
-    eDate_ = new QDateEdit;
-    eDate_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    eDate_->setCalendarPopup(true);
+    eDate_ = docui::dateBox();
     ePurchaseNo_ = new QLineEdit;
     ePurchaseNo_->setReadOnly(true);
     btCustomerTrans_ = new QPushButton(QStringLiteral("Tìm phiếu nhập trước"));
@@ -80,21 +78,12 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addWidget(supplier, 3);
     top->addWidget(store, 2);
 
-    lines_ = new QStandardItemModel(0, ColCount, this);
-    lines_->setHorizontalHeaderLabels({QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
-                                       QStringLiteral("Số lượng theo C.từ"), QStringLiteral("Số lượng thực nhập"),
-                                       QStringLiteral("Đơn giá"), QStringLiteral("Thành tiền")});
-    grid_ = new UiLineGrid;
-    grid_->setModel(lines_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
-    auto* hints = makeNote(QStringLiteral("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
+    lines_ = new QStandardItemModel(this);
+    grid_ = docui::makeLineGrid(lines_, {QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
+                                         QStringLiteral("Số lượng theo C.từ"), QStringLiteral("Số lượng thực nhập"),
+                                         QStringLiteral("Đơn giá"), QStringLiteral("Thành tiền")});
+    auto* hints = docui::redHints(QStringLiteral("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
                                           "vào phiếu nhập)\n\n(5. Lưu và in phiếu)"));
-    hints->setStyleSheet(QStringLiteral("color: #c00000;"));
-    hints->setAlignment(Qt::AlignTop);
     auto* middle = new QHBoxLayout;
     middle->addWidget(hints);
     middle->addWidget(grid_, 1);
@@ -119,11 +108,7 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     under->setColumnStretch(2, 1);
 
     auto* bar = new QHBoxLayout;
-    auto button = [bar](const QString& text) {
-        auto* b = new QPushButton(text);
-        bar->addWidget(b);
-        return b;
-    };
+    auto button = [bar](const QString& text) { return docui::barButton(bar, text); };
     btAdd_ = button(QStringLiteral("Thêm mới"));
     btSave_ = button(QStringLiteral("Lưu"));
     btEdit_ = button(QStringLiteral("Sửa"));
@@ -317,8 +302,7 @@ void TfrmPurchase::setEntry(bool entry)
         w->setEnabled(entry);
     for (QLineEdit* e : {dbeNguoiGiao_, dbeLydonhap_, dbeSoCT_Goc_})
         e->setReadOnly(!entry);
-    grid_->setEditTriggers(entry ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                 : QAbstractItemView::NoEditTriggers);
+    docui::setGridEditable(grid_, entry);
 }
 
 void TfrmPurchase::endEntry()
@@ -352,8 +336,7 @@ void TfrmPurchase::loadLines()
         }
     }
     filling_ = false;
-    grid_->resizeColumnsToContents();
-    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    docui::fitLineGrid(grid_, ColName);
     showTotal();
 }
 
@@ -372,19 +355,14 @@ void TfrmPurchase::lineEdited(QStandardItem* item)
         return;
     const int row = item->row();
     const int lineId = lines_->item(row, ColCode)->data(Qt::UserRole).toInt();
-    double figures[3];
-    const int cols[3] = {ColQty, ColQtyIn, ColRate};
-    for (int i = 0; i < 3; ++i) {
-        const QString text = lines_->item(row, cols[i])->text();
-        const auto n = fmt::parseNumber(text);
-        if (!n) {
-            prompt_.error(fmt::notANumber(lines_->horizontalHeaderItem(cols[i])->text(), text));
-            // The line goes back to what is stored once the editor has closed.
-            QTimer::singleShot(0, this, &TfrmPurchase::loadLines);
-            return;
-        }
-        figures[i] = *n;
+    const QList<int> cols{ColQty, ColQtyIn, ColRate};
+    const auto read = docui::readFigures(lines_, row, cols, prompt_);
+    if (!read) {
+        // The line goes back to what is stored once the editor has closed.
+        QTimer::singleShot(0, this, &TfrmPurchase::loadLines);
+        return;
     }
+    const QList<double>& figures = *read;
     try {
         // Whether or not Enter was pressed, the amounts follow the committed figures.
         doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2]);
@@ -556,13 +534,7 @@ void TfrmPurchase::btprintClick()
 {
     if (!purchaseId_ || btSave_->isEnabled())
         return;
-    try {
-        rpt::Report report;
-        doc_.fillReceipt(report, ePurchaseNo_->text());
-        TfrmPreview::preview(report, prompt_, this);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillReceipt(report, ePurchaseNo_->text()); });
 }
 
 void TfrmPurchase::loadReceipt(int purchaseId)

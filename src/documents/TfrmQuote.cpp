@@ -31,15 +31,7 @@ namespace {
 using docui::addNew;
 using docui::separator;
 
-enum Col { ColName, ColCode, ColQty, ColRate, ColTotal, ColNotes, ColCount };
-
-QDateEdit* dateBox()
-{
-    auto* d = new QDateEdit;
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+enum Col { ColName, ColCode, ColQty, ColRate, ColTotal, ColNotes };
 }  // namespace
 
 TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt), doc_(data)
@@ -52,8 +44,8 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(par
     MAddress_ = new QPlainTextEdit;
     MAddress_->setReadOnly(true);
     MAddress_->setFixedHeight(66);
-    eDate_ = dateBox();
-    eDateExpire_ = dateBox();
+    eDate_ = docui::dateBox();
+    eDateExpire_ = docui::dateBox();
     eQuoteNo_ = new QLineEdit;
     eQuoteNo_->setReadOnly(true);
     btCustomerTrans_ = new QPushButton(QStringLiteral("Lịch sử báo giá"));
@@ -70,20 +62,13 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(par
     head->addWidget(new QLabel(QStringLiteral("Số:")), 2, 2);
     head->addWidget(eQuoteNo_, 2, 3);
     head->addWidget(btCustomerTrans_, 3, 3);
-    auto* hints = makeNote(QStringLiteral("(1.Chọn tên khách hàng)\n(2.Thêm sản phẩm vào báo giá)\n(3. Lưu và in báo giá)"));
-    hints->setStyleSheet(QStringLiteral("color: #c00000;"));
+    auto* hints = docui::redHints(QStringLiteral("(1.Chọn tên khách hàng)\n(2.Thêm sản phẩm vào báo giá)\n(3. Lưu và in báo giá)"));
     head->addWidget(hints, 0, 4, 4, 1, Qt::AlignTop);
     head->setColumnStretch(1, 1);
 
-    lines_ = new QStandardItemModel(0, ColCount, this);
-    lines_->setHorizontalHeaderLabels({QStringLiteral("Tên sản phẩm"), QStringLiteral("Mã sản phẩm"), QStringLiteral("Số lượng"),
-                                       QStringLiteral("Đơn giá"), QStringLiteral("Tổng cộng"), QStringLiteral("Ghi chú")});
-    grid_ = new UiLineGrid;
-    grid_->setModel(lines_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
+    lines_ = new QStandardItemModel(this);
+    grid_ = docui::makeLineGrid(lines_, {QStringLiteral("Tên sản phẩm"), QStringLiteral("Mã sản phẩm"), QStringLiteral("Số lượng"),
+                                         QStringLiteral("Đơn giá"), QStringLiteral("Tổng cộng"), QStringLiteral("Ghi chú")});
 
     btAddItem_ = new QPushButton(QStringLiteral("Thêm sản phẩm vào báo giá (+)"));
     btDelRow_ = new QPushButton(QStringLiteral("Xóa sản phẩm khỏi báo giá (-)"));
@@ -116,11 +101,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(par
     under->setColumnStretch(2, 1);
 
     auto* bar = new QHBoxLayout;
-    auto button = [bar](const QString& text) {
-        auto* b = new QPushButton(text);
-        bar->addWidget(b);
-        return b;
-    };
+    auto button = [bar](const QString& text) { return docui::barButton(bar, text); };
     btAdd_ = button(QStringLiteral("Thêm mới"));
     btSave_ = button(QStringLiteral("Lưu"));
     btEdit_ = button(QStringLiteral("Sửa"));
@@ -263,8 +244,7 @@ void TfrmQuote::setEntry(bool entry)
     mNotes_->setReadOnly(!entry);
     dbeNguoiKy_->setReadOnly(!entry);
     dbeChucVu_->setReadOnly(!entry);
-    grid_->setEditTriggers(entry ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                 : QAbstractItemView::NoEditTriggers);
+    docui::setGridEditable(grid_, entry);
 }
 
 void TfrmQuote::loadLines()
@@ -290,8 +270,7 @@ void TfrmQuote::loadLines()
         }
     }
     filling_ = false;
-    grid_->resizeColumnsToContents();
-    grid_->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    docui::fitLineGrid(grid_, ColName);
     showTotal();
 }
 
@@ -310,18 +289,12 @@ void TfrmQuote::lineEdited(QStandardItem* item)
         return;
     const int row = item->row();
     const int lineId = lines_->item(row, ColName)->data(Qt::UserRole).toInt();
-    double figures[2];
-    const int cols[2] = {ColQty, ColRate};
-    for (int i = 0; i < 2; ++i) {
-        const QString text = lines_->item(row, cols[i])->text();
-        const auto n = fmt::parseNumber(text);
-        if (!n) {
-            prompt_.error(fmt::notANumber(lines_->horizontalHeaderItem(cols[i])->text(), text));
-            QTimer::singleShot(0, this, &TfrmQuote::loadLines);
-            return;
-        }
-        figures[i] = *n;
+    const auto read = docui::readFigures(lines_, row, {ColQty, ColRate}, prompt_);
+    if (!read) {
+        QTimer::singleShot(0, this, &TfrmQuote::loadLines);
+        return;
     }
+    const QList<double>& figures = *read;
     try {
         // Discount and tax follow the committed figures, Enter or not.
         doc_.updateLine(lineId, lines_->item(row, ColName)->text(), lines_->item(row, ColCode)->text(), figures[0], figures[1],
@@ -464,13 +437,7 @@ void TfrmQuote::btprintClick()
 {
     if (!quoteId_ || btSave_->isEnabled())
         return;
-    try {
-        rpt::Report report;
-        doc_.fillQuote(report, eQuoteNo_->text());
-        TfrmPreview::preview(report, prompt_, this);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillQuote(report, eQuoteNo_->text()); });
 }
 
 void TfrmQuote::btCustomerTransClick()

@@ -1,10 +1,21 @@
 #include "UiDocumentParts.h"
 
 #include "AmountInWords.h"
+#include "Errors.h"
+#include "Prompt.h"
+#include "Report.h"
+#include "TfrmPreview.h"
+#include "UiWidgets.h"
 #include "Formats.h"
 #include "Tdata.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QLineEdit>
 #include <QStandardItem>
 
@@ -65,5 +76,81 @@ void showTotal(QLineEdit* total, QLineEdit* words, bool hasLines, double value)
     }
     total->setText(fmt::amount(value));
     words->setText(SoThanhChu(fmt::roundHalfEven(value)));
+}
+}  // namespace docui
+
+namespace docui {
+UiLineGrid* makeLineGrid(QStandardItemModel* lines, const QStringList& titles)
+{
+    lines->setColumnCount(titles.size());
+    lines->setHorizontalHeaderLabels(titles);
+    auto* grid = new UiLineGrid;
+    grid->setModel(lines);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+void fitLineGrid(UiLineGrid* grid, int nameColumn)
+{
+    grid->resizeColumnsToContents();
+    grid->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+}
+
+void setGridEditable(UiLineGrid* grid, bool editable)
+{
+    grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
+}
+
+QLabel* redHints(const QString& text)
+{
+    QLabel* hints = makeNote(text);
+    hints->setStyleSheet(QStringLiteral("color: #c00000;"));
+    hints->setAlignment(Qt::AlignTop);
+    return hints;
+}
+
+QPushButton* barButton(QBoxLayout* bar, const QString& text)
+{
+    auto* b = new QPushButton(text);
+    bar->addWidget(b);
+    return b;
+}
+
+QDateEdit* dateBox()
+{
+    auto* d = new QDateEdit;
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+std::optional<QList<double>> readFigures(QStandardItemModel* lines, int row, const QList<int>& columns, Prompt& prompt)
+{
+    QList<double> out;
+    for (int c : columns) {
+        const QString text = lines->item(row, c)->text();
+        const auto n = fmt::parseNumber(text);
+        if (!n) {
+            prompt.error(fmt::notANumber(lines->horizontalHeaderItem(c)->text(), text));
+            return std::nullopt;
+        }
+        out << *n;
+    }
+    return out;
+}
+
+void preview(Prompt& prompt, QWidget* parent, const std::function<void(rpt::Report&)>& fill)
+{
+    try {
+        rpt::Report report;
+        fill(report);
+        TfrmPreview::preview(report, prompt, parent);
+    } catch (const HkdError& e) {
+        prompt.error(e.text());
+    }
 }
 }  // namespace docui

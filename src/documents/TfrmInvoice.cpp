@@ -92,24 +92,12 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     middle->addWidget(hints);
     middle->addWidget(grid_, 1);
 
-    btAddItem_ = new QPushButton(QStringLiteral("+ Thêm sản phẩm vào phiếu"));
-    btDelrow_ = new QPushButton(QStringLiteral("- Xóa sản phẩm khỏi phiếu"));
-    eTongtienhang_ = new QLineEdit;
-    eTongtienhang_->setReadOnly(true);
-    eTongtienhang_->setAlignment(Qt::AlignRight);
-    dbeSoTienVBC_ = new QLineEdit;
-    dbeSoTienVBC_->setReadOnly(true);
-    dbeSoCT_Goc_ = new QLineEdit;
-    auto* under = new QGridLayout;
-    under->addWidget(btAddItem_, 0, 0);
-    under->addWidget(btDelrow_, 0, 1);
-    under->addWidget(new QLabel(QStringLiteral("Tổng tiền hàng")), 0, 3, Qt::AlignRight);
-    under->addWidget(eTongtienhang_, 0, 4);
-    under->addWidget(new QLabel(QStringLiteral("- Tổng số tiền (Viết bằng chữ):")), 1, 0);
-    under->addWidget(dbeSoTienVBC_, 1, 1, 1, 4);
-    under->addWidget(new QLabel(QStringLiteral("- Số chứng từ gốc kèm theo:")), 2, 0);
-    under->addWidget(dbeSoCT_Goc_, 2, 1, 1, 4);
-    under->setColumnStretch(2, 1);
+    const docui::TotalsArea under = docui::makeTotalsArea(QStringLiteral("Tổng tiền hàng"));
+    btAddItem_ = under.addItem;
+    btDelrow_ = under.delRow;
+    eTongtienhang_ = under.total;
+    dbeSoTienVBC_ = under.words;
+    dbeSoCT_Goc_ = under.sourceDocuments;
 
     auto* bar = new QHBoxLayout;
     auto button = [bar](const QString& text) { return docui::barButton(bar, text); };
@@ -126,7 +114,7 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     v->addWidget(makeHeader(QStringLiteral("Xuất kho & Bán hàng")));
     v->addLayout(top);
     v->addLayout(middle, 1);
-    v->addLayout(under);
+    v->addLayout(under.layout);
     v->addLayout(bar);
 
     picker_ = new TfrmAddItemTo(data_, prompt_, this);

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -152,5 +153,31 @@ void preview(Prompt& prompt, QWidget* parent, const std::function<void(rpt::Repo
     } catch (const HkdError& e) {
         prompt.error(e.text());
     }
+}
+}  // namespace docui
+
+namespace docui {
+TotalsArea makeTotalsArea(const QString& totalCaption)
+{
+    TotalsArea a;
+    a.addItem = new QPushButton(QStringLiteral("+ Thêm sản phẩm vào phiếu"));
+    a.delRow = new QPushButton(QStringLiteral("- Xóa sản phẩm khỏi phiếu"));
+    a.total = new QLineEdit;
+    a.total->setReadOnly(true);
+    a.total->setAlignment(Qt::AlignRight);
+    a.words = new QLineEdit;
+    a.words->setReadOnly(true);
+    a.sourceDocuments = new QLineEdit;
+    a.layout = new QGridLayout;
+    a.layout->addWidget(a.addItem, 0, 0);
+    a.layout->addWidget(a.delRow, 0, 1);
+    a.layout->addWidget(new QLabel(totalCaption), 0, 3, Qt::AlignRight);
+    a.layout->addWidget(a.total, 0, 4);
+    a.layout->addWidget(new QLabel(QStringLiteral("- Tổng số tiền (Viết bằng chữ):")), 1, 0);
+    a.layout->addWidget(a.words, 1, 1, 1, 4);
+    a.layout->addWidget(new QLabel(QStringLiteral("- Số chứng từ gốc kèm theo:")), 2, 0);
+    a.layout->addWidget(a.sourceDocuments, 2, 1, 1, 4);
+    a.layout->setColumnStretch(2, 1);
+    return a;
 }
 }  // namespace docui

@@ -61,3 +61,15 @@ std::optional<QList<double>> readFigures(QStandardItemModel* lines, int row, con
 // Fills a report and shows its preview; refusals and faults as messages.
 void preview(Prompt& prompt, QWidget* parent, const std::function<void(rpt::Report&)>& fill);
 }  // namespace docui
+
+class QGridLayout;
+namespace docui {
+// Under the line grid of a receipt or an issue: the two line buttons, the total, the
+// amount in words and the source documents.
+struct TotalsArea {
+    QPushButton *addItem, *delRow;
+    QLineEdit *total, *words, *sourceDocuments;
+    QGridLayout* layout;
+};
+TotalsArea makeTotalsArea(const QString& totalCaption);
+}  // namespace docui

@@ -7,6 +7,7 @@
 #include "TfrmPreview.h"
 #include "TfrmPurchase.h"
 #include "UiDocumentList.h"
+#include "UiDocumentParts.h"
 #include "UiSqlModel.h"
 
 #include <QApplication>
@@ -107,6 +108,13 @@ private slots:
         QCOMPARE(w.lines()->item(1, 6)->text(), QStringLiteral("135.000"));
         QCOMPARE(w.eTongGtNhapKho()->text(), QStringLiteral("2.635.000"));
         QCOMPARE(w.dbeSoTienVBC()->text(), QStringLiteral("Hai triệu sáu trăm ba mươi lăm nghìn đồng"));
+        // A cell still being typed in when "Lưu" is pressed is written too.
+        const QModelIndex qtyCell = w.lines()->index(0, 3);
+        w.grid()->setCurrentIndex(qtyCell);
+        w.grid()->edit(qtyCell);
+        auto* editor = qobject_cast<QLineEdit*>(w.grid()->indexWidget(qtyCell));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("12"));
 
         prompt.clear();
         prompt.answers = {false};
@@ -120,7 +128,7 @@ private slots:
         const QSqlRecord r = PurchaseDocument(db.data()).header(w.purchaseId());
         QCOMPARE(r.value(QStringLiteral("SupplierID")).toInt(), 1);
         QCOMPARE(r.value(QStringLiteral("TongGtNhapKho")).toDouble(), 2635000.0);
-        QCOMPARE(r.value(QStringLiteral("QtyTotal")).toInt(), 30);
+        QCOMPARE(r.value(QStringLiteral("QtyTotal")).toInt(), 32);
         QCOMPARE(r.value(QStringLiteral("Tong_Chu")).toString(), QStringLiteral("Hai triệu sáu trăm ba mươi lăm nghìn đồng"));
 
         QString pdf = QDir::temp().filePath(QStringLiteral("kavora-phieunhap-test.pdf"));

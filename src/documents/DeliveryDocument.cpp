@@ -66,6 +66,11 @@ int DeliveryDocument::lineCount(int deliveryId)
     return data_.scalar(QStringLiteral("select count(*) from TblDeliveryItem where DeliveryID = :ID"), {deliveryId}).toInt();
 }
 
+Query DeliveryDocument::lines(int deliveryId)
+{
+    return data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere DeliveryID = :D\norder by  DeliveryItemID"), {deliveryId});
+}
+
 QSqlRecord DeliveryDocument::header(int deliveryId)
 {
     Query q = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {deliveryId});
@@ -128,6 +133,6 @@ void DeliveryDocument::fillIssue(rpt::Report& report, const QString& invoiceNo)
     report.loadTemplate(QStringLiteral("PhieuXK.krp"));
     report.addSettings(data_);
     report.addDataset(std::move(head));
-    Query lines = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere DeliveryID = :D\norder by  DeliveryItemID"), {id});
-    report.addDataset(QStringLiteral("frxDB_Items"), lines);
+    Query items = lines(id);
+    report.addDataset(QStringLiteral("frxDB_Items"), items);
 }

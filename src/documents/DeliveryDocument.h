@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class Query;
 class Tdata;
 namespace rpt {
 class Report;
@@ -43,6 +44,8 @@ public:
     void deleteLine(int lineId);
     double total(int deliveryId);
     int lineCount(int deliveryId);
+    // The lines in the order they were added.
+    Query lines(int deliveryId);
     void check(int deliveryId, const DeliveryHeader& h, bool editing);
     // Checks, then writes the header with its totals and words in one transaction.
     void save(int deliveryId, const DeliveryHeader& h, bool editing);

@@ -91,6 +91,16 @@ double PurchaseDocument::total(int purchaseId)
     return data_.scalar(QStringLiteral("select total(GiaTriNhapKho) from TblPurchaseItem\nwhere PurchaseID = :ID"), {purchaseId}).toDouble();
 }
 
+int PurchaseDocument::lineCount(int purchaseId)
+{
+    return data_.scalar(QStringLiteral("select count(*) from TblPurchaseItem where PurchaseID = :ID"), {purchaseId}).toInt();
+}
+
+Query PurchaseDocument::lines(int purchaseId)
+{
+    return data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {purchaseId});
+}
+
 QSqlRecord PurchaseDocument::header(int purchaseId)
 {
     Query q = data_.query(QStringLiteral("select * from TblPurchase where PurchaseID = :I"), {purchaseId});
@@ -153,6 +163,6 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, const QString& poNo)
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
     report.addSettings(data_);
     report.addDataset(std::move(head));
-    Query lines = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {id});
-    report.addDataset(QStringLiteral("frxDB_Items"), lines);
+    Query items = lines(id);
+    report.addDataset(QStringLiteral("frxDB_Items"), items);
 }

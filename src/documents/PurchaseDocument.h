@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+class Query;
 class Tdata;
 namespace rpt {
 class Report;
@@ -56,6 +57,9 @@ public:
     void deleteLine(int lineId);
     // Sum of the lines' stock value (the receipt total).
     double total(int purchaseId);
+    int lineCount(int purchaseId);
+    // The receipt's lines in the order they were added.
+    Query lines(int purchaseId);
     // The checks of a save, in their order, without writing (the window asks its
     // question between them and the write).
     void check(int purchaseId, const PurchaseHeader& h, bool editing);

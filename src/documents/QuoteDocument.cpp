@@ -47,7 +47,7 @@ void QuoteDocument::addProduct(int quoteId, int productId, double qty, double pr
                {qty, price, qty, price, qty, line.value(QStringLiteral("QuoteItemID"))});
 }
 
-void QuoteDocument::updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes)
+double QuoteDocument::updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes)
 {
     data_.exec(QStringLiteral("update TblQuoteItem set ProductName = :N, ProductCode = :C, Qty = :Q, Rate = :R, Notes = :NO, "
                               "SubTotal = :R2 * :Q2 where QuoteItemID = :I"),
@@ -57,6 +57,7 @@ void QuoteDocument::updateLine(int lineId, const QString& name, const QString& c
                               "AmountTotal = SubTotal + (SubTotal - DiscountAmount) * coalesce(TaxRate, 0) / 100 - DiscountAmount "
                               "where QuoteItemID = :I"),
                {lineId});
+    return data_.scalar(QStringLiteral("select AmountTotal from TblQuoteItem where QuoteItemID = :I"), {lineId}).toDouble();
 }
 
 void QuoteDocument::deleteLine(int lineId)
@@ -72,6 +73,11 @@ double QuoteDocument::total(int quoteId)
 int QuoteDocument::lineCount(int quoteId)
 {
     return data_.scalar(QStringLiteral("select count(*) from TblQuoteItem where QuoteID = :ID"), {quoteId}).toInt();
+}
+
+Query QuoteDocument::lines(int quoteId)
+{
+    return data_.query(QStringLiteral("select * from TblQuoteItem\nwhere QuoteID = :D\norder by  QuoteItemID"), {quoteId});
 }
 
 QSqlRecord QuoteDocument::header(int quoteId)

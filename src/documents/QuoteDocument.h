@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+class Query;
 class Tdata;
 namespace rpt {
 class Report;
@@ -31,11 +32,14 @@ public:
     // A new line with its discount and tax, or the product's line with the quantity
     // added at the price passed (then without discount and tax).
     void addProduct(int quoteId, int productId, double qty, double price, double discountRate = 0, double taxRate = 0);
-    // A committed grid edit: the line's amounts follow its own figures, discount then tax.
-    void updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes);
+    // A committed grid edit: the line's amounts follow its own figures, discount then
+    // tax; returns the line's new AmountTotal.
+    double updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes);
     void deleteLine(int lineId);
     double total(int quoteId);
     int lineCount(int quoteId);
+    // The quotation's lines in the order they were added.
+    Query lines(int quoteId);
     void check(int quoteId, const QuoteHeader& h);
     // Checks, then writes the header with its totals and words in one transaction.
     void save(int quoteId, const QuoteHeader& h);

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Formats.h"
+#include "ItemPicker.h"
 #include "Prompt.h"
 #include "Tdata.h"
 #include "TfrmNewProduct.h"
@@ -25,15 +26,6 @@
 namespace {
 const QString all = QStringLiteral("<< Tất cả >>");
 const QString addNew = QStringLiteral("<< Thêm mới >>");
-
-QStringList names(Tdata& data, const QString& sql, const QVariantList& params = {})
-{
-    QStringList out;
-    Query q = data.query(sql, params);
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
 
 // Empty boxes count as 0 while the figures are kept in step.
 double value(const QLineEdit* e)
@@ -173,7 +165,7 @@ void TfrmAddItemTo::showSteps()
         filling_ = true;
         cboCategory_->clear();
         cboCategory_->addItem(all);
-        cboCategory_->addItems(names(data_, QStringLiteral("select CategoryName from TblCategory\norder by CategoryName")));
+        cboCategory_->addItems(picker::categories(data_));
         cboCategory_->addItem(addNew);
         cboCategory_->setCurrentIndex(0);
         filling_ = false;
@@ -198,8 +190,7 @@ void TfrmAddItemTo::fillSubCategories()
     cboSubCategory_->clear();
     cboSubCategory_->addItem(all);
     if (cboCategory_->currentIndex() > 0) {
-        cboSubCategory_->addItems(names(data_, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName"),
-                                        {cboCategory_->currentText()}));
+        cboSubCategory_->addItems(picker::subCategories(data_, cboCategory_->currentText()));
         cboSubCategory_->addItem(addNew);
     }
     cboSubCategory_->setCurrentIndex(0);
@@ -218,10 +209,7 @@ void TfrmAddItemTo::categoryChosen(int index)
             return;
         }
         fillSubCategories();
-        if (index <= 0)
-            loadProducts(QStringLiteral("select * from qryQtyProducts"));
-        else
-            loadProducts(QStringLiteral("select * from qryQtyProducts\nwhere CategoryName = :C"), {cboCategory_->currentText()});
+        loadProducts(picker::byCategory(index <= 0 ? QString() : cboCategory_->currentText()));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -237,15 +225,8 @@ void TfrmAddItemTo::subCategoryChosen(int index)
             }
             return;
         }
-        const QString category = cboCategory_->currentText();
-        if (cboCategory_->currentIndex() <= 0)
-            loadProducts(QStringLiteral("select * from TblProduct\norder by ProductCode"));
-        else if (index <= 0)
-            loadProducts(QStringLiteral("select * from TblProduct\nwhere CategoryName = :C\norder by ProductCode"), {category});
-        else
-            loadProducts(QStringLiteral("select *,(HandQty - SellQty) as NowQty from TblProduct\nwhere CategoryName = :C and SubCategoryName = :S\n"
-                                        "order by ProductCode"),
-                         {category, cboSubCategory_->currentText()});
+        loadProducts(picker::bySubCategory(cboCategory_->currentIndex() <= 0 ? QString() : cboCategory_->currentText(),
+                                           index <= 0 ? QString() : cboSubCategory_->currentText()));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -259,16 +240,15 @@ void TfrmAddItemTo::search()
     cboCategory_->setCurrentIndex(0);
     fillSubCategories();
     try {
-        loadProducts(QStringLiteral("select * from TblProduct\nwhere ProductName like :P\norder by ProductCode"),
-                     {QStringLiteral("%") + text + QStringLiteral("%")});
+        loadProducts(picker::byName(text));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
 }
 
-void TfrmAddItemTo::loadProducts(const QString& sql, const QVariantList& params)
+void TfrmAddItemTo::loadProducts(const ListQuery& q)
 {
-    products_->load(sql, params);
+    products_->load(q.sql, q.params);
     if (products_->rowCount() > 0)
         grid_->setCurrentIndex(products_->index(0, 0));
 }

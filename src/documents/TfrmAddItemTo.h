@@ -3,6 +3,8 @@
 // or a quotation. The opener sets the target and what adding means for it.
 #include "PurchaseDocument.h"
 
+struct ListQuery;
+
 #include <QDialog>
 #include <functional>
 
@@ -55,7 +57,7 @@ protected:
 
 private:
     void fillSubCategories();
-    void loadProducts(const QString& sql, const QVariantList& params = {});
+    void loadProducts(const ListQuery& q);
     void qtyOrPriceChanged();
     void stockQtyChanged();
     PickedItem picked() const;

@@ -1,6 +1,7 @@
 #include "TfrmInvoice.h"
 
 #include "Errors.h"
+#include "DocumentParties.h"
 #include "Formats.h"
 #include "Prompt.h"
 #include "Report.h"
@@ -184,7 +185,7 @@ void TfrmInvoice::loadCustomers()
 {
     filling_ = true;
     try {
-        docui::fillPartyBox(CboCustomer_, docui::names(data_, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName")));
+        docui::fillPartyBox(CboCustomer_, parties::activeCustomers(data_));
     } catch (const HkdError& e) {
         docui::fillPartyBox(CboCustomer_, {});
         prompt_.error(e.text());
@@ -214,17 +215,11 @@ void TfrmInvoice::customerTextChanged(const QString& text)
     if (text.isEmpty() || !isVisible())
         return;
     try {
-        Query q = data_.query(QStringLiteral("select * from TblCustomer\nwhere CustomerName = :C"), {text});
-        customerId_ = 0;
-        if (q.next()) {
-            const QString address = q.value(QStringLiteral("Address")).toString();
-            if (!address.isEmpty())
-                MAddress_->setPlainText(address);
-            const QString mst = q.value(QStringLiteral("MST")).toString();
-            if (!mst.isEmpty())
-                dbeMasothue_->setText(mst);
-            customerId_ = q.value(QStringLiteral("CustomerID")).toInt();
-        }
+        const PartyInfo customer = parties::customer(data_, text);
+        MAddress_->setPlainText(customer.address);
+        if (!customer.taxCode.isEmpty())
+            dbeMasothue_->setText(customer.taxCode);
+        customerId_ = customer.id;
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -270,7 +265,7 @@ void TfrmInvoice::loadLines()
     lines_->removeRows(0, lines_->rowCount());
     if (deliveryId_) {
         try {
-            Query q = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere DeliveryID = :D\norder by  DeliveryItemID"), {deliveryId_});
+            Query q = doc_.lines(deliveryId_);
             while (q.next()) {
                 using docui::lineCell;
                 QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductCode")).toString(), false),

@@ -1,6 +1,7 @@
 #include "TfrmPurchase.h"
 
 #include "Errors.h"
+#include "DocumentParties.h"
 #include "Formats.h"
 #include "Prompt.h"
 #include "Report.h"
@@ -192,7 +193,7 @@ bool TfrmPurchase::hasLines()
     if (!purchaseId_)
         return false;
     try {
-        return data_.scalar(QStringLiteral("select count(*) from TblPurchaseItem where PurchaseID = :ID"), {purchaseId_}).toInt() > 0;
+        return doc_.lineCount(purchaseId_) > 0;
     } catch (const HkdError&) {
         return true;  // unsure: try the save rather than drop lines
     }
@@ -211,7 +212,7 @@ void TfrmPurchase::loadSuppliers()
 {
     filling_ = true;
     try {
-        docui::fillPartyBox(CboSupplier_, docui::names(data_, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName")));
+        docui::fillPartyBox(CboSupplier_, parties::activeSuppliers(data_));
     } catch (const HkdError& e) {
         docui::fillPartyBox(CboSupplier_, {});
         prompt_.error(e.text());
@@ -243,17 +244,10 @@ void TfrmPurchase::supplierTextChanged(const QString& text)
         return;
     }
     try {
-        Query q = data_.query(QStringLiteral("select * from TblSupplier\nwhere SupplierName = :C"), {text});
-        QStringList block;
-        if (q.next()) {
-            for (const char* field : {"Address", "BusPhone", "BusEmail"}) {
-                const QString part = q.value(QLatin1String(field)).toString();
-                if (!part.isEmpty())
-                    block << part;
-            }
+        const PartyInfo supplier = parties::supplier(data_, text);
+        if (supplier.found)
             dbeNguoiGiao_->setText(text);
-        }
-        MAddress_->setPlainText(block.join(u'\n'));
+        MAddress_->setPlainText(supplier.block());
         btCustomerTrans_->setEnabled(true);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
@@ -306,7 +300,7 @@ void TfrmPurchase::loadLines()
     lines_->removeRows(0, lines_->rowCount());
     if (purchaseId_) {
         try {
-            Query q = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {purchaseId_});
+            Query q = doc_.lines(purchaseId_);
             while (q.next()) {
                 using docui::lineCell;
                 QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductCode")).toString(), false),

@@ -1,6 +1,7 @@
 #include "TfrmQuote.h"
 
 #include "Errors.h"
+#include "DocumentParties.h"
 #include "Formats.h"
 #include "Prompt.h"
 #include "Report.h"
@@ -175,7 +176,7 @@ void TfrmQuote::loadCustomers()
 {
     filling_ = true;
     try {
-        docui::fillPartyBox(CboCustomer_, docui::names(data_, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName")));
+        docui::fillPartyBox(CboCustomer_, parties::activeCustomers(data_));
     } catch (const HkdError& e) {
         docui::fillPartyBox(CboCustomer_, {});
         prompt_.error(e.text());
@@ -200,15 +201,7 @@ void TfrmQuote::customerTextChanged(const QString& text)
     if (filling_ || text.isEmpty() || !isVisible())
         return;
     try {
-        Query q = data_.query(QStringLiteral("select * from TblCustomer\nwhere CustomerName = :C"), {text});
-        QStringList block;
-        if (q.next())
-            for (const char* field : {"Address", "Phone", "Email"}) {
-                const QString part = q.value(QLatin1String(field)).toString();
-                if (!part.isEmpty())
-                    block << part;
-            }
-        MAddress_->setPlainText(block.join(u'\n'));
+        MAddress_->setPlainText(parties::customer(data_, text).block());
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -253,7 +246,7 @@ void TfrmQuote::loadLines()
     lines_->removeRows(0, lines_->rowCount());
     if (quoteId_) {
         try {
-            Query q = data_.query(QStringLiteral("select * from TblQuoteItem\nwhere QuoteID = :D\norder by  QuoteItemID"), {quoteId_});
+            Query q = doc_.lines(quoteId_);
             while (q.next()) {
                 using docui::lineCell;
                 QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductName")).toString(), true),
@@ -297,13 +290,12 @@ void TfrmQuote::lineEdited(QStandardItem* item)
     const QList<double>& figures = *read;
     try {
         // Discount and tax follow the committed figures, Enter or not.
-        doc_.updateLine(lineId, lines_->item(row, ColName)->text(), lines_->item(row, ColCode)->text(), figures[0], figures[1],
+        const double lineTotal = doc_.updateLine(lineId, lines_->item(row, ColName)->text(), lines_->item(row, ColCode)->text(), figures[0], figures[1],
                         lines_->item(row, ColNotes)->text());
         filling_ = true;
         lines_->item(row, ColQty)->setText(fmt::number(figures[0]));
         lines_->item(row, ColRate)->setText(fmt::number(figures[1]));
-        lines_->item(row, ColTotal)->setText(fmt::amount(
-            data_.scalar(QStringLiteral("select AmountTotal from TblQuoteItem where QuoteItemID = :I"), {lineId}).toDouble()));
+        lines_->item(row, ColTotal)->setText(fmt::amount(lineTotal));
         filling_ = false;
     } catch (const HkdError& e) {
         filling_ = false;

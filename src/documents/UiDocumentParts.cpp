@@ -1,6 +1,7 @@
 #include "UiDocumentParts.h"
 
 #include "AmountInWords.h"
+#include "DocumentParties.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "Report.h"
@@ -42,21 +43,11 @@ void fillPartyBox(QComboBox* box, const QStringList& names)
     box->setCurrentIndex(0);
 }
 
-QStringList names(Tdata& data, const QString& sql)
-{
-    QStringList out;
-    Query q = data.query(sql);
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-
 void fillWarehouses(QComboBox* box, Tdata& data)
 {
     box->clear();
-    Query q = data.query(QStringLiteral("select * from TblDMKho\norder by ID_Kho"));
-    while (q.next())
-        box->addItem(q.value(QStringLiteral("TenKho")).toString(), q.value(QStringLiteral("ID_Kho")));
+    for (const auto& [id, name] : parties::warehouses(data))
+        box->addItem(name, id);
 }
 
 QStandardItem* lineCell(const QString& text, bool editable, bool figure)

@@ -22,8 +22,6 @@ extern const QString separator;  // "============="
 
 // The party box: an empty entry, "<< Thêm mới >>", the separator, then the names.
 void fillPartyBox(QComboBox* box, const QStringList& names);
-// Names from a one-column statement.
-QStringList names(Tdata& data, const QString& sql);
 // The warehouse picker: TenKho shown, ID_Kho as data.
 void fillWarehouses(QComboBox* box, Tdata& data);
 // A grid cell of a document line; figures sit to the right.

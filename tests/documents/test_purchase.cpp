@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "KhoaSo.h"
 #include "DocumentLists.h"
+#include "ItemPicker.h"
 #include "PurchaseDocument.h"
 #include "Query.h"
 #include "RefusalOf.h"
@@ -184,4 +185,29 @@ TEST(PurchaseList, ScopesAndWholeDays)
     for (const auto& c : cases)
         EXPECT_EQ(numbers(QString::fromLatin1(c.scope), QString::fromUtf8(c.supplier), c.from, c.to), QString::fromLatin1(c.listed))
             << c.scope << " " << c.supplier;
+}
+
+TEST(ItemPicker, GroupsSubgroupsAndNames)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Thực phẩm'), ('Đồ uống')"));
+    data.exec(QStringLiteral("insert into TblSubCategory (CategoryName, SubCategoryName) values ('Thực phẩm', 'Gạo'), ('Thực phẩm', 'Gia vị')"));
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, CategoryName, SubCategoryName, HandQty, SellQty) values "
+                             "('B2', 'Muối i-ốt', 'Thực phẩm', 'Gia vị', 10, 4), ('B1', 'Nước mắm', 'Thực phẩm', 'Gia vị', 5, 0), "
+                             "('A1', 'Trà xanh', 'Đồ uống', NULL, 0, 0)"));
+    EXPECT_EQ(picker::categories(data), (QStringList{QStringLiteral("Thực phẩm"), QStringLiteral("Đồ uống")}));  // binary order
+    EXPECT_EQ(picker::subCategories(data, QStringLiteral("Thực phẩm")), (QStringList{QStringLiteral("Gia vị"), QStringLiteral("Gạo")}));
+    auto codes = [&](const ListQuery& q, const char* extra = nullptr) {
+        QStringList out;
+        Query r = data.query(q.sql, q.params);
+        while (r.next())
+            out << r.value(QStringLiteral("ProductCode")).toString() + (extra ? QStringLiteral("=") + r.value(QLatin1String(extra)).toString() : QString());
+        return out.join(u',');
+    };
+    EXPECT_EQ(codes(picker::bySubCategory({}, {})), QStringLiteral("A1,B1,B2"));
+    EXPECT_EQ(codes(picker::bySubCategory(QStringLiteral("Thực phẩm"), {})), QStringLiteral("B1,B2"));
+    EXPECT_EQ(codes(picker::bySubCategory(QStringLiteral("Thực phẩm"), QStringLiteral("Gia vị")), "NowQty"), QStringLiteral("B1=5,B2=6"));
+    EXPECT_EQ(codes(picker::byName(QStringLiteral("muoi"))), QStringLiteral("B2"));  // case and accents aside
+    EXPECT_EQ(codes(picker::byCategory(QStringLiteral("Đồ uống"))), QStringLiteral("A1"));
 }

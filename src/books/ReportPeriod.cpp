@@ -1,0 +1,67 @@
+#include "ReportPeriod.h"
+
+#include "Errors.h"
+#include "Formats.h"
+
+QStringList ReportPeriod::names()
+{
+    QStringList out;
+    for (int m = 1; m <= 12; ++m)
+        out << QStringLiteral("Tháng %1").arg(m);
+    for (int q = 1; q <= 4; ++q)
+        out << QStringLiteral("Quý %1").arg(q);
+    out << QStringLiteral("Cả năm");
+    return out;
+}
+
+QString ReportPeriod::hamTimTGBC(int index)
+{
+    if (index < firstQuarter)
+        return QStringLiteral("THANG");
+    if (index < wholeYear)
+        return QStringLiteral("QUY");
+    return QStringLiteral("NAM");
+}
+
+ReportPeriod ReportPeriod::of(int index, const QString& yearText)
+{
+    const auto y = fmt::parseInt(yearText);
+    if (!y || *y < 1900 || *y > 9999)
+        throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(yearText.trimmed()));
+    return {std::clamp(index, 0, wholeYear), *y};
+}
+
+int ReportPeriod::quarter() const
+{
+    if (index < firstQuarter)
+        return index / 3 + 1;
+    if (index < wholeYear)
+        return index - firstQuarter + 1;
+    return 0;
+}
+
+QDate ReportPeriod::first() const
+{
+    if (index < firstQuarter)
+        return QDate(year, month(), 1);
+    if (index < wholeYear)
+        return QDate(year, 3 * quarter() - 2, 1);
+    return QDate(year, 1, 1);
+}
+
+QDate ReportPeriod::last() const
+{
+    // The calendar's own month ends (2100 is not a leap year).
+    if (index < firstQuarter)
+        return QDate(year, month(), QDate(year, month(), 1).daysInMonth());
+    if (index < wholeYear)
+        return QDate(year, 3 * quarter(), 1).addMonths(1).addDays(-1);
+    return QDate(year, 12, 31);
+}
+
+ReportPeriod ReportPeriod::asQuarter() const
+{
+    if (index >= firstQuarter)
+        return *this;
+    return {firstQuarter + quarter() - 1, year};
+}

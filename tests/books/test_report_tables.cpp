@@ -1,0 +1,137 @@
+#include "Fixtures.h"
+#include "RefusalOf.h"
+#include "ReportTables.h"
+#include "TestDb.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReportPeriod, DaysOfEachChoice)
+{
+    const struct {
+        int index, year;
+        QDate first, last;
+        const char* kind;
+    } cases[] = {
+        {1, 2024, QDate(2024, 2, 1), QDate(2024, 2, 29), "THANG"},
+        {1, 2023, QDate(2023, 2, 1), QDate(2023, 2, 28), "THANG"},
+        {1, 2100, QDate(2100, 2, 1), QDate(2100, 2, 28), "THANG"},  // a century is no leap year
+        {3, 2025, QDate(2025, 4, 1), QDate(2025, 4, 30), "THANG"},
+        {12, 2025, QDate(2025, 1, 1), QDate(2025, 3, 31), "QUY"},
+        {13, 2025, QDate(2025, 4, 1), QDate(2025, 6, 30), "QUY"},
+        {14, 2025, QDate(2025, 7, 1), QDate(2025, 9, 30), "QUY"},
+        {15, 2025, QDate(2025, 10, 1), QDate(2025, 12, 31), "QUY"},
+        {16, 2025, QDate(2025, 1, 1), QDate(2025, 12, 31), "NAM"},
+    };
+    for (const auto& c : cases) {
+        const ReportPeriod p{c.index, c.year};
+        EXPECT_EQ(p.first(), c.first) << c.index << " " << c.year;
+        EXPECT_EQ(p.last(), c.last) << c.index << " " << c.year;
+        EXPECT_EQ(p.kind(), QLatin1String(c.kind));
+        EXPECT_EQ(p.d2().time(), QTime(23, 59, 59));
+    }
+    EXPECT_EQ(ReportPeriod::names().size(), 17);
+    // A month becomes its quarter where the books work by quarter; a quarter stays.
+    EXPECT_EQ((ReportPeriod{4, 2025}.asQuarter().index), 13);
+    EXPECT_EQ((ReportPeriod{14, 2025}.asQuarter().index), 14);
+    EXPECT_EQ(refusalOf([] { ReportPeriod::of(0, QStringLiteral("2O25")); }),
+              QStringLiteral("Năm \"2O25\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025."));
+}
+
+TEST(ReportTables, RevenueAndTaxesPerBusinessLine)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const int goods = fixture::product(data, QStringLiteral("Gạo"));
+    const int service = fixture::product(data, QStringLiteral("Sửa xe"));
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 1, PtGTGT = 1, ptTNCN = 0.5 where ProductID = :P"), {goods});
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 2, PtGTGT = 5, ptTNCN = 2 where ProductID = :P"), {service});
+    fixture::delivery(data, QStringLiteral("Lan"), 1, goods, QDate(2025, 2, 10), 1, 10000000);
+    fixture::delivery(data, QStringLiteral("Lan"), 1, goods, QDate(2025, 3, 31), 1, 0.5);  // late on the last day
+    fixture::delivery(data, QStringLiteral("Lan"), 1, service, QDate(2025, 5, 2), 1, 1000000.5);
+    const int notRevenue = fixture::delivery(data, QStringLiteral("Lan"), 1, service, QDate(2025, 5, 3), 1, 400000);
+    data.exec(QStringLiteral("update TblDelivery set GhiNhanDoanhThu = 0 where DeliveryID = :D"), {notRevenue});
+    data.exec(QStringLiteral("update TblDelivery set InvoiceDate = '2025-03-31 23:00:00' where InvoiceDate like '2025-03-31%'"));
+
+    ReportTables t(data);
+    const ReportPeriod q1{12, 2025}, q2{13, 2025}, q3{14, 2025};
+    t.TinhDTvaThue_Quy(q1);
+    t.TinhDTvaThue_Quy(q2);
+    t.TinhDTvaThue_Quy(q3);
+    t.TinhDTvaThue_Nam(2025);
+    const DeclarationValues v1 = t.GanGTriVaoBien(q1);
+    EXPECT_DOUBLE_EQ(v1.dtGtgt[0], 10000000);  // 10 000 000,5 to the even neighbour
+    EXPECT_DOUBLE_EQ(v1.thueGtgt[0], 100000);
+    EXPECT_DOUBLE_EQ(v1.thueTncn[0], 50000);
+    const DeclarationValues v2 = t.GanGTriVaoBien(q2);
+    EXPECT_DOUBLE_EQ(v2.dtGtgt[1], 1000000);  // the issue not booked as revenue is left out
+    EXPECT_DOUBLE_EQ(v2.thueGtgt[1], 50000);
+    EXPECT_DOUBLE_EQ(v2.DT_GTGT, 1000000);
+    // A quarter without sales: one row of zeros per business line.
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblKHTHUE_A where Quy = 3 and Nam = 2025 and DT_GTGT = 0")).toInt(),
+              data.scalar(QStringLiteral("select count(*) from TblNganhNghe")).toInt());
+    // The year counts and rounds as the quarters do.
+    const DeclarationValues year = t.GanGTriVaoBien({16, 2025});
+    EXPECT_DOUBLE_EQ(year.DT_GTGT, v1.DT_GTGT + v2.DT_GTGT);
+    EXPECT_DOUBLE_EQ(year.THUE_TNCN, v1.THUE_TNCN + v2.THUE_TNCN);
+    t.TinhDTvaThue_Quy(q1);  // a second run replaces the quarter's rows
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblKHTHUE_A where Quy = 1 and Nam = 2025")).toInt(),
+              data.scalar(QStringLiteral("select count(*) from TblNganhNghe")).toInt());
+}
+
+TEST(ReportTables, CostsByReason)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const struct {
+        int reason;
+        double amount;
+    } payments[] = {{1, 5000000}, {1, 1000000}, {2, 300000}, {7, 20000}, {8, 999999}};
+    for (const auto& p : payments) {
+        const int id = fixture::voucher(data, false, QDateTime(QDate(2025, 5, 5), QTime(9, 0)), p.amount);
+        data.exec(QStringLiteral("update TblChi set ID_ThuChi = :R where ID_CHI = :I"), {p.reason, id});
+    }
+    ReportTables t(data);
+    const ReportPeriod q2{13, 2025};
+    t.TinhChiPhi_Quy(q2);
+    const CostValues c = t.GanChiPhiVaoBien(q2);
+    EXPECT_DOUBLE_EQ(c.cp[0], 6000000);
+    EXPECT_DOUBLE_EQ(c.cp[1], 300000);
+    EXPECT_DOUBLE_EQ(c.cp[2], 0);  // no payment of reason 3
+    EXPECT_DOUBLE_EQ(c.cp[6], 20000);
+    EXPECT_DOUBLE_EQ(c.CP31, 6320000);  // reason 8 is no cost indicator
+}
+
+TEST(ReportTables, AppendixAndStockView)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const int k1 = fixture::warehouse(data, QStringLiteral("Kho A"));
+    const int k2 = fixture::warehouse(data, QStringLiteral("Kho B"));
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    fixture::openingStock(data, k1, rice, 4, 40000, 2, 2026);
+    fixture::openingStock(data, k2, rice, 6, 60000, 2, 2026);
+    fixture::purchase(data, 0, k1, rice, QDate(2026, 5, 2), 10, 130000);
+    fixture::delivery(data, QStringLiteral("Lan"), k2, rice, QDate(2026, 6, 30), 5, 90000);
+
+    ReportTables t(data);
+    t.CapNhatXNTTrongKy({13, 2026});
+    Query a = data.query(QStringLiteral("select * from TblPhuLucXNT_KT01 where LOAIBC = 'BCT' and Quy = 2 and Nam = 2026"));
+    ASSERT_TRUE(a.next());
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_DauKy")).toDouble(), 10);  // 4 + 6 over the warehouses
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_NhapKy")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("DonGiaBQ_SP")).toDouble(), 11500);  // 230 000 / 20
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_TonKy")).toDouble(), 15);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("Tien_TonKy")).toDouble(), 172500);
+    EXPECT_FALSE(a.next());
+
+    // The stock view of one warehouse, always over the current quarter.
+    const ReportPeriod shown = t.CapNhatTonkho(QStringLiteral("Kho B"), QDate(2026, 5, 20));
+    EXPECT_EQ(shown.index, 13);
+    Query s = data.query(QStringLiteral("select * from TblTonKho"));
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.value(QStringLiteral("TenKHO")).toString(), QStringLiteral("Kho B"));
+    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_DauKy")).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_NhapKy")).toDouble(), 0);  // received in Kho A
+    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_XuatKy")).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_TonKy")).toDouble(), 1);
+}

@@ -28,7 +28,20 @@ ReportPeriod ReportPeriod::of(int index, const QString& yearText)
     const auto y = fmt::parseInt(yearText);
     if (!y || *y < 1900 || *y > 9999)
         throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(yearText.trimmed()));
-    return {std::clamp(index, 0, wholeYear), *y};
+    return ReportPeriod(std::clamp(index, 0, wholeYear), *y);
+}
+
+int ReportPeriod::indexOf(const QString& name)
+{
+    if (name == QLatin1String("ca-nam"))
+        return wholeYear;
+    for (int m = 1; m <= 12; ++m)
+        if (name == QStringLiteral("thang-%1").arg(m))
+            return m - 1;
+    for (int q = 1; q <= 4; ++q)
+        if (name == QStringLiteral("quy-%1").arg(q))
+            return firstQuarter + q - 1;
+    return -1;
 }
 
 int ReportPeriod::quarter() const
@@ -42,6 +55,8 @@ int ReportPeriod::quarter() const
 
 QDate ReportPeriod::first() const
 {
+    if (from.isValid())
+        return from;
     if (index < firstQuarter)
         return QDate(year, month(), 1);
     if (index < wholeYear)
@@ -51,6 +66,8 @@ QDate ReportPeriod::first() const
 
 QDate ReportPeriod::last() const
 {
+    if (to.isValid())
+        return to;
     // The calendar's own month ends (2100 is not a leap year).
     if (index < firstQuarter)
         return QDate(year, month(), QDate(year, month(), 1).daysInMonth());
@@ -63,5 +80,5 @@ ReportPeriod ReportPeriod::asQuarter() const
 {
     if (index >= firstQuarter)
         return *this;
-    return {firstQuarter + quarter() - 1, year};
+    return ReportPeriod(firstQuarter + quarter() - 1, year);
 }

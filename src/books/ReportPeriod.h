@@ -9,14 +9,20 @@ struct ReportPeriod {
     static constexpr int firstQuarter = 12;  // list index of "Quý 1"
     static constexpr int wholeYear = 16;     // list index of "Cả năm"
 
+    ReportPeriod(int index = 0, int year = 0) : index(index), year(year) {}
+
     int index = 0;  // position in the period list
     int year = 0;
+    // Days typed over the period's own ("Từ", "Đến"); invalid for none.
+    QDate from, to;
 
     static QStringList names();
     // "THANG", "QUY" or "NAM" for a list index.
     static QString hamTimTGBC(int index);
     // Refusal when the year is not a number.
     static ReportPeriod of(int index, const QString& yearText);
+    // The list index of "thang-1" … "thang-12", "quy-1" … "quy-4", "ca-nam"; -1 for none.
+    static int indexOf(const QString& name);
 
     QString kind() const { return hamTimTGBC(index); }
     int month() const { return index < firstQuarter ? index + 1 : 0; }

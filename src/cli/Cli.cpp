@@ -5,6 +5,7 @@
 #include "DemoData.h"
 #include "KhoaSo.h"
 #include "Payroll.h"
+#include "Books.h"
 #include "DeliveryDocument.h"
 #include "PurchaseDocument.h"
 #include "QuoteDocument.h"
@@ -169,6 +170,52 @@ const std::map<QString, Command>& commands()
                   out << "  tài khoản " << b.SoTK << " " << b.TenNH << ": " << fmt::amount(b.closing) << "\n";
               out << "  nợ chuyển sang quý sau: " << s.customersCarried << " khách hàng, " << s.suppliersCarried
                   << " nhà cung cấp\n";
+              return 0;
+          }}},
+        {QStringLiteral("report"),
+         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers --period thang-1…thang-12|quy-1…quy-4|ca-nam "
+                         "--year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] --out TẬP_TIN"),
+          QStringLiteral("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"), 5, 13,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const auto book = Books::byName(a[0]);
+              if (!book)
+                  throw Refusal(QStringLiteral("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
+                                               "customers, suppliers.").arg(a[0]));
+              QString period, year, kho, nganh = QStringLiteral("1"), account, file;
+              for (int i = 1; i < a.size(); ++i) {
+                  if (i + 1 >= a.size())
+                      throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
+                  QString* target = a[i] == QLatin1String("--period") ? &period
+                                    : a[i] == QLatin1String("--year") ? &year
+                                    : a[i] == QLatin1String("--kho") ? &kho
+                                    : a[i] == QLatin1String("--nganh") ? &nganh
+                                    : a[i] == QLatin1String("--account") ? &account
+                                    : a[i] == QLatin1String("--out") ? &file
+                                                                     : nullptr;
+                  if (!target)
+                      throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+                  *target = a[++i];
+              }
+              if (file.isEmpty())
+                  throw Refusal(QStringLiteral("Lệnh report cần --out TẬP_TIN."));
+              const int index = ReportPeriod::indexOf(period);
+              if (index < 0)
+                  throw Refusal(QStringLiteral("Kỳ \"%1\" không hợp lệ: dùng thang-1 … thang-12, quy-1 … quy-4 hoặc ca-nam.").arg(period));
+              Tdata data(QStringLiteral("cli"));
+              openData(data, db);
+              Books::Choice choice{ReportPeriod::of(index, year), kho, needInt(nganh, QStringLiteral("Ngành nghề"), 1, 4), account, {}};
+              if (choice.warehouse.isEmpty())
+                  choice.warehouse = data.scalar(QStringLiteral("select TenKho from TblDMKho order by ID_Kho limit 1")).toString();
+              if (*book == Books::Book::Bank) {
+                  if (account.isEmpty())
+                      throw Refusal(QStringLiteral("Sổ tiền gửi ngân hàng cần --account SỐ_TK."));
+                  choice.tenNH = data.scalar(QStringLiteral("select TenNH from TblTKNganHang where SoTK = :S"), {account}).toString();
+              }
+              rpt::Report report;
+              const ReportPeriod printed = Books(data).fill(report, *book, choice);
+              const auto rendered = report.render();
+              out << "Đã in " << a[0] << " " << fmt::date(printed.first()) << " - " << fmt::date(printed.last()) << " ra "
+                  << rendered->exportTo(file).join(QStringLiteral(", ")) << "\n";
               return 0;
           }}},
         {QStringLiteral("reopen-quarter"),

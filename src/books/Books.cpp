@@ -1,0 +1,178 @@
+#include "Books.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Report.h"
+#include "Tdata.h"
+
+namespace {
+const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.krp", "SoTienMat.krp",
+                                 "SoTKNganHang.krp", "HangTonKho.krp", "Customer.krp", "Supplier.krp"};
+const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers"};
+
+const QStringList& businessLines()
+{
+    static const QStringList lines{QStringLiteral("Phân phối, cung cấp hàng hóa"),
+                                   QStringLiteral("Dịch vụ, xây dựng không bao thầu nguyên vật liệu"),
+                                   QStringLiteral("Sản xuất, vận tải, dịch vụ có gắn với hàng hóa, xây dựng có bao thầu nguyên vật liệu"),
+                                   QStringLiteral("Hoạt động kinh doanh khác")};
+    return lines;
+}
+
+const QStringList& indicatorCodes()
+{
+    static const QStringList codes = [] {
+        QStringList c = QStringList{"01", "01a", "01b", "01c", "01d", "02", "03", "04", "05", "06", "07", "08", "08a", "09", "09a", "10",
+                                    "11", "12", "12a", "12b", "12c", "12d", "12đ", "12e", "13", "13a", "13b", "13c", "13d", "14",
+                                    "15", "16", "17", "18", "18a", "18b", "18c", "18c.1", "18c.2", "18d", "18d.1", "18d.2", "18đ",
+                                    "18đ.1", "18đ.2", "18e", "18e.1", "18e.2", "18f", "18f.1", "18f.2", "18g", "18g.1", "18g.2",
+                                    "18g.3", "18g.4", "18h", "18h.1", "18h.2", "18h.3", "18h.4", "18i", "18i.1", "18i.2", "18k"};
+        for (int i = 19; i <= 33; ++i)
+            c << QString::number(i);
+        return c;
+    }();
+    return codes;
+}
+}  // namespace
+
+std::optional<Books::Book> Books::byName(const QString& name)
+{
+    for (int i = 0; i < 8; ++i)
+        if (name == QLatin1String(names[i]))
+            return Book(i);
+    return std::nullopt;
+}
+
+ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today)
+{
+    ReportPeriod period = byQuarter(book) ? choice.period.asQuarter() : choice.period;
+    report.loadTemplate(QLatin1String(templates[int(book)]));
+    report.addSettings(data_);
+    switch (book) {
+    case Book::Revenue: {
+        Query q = data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
+                                             "and (TenKho = :K) and (MaDMNN = :NN) and InvoiceType = 1\norder by InvoiceDate DESC"),
+                              {period.d1(), period.d2(), choice.warehouse, choice.businessLine});
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::Received: {
+        Query q = data_.query(QStringLiteral("select * from qryChiTietNhap\nwhere  (PurchaseDate between :d1 and :d2)  and (ID_Kho = :K) "
+                                             "and (MaDMNN = :NN)\norder by PurchaseDate DESC"),
+                              {period.d1(), period.d2(), data_.TenKhoRaID_KHO(choice.warehouse), choice.businessLine});
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::Costs: {
+        // One column per cost indicator (reasons 1 to 7); other payments count in the total only.
+        QString columns;
+        for (int r = 1; r <= 7; ++r)
+            columns += QStringLiteral(", case when c.ID_ThuChi = %1 then c.Tien_TT end as CP%1").arg(r);
+        Query q = data_.query(QStringLiteral("select c.*, r.TenThuChi%1 from TblChi c left join TblThuChi r on r.ID_ThuChi = c.ID_ThuChi\n"
+                                             "where  c.NgayCT between :d1 and :d2 \norder by c.ID_ThuChi, c.NgayCT")
+                                  .arg(columns),
+                              {period.d1(), period.d2()});
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::Cash:
+    case Book::Bank:
+        moneyBook(report, period, book == Book::Bank, choice);
+        break;
+    case Book::Stock: {
+        data_.exec(QStringLiteral("Delete from TblTonKho"));
+        if (choice.warehouse.trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Chưa khai báo kho hàng!"));
+        period = ReportTables(data_).CapNhatTonkho(choice.warehouse, today);
+        Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName"),
+                              {data_.TenKhoRaID_KHO(choice.warehouse)});
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::Customers: {
+        Query q = data_.query(QStringLiteral("select * from TblCustomer\norder by CustomerName"));
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::Suppliers: {
+        Query q = data_.query(QStringLiteral("select * from TblSupplier\norder by SupplierName"));
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    }
+    setVariables(report, period, choice);
+    return period;
+}
+
+void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank, const Choice& choice)
+{
+    // "Cả năm" has no quarter and so no opening row: the message below says so.
+    const int quy = period.kind() == QLatin1String("NAM") ? 5 : period.quarter();
+    const QString account = bank ? QStringLiteral(" and (SoTK = :STK) and (TenNH = :TNH)") : QString();
+    QVariantList range{period.d1(), period.d2()};
+    if (bank)
+        range << choice.soTK << choice.tenNH;
+    const QString opening = bank ? QStringLiteral("select * from TblTonTKNHBD\nwhere  Quy = :Q and Nam = :N and SoTK = :STK and TenNH = :TNH")
+                                 : QStringLiteral("select * from TblTienMatBD\nwhere  Quy = :Q and Nam = :N");
+    QVariantList openingParams{quy, period.year};
+    if (bank)
+        openingParams << choice.soTK << choice.tenNH;
+    Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
+    if (!first.next())
+        throw Refusal(bank ? QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này")
+                           : QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"));
+    const QString where = QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? 2 : 1).arg(account);
+    const double thu = data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range).toDouble();
+    const double chi = data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + where, range).toDouble();
+    // The opening row prints the period's closing balance too.
+    data_.exec(QStringLiteral("update %1 set SoDuCK_Temp = SoDuBD + :T - :C where rowid = :R")
+                   .arg(bank ? QStringLiteral("TblTonTKNHBD") : QStringLiteral("TblTienMatBD")),
+               {thu, chi, first.value(0)});
+    Query head = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
+    report.addDataset(QStringLiteral("frxDB"), head);
+    Query receipts = data_.query(QStringLiteral("select * from TblThu ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
+    report.addDataset(QStringLiteral("frxThu"), receipts);
+    Query payments = data_.query(QStringLiteral("select * from TblChi ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
+    report.addDataset(QStringLiteral("frxChi"), payments);
+    // The book itself: receipts and payments in date order with the running balance.
+    Query ledger = data_.query(QStringLiteral("select m.*, :B + sum(m.Thu - m.Chi) over (order by m.NgayCT, m.kind, m.SOCT "
+                                              "rows unbounded preceding) as Ton from (\n"
+                                              "  select NgayCT, SOCT as SoThu, null as SoChi, SOCT, Lydo || coalesce(' - ' || nullif(CustomerName, ''), '') as DienGiai, Tien_TT as Thu, "
+                                              "0 as Chi, 0 as kind from TblThu %1\n"
+                                              "  union all\n"
+                                              "  select NgayCT, null, SOCT, SOCT, Lydo || coalesce(' - ' || nullif(SupplierName, ''), ''), 0, Tien_TT, 1 from TblChi %1) m\n"
+                                              "order by m.NgayCT, m.kind, m.SOCT")
+                                   .arg(where),
+                               QVariantList{first.value(QStringLiteral("SoDuBD"))} + range + range);
+    report.addDataset(QStringLiteral("frxSoQuy"), ledger);
+}
+
+void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& v,
+                         const CostValues& c)
+{
+    report.setVariable(QStringLiteral("d1"), fmt::date(period.first()));
+    report.setVariable(QStringLiteral("d2"), fmt::date(period.last()));
+    report.setVariable(QStringLiteral("N"), businessLines().value(choice.businessLine - 1));
+    report.setVariable(QStringLiteral("K"), choice.warehouse);
+    const bool quarter = period.kind() == QLatin1String("QUY");
+    report.setVariable(QStringLiteral("QUY"), quarter ? QString::number(period.quarter()) : QStringLiteral("..."));
+    report.setVariable(QStringLiteral("NAM"), quarter ? QString::number(period.year) : QStringLiteral("....."));
+    report.setVariable(QStringLiteral("TUTHANG"), quarter ? QString::number(period.first().month()) : QStringLiteral("..."));
+    report.setVariable(QStringLiteral("DENTHANG"), quarter ? QString::number(period.last().month()) : QStringLiteral("..."));
+    for (const QString& code : indicatorCodes())
+        report.setVariable(code, QStringLiteral("[%1]").arg(code));
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        report.setVariable(QStringLiteral("DT_GTGT_") + n, fmt::general(v.dtGtgt[i]));
+        report.setVariable(QStringLiteral("THUE_GTGT_") + n, fmt::general(v.thueGtgt[i]));
+        report.setVariable(QStringLiteral("DT_TNCN_") + n, fmt::general(v.dtTncn[i]));
+        report.setVariable(QStringLiteral("THUE_TNCN_") + n, fmt::general(v.thueTncn[i]));
+    }
+    report.setVariable(QStringLiteral("DT_GTGT"), fmt::general(v.DT_GTGT));
+    report.setVariable(QStringLiteral("THUE_GTGT"), fmt::general(v.THUE_GTGT));
+    report.setVariable(QStringLiteral("DT_TNCN"), fmt::general(v.DT_TNCN));
+    report.setVariable(QStringLiteral("THUE_TNCN"), fmt::general(v.THUE_TNCN));
+    for (int i = 0; i < 7; ++i)
+        report.setVariable(QStringLiteral("CP%1").arg(24 + i), fmt::general(c.cp[i]));
+    report.setVariable(QStringLiteral("CP31"), fmt::general(c.CP31));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The accounting books and lists of the books window: each fills a report with its
+// datasets and variables for the chosen period, warehouse and business line.
+#include "ReportPeriod.h"
+#include "ReportTables.h"
+
+#include <QString>
+
+class Tdata;
+namespace rpt {
+class Report;
+}
+
+class Books {
+public:
+    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers };
+
+    struct Choice {
+        ReportPeriod period;
+        QString warehouse;   // the warehouse list's text
+        int businessLine = 1;
+        QString soTK, tenNH; // the bank book's account
+    };
+
+    explicit Books(Tdata& data) : data_(data) {}
+
+    // The command line's names: revenue, received, costs, cash, bank, stock, customers, suppliers.
+    static std::optional<Book> byName(const QString& name);
+    // The books kept by quarter turn a month into its quarter.
+    static bool byQuarter(Book b) { return b == Book::Cash || b == Book::Bank; }
+    // Fills the report; returns the period it printed (the stock view moves to the
+    // current quarter). Refusal when an opening balance or a warehouse is missing.
+    ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today = QDate::currentDate());
+    // The variables every template of the window may name: d1, d2, N, K, QUY, NAM,
+    // TUTHANG, DENTHANG, the indicator codes and the declaration and cost values.
+    void setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& values = {},
+                      const CostValues& costs = {});
+
+private:
+    void moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank, const Choice& choice);
+    Tdata& data_;
+};

@@ -7,6 +7,7 @@
 #include "TfrmKhoaSo.h"
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
+#include "UiBooksWiring.h"
 #include "UiCatalogueWiring.h"
 #include "UiDocumentsWiring.h"
 #include "UiPayrollWiring.h"
@@ -112,6 +113,7 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     wireCatalogues(*this, data_, prompt_);
     wirePayroll(*this, data_, prompt_);
     wireDocuments(*this, data_, prompt_);
+    wireBooks(*this, data_, prompt_);
 
     frmLogin_ = new TfrmLogin(data_, prompt_, this);
     connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);

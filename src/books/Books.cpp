@@ -10,7 +10,9 @@ const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.kr
                                  "SoTKNganHang.krp", "HangTonKho.krp", "Customer.krp", "Supplier.krp"};
 const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers"};
 
-const QStringList& businessLines()
+}  // namespace
+
+const QStringList& Books::businessLines()
 {
     static const QStringList lines{QStringLiteral("Phân phối, cung cấp hàng hóa"),
                                    QStringLiteral("Dịch vụ, xây dựng không bao thầu nguyên vật liệu"),
@@ -19,6 +21,7 @@ const QStringList& businessLines()
     return lines;
 }
 
+namespace {
 const QStringList& indicatorCodes()
 {
     static const QStringList codes = [] {

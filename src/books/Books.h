@@ -24,6 +24,8 @@ public:
 
     explicit Books(Tdata& data) : data_(data) {}
 
+    // The four business lines, in the order of their codes 1 to 4.
+    static const QStringList& businessLines();
     // The command line's names: revenue, received, costs, cash, bank, stock, customers, suppliers.
     static std::optional<Book> byName(const QString& name);
     // The books kept by quarter turn a month into its quarter.

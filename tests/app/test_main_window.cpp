@@ -106,8 +106,7 @@ private slots:
         TfrmMain w(db.data(), prompt);
         w.show();
         w.forAdmin();
-        QSet<ToolButton> all(allButtons.begin(), allButtons.end());
-        all.remove(ToolButton::btReport);
+        const QSet<ToolButton> all(allButtons.begin(), allButtons.end());
         QCOMPARE(enabledButtons(w), all);
         // A goods receipt being entered locks the toolbar until it ends.
         QTest::mouseClick(w.button(ToolButton::btPurchase), Qt::LeftButton);

@@ -1,0 +1,181 @@
+#include "TfrmReport.h"
+
+#include "DocumentParties.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "Report.h"
+#include "Tdata.h"
+#include "TfrmPreview.h"
+#include "UiWidgets.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmReport"));
+    d1_ = new QDateEdit;
+    d2_ = new QDateEdit;
+    for (QDateEdit* d : {d1_, d2_}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    cboQuy_ = new QComboBox;
+    cboQuy_->addItems(ReportPeriod::names());
+    eNam_ = new QLineEdit;
+    eNam_->setMaximumWidth(70);
+    auto* period = new QGroupBox(QStringLiteral("Chọn thời gian báo cáo"));
+    auto* pg = new QGridLayout(period);
+    pg->addWidget(new QLabel(QStringLiteral("Từ")), 0, 0);
+    pg->addWidget(d1_, 0, 1);
+    pg->addWidget(new QLabel(QStringLiteral("Đến")), 0, 2);
+    pg->addWidget(d2_, 0, 3);
+    pg->addWidget(new QLabel(QStringLiteral("Tháng/Quý")), 1, 0);
+    pg->addWidget(cboQuy_, 1, 1);
+    pg->addWidget(new QLabel(QStringLiteral("Năm")), 1, 2);
+    pg->addWidget(eNam_, 1, 3);
+    auto* note = makeNote(QStringLiteral("(Chọn thời gian xem báo cáo - Riêng với báo cáo thuế phần mềm hỗ trợ báo  theo quý)"));
+    note->setStyleSheet(QStringLiteral("color: #c00000;"));
+    pg->addWidget(note, 2, 0, 1, 5);
+    pg->setColumnStretch(4, 1);
+
+    cboKho_ = new QComboBox;
+    auto* kho = new QGroupBox(QStringLiteral("Chọn Kho hàng / Địa điểm kinh doanh"));
+    (new QHBoxLayout(kho))->addWidget(cboKho_);
+    cboNganhNghe_ = new QComboBox;
+    cboNganhNghe_->addItems(Books::businessLines());
+    auto* nganh = new QGroupBox(QStringLiteral("Chọn ngành nghề báo cáo"));
+    (new QHBoxLayout(nganh))->addWidget(cboNganhNghe_);
+
+    choice_ = new QButtonGroup(this);
+    auto* reports = new QGroupBox(QStringLiteral("Chọn báo cáo"));
+    auto* rg = new QGridLayout(reports);
+    auto section = [&](int col, const QString& title, const QList<std::pair<Books::Book, QString>>& items) {
+        auto* box = new QGroupBox(title);
+        auto* v = new QVBoxLayout(box);
+        for (const auto& [book, caption] : items) {
+            auto* r = new QRadioButton(caption);
+            choice_->addButton(r, int(book));
+            v->addWidget(r);
+        }
+        v->addStretch();
+        rg->addWidget(box, 0, col);
+    };
+    using B = Books::Book;
+    section(0, QStringLiteral("Sổ kế toán"),
+            {{B::Revenue, QStringLiteral("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ")}, {B::Received, QStringLiteral("Sổ chi tiết hàng nhập kho")},
+             {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
+             {B::Bank, QStringLiteral("Sổ tiền gửi ngân hàng")}});
+    section(1, QStringLiteral("Danh mục"), {{B::Customers, QStringLiteral("Danh mục khách hàng")}, {B::Suppliers, QStringLiteral("Danh mục nhà cung cấp")}});
+    section(2, QStringLiteral("Tồn kho - Công nợ"), {{B::Stock, QStringLiteral("Xem hàng tồn kho")}});
+    radio(B::Revenue)->setChecked(true);
+    auto* btPrint = new QPushButton(QStringLiteral("Xem"));
+    btPrint->setObjectName(QStringLiteral("btPrint"));
+    btPrint->setMinimumWidth(120);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(period, 2);
+    auto* side = new QVBoxLayout;
+    side->addWidget(kho);
+    side->addWidget(nganh);
+    top->addLayout(side, 1);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(makeHeader(QStringLiteral("Sổ sách báo cáo")));
+    v->addLayout(top);
+    v->addWidget(reports);
+    v->addWidget(btPrint, 0, Qt::AlignLeft);
+    v->addStretch();
+
+    connect(cboQuy_, &QComboBox::currentIndexChanged, this, &TfrmReport::eNamChange);
+    connect(eNam_, &QLineEdit::textChanged, this, &TfrmReport::eNamChange);
+    connect(btPrint, &QPushButton::clicked, this, &TfrmReport::btPrintClick);
+    preview_ = [this](rpt::Report& report) { TfrmPreview::preview(report, prompt_, this); };
+}
+
+QRadioButton* TfrmReport::radio(Books::Book b) const
+{
+    return qobject_cast<QRadioButton*>(choice_->button(int(b)));
+}
+
+void TfrmReport::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    showPeriod(ReportPeriod(QDate::currentDate().month() - 1, QDate::currentDate().year()));
+    LoadKho();
+}
+
+void TfrmReport::LoadKho()
+{
+    cboKho_->clear();
+    try {
+        for (const auto& [id, name] : parties::warehouses(data_))
+            cboKho_->addItem(name, id);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    cboKho_->setCurrentIndex(0);
+}
+
+void TfrmReport::showPeriod(const ReportPeriod& p)
+{
+    setting_ = true;
+    cboQuy_->setCurrentIndex(p.index);
+    eNam_->setText(QString::number(p.year));
+    setting_ = false;
+    eNamChange();
+}
+
+void TfrmReport::eNamChange()
+{
+    if (setting_ || eNam_->text().trimmed().isEmpty())
+        return;
+    const auto year = fmt::parseInt(eNam_->text());
+    if (!year || *year < 1900 || *year > 9999)
+        return;  // the pickers keep their dates until the year is a number
+    const ReportPeriod p(cboQuy_->currentIndex(), *year);
+    d1_->setDate(p.first());
+    d2_->setDate(p.last());
+}
+
+void TfrmReport::btPrintClick()
+{
+    const auto book = Books::Book(choice_->checkedId());
+    try {
+        ReportPeriod period = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text());
+        // Days typed over the period's own count, except where the book goes by quarter.
+        if (d1_->date() != period.first() || d2_->date() != period.last()) {
+            period.from = d1_->date();
+            period.to = d2_->date();
+        }
+        Books::Choice choice{period, cboKho_->currentText(), cboNganhNghe_->currentIndex() + 1, {}, {}};
+        if (book == Books::Book::Bank) {
+            if (!chooseAccount_)
+                return;
+            const auto [soTK, tenNH] = chooseAccount_();
+            if (soTK.isEmpty())
+                return;
+            choice.soTK = soTK;
+            choice.tenNH = tenNH;
+        }
+        rpt::Report report;
+        const ReportPeriod printed = Books(data_).fill(report, book, choice);
+        if (printed.index != period.index || printed.year != period.year)
+            showPeriod(printed);
+        preview_(report);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}

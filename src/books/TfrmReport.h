@@ -1,0 +1,56 @@
+#pragma once
+// "Sổ sách báo cáo": the period, the warehouse, the business line and one report;
+// "Xem" prints it through the preview.
+#include "Books.h"
+
+#include <QWidget>
+#include <functional>
+
+class Prompt;
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
+class Tdata;
+
+class TfrmReport : public QWidget {
+    Q_OBJECT
+public:
+    // `chooseAccount` asks for the bank book's account: number and bank, both empty when
+    // none was chosen.
+    using AccountChooser = std::function<std::pair<QString, QString>()>;
+
+    TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
+    void setAccountChooser(AccountChooser chooser) { chooseAccount_ = std::move(chooser); }
+    // Replaces the preview, so that tests can read what "Xem" printed.
+    void setPreview(std::function<void(rpt::Report&)> show) { preview_ = std::move(show); }
+
+    QComboBox* cboQuy() const { return cboQuy_; }
+    QLineEdit* eNam() const { return eNam_; }
+    QDateEdit* d1() const { return d1_; }
+    QDateEdit* d2() const { return d2_; }
+    QComboBox* cboKho() const { return cboKho_; }
+    QComboBox* cboNganhNghe() const { return cboNganhNghe_; }
+    QRadioButton* radio(Books::Book b) const;
+
+    void eNamChange();
+    void btPrintClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void LoadKho();
+    void showPeriod(const ReportPeriod& p);
+
+    Tdata& data_;
+    Prompt& prompt_;
+    AccountChooser chooseAccount_;
+    std::function<void(rpt::Report&)> preview_;
+    QComboBox *cboQuy_, *cboKho_, *cboNganhNghe_;
+    QLineEdit* eNam_;
+    QDateEdit *d1_, *d2_;
+    QButtonGroup* choice_;
+    bool setting_ = false;
+};

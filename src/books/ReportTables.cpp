@@ -1,5 +1,6 @@
 #include "ReportTables.h"
 
+#include "Errors.h"
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
@@ -96,6 +97,8 @@ void ReportTables::TinhChiPhi_Quy(const ReportPeriod& quarter)
 
 void ReportTables::CapNhatXNTTrongKy(const ReportPeriod& quarter)
 {
+    if (quarter.kind() == QLatin1String("NAM"))
+        throw Refusal(QStringLiteral("Phụ lục chỉ lập theo quý, hãy chọn quý"));
     Transaction t(data_);
     data_.exec(QStringLiteral("Delete from TblPhuLucXNT_KT01\nwhere Quy = :T and Nam = :N and LOAIBC = :L"),
                {quarter.quarter(), quarter.year, QStringLiteral("BCT")});

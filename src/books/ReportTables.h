@@ -33,6 +33,7 @@ public:
     void TinhChiPhi_Quy(const ReportPeriod& quarter);
     // The declaration appendix ("BCT" rows of TblPhuLucXNT_KT01): opening stock over all
     // warehouses, receipts and issues of the quarter, average cost and closing stock.
+    // Refusal for the whole year, which has no appendix.
     void CapNhatXNTTrongKy(const ReportPeriod& quarter);
     // TblTonKho: the stock of one warehouse over the current quarter; returns that quarter.
     ReportPeriod CapNhatTonkho(const QString& warehouse, const QDate& today = QDate::currentDate());

@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 #include "RefusalOf.h"
+#include "Books.h"
+#include "Report.h"
 #include "ReportTables.h"
 #include "TestDb.h"
 
@@ -134,4 +136,29 @@ TEST(ReportTables, AppendixAndStockView)
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_NhapKy")).toDouble(), 0);  // received in Kho A
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_XuatKy")).toDouble(), 5);
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_TonKy")).toDouble(), 1);
+}
+
+TEST(Books, BankBookOfTheChosenAccountAndNoYearAppendix)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblTonTKNHBD (SoTK, TenNH, SoDuBD, Quy, Nam) values ('111', 'Vietcombank', 2000000, 2, 2025)"));
+    const QDateTime may(QDate(2025, 5, 5), QTime(10, 0));
+    fixture::voucher(data, true, may, 500000, 0, 2, QStringLiteral("111"), QStringLiteral("Vietcombank"));
+    fixture::voucher(data, false, may.addDays(1), 200000, 0, 2, QStringLiteral("111"), QStringLiteral("Vietcombank"));
+    fixture::voucher(data, true, may, 900000, 0, 2, QStringLiteral("222"), QStringLiteral("BIDV"));  // another account
+    fixture::voucher(data, true, may, 700000);                                                         // cash
+    rpt::Report report;
+    Books::Choice choice{ReportPeriod(4, 2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")};
+    const ReportPeriod printed = Books(data).fill(report, Books::Book::Bank, choice);
+    EXPECT_EQ(printed.index, 13);  // May is printed as its quarter
+    const rpt::Dataset* ledger = report.dataset(QStringLiteral("frxSoQuy"));
+    ASSERT_EQ(ledger->rows.size(), 2);
+    EXPECT_DOUBLE_EQ(ledger->rows.last()[ledger->column(QStringLiteral("Ton"))].toDouble(), 2300000);
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select SoDuCK_Temp from TblTonTKNHBD")).toDouble(), 2300000);
+    EXPECT_EQ(report.variable(QStringLiteral("quy")), QStringLiteral("2"));  // variables ignore case
+
+    EXPECT_EQ(refusalOf([&] { ReportTables(data).CapNhatXNTTrongKy(ReportPeriod(16, 2025)); }),
+              QStringLiteral("Phụ lục chỉ lập theo quý, hãy chọn quý"));
 }

@@ -17,6 +17,7 @@
 #include "TfrmPurchase.h"
 #include "TfrmInvoice.h"
 #include "TfrmQuote.h"
+#include "TfrmReport.h"
 #include "QuoteDocument.h"
 #include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
@@ -142,6 +143,11 @@ int main(int argc, char** argv)
         quote->loadQuote(quote->quoteId());
         save(&w, "quote.png");
         w.showWorkWindow(w.frmDanhmuc());
+    }
+
+    if (auto* books = w.workArea()->findChild<TfrmReport*>()) {
+        w.showWorkWindow(books);
+        save(&w, "books.png");
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

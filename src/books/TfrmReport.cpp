@@ -90,6 +90,8 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     side->addWidget(kho);
     side->addWidget(nganh);
     top->addLayout(side, 1);
+    // The choices sit on white: the work area's picture must not run through their texts.
+    reports->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgba(255, 255, 255, 245); }"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(makeHeader(QStringLiteral("Sổ sách báo cáo")));
     v->addLayout(top);

@@ -6,11 +6,6 @@
 #include "Transaction.h"
 
 namespace {
-// Rounds half to even in SQL: a tie goes to the even neighbour, anything else to the nearest.
-QString roundHalfEven(const QString& x)
-{
-    return QStringLiteral("(case when abs(%1 - cast(%1 as integer)) = 0.5 then 2 * round(%1 / 2.0) else round(%1) end)").arg(x);
-}
 
 // Opening, received and issued quantities and values of each product, with the
 // average cost and the closing stock: the valuation of the closing.
@@ -25,7 +20,7 @@ QString stockSelect(const QString& rows)
                           "      total(k.nq) as nq, total(k.nv) as nv, total(k.xq) as xq\n"
                           "    from (%2) k group by k.ProductID) g\n"
                           "  left join TblProduct p on p.ProductID = g.ProductID) u) v")
-        .arg(roundHalfEven(QStringLiteral("u.raw")), rows);
+        .arg(fmt::sqlRoundHalfEven(QStringLiteral("u.raw")), rows);
 }
 
 // The stock movements of a quarter: opening stock, receipts, issues; each part may be

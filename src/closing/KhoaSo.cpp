@@ -21,12 +21,6 @@ Period period(int quy, int nam)
     return p;
 }
 
-// Rounds half to even in SQL: a tie goes to the even neighbour, anything else to the nearest.
-QString roundHalfEven(const QString& x)
-{
-    return QStringLiteral("(case when abs(%1 - cast(%1 as integer)) = 0.5 then 2 * round(%1 / 2.0) else round(%1) end)")
-        .arg(x);
-}
 }  // namespace
 
 int KhoaSo::parseYear(const QString& text)
@@ -98,7 +92,7 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
                    "    ) k where k.ID_Kho <> 0\n"
                    "    group by k.ID_Kho, k.ProductID) g\n"
                    "  left join TblProduct p on p.ProductID = g.ProductID) u) v")
-                   .arg(roundHalfEven(QStringLiteral("u.raw"))),
+                   .arg(fmt::sqlRoundHalfEven(QStringLiteral("u.raw"))),
                {p.q, p.n, p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     data_.exec(QStringLiteral("update   TblTonHangBD\nset Khoa = 1  \nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
     data_.exec(QStringLiteral("Delete from   TblTonHangBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});

@@ -25,6 +25,12 @@ QString groupDigits(const QString& digits)
 }
 }  // namespace
 
+QString sqlRoundHalfEven(const QString& x)
+{
+    // A tie goes to the even neighbour, anything else to the nearest.
+    return QStringLiteral("(case when abs(%1 - cast(%1 as integer)) = 0.5 then 2 * round(%1 / 2.0) else round(%1) end)").arg(x);
+}
+
 QString number(double v, int maxDecimals)
 {
     if (!std::isfinite(v))

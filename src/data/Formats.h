@@ -11,6 +11,8 @@ namespace fmt {
 
 // Rounds half to even, as every "rounded" amount of the books.
 double roundHalfEven(double v);
+// The same rounding written in SQL around the expression `x`.
+QString sqlRoundHalfEven(const QString& x);
 
 // 1250000.5 -> "1.250.000,5"; at most maxDecimals decimals, trailing zeros dropped.
 QString number(double v, int maxDecimals = 2);

@@ -1,14 +1,16 @@
 #include "Books.h"
 
+#include "DebtReports.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
 
 namespace {
-const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.krp", "SoTienMat.krp",
-                                 "SoTKNganHang.krp", "HangTonKho.krp", "Customer.krp", "Supplier.krp"};
-const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers"};
+// The debt reports name their own template (one partner or all).
+const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.krp", "SoTienMat.krp", "SoTKNganHang.krp",
+                                 "HangTonKho.krp", "Customer.krp", "Supplier.krp", "", ""};
+const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers", "debt-customers", "debt-suppliers"};
 
 }  // namespace
 
@@ -40,7 +42,7 @@ const QStringList& indicatorCodes()
 
 std::optional<Books::Book> Books::byName(const QString& name)
 {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < int(std::size(names)); ++i)
         if (name == QLatin1String(names[i]))
             return Book(i);
     return std::nullopt;
@@ -49,6 +51,13 @@ std::optional<Books::Book> Books::byName(const QString& name)
 ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today)
 {
     ReportPeriod period = byQuarter(book) ? choice.period.asQuarter() : choice.period;
+    if (book == Book::DebtCustomers || book == Book::DebtSuppliers) {
+        setVariables(report, period, choice);
+        DebtReports debts(data_);
+        return (book == Book::DebtCustomers ? debts.customers(report, choice.period, choice.partnerId)
+                                            : debts.suppliers(report, choice.period, choice.partnerId))
+            .period;
+    }
     report.loadTemplate(QLatin1String(templates[int(book)]));
     report.addSettings(data_);
     switch (book) {
@@ -102,6 +111,9 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
+    case Book::DebtCustomers:
+    case Book::DebtSuppliers:
+        break;
     }
     setVariables(report, period, choice);
     return period;
@@ -178,4 +190,9 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     for (int i = 0; i < 7; ++i)
         report.setVariable(QStringLiteral("CP%1").arg(24 + i), fmt::general(c.cp[i]));
     report.setVariable(QStringLiteral("CP31"), fmt::general(c.CP31));
+    // The closing debt belongs to the debt reports; every other print shows 0.
+    for (const char* name : {"NOKHRCK", "NONCCRCK"})
+        report.setVariable(QLatin1String(name), QStringLiteral("0"));
+    for (const char* name : {"TENKH", "DIACHIKH", "TENNCC", "DIACHINCC"})
+        report.setVariable(QLatin1String(name), QString());
 }

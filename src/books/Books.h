@@ -13,23 +13,25 @@ class Report;
 
 class Books {
 public:
-    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers };
+    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers, DebtCustomers, DebtSuppliers };
 
     struct Choice {
         ReportPeriod period;
         QString warehouse;   // the warehouse list's text
         int businessLine = 1;
         QString soTK, tenNH; // the bank book's account
+        int partnerId = 0;   // the debt reports' customer or supplier, 0 for all
     };
 
     explicit Books(Tdata& data) : data_(data) {}
 
     // The four business lines, in the order of their codes 1 to 4.
     static const QStringList& businessLines();
-    // The command line's names: revenue, received, costs, cash, bank, stock, customers, suppliers.
+    // The command line's names: revenue, received, costs, cash, bank, stock, customers,
+    // suppliers, debt-customers, debt-suppliers.
     static std::optional<Book> byName(const QString& name);
     // The books kept by quarter turn a month into its quarter.
-    static bool byQuarter(Book b) { return b == Book::Cash || b == Book::Bank; }
+    static bool byQuarter(Book b) { return b == Book::Cash || b == Book::Bank || b == Book::DebtCustomers || b == Book::DebtSuppliers; }
     // Fills the report; returns the period it printed (the stock view moves to the
     // current quarter). Refusal when an opening balance or a warehouse is missing.
     ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today = QDate::currentDate());

@@ -78,7 +78,9 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
              {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
              {B::Bank, QStringLiteral("Sổ tiền gửi ngân hàng")}});
     section(1, QStringLiteral("Danh mục"), {{B::Customers, QStringLiteral("Danh mục khách hàng")}, {B::Suppliers, QStringLiteral("Danh mục nhà cung cấp")}});
-    section(2, QStringLiteral("Tồn kho - Công nợ"), {{B::Stock, QStringLiteral("Xem hàng tồn kho")}});
+    section(2, QStringLiteral("Tồn kho - Công nợ"),
+            {{B::Stock, QStringLiteral("Xem hàng tồn kho")}, {B::DebtCustomers, QStringLiteral("Nợ phải thu của khách hàng")},
+             {B::DebtSuppliers, QStringLiteral("Nợ phải trả nhà cung cấp")}});
     radio(B::Revenue)->setChecked(true);
     auto* btPrint = new QPushButton(QStringLiteral("Xem"));
     btPrint->setObjectName(QStringLiteral("btPrint"));
@@ -171,6 +173,14 @@ void TfrmReport::btPrintClick()
                 return;
             choice.soTK = soTK;
             choice.tenNH = tenNH;
+        }
+        if (book == Books::Book::DebtCustomers || book == Books::Book::DebtSuppliers) {
+            if (!choosePartner_)
+                return;
+            const auto id = choosePartner_(book == Books::Book::DebtCustomers ? QStringLiteral("KH") : QStringLiteral("NCC"));
+            if (!id)
+                return;
+            choice.partnerId = *id;
         }
         rpt::Report report;
         const ReportPeriod printed = Books(data_).fill(report, book, choice);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class Prompt;
 class QButtonGroup;
@@ -23,6 +24,10 @@ public:
 
     TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
     void setAccountChooser(AccountChooser chooser) { chooseAccount_ = std::move(chooser); }
+    // The debt reports ask for their partner: "KH" or "NCC" in, the id (0 for all) out;
+    // nothing when the question was closed.
+    using PartnerChooser = std::function<std::optional<int>(const QString& kind)>;
+    void setPartnerChooser(PartnerChooser chooser) { choosePartner_ = std::move(chooser); }
     // Replaces the preview, so that tests can read what "Xem" printed.
     void setPreview(std::function<void(rpt::Report&)> show) { preview_ = std::move(show); }
 
@@ -47,6 +52,7 @@ private:
     Tdata& data_;
     Prompt& prompt_;
     AccountChooser chooseAccount_;
+    PartnerChooser choosePartner_;
     std::function<void(rpt::Report&)> preview_;
     QComboBox *cboQuy_, *cboKho_, *cboNganhNghe_;
     QLineEdit* eNam_;

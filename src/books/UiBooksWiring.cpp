@@ -2,6 +2,7 @@
 
 #include "TfrmMain.h"
 #include "TfrmReport.h"
+#include "TfrmbcCongNo.h"
 #include "TfrmTonTien.h"
 
 void wireBooks(TfrmMain& main, Tdata& data, Prompt& prompt)
@@ -11,6 +12,12 @@ void wireBooks(TfrmMain& main, Tdata& data, Prompt& prompt)
         TfrmChonSTK chooser(data, prompt, books);
         chooser.exec();
         return std::make_pair(chooser.SoTK(), chooser.TenNH());
+    });
+    books->setPartnerChooser([&data, &prompt, books](const QString& kind) -> std::optional<int> {
+        TfrmbcCongNo chooser(data, prompt, kind, books);
+        if (chooser.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return chooser.chosenId();
     });
     main.setWorkWindow(ToolButton::btReport, books);
 }

@@ -173,15 +173,16 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("report"),
-         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers --period thang-1…thang-12|quy-1…quy-4|ca-nam "
-                         "--year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] --out TẬP_TIN"),
-          QStringLiteral("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"), 5, 13,
+         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers "
+                         "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
+                         "--out TẬP_TIN"),
+          QStringLiteral("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"), 5, 15,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto book = Books::byName(a[0]);
               if (!book)
                   throw Refusal(QStringLiteral("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
-                                               "customers, suppliers.").arg(a[0]));
-              QString period, year, kho, nganh = QStringLiteral("1"), account, file;
+                                               "customers, suppliers, debt-customers, debt-suppliers.").arg(a[0]));
+              QString period, year, kho, nganh = QStringLiteral("1"), account, partner = QStringLiteral("0"), file;
               for (int i = 1; i < a.size(); ++i) {
                   if (i + 1 >= a.size())
                       throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
@@ -190,6 +191,7 @@ const std::map<QString, Command>& commands()
                                     : a[i] == QLatin1String("--kho") ? &kho
                                     : a[i] == QLatin1String("--nganh") ? &nganh
                                     : a[i] == QLatin1String("--account") ? &account
+                                    : a[i] == QLatin1String("--id") ? &partner
                                     : a[i] == QLatin1String("--out") ? &file
                                                                      : nullptr;
                   if (!target)
@@ -203,7 +205,8 @@ const std::map<QString, Command>& commands()
                   throw Refusal(QStringLiteral("Kỳ \"%1\" không hợp lệ: dùng thang-1 … thang-12, quy-1 … quy-4 hoặc ca-nam.").arg(period));
               Tdata data(QStringLiteral("cli"));
               openData(data, db);
-              Books::Choice choice{ReportPeriod::of(index, year), kho, needInt(nganh, QStringLiteral("Ngành nghề"), 1, 4), account, {}};
+              Books::Choice choice{ReportPeriod::of(index, year), kho, needInt(nganh, QStringLiteral("Ngành nghề"), 1, 4), account, {},
+                                  needInt(partner, QStringLiteral("Mã đối tác"), 0, 999999999)};
               if (choice.warehouse.isEmpty())
                   choice.warehouse = data.scalar(QStringLiteral("select TenKho from TblDMKho order by ID_Kho limit 1")).toString();
               if (*book == Books::Book::Bank) {

@@ -5,6 +5,7 @@
 #include "ScriptedPrompt.h"
 #include "TestDb.h"
 #include "TfrmReport.h"
+#include "TfrmbcCongNo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,6 +69,34 @@ private slots:
         w.radio(Books::Book::Bank)->setChecked(true);
         w.btPrintClick();
         QVERIFY(asked && !last && prompt.errors.isEmpty());
+
+        // The debt reports ask for their partner; closing the question prints nothing.
+        QStringList kinds;
+        std::optional<int> answer;
+        w.setPartnerChooser([&](const QString& kind) {
+            kinds << kind;
+            return answer;
+        });
+        last.reset();
+        w.cboQuy()->setCurrentIndex(7);  // "Tháng 8"
+        w.radio(Books::Book::DebtSuppliers)->setChecked(true);
+        w.btPrintClick();
+        QVERIFY(!last);
+        answer = 0;
+        w.btPrintClick();
+        QVERIFY(last && prompt.errors.isEmpty());
+        QCOMPARE(kinds, (QStringList{QStringLiteral("NCC"), QStringLiteral("NCC")}));
+        QCOMPARE(w.cboQuy()->currentText(), QStringLiteral("Quý 3"));
+
+        // The chooser lists active partners after "<< Tất cả >>" and remembers the chosen one.
+        data.exec(QStringLiteral("insert into TblCustomer (CustomerName, Address, Active) values ('Lan', 'Huế', 1), ('Cũ', '', 0)"));
+        TfrmbcCongNo chooser(data, prompt, QStringLiteral("KH"));
+        QCOMPARE(chooser.cboLuaChon()->count(), 2);
+        chooser.cboLuaChon()->setCurrentIndex(1);
+        QCOMPARE(chooser.eDiaChi()->text(), QStringLiteral("Huế"));
+        QVERIFY(chooser.chosenId() > 0);
+        chooser.cboLuaChon()->setCurrentIndex(0);
+        QCOMPARE(chooser.chosenId(), 0);
 
         // A year that is not a number is refused; the stock view needs a warehouse.
         w.eNam()->setText(QStringLiteral("20x5"));

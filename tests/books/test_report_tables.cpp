@@ -1,6 +1,8 @@
 #include "Fixtures.h"
 #include "RefusalOf.h"
 #include "Books.h"
+#include "DebtReports.h"
+#include "KhoaSo.h"
 #include "Report.h"
 #include "ReportTables.h"
 #include "TestDb.h"
@@ -161,4 +163,58 @@ TEST(Books, BankBookOfTheChosenAccountAndNoYearAppendix)
 
     EXPECT_EQ(refusalOf([&] { ReportTables(data).CapNhatXNTTrongKy(ReportPeriod(16, 2025)); }),
               QStringLiteral("Phụ lục chỉ lập theo quý, hãy chọn quý"));
+}
+
+TEST(DebtReports, SuppliersCountOnlyPaymentsForGoods)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblSupplier (SupplierName, Address) values ('NCC Gạo', 'Huế'), ('NCC Muối', 'Đà Nẵng')"));
+    data.exec(QStringLiteral("insert into TblNoNccBD (SupplierID, NoBD, Quy, Nam) values (1, 2000000, 3, 2025), (2, 100000, 3, 2025)"));
+    fixture::purchase(data, 1, 1, 0, QDate(2025, 8, 3), 1, 500000);
+    const int goods = fixture::payment(data, 1, 700000, QDate(2025, 8, 20));
+    const int expense = fixture::payment(data, 1, 300000, QDate(2025, 8, 21));
+    data.exec(QStringLiteral("update TblChi set LoaiChi = 1 where ID_CHI = :I"), {goods});
+    data.exec(QStringLiteral("update TblChi set LoaiChi = 0 where ID_CHI = :I"), {expense});
+
+    rpt::Report report;
+    const DebtReports::Result r = DebtReports(data).suppliers(report, ReportPeriod(7, 2025), 1);  // "Tháng 8"
+    EXPECT_EQ(r.period.index, 14);                                                                 // quarter 3
+    EXPECT_DOUBLE_EQ(r.closing, 1800000);
+    EXPECT_EQ(report.dataset(QStringLiteral("frxChi"))->rows.size(), 1);  // the expense is not listed
+    EXPECT_EQ(report.variable(QStringLiteral("TENNCC")), QStringLiteral("NCC Gạo"));
+    EXPECT_EQ(report.variable(QStringLiteral("NONCCRCK")), QStringLiteral("1800000"));
+    EXPECT_DOUBLE_EQ(DebtReports(data).suppliers(report, ReportPeriod(14, 2025), 0).closing, 1900000);
+    EXPECT_DOUBLE_EQ(DebtReports(data).suppliers(report, ReportPeriod(16, 2025), 0).opening, 0);  // no opening rows for the year
+
+    // Any other print shows the closing debt at 0 again.
+    rpt::Report other;
+    Books(data).fill(other, Books::Book::Suppliers, {ReportPeriod(14, 2025), {}, 1, {}, {}, 0});
+    EXPECT_EQ(other.variable(QStringLiteral("NONCCRCK")), QStringLiteral("0"));
+}
+
+TEST(DebtReports, CustomersAgreeWithTheClosing)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblCustomer (CustomerName, Active) values ('Lan', 1), ('Hoa', 0)"));
+    data.exec(QStringLiteral("insert into TblNoBD (CustomerID, CustomerName, NoBD, Quy, Nam) values (1, 'Lan', 1000000, 1, 2025), "
+                             "(2, 'Hoa', 400000, 1, 2025)"));
+    fixture::delivery(data, QStringLiteral("Lan"), 1, 0, QDate(2025, 2, 1), 1, 600000, 1);
+    fixture::voucher(data, true, QDateTime(QDate(2025, 2, 5), QTime(9, 0)), 250000, 1);
+    fixture::voucher(data, true, QDateTime(QDate(2025, 2, 6), QTime(9, 0)), 100000, 2);  // Hoa bought nothing this quarter
+
+    rpt::Report report;
+    const DebtReports::Result all = DebtReports(data).customers(report, ReportPeriod(12, 2025), 0);
+    EXPECT_DOUBLE_EQ(all.opening, 1400000);  // the inactive customer's opening debt counts
+    EXPECT_DOUBLE_EQ(all.lowered, 250000);   // Hoa's receipt neither listed nor subtracted
+    EXPECT_EQ(report.dataset(QStringLiteral("frxThu"))->rows.size(), 1);
+
+    const DebtReports::Result lan = DebtReports(data).customers(report, ReportPeriod(12, 2025), 1);
+    EXPECT_DOUBLE_EQ(lan.closing, 1350000);
+    KhoaSo(data).close(1, 2025);
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025")).toDouble(),
+                     lan.closing);
 }

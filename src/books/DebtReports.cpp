@@ -1,0 +1,92 @@
+#include "DebtReports.h"
+
+#include "Formats.h"
+#include "Report.h"
+#include "Tdata.h"
+
+namespace {
+struct Side {
+    const char* openingTable;  // TblNoBD / TblNoNccBD
+    const char* partyTable;
+    const char* idColumn;
+    const char* nameColumn;
+    const char* docTable, *docDate, *docAmount, *docDataset;
+    const char* moneyTable, *moneyDataset, *moneyFilter;
+    const char* nameVar, *addressVar, *closingVar, *templ;
+};
+
+const Side customerSide{"TblNoBD", "TblCustomer", "CustomerID", "CustomerName", "TblDelivery", "InvoiceDate", "SubTotal", "frxDB_Xuat",
+                        "TblThu", "frxThu", "", "TENKH", "DIACHIKH", "NOKHRCK", "NoKhachHang"};
+const Side supplierSide{"TblNoNccBD", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate", "TongGtNhapKho",
+                        "frxDB_Nhap", "TblChi", "frxChi", " and (LoaiChi = 1)", "TENNCC", "DIACHINCC", "NONCCRCK", "NoNhaCungCap"};
+
+DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& chosen, int id, const Side& s)
+{
+    DebtReports::Result r;
+    r.period = chosen.asQuarter();
+    const ReportPeriod& p = r.period;
+    // "Cả năm" has no opening rows (they are kept by quarter).
+    const int quy = p.kind() == QLatin1String("NAM") ? 5 : p.quarter();
+    const bool one = id > 0;
+    const QString party = one ? QStringLiteral(" and (%1 = :ID)").arg(QLatin1String(s.idColumn)) : QString();
+    QVariantList byParty;
+    if (one)
+        byParty << id;
+
+    r.opening = data.scalar(QStringLiteral("select total(NoBD) from %1\nwhere  Quy = :Q and Nam = :N%2").arg(QLatin1String(s.openingTable), party),
+                            QVariantList{quy, p.year} + byParty)
+                    .toDouble();
+    const QString docWhere = QStringLiteral("where (%1 between :d1 and :d2)%2").arg(QLatin1String(s.docDate), party);
+    const QVariantList docParams = QVariantList{p.d1(), p.d2()} + byParty;
+    r.raised = data.scalar(QStringLiteral("select total(%1) from %2 ").arg(QLatin1String(s.docAmount), QLatin1String(s.docTable)) + docWhere, docParams)
+                   .toDouble();
+    // All customers: only receipts of customers who bought in the period count.
+    QString moneyWhere = QStringLiteral("where (NgayCT between :d1 and :d2)%1%2").arg(party, QLatin1String(s.moneyFilter));
+    QVariantList moneyParams = QVariantList{p.d1(), p.d2()} + byParty;
+    if (!one && &s == &customerSide) {
+        moneyWhere += QStringLiteral(" and (CustomerID in (select CustomerID from TblDelivery where InvoiceDate between :d3 and :d4))");
+        moneyParams << p.d1() << p.d2();
+    }
+    r.lowered = data.scalar(QStringLiteral("select total(Tien_TT) from %1 ").arg(QLatin1String(s.moneyTable)) + moneyWhere, moneyParams).toDouble();
+    r.closing = r.opening + r.raised - r.lowered;
+
+    report.loadTemplate(QLatin1String(s.templ) + (one ? QStringLiteral(".krp") : QStringLiteral("_All.krp")));
+    report.addSettings(data);
+    report.addDataset({QStringLiteral("frxDB"),
+                       {QStringLiteral("NoBD"), QStringLiteral("TangTrongKy"), QStringLiteral("GiamTrongKy"), QStringLiteral("NoCuoiKy")},
+                       {{r.opening, r.raised, r.lowered, r.closing}}});
+    Query docs = data.query(QStringLiteral("select * from %1 ").arg(QLatin1String(s.docTable)) + docWhere +
+                                QStringLiteral(" order by %1").arg(QLatin1String(s.docDate)),
+                            docParams);
+    report.addDataset(QLatin1String(s.docDataset), docs);
+    Query money = data.query(QStringLiteral("select * from %1 ").arg(QLatin1String(s.moneyTable)) + moneyWhere + QStringLiteral(" order by NgayCT"),
+                             moneyParams);
+    report.addDataset(QLatin1String(s.moneyDataset), money);
+
+    QString name, address;
+    if (one) {
+        Query q = data.query(QStringLiteral("select %1, Address from %2 where %3 = :ID")
+                                 .arg(QLatin1String(s.nameColumn), QLatin1String(s.partyTable), QLatin1String(s.idColumn)),
+                             {id});
+        if (q.next()) {
+            name = q.value(0).toString();
+            address = q.value(1).toString();
+        }
+    }
+    report.setVariable(QLatin1String(s.nameVar), name);
+    report.setVariable(QLatin1String(s.addressVar), address);
+    report.setVariable(QStringLiteral("NOKHRCK"), fmt::general(r.closing));
+    report.setVariable(QStringLiteral("NONCCRCK"), fmt::general(r.closing));
+    return r;
+}
+}  // namespace
+
+DebtReports::Result DebtReports::customers(rpt::Report& report, const ReportPeriod& chosen, int customerId)
+{
+    return run(data_, report, chosen, customerId, customerSide);
+}
+
+DebtReports::Result DebtReports::suppliers(rpt::Report& report, const ReportPeriod& chosen, int supplierId)
+{
+    return run(data_, report, chosen, supplierId, supplierSide);
+}

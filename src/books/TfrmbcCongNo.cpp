@@ -1,0 +1,68 @@
+#include "TfrmbcCongNo.h"
+
+#include "DocumentParties.h"
+#include "Errors.h"
+#include "Prompt.h"
+#include "Tdata.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmbcCongNo::TfrmbcCongNo(Tdata& data, Prompt& prompt, const QString& kind, QWidget* parent)
+    : QDialog(parent), data_(data), prompt_(prompt), customers_(kind == QLatin1String("KH"))
+{
+    setObjectName(QStringLiteral("TfrmbcCongNo"));
+    setWindowTitle(QStringLiteral("Báo cáo công nợ"));
+    setModal(true);
+    lbLuachon_ = new QLabel(customers_ ? QStringLiteral("Chọn khách hàng:") : QStringLiteral("Chọn nhà cung cấp:"));
+    cboLuaChon_ = new QComboBox;
+    cboLuaChon_->setMinimumWidth(320);
+    eDiaChi_ = new QLineEdit;
+    eDiaChi_->setEnabled(false);
+    auto* btXemBC = new QPushButton(QStringLiteral("Xem báo cáo"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(lbLuachon_, 0, 0);
+    g->addWidget(cboLuaChon_, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0);
+    g->addWidget(eDiaChi_, 1, 1);
+    g->addWidget(btXemBC, 2, 1, Qt::AlignRight);
+
+    cboLuaChon_->addItem(QStringLiteral("<< Tất cả >>"));
+    try {
+        cboLuaChon_->addItems(customers_ ? parties::activeCustomers(data_) : parties::activeSuppliers(data_));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    cboLuaChon_->setCurrentIndex(0);
+    connect(cboLuaChon_, &QComboBox::currentIndexChanged, this, &TfrmbcCongNo::selectionChanged);
+    connect(btXemBC, &QPushButton::clicked, this, &TfrmbcCongNo::btXemBCClick);
+}
+
+void TfrmbcCongNo::selectionChanged(int index)
+{
+    eDiaChi_->clear();
+    if (index <= 0) {
+        chosenId_ = 0;
+        return;
+    }
+    try {
+        const QString name = cboLuaChon_->itemText(index);
+        const PartyInfo p = customers_ ? parties::customer(data_, name) : parties::supplier(data_, name);
+        if (p.found) {
+            eDiaChi_->setText(p.address);
+            chosenId_ = p.id;
+        }
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+}
+
+void TfrmbcCongNo::btXemBCClick()
+{
+    if (cboLuaChon_->currentIndex() <= 0)
+        chosenId_ = 0;
+    accept();
+}

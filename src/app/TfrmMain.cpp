@@ -210,9 +210,21 @@ void TfrmMain::forAdmin() { setAllowed(Rights::rightControlled(), true); }
 
 void TfrmMain::forUser() { setAllowed(Rights::forUser(), true); }
 
-void TfrmMain::ThemMoi() { setAllowed(Rights::lockedWhileEditing(), false); }
+void TfrmMain::ThemMoi()
+{
+    // Remember what the user's right had open, so that the end of the entry gives back
+    // exactly that and no more.
+    for (ToolButton b : Rights::lockedWhileEditing())
+        if (allowed_.contains(b))
+            lockedByEntry_.insert(b);
+    setAllowed(Rights::lockedWhileEditing(), false);
+}
 
-void TfrmMain::daluu_forAdmin() { setAllowed(Rights::lockedWhileEditing(), true); }
+void TfrmMain::daluu_forAdmin()
+{
+    setAllowed(QList<ToolButton>(lockedByEntry_.begin(), lockedByEntry_.end()), true);
+    lockedByEntry_.clear();
+}
 
 void TfrmMain::onLoggedIn(const LoginState& state)
 {

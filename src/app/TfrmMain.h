@@ -68,6 +68,7 @@ private:
     std::map<ToolButton, QToolButton*> buttons_;
     std::map<ToolButton, std::function<void()>> actions_;
     QSet<ToolButton> allowed_;
+    QSet<ToolButton> lockedByEntry_;
     QList<QWidget*> workWindows_;
     QList<std::function<void()>> beforeKhoaSo_;
     QWidget* workArea_ = nullptr;

@@ -91,11 +91,13 @@ private slots:
         QCOMPARE(w.button(ToolButton::btKhoaSo)->isEnabled(), settings);
         QCOMPARE(w.frmLogin()->state().CurrentRight, right == QLatin1String("User") ? right : QStringLiteral("Admin"));
 
-        // A document entry locks eleven buttons; saving unlocks them whatever the right.
+        // A document entry locks eleven buttons; its end gives back what the right had open,
+        // never more (a plain user does not get the administrator's buttons by saving).
         w.ThemMoi();
         QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btHelp}));
         w.daluu_forAdmin();
-        QCOMPARE(enabledButtons(w).size(), 12);
+        QCOMPARE(enabledButtons(w).size(), enabled);
+        QCOMPARE(w.button(ToolButton::btKhoaSo)->isEnabled(), settings);
         QVERIFY(prompt.all.isEmpty());
     }
 

@@ -9,8 +9,9 @@
 namespace {
 // The debt reports name their own template (one partner or all).
 const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.krp", "SoTienMat.krp", "SoTKNganHang.krp",
-                                 "HangTonKho.krp", "Customer.krp", "Supplier.krp", "", ""};
-const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers", "debt-customers", "debt-suppliers"};
+                                 "HangTonKho.krp", "Customer.krp", "Supplier.krp", "", "", "BaoCaoThue_01CNKD.krp", "Phuluc_KT_01.krp"};
+const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers", "debt-customers", "debt-suppliers",
+                             "declaration", "appendix"};
 
 }  // namespace
 
@@ -60,6 +61,8 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
     }
     report.loadTemplate(QLatin1String(templates[int(book)]));
     report.addSettings(data_);
+    DeclarationValues declared;
+    CostValues costs;
     switch (book) {
     case Book::Revenue: {
         Query q = data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
@@ -114,8 +117,33 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
     case Book::DebtCustomers:
     case Book::DebtSuppliers:
         break;
+    case Book::Declaration: {
+        // Computed afresh at every print; "Cả năm" counts the whole year.
+        ReportTables tables(data_);
+        if (period.kind() == QLatin1String("NAM"))
+            tables.TinhDTvaThue_Nam(period.year);
+        else
+            tables.TinhDTvaThue_Quy(period);
+        declared = tables.GanGTriVaoBien(period);
+        Query q = period.kind() == QLatin1String("NAM")
+                      ? data_.query(QStringLiteral("select * from TblKHTHUE_A\nwhere Nam = :N and Quy = 0 and Thang = 0 order by MaDMNN"), {period.year})
+                      : data_.query(QStringLiteral("select * from TblKHTHUE_A\nwhere  Quy = :T and Nam = :N order by MaDMNN"),
+                                    {period.quarter(), period.year});
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
     }
-    setVariables(report, period, choice);
+    case Book::Appendix: {
+        ReportTables tables(data_);
+        tables.CapNhatXNTTrongKy(period);  // refuses the whole year first
+        tables.TinhChiPhi_Quy(period);
+        costs = tables.GanChiPhiVaoBien(period);
+        Query q = data_.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName"),
+                              {period.quarter(), period.year, QStringLiteral("BCT")});
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    }
+    setVariables(report, period, choice, declared, costs);
     return period;
 }
 

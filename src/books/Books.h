@@ -13,7 +13,7 @@ class Report;
 
 class Books {
 public:
-    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers, DebtCustomers, DebtSuppliers };
+    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers, DebtCustomers, DebtSuppliers, Declaration, Appendix };
 
     struct Choice {
         ReportPeriod period;
@@ -28,10 +28,10 @@ public:
     // The four business lines, in the order of their codes 1 to 4.
     static const QStringList& businessLines();
     // The command line's names: revenue, received, costs, cash, bank, stock, customers,
-    // suppliers, debt-customers, debt-suppliers.
+    // suppliers, debt-customers, debt-suppliers, declaration, appendix.
     static std::optional<Book> byName(const QString& name);
     // The books kept by quarter turn a month into its quarter.
-    static bool byQuarter(Book b) { return b == Book::Cash || b == Book::Bank || b == Book::DebtCustomers || b == Book::DebtSuppliers; }
+    static bool byQuarter(Book b) { return b >= Book::Cash && b != Book::Stock && b != Book::Customers && b != Book::Suppliers; }
     // Fills the report; returns the period it printed (the stock view moves to the
     // current quarter). Refusal when an opening balance or a warehouse is missing.
     ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today = QDate::currentDate());

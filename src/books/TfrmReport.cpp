@@ -73,12 +73,15 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
         rg->addWidget(box, 0, col);
     };
     using B = Books::Book;
-    section(0, QStringLiteral("Sổ kế toán"),
+    section(0, QStringLiteral("Báo cáo thuế"),
+            {{B::Declaration, QStringLiteral("Tờ khai thuế Mẫu số 01/CNKD")},
+             {B::Appendix, QStringLiteral("Phụ lục của tờ khai thuế mẫu số 01/CNKD - Mẫu số: 01-2/BK-HĐKD ")}});
+    section(1, QStringLiteral("Sổ kế toán"),
             {{B::Revenue, QStringLiteral("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ")}, {B::Received, QStringLiteral("Sổ chi tiết hàng nhập kho")},
              {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
              {B::Bank, QStringLiteral("Sổ tiền gửi ngân hàng")}});
-    section(1, QStringLiteral("Danh mục"), {{B::Customers, QStringLiteral("Danh mục khách hàng")}, {B::Suppliers, QStringLiteral("Danh mục nhà cung cấp")}});
-    section(2, QStringLiteral("Tồn kho - Công nợ"),
+    section(2, QStringLiteral("Danh mục"), {{B::Customers, QStringLiteral("Danh mục khách hàng")}, {B::Suppliers, QStringLiteral("Danh mục nhà cung cấp")}});
+    section(3, QStringLiteral("Tồn kho - Công nợ"),
             {{B::Stock, QStringLiteral("Xem hàng tồn kho")}, {B::DebtCustomers, QStringLiteral("Nợ phải thu của khách hàng")},
              {B::DebtSuppliers, QStringLiteral("Nợ phải trả nhà cung cấp")}});
     radio(B::Revenue)->setChecked(true);

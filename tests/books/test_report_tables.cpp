@@ -3,6 +3,7 @@
 #include "Books.h"
 #include "DebtReports.h"
 #include "KhoaSo.h"
+#include "RenderedReport.h"
 #include "Report.h"
 #include "ReportTables.h"
 #include "TestDb.h"
@@ -217,4 +218,32 @@ TEST(DebtReports, CustomersAgreeWithTheClosing)
     KhoaSo(data).close(1, 2025);
     EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025")).toDouble(),
                      lan.closing);
+}
+
+TEST(Books, DeclarationAndAppendixOfTheQuarter)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 1, PtGTGT = 1, ptTNCN = 0.5 where ProductID = :P"), {rice});
+    fixture::delivery(data, QStringLiteral("Lan"), 1, rice, QDate(2025, 5, 10), 1, 10000000);
+
+    rpt::Report declaration;
+    const ReportPeriod printed = Books(data).fill(declaration, Books::Book::Declaration, {ReportPeriod(4, 2025), {}, 1, {}, {}, 0});  // "Tháng 5"
+    EXPECT_EQ(printed.index, 13);
+    const struct {
+        const char* name;
+        const char* value;
+    } vars[] = {{"QUY", "2"}, {"NAM", "2025"}, {"TUTHANG", "4"}, {"DENTHANG", "6"}, {"DT_GTGT_1", "10000000"},
+                {"THUE_TNCN", "50000"}, {"DT_GTGT_2", "0"}, {"01b", "[01b]"}};
+    for (const auto& v : vars)
+        EXPECT_EQ(declaration.variable(QLatin1String(v.name)), QString::fromUtf8(v.value)) << v.name;
+
+    // A quarter without any movement: no product line, every cost 0.
+    rpt::Report appendix;
+    Books(data).fill(appendix, Books::Book::Appendix, {ReportPeriod(14, 2025), {}, 1, {}, {}, 0});
+    EXPECT_TRUE(appendix.dataset(QStringLiteral("frxDB"))->rows.isEmpty());
+    EXPECT_EQ(appendix.variable(QStringLiteral("CP31")), QStringLiteral("0"));
+    EXPECT_NO_THROW(appendix.render());
 }

@@ -152,14 +152,18 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
     // "Cả năm" has no quarter and so no opening row: the message below says so.
     const int quy = period.kind() == QLatin1String("NAM") ? 5 : period.quarter();
     const QString account = bank ? QStringLiteral(" and (SoTK = :STK) and (TenNH = :TNH)") : QString();
+    // An account given by its number alone takes the bank of the catalogue.
+    const QString tenNH = bank && choice.tenNH.isEmpty()
+                              ? data_.scalar(QStringLiteral("select TenNH from TblTKNganHang\nwhere SoTK = :TK"), {choice.soTK}).toString()
+                              : choice.tenNH;
     QVariantList range{period.d1(), period.d2()};
     if (bank)
-        range << choice.soTK << choice.tenNH;
+        range << choice.soTK << tenNH;
     const QString opening = bank ? QStringLiteral("select * from TblTonTKNHBD\nwhere  Quy = :Q and Nam = :N and SoTK = :STK and TenNH = :TNH")
                                  : QStringLiteral("select * from TblTienMatBD\nwhere  Quy = :Q and Nam = :N");
     QVariantList openingParams{quy, period.year};
     if (bank)
-        openingParams << choice.soTK << choice.tenNH;
+        openingParams << choice.soTK << tenNH;
     Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
     if (!first.next())
         throw Refusal(bank ? QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này")

@@ -19,7 +19,7 @@ public:
         ReportPeriod period;
         QString warehouse;   // the warehouse list's text
         int businessLine = 1;
-        QString soTK, tenNH; // the bank book's account
+        QString soTK, tenNH; // the bank book's account (an empty bank: the catalogue's for that number)
         int partnerId = 0;   // the debt reports' customer or supplier, 0 for all
     };
 

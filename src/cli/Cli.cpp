@@ -7,6 +7,7 @@
 #include "Payroll.h"
 #include "Books.h"
 #include "DeliveryDocument.h"
+#include "DocumentParties.h"
 #include "PurchaseDocument.h"
 #include "QuoteDocument.h"
 #include "Vouchers.h"
@@ -208,12 +209,9 @@ const std::map<QString, Command>& commands()
               Books::Choice choice{ReportPeriod::of(index, year), kho, needInt(nganh, QStringLiteral("Ngành nghề"), 1, 4), account, {},
                                   needInt(partner, QStringLiteral("Mã đối tác"), 0, 999999999)};
               if (choice.warehouse.isEmpty())
-                  choice.warehouse = data.scalar(QStringLiteral("select TenKho from TblDMKho order by ID_Kho limit 1")).toString();
-              if (*book == Books::Book::Bank) {
-                  if (account.isEmpty())
-                      throw Refusal(QStringLiteral("Sổ tiền gửi ngân hàng cần --account SỐ_TK."));
-                  choice.tenNH = data.scalar(QStringLiteral("select TenNH from TblTKNganHang where SoTK = :S"), {account}).toString();
-              }
+                  choice.warehouse = parties::warehouses(data).value(0).second;
+              if (*book == Books::Book::Bank && account.isEmpty())
+                  throw Refusal(QStringLiteral("Sổ tiền gửi ngân hàng cần --account SỐ_TK."));
               rpt::Report report;
               const ReportPeriod printed = Books(data).fill(report, *book, choice);
               const auto rendered = report.render();

@@ -262,25 +262,20 @@ void TfrmInvoice::setEntry(bool entry)
 void TfrmInvoice::loadLines()
 {
     filling_ = true;
-    lines_->removeRows(0, lines_->rowCount());
     if (deliveryId_) {
         try {
             Query q = doc_.lines(deliveryId_);
-            while (q.next()) {
-                using docui::lineCell;
-                QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductCode")).toString(), false),
-                                          lineCell(q.value(QStringLiteral("ProductName")).toString(), false),
-                                          lineCell(q.value(QStringLiteral("Dvt")).toString(), true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Qty_Invoice")).toDouble()), true, true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Qty_Kho")).toDouble()), true, true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true, true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("TongGT_XuatKho")).toDouble()), true, true)};
-                row[0]->setData(q.value(QStringLiteral("DeliveryItemID")), Qt::UserRole);
-                lines_->appendRow(row);
-            }
+            using docui::LineColumn;
+            docui::fillLines(lines_, q,
+                {{"ProductCode", LineColumn::Text, false}, {"ProductName", LineColumn::Text, false}, {"Dvt", LineColumn::Text, true},
+                 {"Qty_Invoice", LineColumn::Number, true}, {"Qty_Kho", LineColumn::Number, true}, {"Rate", LineColumn::Number, true},
+                 {"TongGT_XuatKho", LineColumn::Number, true}},
+                "DeliveryItemID");
         } catch (const HkdError& e) {
             prompt_.error(e.text());
         }
+    } else {
+        lines_->removeRows(0, lines_->rowCount());
     }
     filling_ = false;
     docui::fitLineGrid(grid_, ColName);
@@ -301,7 +296,7 @@ void TfrmInvoice::lineEdited(QStandardItem* item)
     if (filling_ || !deliveryId_)
         return;
     const int row = item->row();
-    const int lineId = lines_->item(row, ColCode)->data(Qt::UserRole).toInt();
+    const int lineId = docui::lineId(lines_, row);
     const QList<int> cols{ColQty, ColQtyOut, ColRate, ColValue};
     const auto read = docui::readFigures(lines_, row, cols, prompt_);
     if (!read) {
@@ -377,14 +372,9 @@ void TfrmInvoice::btAddItemClick()
 
 void TfrmInvoice::btDelrowClick()
 {
-    const QModelIndex current = grid_->currentIndex();
-    if (!current.isValid() || !btSave_->isEnabled())
+    if (!btSave_->isEnabled())
         return;
-    try {
-        doc_.deleteLine(lines_->item(current.row(), ColCode)->data(Qt::UserRole).toInt());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    docui::deleteCurrentLine(grid_, lines_, prompt_, [this](int line) { doc_.deleteLine(line); });
     loadLines();
 }
 

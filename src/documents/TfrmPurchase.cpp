@@ -297,25 +297,20 @@ void TfrmPurchase::endEntry()
 void TfrmPurchase::loadLines()
 {
     filling_ = true;
-    lines_->removeRows(0, lines_->rowCount());
     if (purchaseId_) {
         try {
             Query q = doc_.lines(purchaseId_);
-            while (q.next()) {
-                using docui::lineCell;
-                QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductCode")).toString(), false),
-                                          lineCell(q.value(QStringLiteral("ProductName")).toString(), false),
-                                          lineCell(q.value(QStringLiteral("UnitName")).toString(), true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Qty")).toDouble()), true, true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Qty_NhapKHo")).toDouble()), true, true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true, true),
-                                          lineCell(fmt::amount(q.value(QStringLiteral("SubTotal")).toDouble()), false, true)};
-                row[0]->setData(q.value(QStringLiteral("PurchaseItemID")), Qt::UserRole);
-                lines_->appendRow(row);
-            }
+            using docui::LineColumn;
+            docui::fillLines(lines_, q,
+                {{"ProductCode", LineColumn::Text, false}, {"ProductName", LineColumn::Text, false}, {"UnitName", LineColumn::Text, true},
+                 {"Qty", LineColumn::Number, true}, {"Qty_NhapKHo", LineColumn::Number, true}, {"Rate", LineColumn::Number, true},
+                 {"SubTotal", LineColumn::Amount, false}},
+                "PurchaseItemID");
         } catch (const HkdError& e) {
             prompt_.error(e.text());
         }
+    } else {
+        lines_->removeRows(0, lines_->rowCount());
     }
     filling_ = false;
     docui::fitLineGrid(grid_, ColName);
@@ -336,7 +331,7 @@ void TfrmPurchase::lineEdited(QStandardItem* item)
     if (filling_ || !purchaseId_)
         return;
     const int row = item->row();
-    const int lineId = lines_->item(row, ColCode)->data(Qt::UserRole).toInt();
+    const int lineId = docui::lineId(lines_, row);
     const QList<int> cols{ColQty, ColQtyIn, ColRate};
     const auto read = docui::readFigures(lines_, row, cols, prompt_);
     if (!read) {
@@ -411,14 +406,9 @@ void TfrmPurchase::btAddItemClick()
 
 void TfrmPurchase::btDelRowClick()
 {
-    const QModelIndex current = grid_->currentIndex();
-    if (!current.isValid() || !btSave_->isEnabled())
+    if (!btSave_->isEnabled())
         return;
-    try {
-        doc_.deleteLine(lines_->item(current.row(), ColCode)->data(Qt::UserRole).toInt());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    docui::deleteCurrentLine(grid_, lines_, prompt_, [this](int line) { doc_.deleteLine(line); });
     loadLines();
 }
 

@@ -243,24 +243,19 @@ void TfrmQuote::setEntry(bool entry)
 void TfrmQuote::loadLines()
 {
     filling_ = true;
-    lines_->removeRows(0, lines_->rowCount());
     if (quoteId_) {
         try {
             Query q = doc_.lines(quoteId_);
-            while (q.next()) {
-                using docui::lineCell;
-                QList<QStandardItem*> row{lineCell(q.value(QStringLiteral("ProductName")).toString(), true),
-                                          lineCell(q.value(QStringLiteral("ProductCode")).toString(), true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Qty")).toDouble()), true, true),
-                                          lineCell(fmt::number(q.value(QStringLiteral("Rate")).toDouble()), true, true),
-                                          lineCell(fmt::amount(q.value(QStringLiteral("AmountTotal")).toDouble()), false, true),
-                                          lineCell(q.value(QStringLiteral("Notes")).toString(), true)};
-                row[0]->setData(q.value(QStringLiteral("QuoteItemID")), Qt::UserRole);
-                lines_->appendRow(row);
-            }
+            using docui::LineColumn;
+            docui::fillLines(lines_, q,
+                {{"ProductName", LineColumn::Text, true}, {"ProductCode", LineColumn::Text, true}, {"Qty", LineColumn::Number, true},
+                 {"Rate", LineColumn::Number, true}, {"AmountTotal", LineColumn::Amount, false}, {"Notes", LineColumn::Text, true}},
+                "QuoteItemID");
         } catch (const HkdError& e) {
             prompt_.error(e.text());
         }
+    } else {
+        lines_->removeRows(0, lines_->rowCount());
     }
     filling_ = false;
     docui::fitLineGrid(grid_, ColName);
@@ -281,7 +276,7 @@ void TfrmQuote::lineEdited(QStandardItem* item)
     if (filling_ || !quoteId_)
         return;
     const int row = item->row();
-    const int lineId = lines_->item(row, ColName)->data(Qt::UserRole).toInt();
+    const int lineId = docui::lineId(lines_, row);
     const auto read = docui::readFigures(lines_, row, {ColQty, ColRate}, prompt_);
     if (!read) {
         QTimer::singleShot(0, this, &TfrmQuote::loadLines);
@@ -351,14 +346,9 @@ void TfrmQuote::btAddItemClick()
 
 void TfrmQuote::btDelRowClick()
 {
-    const QModelIndex current = grid_->currentIndex();
-    if (!current.isValid() || !btSave_->isEnabled())
+    if (!btSave_->isEnabled())
         return;
-    try {
-        doc_.deleteLine(lines_->item(current.row(), ColName)->data(Qt::UserRole).toInt());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    docui::deleteCurrentLine(grid_, lines_, prompt_, [this](int line) { doc_.deleteLine(line); });
     loadLines();
 }
 

@@ -50,13 +50,41 @@ void fillWarehouses(QComboBox* box, Tdata& data)
         box->addItem(name, id);
 }
 
-QStandardItem* lineCell(const QString& text, bool editable, bool figure)
+void fillLines(QStandardItemModel* lines, Query& q, const QList<LineColumn>& columns, const char* keyField)
 {
-    auto* item = new QStandardItem(text);
-    item->setEditable(editable);
-    if (figure)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
+    lines->removeRows(0, lines->rowCount());
+    while (q.next()) {
+        QList<QStandardItem*> row;
+        for (const LineColumn& c : columns) {
+            const QVariant v = q.value(QLatin1String(c.field));
+            auto* item = new QStandardItem(c.show == LineColumn::Text     ? v.toString()
+                                           : c.show == LineColumn::Number ? fmt::number(v.toDouble())
+                                                                          : fmt::amount(v.toDouble()));
+            item->setEditable(c.editable);
+            if (c.show != LineColumn::Text)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row << item;
+        }
+        row[0]->setData(q.value(QLatin1String(keyField)), Qt::UserRole);
+        lines->appendRow(row);
+    }
+}
+
+int lineId(const QStandardItemModel* lines, int row)
+{
+    return lines->item(row, 0)->data(Qt::UserRole).toInt();
+}
+
+void deleteCurrentLine(UiLineGrid* grid, const QStandardItemModel* lines, Prompt& prompt, const std::function<void(int)>& remove)
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid())
+        return;
+    try {
+        remove(lineId(lines, current.row()));
+    } catch (const HkdError& e) {
+        prompt.error(e.text());
+    }
 }
 
 void showTotal(QLineEdit* total, QLineEdit* words, bool hasLines, double value)

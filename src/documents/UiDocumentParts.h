@@ -1,13 +1,27 @@
 #pragma once
-// Pieces the receipt and issue windows build the same way.
+// Pieces the document windows (receipts, issues, quotations) build the same way.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
+#include <optional>
 
+class Prompt;
+class QBoxLayout;
 class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
-class QStandardItem;
+class QPushButton;
+class QStandardItemModel;
+class QWidget;
+class Query;
 class Tdata;
+namespace rpt {
+class Report;
+}
 
 // The line grid: a pending cell edit can be committed before a save.
 class UiLineGrid : public QTableView {
@@ -24,25 +38,27 @@ extern const QString separator;  // "============="
 void fillPartyBox(QComboBox* box, const QStringList& names);
 // The warehouse picker: TenKho shown, ID_Kho as data.
 void fillWarehouses(QComboBox* box, Tdata& data);
-// A grid cell of a document line; figures sit to the right.
-QStandardItem* lineCell(const QString& text, bool editable, bool figure = false);
+// A column of a document's line grid: the line's field, how it shows, whether it is typed in.
+struct LineColumn {
+    enum Show { Text, Number, Amount };
+    const char* field;
+    Show show;
+    bool editable;
+};
+// Replaces the grid's lines by the rows of the query; the first cell of a line carries
+// its key (`keyField`). Throws DataError.
+void fillLines(QStandardItemModel* lines, Query& q, const QList<LineColumn>& columns, const char* keyField);
+// The key of the line in this row.
+int lineId(const QStandardItemModel* lines, int row);
+// "- Xóa sản phẩm khỏi phiếu": deletes the grid's current line, if any, through `remove`.
+void deleteCurrentLine(UiLineGrid* grid, const QStandardItemModel* lines, Prompt& prompt, const std::function<void(int)>& remove);
 // The total box and its words; an empty total clears both.
 void showTotal(QLineEdit* total, QLineEdit* words, bool hasLines, double value);
 }  // namespace docui
 
-class Prompt;
-class QBoxLayout;
-class QDateEdit;
-class QLabel;
-class QPushButton;
-class QStandardItemModel;
-class QWidget;
 namespace rpt {
 class Report;
 }
-#include <QList>
-#include <functional>
-#include <optional>
 
 namespace docui {
 // The line grid over its model: whole rows, one at a time, shaded every second row.
@@ -60,7 +76,6 @@ std::optional<QList<double>> readFigures(QStandardItemModel* lines, int row, con
 void preview(Prompt& prompt, QWidget* parent, const std::function<void(rpt::Report&)>& fill);
 }  // namespace docui
 
-class QGridLayout;
 namespace docui {
 // Under the line grid of a receipt or an issue: the two line buttons, the total, the
 // amount in words and the source documents.

@@ -387,30 +387,15 @@ void TfrmInvoice::btSaveClick()
 bool TfrmInvoice::save()
 {
     grid_->commitPending();
-    const DeliveryHeader h = header();
     const bool editing = mode_ == QLatin1String("EDIT");
-    try {
-        doc_.check(deliveryId_, h, editing);
-    } catch (const ClosedQuarter& e) {
-        prompt_.error(e.text());
+    const bool saved = docui::saveDocument(doc_, deliveryId_, header(), editing, prompt_, QStringLiteral("Bạn muốn lưu hóa đơn này ?"), eInvoiceNo_, [this, editing] {
         btCancelClick();
+        // A refused new document is replaced by a fresh one, unless the window is going away.
         if (!editing && isVisible())
             btAddClick();
+    });
+    if (!saved)
         return false;
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-        if (e.text() == DeliveryDocument::duplicateNumber())
-            eInvoiceNo_->setFocus();
-        return false;
-    }
-    if (!prompt_.confirm(QStringLiteral("Bạn muốn lưu hóa đơn này ?")))
-        return false;
-    try {
-        doc_.save(deliveryId_, h, editing);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-        return false;
-    }
     setEntry(false);
     mode_.clear();
     return true;

@@ -421,31 +421,15 @@ void TfrmPurchase::btSaveClick()
 bool TfrmPurchase::save()
 {
     grid_->commitPending();
-    const PurchaseHeader h = header();
     const bool editing = mode_ == QLatin1String("EDIT");
-    try {
-        doc_.check(purchaseId_, h, editing);
-    } catch (const ClosedQuarter& e) {
-        prompt_.error(e.text());
+    const bool saved = docui::saveDocument(doc_, purchaseId_, header(), editing, prompt_, QStringLiteral("Bạn có chắc lưu chứng từ này ?"), ePurchaseNo_, [this, editing] {
         btCancelClick();
-        // A refused new receipt is replaced by a fresh one, unless the window is going away.
+        // A refused new document is replaced by a fresh one, unless the window is going away.
         if (!editing && isVisible())
             btAddClick();
+    });
+    if (!saved)
         return false;
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-        if (e.text() == PurchaseDocument::duplicateNumber())
-            ePurchaseNo_->setFocus();
-        return false;
-    }
-    if (!prompt_.confirm(QStringLiteral("Bạn có chắc lưu chứng từ này ?")))
-        return false;
-    try {
-        doc_.save(purchaseId_, h, editing);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-        return false;
-    }
     endEntry();
     return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Pieces the document windows (receipts, issues, quotations) build the same way.
+#include "Errors.h"
+#include "Prompt.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,4 +88,35 @@ struct TotalsArea {
     QGridLayout* layout;
 };
 TotalsArea makeTotalsArea(const QString& totalCaption);
+}  // namespace docui
+
+namespace docui {
+// The save of a receipt or an issue: the checks in their order, the question, the write.
+// False when refused or declined; `closedQuarter` runs after that refusal's message.
+template <class Document, class Header>
+bool saveDocument(Document& doc, int id, const Header& h, bool editing, Prompt& prompt, const QString& question, QWidget* numberBox,
+                  const std::function<void()>& closedQuarter)
+{
+    try {
+        doc.check(id, h, editing);
+    } catch (const ClosedQuarter& e) {
+        prompt.error(e.text());
+        closedQuarter();
+        return false;
+    } catch (const HkdError& e) {
+        prompt.error(e.text());
+        if (e.text() == Document::duplicateNumber())
+            numberBox->setFocus();
+        return false;
+    }
+    if (!prompt.confirm(question))
+        return false;
+    try {
+        doc.save(id, h, editing);
+    } catch (const HkdError& e) {
+        prompt.error(e.text());
+        return false;
+    }
+    return true;
+}
 }  // namespace docui

@@ -18,6 +18,7 @@
 #include "TfrmInvoice.h"
 #include "TfrmQuote.h"
 #include "TfrmReport.h"
+#include "TfrmThamSoXML.h"
 #include "QuoteDocument.h"
 #include "TfrmTienLuong.h"
 #include "TfrmTonHangBD.h"
@@ -148,6 +149,12 @@ int main(int argc, char** argv)
     if (auto* books = w.workArea()->findChild<TfrmReport*>()) {
         w.showWorkWindow(books);
         save(&w, "books.png");
+        TfrmThamSoXML xml(data, prompt, &w);
+        xml.show();
+        xml.btSuaClick();
+        save(&xml, "xml-settings.png");
+        xml.btLuuClick();
+        xml.hide();
     }
 
     // A restore while the program runs: the settings window then shows the restored name.

@@ -1,5 +1,6 @@
 #include "TfrmReport.h"
 
+#include "DeclarationXml.h"
 #include "DocumentParties.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -7,11 +8,13 @@
 #include "Report.h"
 #include "Tdata.h"
 #include "TfrmPreview.h"
+#include "TfrmThamSoXML.h"
 #include "UiWidgets.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,13 +72,24 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
             choice_->addButton(r, int(book));
             v->addWidget(r);
         }
-        v->addStretch();
         rg->addWidget(box, 0, col);
+        return v;
     };
     using B = Books::Book;
-    section(0, QStringLiteral("Báo cáo thuế"),
-            {{B::Declaration, QStringLiteral("Tờ khai thuế Mẫu số 01/CNKD")},
-             {B::Appendix, QStringLiteral("Phụ lục của tờ khai thuế mẫu số 01/CNKD - Mẫu số: 01-2/BK-HĐKD ")}});
+    auto* tax = section(0, QStringLiteral("Báo cáo thuế"),
+                        {{B::Declaration, QStringLiteral("Tờ khai thuế Mẫu số 01/CNKD")},
+                         {B::Appendix, QStringLiteral("Phụ lục của tờ khai thuế mẫu số 01/CNKD - Mẫu số: 01-2/BK-HĐKD ")}});
+    radXml_ = new QRadioButton(QStringLiteral("Xuất sang định dạng XML (để cập nhật đến phần mềm HTKK của Tổng cục thuế) "));
+    radXml_->setObjectName(QStringLiteral("RadXML"));
+    choice_->addButton(radXml_, -2);
+    tax->addWidget(radXml_);
+    btXml_ = new QPushButton(QStringLiteral("Kiểm tra thông tin chung để xuất sang định dạng XML cập nhật đến phần mềm HTKK "));
+    btXml_->setObjectName(QStringLiteral("btXML"));
+    tax->addWidget(btXml_);
+    auto* xmlNote = makeNote(QStringLiteral("(Nhấn nút trên để kiểm tra thông tin chung trước khi xuất file XML - chỉ cập nhật 1 lần duy nhất "
+                                            "và chỉ thay đổi thông tin nếu biểu mẫu báo cáo thuế thay đôi)"));
+    xmlNote->setWordWrap(true);
+    tax->addWidget(xmlNote);
     section(1, QStringLiteral("Sổ kế toán"),
             {{B::Revenue, QStringLiteral("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ")}, {B::Received, QStringLiteral("Sổ chi tiết hàng nhập kho")},
              {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
@@ -84,6 +98,8 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     section(3, QStringLiteral("Tồn kho - Công nợ"),
             {{B::Stock, QStringLiteral("Xem hàng tồn kho")}, {B::DebtCustomers, QStringLiteral("Nợ phải thu của khách hàng")},
              {B::DebtSuppliers, QStringLiteral("Nợ phải trả nhà cung cấp")}});
+    for (QGroupBox* box : reports->findChildren<QGroupBox*>())
+        static_cast<QVBoxLayout*>(box->layout())->addStretch();
     radio(B::Revenue)->setChecked(true);
     auto* btPrint = new QPushButton(QStringLiteral("Xem"));
     btPrint->setObjectName(QStringLiteral("btPrint"));
@@ -107,7 +123,12 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     connect(cboQuy_, &QComboBox::currentIndexChanged, this, &TfrmReport::eNamChange);
     connect(eNam_, &QLineEdit::textChanged, this, &TfrmReport::eNamChange);
     connect(btPrint, &QPushButton::clicked, this, &TfrmReport::btPrintClick);
+    connect(btXml_, &QPushButton::clicked, this, &TfrmReport::btXMLClick);
     preview_ = [this](rpt::Report& report) { TfrmPreview::preview(report, prompt_, this); };
+    chooseFolder_ = [this] {
+        return QFileDialog::getExistingDirectory(window(), QStringLiteral("Chọn thư mục để lưu file xml"), QString(),
+                                                 QFileDialog::ShowDirsOnly);
+    };
 }
 
 QRadioButton* TfrmReport::radio(Books::Book b) const
@@ -157,8 +178,41 @@ void TfrmReport::eNamChange()
     d2_->setDate(p.last());
 }
 
+void TfrmReport::btXMLClick()
+{
+    TfrmThamSoXML(data_, prompt_, window()).exec();
+}
+
+void TfrmReport::exportXml()
+{
+    if (!prompt_.confirm(QStringLiteral("Bạn đã xem và kiểm tra tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml ?"))) {
+        prompt_.info(QStringLiteral("Bạn cần xem tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml"));
+        return;
+    }
+    const ReportPeriod quarter = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text()).asQuarter();
+    showPeriod(quarter);
+    const QByteArray document = DeclarationXml(data_).build(quarter);
+    const QString folder = chooseFolder_ ? chooseFolder_() : QString();
+    if (folder.isEmpty()) {
+        prompt_.info(QStringLiteral("Bạn chưa chọn thư mục để lưu file xml !"));
+        return;
+    }
+    DeclarationXml::save(document, quarter, folder);
+    prompt_.info(QStringLiteral("Đã xuất báo thuế sang dạng XML (tên file : %1) đến thư mục bạn chọn - Bạn lấy file XML này để cập nhật vào "
+                                "phần mềm HTKT và kiểm tra lại thông tin chính xác trước khi in để báo cáo thuế hoặc gửi file xml khi báo cáo thuế online")
+                     .arg(DeclarationXml::fileName(quarter)));
+}
+
 void TfrmReport::btPrintClick()
 {
+    if (radXml_->isChecked()) {
+        try {
+            exportXml();
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+        return;
+    }
     const auto book = Books::Book(choice_->checkedId());
     try {
         ReportPeriod period = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text());

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class Tdata;
 
@@ -28,6 +29,9 @@ public:
     // nothing when the question was closed.
     using PartnerChooser = std::function<std::optional<int>(const QString& kind)>;
     void setPartnerChooser(PartnerChooser chooser) { choosePartner_ = std::move(chooser); }
+    // The folder of the XML file, empty when the choice was cancelled.
+    using FolderChooser = std::function<QString()>;
+    void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
     // Replaces the preview, so that tests can read what "Xem" printed.
     void setPreview(std::function<void(rpt::Report&)> show) { preview_ = std::move(show); }
 
@@ -38,9 +42,12 @@ public:
     QComboBox* cboKho() const { return cboKho_; }
     QComboBox* cboNganhNghe() const { return cboNganhNghe_; }
     QRadioButton* radio(Books::Book b) const;
+    QRadioButton* RadXML() const { return radXml_; }
+    QPushButton* btXML() const { return btXml_; }
 
     void eNamChange();
     void btPrintClick();
+    void btXMLClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -48,15 +55,19 @@ protected:
 private:
     void LoadKho();
     void showPeriod(const ReportPeriod& p);
+    void exportXml();
 
     Tdata& data_;
     Prompt& prompt_;
     AccountChooser chooseAccount_;
     PartnerChooser choosePartner_;
+    FolderChooser chooseFolder_;
     std::function<void(rpt::Report&)> preview_;
     QComboBox *cboQuy_, *cboKho_, *cboNganhNghe_;
     QLineEdit* eNam_;
     QDateEdit *d1_, *d2_;
     QButtonGroup* choice_;
+    QRadioButton* radXml_;
+    QPushButton* btXml_;
     bool setting_ = false;
 };

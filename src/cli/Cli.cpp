@@ -6,6 +6,7 @@
 #include "KhoaSo.h"
 #include "Payroll.h"
 #include "Books.h"
+#include "DeclarationXml.h"
 #include "DeliveryDocument.h"
 #include "DocumentParties.h"
 #include "PurchaseDocument.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMap>
 #include <functional>
 #include <map>
 
@@ -47,6 +49,30 @@ Tdata& openData(Tdata& data, const QString& db)
     data.DataModuleCreate(db);
     data.requireOpen();
     return data;
+}
+
+// "--name value" pairs from position `from` on, each name one of `known`.
+QMap<QString, QString> options(const QStringList& a, int from, const QStringList& known)
+{
+    QMap<QString, QString> o;
+    for (int i = from; i < a.size(); i += 2) {
+        if (!known.contains(a[i]))
+            throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+        if (i + 1 >= a.size())
+            throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
+        o[a[i]] = a[i + 1];
+    }
+    return o;
+}
+
+// --period and --year; refusal for a period name or a year that is not one.
+ReportPeriod periodOf(const QMap<QString, QString>& o)
+{
+    const QString name = o.value(QStringLiteral("--period"));
+    const int index = ReportPeriod::indexOf(name);
+    if (index < 0)
+        throw Refusal(QStringLiteral("Kỳ \"%1\" không hợp lệ: dùng thang-1 … thang-12, quy-1 … quy-4 hoặc ca-nam.").arg(name));
+    return ReportPeriod::of(index, o.value(QStringLiteral("--year")));
 }
 
 // A template named on the command line: as given, or in Reports/ beside the program.
@@ -174,7 +200,7 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("report"),
-         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers "
+         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix "
                          "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
                          "--out TẬP_TIN"),
           QStringLiteral("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"), 5, 15,
@@ -182,32 +208,18 @@ const std::map<QString, Command>& commands()
               const auto book = Books::byName(a[0]);
               if (!book)
                   throw Refusal(QStringLiteral("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
-                                               "customers, suppliers, debt-customers, debt-suppliers.").arg(a[0]));
-              QString period, year, kho, nganh = QStringLiteral("1"), account, partner = QStringLiteral("0"), file;
-              for (int i = 1; i < a.size(); ++i) {
-                  if (i + 1 >= a.size())
-                      throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
-                  QString* target = a[i] == QLatin1String("--period") ? &period
-                                    : a[i] == QLatin1String("--year") ? &year
-                                    : a[i] == QLatin1String("--kho") ? &kho
-                                    : a[i] == QLatin1String("--nganh") ? &nganh
-                                    : a[i] == QLatin1String("--account") ? &account
-                                    : a[i] == QLatin1String("--id") ? &partner
-                                    : a[i] == QLatin1String("--out") ? &file
-                                                                     : nullptr;
-                  if (!target)
-                      throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
-                  *target = a[++i];
-              }
+                                               "customers, suppliers, debt-customers, debt-suppliers, declaration, appendix.").arg(a[0]));
+              auto o = options(a, 1, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--kho"), QStringLiteral("--nganh"),
+                                      QStringLiteral("--account"), QStringLiteral("--id"), QStringLiteral("--out")});
+              const QString file = o.value(QStringLiteral("--out")), account = o.value(QStringLiteral("--account"));
               if (file.isEmpty())
                   throw Refusal(QStringLiteral("Lệnh report cần --out TẬP_TIN."));
-              const int index = ReportPeriod::indexOf(period);
-              if (index < 0)
-                  throw Refusal(QStringLiteral("Kỳ \"%1\" không hợp lệ: dùng thang-1 … thang-12, quy-1 … quy-4 hoặc ca-nam.").arg(period));
+              const ReportPeriod period = periodOf(o);
               Tdata data(QStringLiteral("cli"));
               openData(data, db);
-              Books::Choice choice{ReportPeriod::of(index, year), kho, needInt(nganh, QStringLiteral("Ngành nghề"), 1, 4), account, {},
-                                  needInt(partner, QStringLiteral("Mã đối tác"), 0, 999999999)};
+              Books::Choice choice{period, o.value(QStringLiteral("--kho")),
+                                   needInt(o.value(QStringLiteral("--nganh"), QStringLiteral("1")), QStringLiteral("Ngành nghề"), 1, 4), account,
+                                   {}, needInt(o.value(QStringLiteral("--id"), QStringLiteral("0")), QStringLiteral("Mã đối tác"), 0, 999999999)};
               if (choice.warehouse.isEmpty())
                   choice.warehouse = parties::warehouses(data).value(0).second;
               if (*book == Books::Book::Bank && account.isEmpty())
@@ -217,6 +229,17 @@ const std::map<QString, Command>& commands()
               const auto rendered = report.render();
               out << "Đã in " << a[0] << " " << fmt::date(printed.first()) << " - " << fmt::date(printed.last()) << " ra "
                   << rendered->exportTo(file).join(QStringLiteral(", ")) << "\n";
+              return 0;
+          }}},
+        {QStringLiteral("export-xml"),
+         {QStringLiteral("export-xml --period quy-1…quy-4|thang-1…thang-12 --year NĂM --out THƯ_MỤC"),
+          QStringLiteral("tính và xuất tờ khai 01/CNKD cùng phụ lục của quý ra file XML cho phần mềm HTKK"), 6, 6,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--out")});
+              const ReportPeriod period = periodOf(o);
+              Tdata data(QStringLiteral("cli"));
+              const QString file = DeclarationXml(openData(data, db)).write(period, o.value(QStringLiteral("--out")));
+              out << "Đã xuất: " << QDir::toNativeSeparators(file) << "\n";
               return 0;
           }}},
         {QStringLiteral("reopen-quarter"),

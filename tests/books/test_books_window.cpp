@@ -1,16 +1,20 @@
 // The books window: the period rules of "Xem", the messages of a missing opening balance
-// or warehouse, and the bank book's account chooser.
+// or warehouse, the bank book's account chooser, and the declaration's XML export.
 #include "Fixtures.h"
 #include "Report.h"
 #include "ScriptedPrompt.h"
 #include "TestDb.h"
 #include "TfrmReport.h"
+#include "TfrmThamSoXML.h"
 #include "TfrmbcCongNo.h"
+#include "Tdata.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestBooksWindow : public QObject {
@@ -108,6 +112,92 @@ private slots:
         w.radio(Books::Book::Stock)->setChecked(true);
         w.btPrintClick();
         QCOMPARE(prompt.errors.last(), QStringLiteral("Chưa khai báo kho hàng!"));
+    }
+
+    void xmlExport()
+    {
+        TestDb db;
+        Tdata& data = db.data();
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        TfrmReport w(data, prompt);
+        QString folder;
+        int asked = 0;
+        w.setFolderChooser([&] {
+            ++asked;
+            return folder;
+        });
+        w.show();
+        w.RadXML()->setChecked(true);
+        w.eNam()->setText(QStringLiteral("2025"));
+        w.cboQuy()->setCurrentIndex(4);  // "Tháng 5"
+        const QString file = dir.filePath(QStringLiteral("BCT_2_2025.XML"));
+
+        const struct {
+            bool yes;
+            const char* year;
+            int period;
+            const char* folder;
+            const char* message;  // the last info or error
+        } cases[] = {
+            {false, "2025", 4, "dir", "Bạn cần xem tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml"},
+            {true, "2025", 4, "", "Bạn chưa chọn thư mục để lưu file xml !"},
+            {true, "20x5", 4, "dir", "Năm \"20x5\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025."},
+            {true, "2025", 16, "dir", "Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"},
+        };
+        for (const auto& c : cases) {
+            prompt.clear();
+            prompt.answers = {c.yes};
+            w.eNam()->setText(QLatin1String(c.year));
+            w.cboQuy()->setCurrentIndex(c.period);
+            folder = *c.folder ? dir.path() : QString();
+            w.btPrintClick();
+            QCOMPARE(prompt.all.last(), QString::fromUtf8(c.message));
+            QCOMPARE(prompt.titles, QStringList{QStringLiteral("Xác nhận!")});
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        QCOMPARE(asked, 1);  // only the case that got as far as the folder
+
+        prompt.clear();
+        prompt.answers = {true};
+        w.eNam()->setText(QStringLiteral("2025"));
+        w.cboQuy()->setCurrentIndex(4);
+        folder = dir.path();
+        w.btPrintClick();
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(prompt.infos.last().startsWith(QStringLiteral("Đã xuất báo thuế sang dạng XML (tên file : BCT_2_2025.XML) đến thư mục bạn chọn")));
+        QCOMPARE(w.cboQuy()->currentText(), QStringLiteral("Quý 2"));
+        QCOMPARE(w.d1()->date(), QDate(2025, 4, 1));
+    }
+
+    void xmlSettingsWindow()
+    {
+        TestDb db;
+        Tdata& data = db.data();
+        ScriptedPrompt prompt;
+        TfrmThamSoXML w(data, prompt);
+        data.exec(QStringLiteral("update TblSettings set MA_CQT = '46101'"));  // read again on show
+        w.show();
+        QCOMPARE(w.edit(QStringLiteral("MA_CQT"))->text(), QStringLiteral("46101"));
+        QCOMPARE(w.edit(QStringLiteral("MA_TK"))->text(), QStringLiteral("473"));
+        auto state = [&] {
+            return QList<bool>{w.edit(QStringLiteral("TEN_CQT"))->isEnabled(), w.btLuu()->isEnabled(), w.btSua()->isEnabled(),
+                               w.btDong()->isEnabled()};
+        };
+        QCOMPARE(state(), (QList<bool>{false, false, true, true}));
+        w.btSuaClick();
+        QCOMPARE(state(), (QList<bool>{true, true, false, false}));
+        QTest::keyClick(&w, Qt::Key_Escape);  // only "Lưu" leaves the editing
+        QVERIFY(w.isVisible());
+        w.edit(QStringLiteral("TEN_CQT"))->setFocus();
+        QTest::keyClicks(w.edit(QStringLiteral("TEN_CQT")), QStringLiteral("CCT Hue"));
+        w.btLuuClick();
+        QCOMPARE(state(), (QList<bool>{false, false, true, true}));
+        QCOMPARE(data.scalar(QStringLiteral("select TEN_CQT from TblSettings")).toString(), QStringLiteral("CCT Hue"));
+        QCOMPARE(data.settings().value(QStringLiteral("TEN_CQT")).toString(), QStringLiteral("CCT Hue"));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
     }
 };
 

@@ -239,6 +239,8 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
                 {"THUE_TNCN", "50000"}, {"DT_GTGT_2", "0"}, {"01b", "[01b]"}};
     for (const auto& v : vars)
         EXPECT_EQ(declaration.variable(QLatin1String(v.name)), QString::fromUtf8(v.value)) << v.name;
+    EXPECT_TRUE(declaration.render()->body().toPlainText().contains(
+        QStringLiteral("[01b] Quý 2 năm 2025 (Từ tháng 4/2025 Đến tháng 6/2025)")));
 
     // A quarter without any movement: no product line, every cost 0.
     rpt::Report appendix;

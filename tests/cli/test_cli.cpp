@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 #include "TestDb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,6 +70,31 @@ TEST(Cli, CommandsAndTheirBadInput)
         if (c.code != 0) {
             EXPECT_FALSE(r.err.isEmpty()) << c.args.join(u' ').toStdString();
         }
+    }
+}
+
+TEST(Cli, ExportXmlWritesTheQuarterOrNothing)
+{
+    TestDb db;
+    QTemporaryDir dir;
+    const QString file = QDir::toNativeSeparators(dir.filePath(QStringLiteral("BCT_2_2025.XML")));
+    const struct {
+        const char* period;
+        const char* year;
+        QString folder;
+        int code;
+    } cases[] = {
+        {"quy-2", "20x5", dir.path(), 2},
+        {"ca-nam", "2025", dir.path(), 2},
+        {"quy-2", "2025", dir.filePath(QStringLiteral("missing")), 2},
+        {"thang-5", "2025", dir.path(), 0},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli({QStringLiteral("--db"), db.path(), QStringLiteral("export-xml"), QStringLiteral("--period"), QLatin1String(c.period),
+                              QStringLiteral("--year"), QLatin1String(c.year), QStringLiteral("--out"), c.folder});
+        EXPECT_EQ(r.code, c.code) << c.period << " " << c.year << " " << r.err.toStdString();
+        EXPECT_EQ(r.out, c.code ? QString() : QStringLiteral("Đã xuất: %1\n").arg(file)) << c.period;
+        EXPECT_EQ(QFile::exists(file), c.code == 0) << c.period;
     }
 }
 

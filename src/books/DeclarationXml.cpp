@@ -1,0 +1,395 @@
+#include "DeclarationXml.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "ReportTables.h"
+#include "Tdata.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QSqlRecord>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// A value as the file writes it: empty for none, numbers in the short general form.
+QString text(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fmt::general(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(v.toLongLong());
+    default:
+        return v.toString();
+    }
+}
+
+// Element by element in the order the importing software expects; the writer escapes
+// the texts.
+class Tree {
+public:
+    explicit Tree(QString* out) : w_(out) { w_.setAutoFormatting(true); w_.setAutoFormattingIndent(2); }
+    void open(const char* name, const char* id = nullptr)
+    {
+        w_.writeStartElement(QLatin1String(name));
+        if (id)
+            w_.writeAttribute(QStringLiteral("id"), QLatin1String(id));
+    }
+    void close() { w_.writeEndElement(); }
+    void el(const char* name, const QString& value)
+    {
+        if (value.isEmpty())
+            w_.writeEmptyElement(QLatin1String(name));
+        else
+            w_.writeTextElement(QLatin1String(name), value);
+    }
+    void el(const char* name, const char* value) { el(name, QString::fromUtf8(value)); }
+    void el(const char* name, double value) { el(name, fmt::general(value)); }
+    void empty(std::initializer_list<const char*> names)
+    {
+        for (const char* n : names)
+            w_.writeEmptyElement(QLatin1String(n));
+    }
+    void nil(const char* name)
+    {
+        w_.writeEmptyElement(QLatin1String(name));
+        w_.writeAttribute(QStringLiteral("xsi:nil"), QStringLiteral("true"));
+    }
+    QXmlStreamWriter& writer() { return w_; }
+
+private:
+    QXmlStreamWriter w_;
+};
+
+void writeGeneral(Tree& x, const QSqlRecord& s, const ReportPeriod& q, const QDate& today)
+{
+    auto f = [&](const char* field) { return text(s.value(QLatin1String(field))); };
+    const QString day = today.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString year = QString::number(q.year);
+    x.open("TTinChung");
+    x.open("TTinDVu");
+    x.el("maDVu", "HTKK");
+    x.el("tenDVu", "HỖ TRỢ KÊ KHAI THUẾ");
+    x.el("pbanDVu", f("PBPM_HTKT"));
+    x.el("ttinNhaCCapDVu", f("TT_NCC_DV"));
+    x.close();
+    x.open("TTinTKhaiThue");
+    x.open("TKhaiThue");
+    x.el("maTKhai", f("MA_TK"));
+    x.el("tenTKhai", f("TEN_TK"));
+    x.el("moTaBMau", f("MOTA_BM"));
+    x.el("pbanTKhaiXML", f("PB_TK_XML"));
+    x.el("loaiTKhai", "C");
+    x.el("soLan", "0");
+    x.open("KyKKhaiThue");
+    x.el("kieuKy", "Q");
+    x.el("kyKKhai", QStringLiteral("%1/%2").arg(q.quarter()).arg(year));
+    x.el("kyKKhaiTuNgay", q.first().toString(QStringLiteral("dd/MM/yyyy")));
+    x.el("kyKKhaiDenNgay", q.last().toString(QStringLiteral("dd/MM/yyyy")));
+    x.el("kyKKhaiTuThang", q.first().toString(QStringLiteral("MM")) + u'/' + year);
+    x.el("kyKKhaiDenThang", q.last().toString(QStringLiteral("MM")) + u'/' + year);
+    x.close();
+    x.el("maCQTNoiNop", f("MA_CQT"));
+    x.el("tenCQTNoiNop", f("TEN_CQT"));
+    x.el("ngayLapTKhai", day);
+    x.open("GiaHan");
+    x.empty({"maLyDoGiaHan", "lyDoGiaHan"});
+    x.close();
+    x.el("nguoiKy", f("NguoiNopThue"));
+    x.el("ngayKy", day);
+    x.empty({"nganhNgheKD"});
+    x.close();  // TKhaiThue
+    x.open("NNT");
+    x.el("mst", f("MaSoThue"));
+    x.el("tenNNT", f("NguoiNopThue"));
+    x.el("dchiNNT", f("Address") + QStringLiteral(" ,") + f("Phuong"));
+    x.el("phuongXa", f("Phuong"));
+    x.empty({"maHuyenNNT"});
+    x.el("tenHuyenNNT", f("Quan_Huyen"));
+    x.empty({"maTinhNNT"});
+    x.el("tenTinhNNT", f("City"));
+    x.el("dthoaiNNT", f("TelephoneOffice"));
+    x.el("faxNNT", f("FaxNumber"));
+    x.el("emailNNT", f("Email"));
+    x.close();  // NNT
+    x.close();  // TTinTKhaiThue
+    x.close();  // TTinChung
+}
+
+void writeIdentityPapers(Tree& x)
+{
+    x.empty({"ct17"});
+    x.nil("ct17_ngay");
+    x.open("CNKDChuaDangKyThue");
+    x.nil("ct18a_ngaySinh");
+    x.empty({"ct18b_maQuocTich", "ct18b_tenQuocTich", "ct18c_ma", "ct18c_ten", "ct18c_soCMND_CCCD"});
+    x.nil("ct18c_1_ngayCap");
+    x.el("ct18c_2_noiCap_loai", "01");
+    x.empty({"ct18c_2_noiCap_ten", "ct18c_2_noiCap_ma"});
+    x.close();
+    x.open("CNKDKhongCoCMND_CCCD");
+    x.empty({"ct18d_ma"});
+    x.el("ct18d_ten", "Hộ chiếu");
+    x.empty({"ct18d_soHoChieu"});
+    x.nil("ct18d_1_ngayCap");
+    x.el("ct18d_2_noiCap_loai", "02");
+    x.empty({"ct18d_2_noiCap_ten", "ct18d_2_noiCap_ma"});
+    x.el("ct18dd_ma", "1040");
+    x.el("ct18dd_ten", "Giấy thông hành");
+    x.empty({"ct18dd_soGiayThongHanh"});
+    x.nil("ct18dd_1_ngayCap");
+    x.el("ct18dd_2_noiCap_loai", "03");
+    x.empty({"ct18dd_2_noiCap_ten", "ct18dd_2_noiCap_ma"});
+    x.el("ct18e_ma", "1070");
+    x.el("ct18e_ten", "CMT biên giới");
+    x.empty({"ct18e_soCMNDBienGioi"});
+    x.nil("ct18e_1_ngayCap");
+    x.empty({"ct18e_2_noiCap_loai", "ct18e_2_noiCap_ten", "ct18e_2_noiCap_ma"});
+    x.el("ct18f_ma", "3000");
+    x.el("ct18f_ten", "Giấy tờ khác");
+    x.empty({"ct18f_soGiayToKhac"});
+    x.nil("ct18f_1_ngayCap");
+    x.el("ct18f_2_noiCap_loai", "03");
+    x.empty({"ct18f_2_noiCap_ten", "ct18f_2_noiCap_ma"});
+    x.close();
+    x.open("CT18g");
+    x.empty({"ct18g_soNha", "ct18g_maPhuong", "ct18g_tenPhuong", "ct18g_maQuan", "ct18g_tenQuan", "ct18g_maTinh", "ct18g_tenTinh"});
+    x.close();
+    x.open("CT18h");
+    x.empty({"ct18h_soNha", "ct18h_maPhuong", "ct18h_tenPhuong", "ct18h_maQuan", "ct18h_tenQuan", "ct18h_maTinh", "ct18h_tenTinh"});
+    x.close();
+    x.open("CT18i");
+    x.empty({"ct18i_soGiayTo"});
+    x.nil("ct18i_ngayCap");
+    x.empty({"ct18i_coQuanCap"});
+    x.close();
+    x.el("ct18k", "0");
+    x.open("ToChucKThay");
+    x.empty({"ct22"});
+    x.nil("ct23");
+    x.empty({"ct24", "ct25", "ct26", "ct27"});
+    x.close();
+}
+
+void writeHeader(Tree& x, const QSqlRecord& s)
+{
+    auto f = [&](const char* field) { return text(s.value(QLatin1String(field))); };
+    x.open("Header");
+    x.el("hkdcnkdnopthuekhoan", "0");
+    x.el("cnkdnopps", "0");
+    x.el("tccnkhainopthay", "0");
+    x.el("hkdcnkdnopkekhai", "1");
+    x.el("hkdcnkdnnxddoanhthu", "0");
+    x.el("hkdchuyendoipptinhthue", "0");
+    x.el("ct05", f("CompanyName"));
+    x.el("ct06", f("TaiKhoanNH"));
+    x.open("CT08");
+    x.open("NNgheKDoanh", "ID_1");
+    x.el("maNNgheKDoanh", f("MaNNKD"));
+    x.el("tenNNgheKDoanh", f("MaNNKD") + u'-' + f("NganhNgheKD"));
+    x.close();
+    x.close();
+    x.el("ct08a", "0");
+    x.el("ct09", f("DienTichKD"));
+    x.el("ct09a", s.value(QStringLiteral("ThueMB")).toInt() != 0 ? "1" : "0");
+    x.el("ct10", f("SoLD"));
+    x.open("CT11");
+    x.el("tuGio", f("TuGio"));
+    x.el("tuPhut", f("TuPhut"));
+    x.el("denGio", f("DenGio"));
+    x.el("denPhut", f("DenPhut"));
+    x.close();
+    x.open("CT12");
+    x.el("ct12a_tdtt", "0");
+    x.el("ct12b_soNha", f("Address"));
+    x.el("ct12c_maPhuong", f("MaPhuong"));
+    x.el("ct12c_tenPhuong", f("Phuong"));
+    x.el("ct12d_maQuan", f("MaHuyen"));
+    x.el("ct12d_tenQuan", f("Quan_Huyen"));
+    x.el("ct12d_maTinh", f("MaTinh"));
+    x.el("ct12d_tenTinh", f("City"));
+    x.el("ct12e_kdbiengioi", "0");
+    x.close();
+    x.open("CT13");
+    x.el("ct13a_soNha", f("DiachiCT"));
+    x.empty({"ct13b_maPhuong"});
+    x.el("ct13b_tenPhuong", f("PhuongCT"));
+    x.empty({"ct13c_maQuan"});
+    x.el("ct13c_tenQuan", f("QuanHuyenCT"));
+    x.empty({"ct13d_maTinh"});
+    x.el("ct13d_tenTinh", f("CiTyCT"));
+    x.close();
+    writeIdentityPapers(x);
+    x.close();  // Header
+}
+
+// Revenue and taxes of the four business lines in ct28 … ct31 and their total in ct32.
+void writeDeclared(Tree& x, const DeclarationValues& v)
+{
+    const std::array<std::pair<const char*, std::pair<const std::array<double, 4>*, double>>, 4> groups{{
+        {"DoanhThuThueGTGT", {&v.dtGtgt, v.DT_GTGT}},
+        {"SoThueGTGT", {&v.thueGtgt, v.THUE_GTGT}},
+        {"DoanhThuThueTNCN", {&v.dtTncn, v.DT_TNCN}},
+        {"SoThueTNCN", {&v.thueTncn, v.THUE_TNCN}},
+    }};
+    static const char* const cells[] = {"ct28", "ct29", "ct30", "ct31"};
+    x.open("KKThueGTGT_TNCN");
+    for (const auto& [group, values] : groups) {
+        x.open(group);
+        for (int i = 0; i < 4; ++i)
+            x.el(cells[i], (*values.first)[i]);
+        x.el("ct32", values.second);
+        x.close();
+    }
+    x.close();
+}
+
+// The special consumption, resource and environment taxes a household does not declare here.
+void writeOtherTaxes(Tree& x)
+{
+    auto detail = [&](const char* name, std::initializer_list<const char*> zeros) {
+        x.open(name, "ID_1");
+        x.empty({"ct2_ma", "ct2_ten", "ct3", "ct4"});
+        for (const char* z : zeros)
+            x.el(z, "0");
+        x.close();
+    };
+    x.open("KKhaiThueTTDB");
+    detail("CTietKKhaiThueTTDB", {"ct5", "ct6", "ct7"});
+    x.el("tong_ct5", "0");
+    x.el("tong_ct7", "0");
+    x.close();
+    x.open("KKhaiTBVMT_TN");
+    x.open("ThueTaiNguyen");
+    detail("CTietThueTaiNguyen", {"ct5", "ct6", "ct7", "ct8"});
+    x.el("tongCong", "0");
+    x.close();
+    x.open("ThueBVMT");
+    detail("CTietThueBVMT", {"ct5", "ct6", "ct8"});
+    x.el("tongCong", "0");
+    x.close();
+    x.open("PhiBVMT");
+    detail("CTietPhiBVMT", {"ct5", "ct6", "ct8"});
+    x.el("tongCong", "0");
+    x.close();
+    x.close();
+}
+
+void writeAppendix(Tree& x, Tdata& data, const ReportPeriod& q, const CostValues& costs)
+{
+    x.open("PLuc");
+    x.open("PLuc_01_2_BK_HDKD");
+    x.open("VlieuDcuSPHH");
+    x.open("BKeVLDCSPHH");
+    Query rows = data.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName"),
+                            {q.quarter(), q.year, QStringLiteral("BCT")});
+    static const char* const fields[][2] = {{"ct06", "ProductName"}, {"ct07", "Dvt"},         {"ct08", "SL_DauKy"},  {"ct09", "Tien_DauKy"},
+                                            {"ct10", "SL_NhapKy"},   {"ct11", "Tien_NhapKy"}, {"ct12", "SL_XuatKy"}, {"ct13", "Tien_XuatKy"},
+                                            {"ct14", "SL_TonKy"},    {"ct15", "Tien_TonKy"}};
+    double dau = 0, nhap = 0, xuat = 0, ton = 0;
+    for (int n = 1; rows.next(); ++n) {
+        x.writer().writeStartElement(QStringLiteral("CTietHKDCNKD"));
+        x.writer().writeAttribute(QStringLiteral("id"), QStringLiteral("ID_%1").arg(n));
+        for (const auto& [cell, field] : fields)
+            x.el(cell, text(rows.value(QLatin1String(field))));
+        x.close();
+        dau += rows.value(QStringLiteral("Tien_DauKy")).toDouble();
+        nhap += rows.value(QStringLiteral("Tien_NhapKy")).toDouble();
+        xuat += rows.value(QStringLiteral("Tien_XuatKy")).toDouble();
+        ton += rows.value(QStringLiteral("Tien_TonKy")).toDouble();
+    }
+    x.el("ct17", dau);
+    x.el("ct19", nhap);
+    x.el("ct21", xuat);
+    x.el("ct23", ton);
+    x.close();  // BKeVLDCSPHH
+    x.close();  // VlieuDcuSPHH
+    x.open("ChiPhiQL");
+    static const char* const cells[] = {"ct24", "ct25", "ct26", "ct27", "ct28", "ct29", "ct30"};
+    for (int i = 0; i < 7; ++i)
+        x.el(cells[i], costs.cp[i]);
+    x.el("ct31", costs.CP31);
+    x.close();
+    x.close();  // PLuc_01_2_BK_HDKD
+    x.close();  // PLuc
+}
+
+}  // namespace
+
+const std::array<DeclarationXml::Parameter, 16>& DeclarationXml::parameters()
+{
+    static const std::array<Parameter, 16> list{{
+        {"PBPM_HTKT", "Phiên bản phần mềm HTKT (<pbanDVu>)"},
+        {"TT_NCC_DV", "Thông tin nhà cung cấp dịch vụ (<ttinNhaCCapDVu>)"},
+        {"MA_TK", "Mã tờ khai (<maTKhai>)"},
+        {"TEN_TK", "Tên tờ khai (<tenTKhai>)"},
+        {"MOTA_BM", "Mô tả biểu mẫu (<moTaBMau>)"},
+        {"PB_TK_XML", "Phiên bản tờ khai XML (<pbanTKhaiXML>)"},
+        {"MA_CQT", "Mã cơ quan thuế nơi nộp (<maCQTNoiNop>)"},
+        {"TEN_CQT", "Tên cơ quan thuế nơi nộp (<tenCQTNoiNop>)"},
+        {"MaPhuong", "Mã phường (địa chỉ kinh doanh - <ct12c_maPhuong>)"},
+        {"Phuong", "Tên phường (địa chỉ kinh doanh - <ct12c_tenPhuong>)"},
+        {"MaHuyen", "Mã quận/huyện (địa chỉ kinh doanh - <ct12d_maQuan>)"},
+        {"Quan_Huyen", "Tên quận/huyện (địa chỉ kinh doanh - <ct12d_tenQuan>)"},
+        {"MaTinh", "Mã tỉnh (địa chỉ kinh doanh - <ct12d_maTinh>)"},
+        {"City", "Tên tỉnh (địa chỉ kinh doanh - <ct12d_tenTinh>)"},
+        {"MaNNKD", "Mã ngành nghề kinh doanh (<maNNgheKDoanh>)"},
+        {"NganhNgheKD", "Tên ngành nghề kinh doanh (<tenNNgheKDoanh>)"},
+    }};
+    return list;
+}
+
+QString DeclarationXml::fileName(const ReportPeriod& period)
+{
+    const ReportPeriod q = period.asQuarter();
+    return QStringLiteral("BCT_%1_%2.XML").arg(q.quarter()).arg(q.year);
+}
+
+QByteArray DeclarationXml::build(const ReportPeriod& period, const QDate& today)
+{
+    const ReportPeriod q = period.asQuarter();
+    if (q.kind() != QLatin1String("QUY"))
+        throw Refusal(QStringLiteral("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"));
+    // The figures of the data as it stands now, not of the last print.
+    ReportTables tables(data_);
+    tables.TinhDTvaThue_Quy(q);
+    tables.CapNhatXNTTrongKy(q);
+    tables.TinhChiPhi_Quy(q);
+    const DeclarationValues declared = tables.GanGTriVaoBien(q);
+    const CostValues costs = tables.GanChiPhiVaoBien(q);
+    const QSqlRecord s = data_.settings();
+
+    QString body;
+    Tree x(&body);
+    x.open("HSoThueDTu");
+    x.writer().writeAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    x.writer().writeAttribute(QStringLiteral("xmlns"), QLatin1String(nameSpace));
+    x.open("HSoKhaiThue", "ID_1");
+    writeGeneral(x, s, q, today);
+    x.open("CTieuTKhaiChinh");
+    writeHeader(x, s);
+    writeDeclared(x, declared);
+    writeOtherTaxes(x);
+    x.close();  // CTieuTKhaiChinh
+    writeAppendix(x, data_, q, costs);
+    x.close();  // HSoKhaiThue
+    x.close();  // HSoThueDTu
+    x.writer().writeEndDocument();
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body.trimmed().toUtf8() + '\n';
+}
+
+QString DeclarationXml::save(const QByteArray& document, const ReportPeriod& period, const QString& folder)
+{
+    const QString path = QDir(folder).filePath(fileName(period));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
+        throw DataError(QStringLiteral("Không ghi được file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return path;
+}

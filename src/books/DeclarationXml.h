@@ -1,0 +1,43 @@
+#pragma once
+// The quarter's declaration 01/CNKD and its appendix as the XML file that the tax
+// authority's HTKK software imports.
+#include "ReportPeriod.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+class Tdata;
+
+class DeclarationXml {
+public:
+    static constexpr const char* nameSpace = "http://kekhaithue.gdt.gov.vn/TKhaiThue";
+
+    // The general information only the file needs: the settings columns in screen order
+    // and their labels.
+    struct Parameter {
+        const char* field;
+        const char* label;
+    };
+    static const std::array<Parameter, 16>& parameters();
+
+    explicit DeclarationXml(Tdata& data) : data_(data) {}
+
+    // "BCT_" q "_" Y ".XML"; the quarter of a month.
+    static QString fileName(const ReportPeriod& period);
+    // Computes the quarter's declaration, appendix and costs, then builds the document.
+    // Refusal for the whole year, which has no quarter to declare.
+    QByteArray build(const ReportPeriod& period, const QDate& today = QDate::currentDate());
+    // Writes a built document into the folder (replacing a file of the same name);
+    // returns its path. DataError when it cannot be written.
+    static QString save(const QByteArray& document, const ReportPeriod& period, const QString& folder);
+    QString write(const ReportPeriod& period, const QString& folder, const QDate& today = QDate::currentDate())
+    {
+        return save(build(period, today), period, folder);
+    }
+
+private:
+    Tdata& data_;
+};

@@ -1,0 +1,223 @@
+// The declaration's XML file for HTKK: period, element order, figures of every business
+// line, appendix rows and costs, escaping, and where the file goes.
+#include "DeclarationXml.h"
+#include "Errors.h"
+#include "Fixtures.h"
+#include "RefusalOf.h"
+#include "TestDb.h"
+#include "Tdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+struct Element {
+    QString path, text, id;
+    bool nil = false;
+    QString ns;
+};
+
+// Every element with its path from the root, text, id and nil mark, in document order.
+QList<Element> elements(const QByteArray& xml)
+{
+    QList<Element> out;
+    QStringList path;
+    QList<int> open;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            path << r.name().toString();
+            open << out.size();
+            out.append({path.join(u'/'), {}, r.attributes().value(QStringLiteral("id")).toString(),
+                        r.attributes().value(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("nil")) ==
+                            QLatin1String("true"),
+                        r.namespaceUri().toString()});
+        } else if (r.isCharacters() && !r.isWhitespace()) {
+            out[open.last()].text += r.text();
+        } else if (r.isEndElement()) {
+            path.removeLast();
+            open.removeLast();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << qPrintable(r.errorString());
+    return out;
+}
+
+// The text of the only element whose path ends in `tail`.
+QString at(const QList<Element>& all, const QString& tail)
+{
+    QStringList found;
+    for (const Element& e : all)
+        if (e.path == tail || e.path.endsWith(u'/' + tail))
+            found << e.text;
+    EXPECT_EQ(found.size(), 1) << qPrintable(tail);
+    return found.value(0);
+}
+
+// Names of the children of `parent`, in order.
+QStringList children(const QList<Element>& all, const QString& parent)
+{
+    QStringList names;
+    for (const Element& e : all)
+        if (e.path.startsWith(parent + u'/') && !e.path.mid(parent.size() + 1).contains(u'/'))
+            names << e.path.mid(parent.size() + 1);
+    return names;
+}
+
+const QString main = QStringLiteral("HSoThueDTu/HSoKhaiThue/");
+const QString rows = main + QStringLiteral("PLuc/PLuc_01_2_BK_HDKD/VlieuDcuSPHH/BKeVLDCSPHH");
+const QString costs = main + QStringLiteral("PLuc/PLuc_01_2_BK_HDKD/ChiPhiQL/");
+
+// Sales in May 2025 in the four business lines, three products, costs 1000 of each reason.
+void quarterWithEverything(Tdata& data)
+{
+    data.exec(QStringLiteral("update TblSettings set CompanyName = 'Hàng & Quà <Tết>', ThueMB = 1, DienTichKD = 25.5, SoLD = 3, "
+                             "MA_CQT = '46101', Address = '5 Lê Lợi', Phuong = 'Phú Hội'"));
+    data.reloadSettings();
+    const struct {
+        const char* name;
+        int line;
+        double vat, pit, value;
+    } sold[] = {{"Trà", 1, 1, 0.5, 2000000}, {"Sửa xe", 2, 5, 2, 1000000}, {"Bánh", 3, 3, 1.5, 300000}, {"Cho thuê", 4, 2, 1, 50000}};
+    for (const auto& s : sold) {
+        const int id = fixture::product(data, QString::fromUtf8(s.name));
+        data.exec(QStringLiteral("update TblProduct set MaDMNN = :L, PtGTGT = :G, ptTNCN = :T where ProductID = :P"), {s.line, s.vat, s.pit, id});
+        fixture::purchase(data, 0, 1, id, QDate(2025, 4, 3), 2, s.value / 2);
+        fixture::delivery(data, QStringLiteral("Lan"), 1, id, QDate(2025, 5, 10), 1.5, s.value);
+    }
+    for (int reason = 1; reason <= 7; ++reason) {
+        const int v = fixture::voucher(data, false, QDateTime(QDate(2025, 6, 1), QTime(9, 0)), 1000);
+        data.exec(QStringLiteral("update TblChi set ID_ThuChi = :R where ID_CHI = :I"), {reason, v});
+    }
+}
+}  // namespace
+
+TEST(DeclarationXml, QuarterOfAMonth)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    quarterWithEverything(data);
+    const ReportPeriod may{4, 2025};
+    EXPECT_EQ(DeclarationXml::fileName(may), QStringLiteral("BCT_2_2025.XML"));
+    const QByteArray xml = DeclarationXml(data).build(may, QDate(2026, 1, 15));
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<HSoThueDTu xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                               "xmlns=\"http://kekhaithue.gdt.gov.vn/TKhaiThue\">"));
+    const QList<Element> all = elements(xml);
+    for (const Element& e : all)
+        ASSERT_EQ(e.ns, QLatin1String(DeclarationXml::nameSpace)) << qPrintable(e.path);
+
+    const struct {
+        const char* tail;
+        const char* text;
+    } fields[] = {
+        {"kyKKhai", "2/2025"},         {"kyKKhaiTuNgay", "01/04/2025"},   {"kyKKhaiDenNgay", "30/06/2025"},
+        {"kyKKhaiTuThang", "04/2025"}, {"kyKKhaiDenThang", "06/2025"},    {"ngayLapTKhai", "2026-01-15"},
+        {"ngayKy", "2026-01-15"},      {"maTKhai", "473"},                {"pbanTKhaiXML", "2.8.3"},
+        {"maCQTNoiNop", "46101"},      {"dchiNNT", "5 Lê Lợi ,Phú Hội"},  {"ct05", "Hàng & Quà <Tết>"},
+        {"Header/ct09", "25,5"},       {"ct09a", "1"},                    {"Header/ct10", "3"},
+        {"ct18d_ten", "Hộ chiếu"},     {"ct18c_2_noiCap_loai", "01"},     {"ct18k", "0"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(at(all, QLatin1String(f.tail)), QString::fromUtf8(f.text)) << f.tail;
+    EXPECT_TRUE(xml.contains("<ct05>Hàng &amp; Quà &lt;Tết&gt;</ct05>"));
+
+    EXPECT_EQ(children(all, QStringLiteral("HSoThueDTu/HSoKhaiThue")), (QStringList{"TTinChung", "CTieuTKhaiChinh", "PLuc"}));
+    EXPECT_EQ(children(all, main + QStringLiteral("CTieuTKhaiChinh")),
+              (QStringList{"Header", "KKThueGTGT_TNCN", "KKhaiThueTTDB", "KKhaiTBVMT_TN"}));
+    EXPECT_EQ(children(all, main + QStringLiteral("TTinChung/TTinTKhaiThue/TKhaiThue")),
+              (QStringList{"maTKhai", "tenTKhai", "moTaBMau", "pbanTKhaiXML", "loaiTKhai", "soLan", "KyKKhaiThue", "maCQTNoiNop",
+                           "tenCQTNoiNop", "ngayLapTKhai", "GiaHan", "nguoiKy", "ngayKy", "nganhNgheKD"}));
+    QStringList nils;
+    for (const Element& e : all)
+        if (e.nil)
+            nils << e.path.section(u'/', -1);
+    EXPECT_EQ(nils, (QStringList{"ct17_ngay", "ct18a_ngaySinh", "ct18c_1_ngayCap", "ct18d_1_ngayCap", "ct18dd_1_ngayCap", "ct18e_1_ngayCap",
+                                 "ct18f_1_ngayCap", "ct18i_ngayCap", "ct23"}));
+
+    // Every business line in its own column, the total in ct32.
+    const struct {
+        const char* group;
+        const char* cells[5];
+    } declared[] = {
+        {"DoanhThuThueGTGT", {"2000000", "1000000", "300000", "50000", "3350000"}},
+        {"SoThueGTGT", {"20000", "50000", "9000", "1000", "80000"}},
+        {"DoanhThuThueTNCN", {"2000000", "1000000", "300000", "50000", "3350000"}},
+        {"SoThueTNCN", {"10000", "20000", "4500", "500", "35000"}},
+    };
+    for (const auto& g : declared)
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(at(all, QStringLiteral("KKThueGTGT_TNCN/%1/ct%2").arg(QLatin1String(g.group)).arg(28 + i)), QLatin1String(g.cells[i]))
+                << g.group << " ct" << 28 + i;
+
+    // Appendix rows in product-name order, numbered from 1, and their totals.
+    QStringList ids, names;
+    for (const Element& e : all)
+        if (e.path == rows + QStringLiteral("/CTietHKDCNKD"))
+            ids << e.id;
+        else if (e.path == rows + QStringLiteral("/CTietHKDCNKD/ct06"))
+            names << e.text;
+    EXPECT_EQ(ids, (QStringList{"ID_1", "ID_2", "ID_3", "ID_4"}));
+    EXPECT_EQ(names, (QStringList{"Bánh", "Cho thuê", "Sửa xe", "Trà"}));
+    EXPECT_EQ(at(all, rows + QStringLiteral("/ct19")), QStringLiteral("1675000"));  // two of each bought at half its sale
+    EXPECT_EQ(at(all, rows + QStringLiteral("/ct23")), QStringLiteral("418750"));   // half a unit of each left
+    EXPECT_EQ(children(all, rows).mid(4), (QStringList{"ct17", "ct19", "ct21", "ct23"}));
+
+    // ct31 is the sum of this run's costs, however often the export runs.
+    for (int run = 0; run < 2; ++run) {
+        const QList<Element> again = elements(DeclarationXml(data).build(may, QDate(2026, 1, 15)));
+        for (int i = 24; i <= 30; ++i)
+            EXPECT_EQ(at(again, costs + QStringLiteral("ct%1").arg(i)), QStringLiteral("1000"));
+        EXPECT_EQ(at(again, costs + QStringLiteral("ct31")), QStringLiteral("7000"));
+    }
+
+    data.exec(QStringLiteral("update TblSettings set ThueMB = 0"));
+    data.reloadSettings();
+    EXPECT_EQ(at(elements(DeclarationXml(data).build(may)), QStringLiteral("ct09a")), QStringLiteral("0"));
+}
+
+TEST(DeclarationXml, QuarterWithoutMovements)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const QList<Element> all = elements(DeclarationXml(data).build({14, 2025}));
+    EXPECT_EQ(children(all, rows), (QStringList{"ct17", "ct19", "ct21", "ct23"}));
+    for (const char* cell : {"ct17", "ct19", "ct21", "ct23"})
+        EXPECT_EQ(at(all, rows + u'/' + QLatin1String(cell)), QStringLiteral("0"));
+    for (int i = 24; i <= 31; ++i)
+        EXPECT_EQ(at(all, costs + QStringLiteral("ct%1").arg(i)), QStringLiteral("0"));
+    EXPECT_EQ(at(all, QStringLiteral("DoanhThuThueGTGT/ct32")), QStringLiteral("0"));
+}
+
+TEST(DeclarationXml, WhereTheFileGoes)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    EXPECT_EQ(refusalOf([&] { DeclarationXml(data).build({ReportPeriod::wholeYear, 2025}); }),
+              QStringLiteral("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"));
+
+    QTemporaryDir dir;
+    // A folder given with or without its closing separator; an older file is replaced.
+    QFile old(dir.filePath(QStringLiteral("BCT_4_2025.XML")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    for (const QString& folder : {dir.path(), dir.path() + u'/'}) {
+        const QString path = DeclarationXml(data).write({15, 2025}, folder, QDate(2026, 1, 15));
+        EXPECT_EQ(QFileInfo(path).canonicalFilePath(), QFileInfo(dir.filePath(QStringLiteral("BCT_4_2025.XML"))).canonicalFilePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(at(elements(f.readAll()), QStringLiteral("kyKKhai")), QStringLiteral("4/2025"));
+    }
+    const QString missing = dir.filePath(QStringLiteral("không có"));
+    try {
+        DeclarationXml(data).write({15, 2025}, missing);
+        ADD_FAILURE() << "no error for a missing folder";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Không ghi được file "))) << qPrintable(e.text());
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}

@@ -33,7 +33,7 @@ const QStringList& indicatorCodes()
                                     "15", "16", "17", "18", "18a", "18b", "18c", "18c.1", "18c.2", "18d", "18d.1", "18d.2", "18đ",
                                     "18đ.1", "18đ.2", "18e", "18e.1", "18e.2", "18f", "18f.1", "18f.2", "18g", "18g.1", "18g.2",
                                     "18g.3", "18g.4", "18h", "18h.1", "18h.2", "18h.3", "18h.4", "18i", "18i.1", "18i.2", "18k"};
-        for (int i = 19; i <= 33; ++i)
+        for (int i = 19; i <= 36; ++i)
             c << QString::number(i);
         return c;
     }();
@@ -206,6 +206,8 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     report.setVariable(QStringLiteral("NAM"), quarter ? QString::number(period.year) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("TUTHANG"), quarter ? QString::number(period.first().month()) : QStringLiteral("..."));
     report.setVariable(QStringLiteral("DENTHANG"), quarter ? QString::number(period.last().month()) : QStringLiteral("..."));
+    report.setVariable(QStringLiteral("KYNAM"), period.kind() == QLatin1String("NAM") ? QString::number(period.year) : QStringLiteral("....."));
+    report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? QStringLiteral("☒") : QStringLiteral("☐"));
     for (const QString& code : indicatorCodes())
         report.setVariable(code, QStringLiteral("[%1]").arg(code));
     for (int i = 0; i < 4; ++i) {

@@ -35,7 +35,7 @@ public:
     // Fills the report; returns the period it printed (the stock view moves to the
     // current quarter). Refusal when an opening balance or a warehouse is missing.
     ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today = QDate::currentDate());
-    // The variables every template of the window may name: d1, d2, N, K, QUY, NAM,
+    // The variables every template of the window may name: d1, d2, N, K, QUY, NAM, KYNAM, DITHUE,
     // TUTHANG, DENTHANG, the indicator codes and the declaration and cost values.
     void setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& values = {},
                       const CostValues& costs = {});

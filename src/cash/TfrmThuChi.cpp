@@ -1,5 +1,6 @@
 #include "TfrmThuChi.h"
 
+#include "AppPaths.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "AmountInWords.h"
@@ -556,7 +557,7 @@ void UiVoucherSide::btViewClick()
     if (!id)
         return;
     try {
-        const QString path = vouchers_.writeAttachment(id, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("FileHoaDon")));
+        const QString path = vouchers_.writeAttachment(id, paths::attachmentsDir());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
             prompt_.error(QStringLiteral("Không mở được \"%1\": máy chưa có chương trình xem loại tập tin này.").arg(QDir::toNativeSeparators(path)));
     } catch (const HkdError& e) {

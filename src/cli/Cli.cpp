@@ -146,8 +146,14 @@ const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> all{
         {QStringLiteral("init-db"),
-         {QStringLiteral("init-db"), QStringLiteral("tạo tập tin dữ liệu mới (không ghi đè)"), 0, 0,
-          [](const QStringList&, const QString& db, QTextStream& out) {
+         {QStringLiteral("init-db [--if-missing]"), QStringLiteral("tạo tập tin dữ liệu mới (không ghi đè; --if-missing: không báo lỗi khi đã có)"), 0, 1,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              if (!a.isEmpty() && a[0] != QLatin1String("--if-missing"))
+                  throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[0]));
+              if (!a.isEmpty() && QFileInfo::exists(db)) {
+                  out << "Dữ liệu đã có: " << QDir::toNativeSeparators(db) << "\n";
+                  return 0;
+              }
               createDatabase(db);
               out << "Đã tạo dữ liệu mới: " << QDir::toNativeSeparators(db) << "\n";
               return 0;

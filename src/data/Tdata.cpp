@@ -1,5 +1,6 @@
 #include "Tdata.h"
 
+#include "AppPaths.h"
 #include "Errors.h"
 #include "UnicodeLike.h"
 
@@ -17,7 +18,7 @@ Tdata::~Tdata() { close(); }
 
 QString Tdata::defaultPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/data.kvd"));
+    return QDir(paths::dataRoot()).filePath(QStringLiteral("data/data.kvd"));
 }
 
 namespace {

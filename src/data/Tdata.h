@@ -26,7 +26,8 @@ public:
     Tdata(const Tdata&) = delete;
     Tdata& operator=(const Tdata&) = delete;
 
-    // data/data.kvd beside the executable.
+    // data/data.kvd beside the executable, or in the user's data folder when the
+    // program is installed read-only.
     static QString defaultPath();
 
     // Opens the file without a word on failure; openError() keeps the reason for the

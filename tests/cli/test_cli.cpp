@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "Cli.h"
 #include "Fixtures.h"
 #include "TestDb.h"
@@ -37,6 +38,23 @@ TEST(Cli, InitDbCreatesOnceAndRefusesToOverwrite)
     EXPECT_TRUE(r.err.contains(QStringLiteral("đã có")));
     EXPECT_EQ(cli({QStringLiteral("--db"), db, QStringLiteral("check-lock"), QStringLiteral("5"), QStringLiteral("2025")}).out,
               QStringLiteral("open\n"));
+    // What the launchers call on every start: the existing data stays as it is.
+    r = cli({QStringLiteral("--db"), db, QStringLiteral("init-db"), QStringLiteral("--if-missing")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Dữ liệu đã có: ")));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.kvd"));
+    EXPECT_EQ(cli({QStringLiteral("--db"), fresh, QStringLiteral("init-db"), QStringLiteral("--if-missing")}).code, 0);
+    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_EQ(cli({QStringLiteral("--db"), fresh, QStringLiteral("init-db"), QStringLiteral("--force")}).code, 2);
+}
+
+TEST(Cli, DataBesideTheProgramUnlessItIsReadOnly)
+{
+    EXPECT_EQ(paths::dataRoot(QStringLiteral("/home/an/kavora"), true, QStringLiteral("/home/an/.local/share/kavora-hkd")),
+              QStringLiteral("/home/an/kavora"));
+    EXPECT_EQ(paths::dataRoot(QStringLiteral("/opt/kavora-hkd"), false, QStringLiteral("/home/an/.local/share/kavora-hkd")),
+              QStringLiteral("/home/an/.local/share/kavora-hkd"));
+    EXPECT_TRUE(paths::userDataDir().endsWith(QStringLiteral("/kavora-hkd")));
 }
 
 TEST(Cli, CommandsAndTheirBadInput)

@@ -1,6 +1,21 @@
 // Renders the program's windows to PNG files, for the README and for checking the
 // layout by eye: kavora-screens OUT_DIR [DATABASE]
 #include "Tdata.h"
+#include "Books.h"
+#include "Errors.h"
+#include "UserAccounts.h"
+#include "Login.h"
+#include "TfrmDoiMatKhau.h"
+#include "TfrmKhoaSo.h"
+#include "TfrmNoBD.h"
+#include "TfrmSupplier.h"
+#include "TfrmThongSoTinhLuong.h"
+#include "TfrmTonTien.h"
+#include "TfrmbcCongNo.h"
+#include "UiDocumentList.h"
+#include <QDateEdit>
+#include <QRadioButton>
+#include <functional>
 #include "TfrmDanhmuc.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
@@ -30,6 +45,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
@@ -53,6 +69,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kavora-screens OUT_DIR [DATABASE]\n");
         return 2;
     }
+    // The tool lives in build/tools; the forms beside the programs in build/bin.
+    if (qEnvironmentVariableIsEmpty("KAVORA_REPORTS_DIR"))
+        qputenv("KAVORA_REPORTS_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Reports")));
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     Tdata data;
@@ -67,6 +86,16 @@ int main(int argc, char** argv)
     auto save = [&](QWidget* widget, const char* name) {
         QApplication::processEvents();
         widget->grab().save(out.filePath(QString::fromLatin1(name)));
+    };
+    // A document list as its search button fills it, over the whole demo year.
+    auto documentList = [&](UiDocumentList* list, const std::function<void()>& scope, const char* name) {
+        scope();
+        list->show();
+        list->d1()->setDate(QDate(2025, 1, 1));
+        list->d2()->setDate(QDate(2025, 12, 31));
+        list->run();
+        save(list, name);
+        list->hide();
     };
     save(w.frmLogin(), "login.png");
     w.forAdmin();
@@ -85,7 +114,20 @@ int main(int argc, char** argv)
     }
     w.btCustomerClick();
     save(&w, "customers.png");
-    for (auto make : {editors::frmAddEmployee, editors::frmDMThuChi}) {
+    w.btSupplierClick();
+    save(&w, "suppliers.png");
+    {
+        TfrmNewCustomer customer(data, prompt, &w);
+        customer.setEditMode(QStringLiteral("EDIT"), data.scalar(QStringLiteral("select min(CustomerID) from TblCustomer")).toInt());
+        customer.show();
+        save(&customer, "customer-editor.png");
+        TfrmNewSupplier supplier(data, prompt, &w);
+        supplier.setEditMode(QStringLiteral("EDIT"), data.scalar(QStringLiteral("select min(SupplierID) from TblSupplier")).toInt());
+        supplier.show();
+        save(&supplier, "supplier-editor.png");
+    }
+    for (auto make : {editors::frmAddCategory, editors::frmAddSubCategory, editors::frmAddUnit, editors::frmAddCustomerGroup,
+                      editors::frmDMKho, editors::frmDMTKNganHang, editors::frmAddEmployee, editors::frmDMThuChi}) {
         std::unique_ptr<UiCatalogueEditor> e(make(data, prompt, &w));
         e->show();
         save(e.get(), (e->objectName() + QStringLiteral(".png")).toLatin1().constData());
@@ -100,6 +142,39 @@ int main(int argc, char** argv)
         stock.btCapNhatDMSPClick();
         save(&stock, "opening-stock.png");
     }
+    // The other opening balances, on the first quarter of the demo year.
+    const QString demoYear = data.scalar(QStringLiteral("select max(Nam) from TblTienMatBD")).toString();
+    const struct {
+        std::function<UiOpeningWindow*()> make;
+        const char* file;
+    } openings[] = {
+        {[&] { return makeFrmNOKHBD(data, prompt, &w); }, "opening-customers.png"},
+        {[&] { return makeFrmNONCCBD(data, prompt, &w); }, "opening-suppliers.png"},
+        {[&] { return new TfrmTonTienMatBD(data, prompt, &w); }, "opening-cash.png"},
+        {[&] { return new TfrmTonTienNHBD(data, prompt, &w); }, "opening-bank.png"},
+    };
+    for (const auto& o : openings) {
+        std::unique_ptr<UiOpeningWindow> win(o.make());
+        win->show();
+        win->cboQuy()->setCurrentIndex(0);
+        win->eNam()->setText(demoYear);
+        win->loadRows();
+        win->selectRow(0);
+        save(win.get(), o.file);
+    }
+    {
+        TfrmThongSoTinhLuong rates(data, prompt, &w);
+        rates.show();
+        save(&rates, "payroll-rates.png");
+    }
+    {
+        Login login(data);
+        TfrmDoiMatKhau change(login, prompt, 1, &w);
+        change.show();
+        change.eMatKhau()->setText(QStringLiteral("matkhau-moi"));
+        change.eNhapLai()->setText(QStringLiteral("matkhau-moi"));
+        save(&change, "password.png");
+    }
 
     if (auto* payroll = w.workArea()->findChild<TfrmTienLuong*>()) {
         w.showWorkWindow(payroll);
@@ -111,6 +186,10 @@ int main(int argc, char** argv)
 
     if (auto* cash = w.workArea()->findChild<TfrmThuChi*>()) {
         w.showWorkWindow(cash);
+        cash->thu()->eThang()->setText(QStringLiteral("3"));
+        cash->thu()->eNam()->setText(QStringLiteral("2025"));
+        cash->thu()->loadMonth();
+        save(&w, "thuchi-receipts.png");
         cash->tabs()->setCurrentIndex(1);
         cash->chi()->eThang()->setText(QStringLiteral("3"));
         cash->chi()->eNam()->setText(QStringLiteral("2025"));
@@ -126,12 +205,15 @@ int main(int argc, char** argv)
         purchase->picker()->show();
         save(purchase->picker(), "picker.png");
         purchase->picker()->reject();
+        documentList(purchase->purchaseList(), [&] { purchase->purchaseList()->setScope(QStringLiteral("TC"), QString()); },
+                     "purchase-list.png");
     }
 
     if (auto* invoice = w.workArea()->findChild<TfrmInvoice*>()) {
         w.showWorkWindow(invoice);
         invoice->loadIssue(data.scalar(QStringLiteral("select min(DeliveryID) from TblDelivery where CustomerID > 0")).toInt());
         save(&w, "invoice.png");
+        documentList(invoice->invoiceList(), [&] { invoice->invoiceList()->setScope(QStringLiteral("TC"), 0); }, "invoice-list.png");
     }
 
     if (auto* quote = w.workArea()->findChild<TfrmQuote*>()) {
@@ -143,6 +225,7 @@ int main(int argc, char** argv)
         quote->btSaveClick();
         quote->loadQuote(quote->quoteId());
         save(&w, "quote.png");
+        documentList(quote->quoteList(), [&] { quote->quoteList()->setCustomer(quote->CboCustomer()->currentText()); }, "quote-list.png");
         w.showWorkWindow(w.frmDanhmuc());
     }
 
@@ -155,6 +238,27 @@ int main(int argc, char** argv)
         save(&xml, "xml-settings.png");
         xml.btLuuClick();
         xml.hide();
+        TfrmbcCongNo partner(data, prompt, QStringLiteral("KH"), &w);
+        partner.show();
+        partner.cboLuaChon()->setCurrentIndex(2);
+        save(&partner, "debt-chooser.png");
+        TfrmChonSTK account(data, prompt, &w);
+        account.show();
+        save(&account, "account-chooser.png");
+        rpt::Report declaration;
+        books->radio(Books::Book::Declaration)->setChecked(true);
+        Books(data).fill(declaration, Books::Book::Declaration, {ReportPeriod(ReportPeriod::firstQuarter, 2025), {}, 1, {}, {}, 0});
+        TfrmPreview shown(declaration.render(), prompt);
+        shown.resize(1280, 760);
+        shown.show();
+        shown.setZoom(-1);
+        save(&shown, "declaration-preview.png");
+    }
+    {
+        TfrmKhoaSo closing(data, prompt, &w);
+        closing.show();
+        closing.selectRow(0);
+        save(&closing, "closing.png");
     }
 
     // A restore while the program runs: the settings window then shows the restored name.
@@ -169,6 +273,16 @@ int main(int argc, char** argv)
     w.frmBackup()->btRestoreClick();
     std::fprintf(stderr, "company after restore: %s (before: %s)\n",
                  qPrintable(data.settings().value(QStringLiteral("CompanyName")).toString()), qPrintable(company));
+    // A shop with a cashier besides its administrator.
+    UserRow cashier;
+    cashier.FullName = QStringLiteral("Lê Thị Thu");
+    cashier.UserName = QStringLiteral("thu");
+    cashier.RightName = QStringLiteral("User");
+    try {
+        UserAccounts(data).add(cashier, QStringLiteral("thu-2025"));
+    } catch (const HkdError&) {
+        // already there from an earlier run
+    }
     TfrmSettings* s = w.frmSettings();
     s->show();
     save(s, "settings.png");

@@ -36,11 +36,12 @@ QString text(const QVariant& v)
 class Tree {
 public:
     explicit Tree(QString* out) : w_(out) { w_.setAutoFormatting(true); w_.setAutoFormattingIndent(2); }
-    void open(const char* name, const char* id = nullptr)
+    // Elements that repeat carry an id "ID_" n.
+    void open(const char* name, int id = 0)
     {
         w_.writeStartElement(QLatin1String(name));
-        if (id)
-            w_.writeAttribute(QStringLiteral("id"), QLatin1String(id));
+        if (id > 0)
+            w_.writeAttribute(QStringLiteral("id"), QStringLiteral("ID_%1").arg(id));
     }
     void close() { w_.writeEndElement(); }
     void el(const char* name, const QString& value)
@@ -191,7 +192,7 @@ void writeHeader(Tree& x, const QSqlRecord& s)
     x.el("ct05", f("CompanyName"));
     x.el("ct06", f("TaiKhoanNH"));
     x.open("CT08");
-    x.open("NNgheKDoanh", "ID_1");
+    x.open("NNgheKDoanh", 1);
     x.el("maNNgheKDoanh", f("MaNNKD"));
     x.el("tenNNgheKDoanh", f("MaNNKD") + u'-' + f("NganhNgheKD"));
     x.close();
@@ -255,7 +256,7 @@ void writeDeclared(Tree& x, const DeclarationValues& v)
 void writeOtherTaxes(Tree& x)
 {
     auto detail = [&](const char* name, std::initializer_list<const char*> zeros) {
-        x.open(name, "ID_1");
+        x.open(name, 1);
         x.empty({"ct2_ma", "ct2_ten", "ct3", "ct4"});
         for (const char* z : zeros)
             x.el(z, "0");
@@ -295,8 +296,7 @@ void writeAppendix(Tree& x, Tdata& data, const ReportPeriod& q, const CostValues
                                             {"ct14", "SL_TonKy"},    {"ct15", "Tien_TonKy"}};
     double dau = 0, nhap = 0, xuat = 0, ton = 0;
     for (int n = 1; rows.next(); ++n) {
-        x.writer().writeStartElement(QStringLiteral("CTietHKDCNKD"));
-        x.writer().writeAttribute(QStringLiteral("id"), QStringLiteral("ID_%1").arg(n));
+        x.open("CTietHKDCNKD", n);
         for (const auto& [cell, field] : fields)
             x.el(cell, text(rows.value(QLatin1String(field))));
         x.close();
@@ -371,7 +371,7 @@ QByteArray DeclarationXml::build(const ReportPeriod& period, const QDate& today)
     x.open("HSoThueDTu");
     x.writer().writeAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     x.writer().writeAttribute(QStringLiteral("xmlns"), QLatin1String(nameSpace));
-    x.open("HSoKhaiThue", "ID_1");
+    x.open("HSoKhaiThue", 1);
     writeGeneral(x, s, q, today);
     x.open("CTieuTKhaiChinh");
     writeHeader(x, s);

@@ -5,6 +5,7 @@
 #include "Prompt.h"
 #include "Settings.h"
 #include "Tdata.h"
+#include "UiFields.h"
 #include "UiWidgets.h"
 
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 TfrmThamSoXML::TfrmThamSoXML(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
@@ -21,18 +21,13 @@ TfrmThamSoXML::TfrmThamSoXML(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     setWindowTitle(QStringLiteral("Thông tin chung xuất định dạng XML"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    auto* g = new QGridLayout;
-    int row = 0;
-    for (const auto& p : DeclarationXml::parameters()) {
-        auto* e = new QLineEdit;
-        e->setObjectName(QLatin1String(p.field));
-        e->setMinimumWidth(540);
-        edits_.insert(QLatin1String(p.field), e);
-        g->addWidget(new QLabel(QString::fromUtf8(p.label)), row, 0);
-        g->addWidget(e, row, 1);
-        connect(e, &QLineEdit::textEdited, this, [this] { modified_ = true; });
-        ++row;
-    }
+    QList<FieldDef> defs;
+    for (const auto& p : DeclarationXml::parameters())
+        defs.append({QLatin1String(p.field), QString::fromUtf8(p.label), FieldDef::Kind::Text, {}});
+    fields_ = new UiFieldSet(data_, defs, this);
+    for (const FieldDef& f : defs)
+        fields_->editor(f.column)->setMinimumWidth(540);
+    QGridLayout* g = fields_->layout();
     auto* tags = makeNote(QStringLiteral("(Phần tên nằm giữa 2 dấu <> là tên thẻ trong file XML của \nphần mềm hỗ trợ khai thuế.)"));
     g->addWidget(tags, 0, 2, 3, 1, Qt::AlignTop);
     auto* hint = makeNote(QStringLiteral("(Lưu ý : Nếu bạn không biết chính xác thông tin cần nhập\n - Ví dụ như mã phường ...thì vào phần mềm HKKT và\n"
@@ -66,24 +61,22 @@ void TfrmThamSoXML::showEvent(QShowEvent* e)
     load();
 }
 
+QLineEdit* TfrmThamSoXML::edit(const QString& field) const { return qobject_cast<QLineEdit*>(fields_->editor(field)); }
+
 void TfrmThamSoXML::load()
 {
     try {
         data_.reloadSettings();
-        const QSqlRecord s = data_.settings();
-        for (auto it = edits_.cbegin(); it != edits_.cend(); ++it)
-            it.value()->setText(s.value(it.key()).toString());
+        fields_->load(data_.settings());
     } catch (const HkdError& err) {
         prompt_.error(err.text());
     }
-    modified_ = false;
     setEditing(false);
 }
 
 void TfrmThamSoXML::setEditing(bool editing)
 {
-    for (QLineEdit* e : edits_)
-        e->setEnabled(editing);
+    fields_->setEditable(editing);
     btLuu_->setEnabled(editing);
     btSua_->setEnabled(!editing);
     btDong_->setEnabled(!editing);
@@ -92,22 +85,19 @@ void TfrmThamSoXML::setEditing(bool editing)
 void TfrmThamSoXML::btSuaClick()
 {
     setEditing(true);
-    edits_.value(QLatin1String(DeclarationXml::parameters().front().field))->setFocus();
+    fields_->editor(QLatin1String(DeclarationXml::parameters().front().field))->setFocus();
 }
 
 void TfrmThamSoXML::btLuuClick()
 {
-    if (modified_) {
-        QVariantMap values;
-        for (auto it = edits_.cbegin(); it != edits_.cend(); ++it)
-            values.insert(it.key(), it.value()->text().trimmed());
-        try {
-            Settings(data_).save(values);
-        } catch (const HkdError& err) {
-            prompt_.error(err.text());
-            return;  // the edits keep what was typed
-        }
-        modified_ = false;
+    const auto values = fields_->values(prompt_);
+    if (!values)
+        return;
+    try {
+        Settings(data_).save(*values);
+    } catch (const HkdError& err) {
+        prompt_.error(err.text());
+        return;  // the edits keep what was typed
     }
     setEditing(false);
 }

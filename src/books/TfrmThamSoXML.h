@@ -2,18 +2,18 @@
 // "Thông tin chung xuất định dạng XML": the settings only the declaration's XML file
 // needs. Read-only until "Sửa"; while editing it is left only through "Lưu".
 #include <QDialog>
-#include <QMap>
 
 class Prompt;
 class QLineEdit;
 class QPushButton;
 class Tdata;
+class UiFieldSet;
 
 class TfrmThamSoXML : public QDialog {
     Q_OBJECT
 public:
     TfrmThamSoXML(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
-    QLineEdit* edit(const QString& field) const { return edits_.value(field); }
+    QLineEdit* edit(const QString& field) const;
     QPushButton* btLuu() const { return btLuu_; }
     QPushButton* btSua() const { return btSua_; }
     QPushButton* btDong() const { return btDong_; }
@@ -31,7 +31,6 @@ private:
 
     Tdata& data_;
     Prompt& prompt_;
-    QMap<QString, QLineEdit*> edits_;
+    UiFieldSet* fields_;
     QPushButton *btLuu_, *btSua_, *btDong_;
-    bool modified_ = false;
 };

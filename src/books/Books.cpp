@@ -137,8 +137,7 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
         tables.CapNhatXNTTrongKy(period);  // refuses the whole year first
         tables.TinhChiPhi_Quy(period);
         costs = tables.GanChiPhiVaoBien(period);
-        Query q = data_.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName"),
-                              {period.quarter(), period.year, QStringLiteral("BCT")});
+        Query q = tables.appendixRows(period);
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }

@@ -289,8 +289,7 @@ void writeAppendix(Tree& x, Tdata& data, const ReportPeriod& q, const CostValues
     x.open("PLuc_01_2_BK_HDKD");
     x.open("VlieuDcuSPHH");
     x.open("BKeVLDCSPHH");
-    Query rows = data.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName"),
-                            {q.quarter(), q.year, QStringLiteral("BCT")});
+    Query rows = ReportTables(data).appendixRows(q);
     static const char* const fields[][2] = {{"ct06", "ProductName"}, {"ct07", "Dvt"},         {"ct08", "SL_DauKy"},  {"ct09", "Tien_DauKy"},
                                             {"ct10", "SL_NhapKy"},   {"ct11", "Tien_NhapKy"}, {"ct12", "SL_XuatKy"}, {"ct13", "Tien_XuatKy"},
                                             {"ct14", "SL_TonKy"},    {"ct15", "Tien_TonKy"}};

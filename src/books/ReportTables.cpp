@@ -121,6 +121,12 @@ ReportPeriod ReportTables::CapNhatTonkho(const QString& warehouse, const QDate& 
     return quarter;
 }
 
+Query ReportTables::appendixRows(const ReportPeriod& quarter)
+{
+    return data_.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName"),
+                       {quarter.quarter(), quarter.year, QStringLiteral("BCT")});
+}
+
 DeclarationValues ReportTables::GanGTriVaoBien(const ReportPeriod& period)
 {
     DeclarationValues v;

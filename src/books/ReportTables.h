@@ -1,6 +1,7 @@
 #pragma once
 // The computations behind the books and the declaration: each refreshes its work table
 // for a period in one transaction, or reads the declaration and cost values back.
+#include "Query.h"
 #include "ReportPeriod.h"
 
 #include <array>
@@ -37,6 +38,8 @@ public:
     void CapNhatXNTTrongKy(const ReportPeriod& quarter);
     // TblTonKho: the stock of one warehouse over the current quarter; returns that quarter.
     ReportPeriod CapNhatTonkho(const QString& warehouse, const QDate& today = QDate::currentDate());
+    // The appendix rows of a quarter, by product name, as the form and the XML list them.
+    Query appendixRows(const ReportPeriod& quarter);
     DeclarationValues GanGTriVaoBien(const ReportPeriod& period);
     CostValues GanChiPhiVaoBien(const ReportPeriod& quarter);
 

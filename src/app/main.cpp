@@ -1,3 +1,4 @@
+#include "DatabaseLock.h"
 #include "Tdata.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
@@ -20,10 +21,17 @@ int main(int argc, char** argv)
     // Numbers with "." between thousands and "," before decimals, dates day first.
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
 
+    // The program is the one writer of its file from the login on; a second copy says
+    // which file is in use and stops before it opens it.
+    DatabaseLock lock(Tdata::defaultPath());
+    MessageBoxPrompt prompt;
+    if (!lock.acquire()) {
+        prompt.error(lock.heldMessage());
+        return 1;
+    }
     Tdata data;
     data.DataModuleCreate();  // silent: the login names a missing or foreign file
 
-    MessageBoxPrompt prompt;
     TfrmMain frmMain(data, prompt);
     prompt.setParent(&frmMain);
     if (qEnvironmentVariableIsSet("KAVORA_TRACE_STARTUP")) {

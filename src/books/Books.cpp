@@ -49,6 +49,17 @@ std::optional<Books::Book> Books::byName(const QString& name)
     return std::nullopt;
 }
 
+int Books::warehouseId(const Choice& choice)
+{
+    if (choice.warehouseId != 0)
+        return choice.warehouseId;
+    Query q = data_.query(QStringLiteral("select ID_Kho, TenKho from TblDMKho order by ID_Kho"));
+    while (q.next())
+        if (q.value(1).toString().trimmed().compare(choice.warehouse.trimmed(), Qt::CaseInsensitive) == 0)
+            return q.value(0).toInt();
+    throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(choice.warehouse.trimmed()));
+}
+
 ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today)
 {
     ReportPeriod period = byQuarter(book) ? choice.period.asQuarter() : choice.period;
@@ -66,15 +77,15 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
     switch (book) {
     case Book::Revenue: {
         Query q = data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
-                                             "and (TenKho = :K) and (MaDMNN = :NN) and InvoiceType = 1\norder by InvoiceDate DESC"),
-                              {period.d1(), period.d2(), choice.warehouse, choice.businessLine});
+                                             "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = 1\norder by InvoiceDate DESC"),
+                              {period.d1(), period.d2(), warehouseId(choice), choice.businessLine});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
     case Book::Received: {
         Query q = data_.query(QStringLiteral("select * from qryChiTietNhap\nwhere  (PurchaseDate between :d1 and :d2)  and (ID_Kho = :K) "
                                              "and (MaDMNN = :NN)\norder by PurchaseDate DESC"),
-                              {period.d1(), period.d2(), data_.TenKhoRaID_KHO(choice.warehouse), choice.businessLine});
+                              {period.d1(), period.d2(), warehouseId(choice), choice.businessLine});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
@@ -98,9 +109,9 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
         data_.exec(QStringLiteral("Delete from TblTonKho"));
         if (choice.warehouse.trimmed().isEmpty())
             throw Refusal(QStringLiteral("Chưa khai báo kho hàng!"));
-        period = ReportTables(data_).CapNhatTonkho(choice.warehouse, today);
+        period = ReportTables(data_).CapNhatTonkho(warehouseId(choice), choice.warehouse, today);
         Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName"),
-                              {data_.TenKhoRaID_KHO(choice.warehouse)});
+                              {warehouseId(choice)});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }

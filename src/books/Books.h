@@ -21,6 +21,7 @@ public:
         int businessLine = 1;
         QString soTK, tenNH; // the bank book's account (an empty bank: the catalogue's for that number)
         int partnerId = 0;   // the debt reports' customer or supplier, 0 for all
+        int warehouseId = 0; // the warehouse by its key; 0: the one named `warehouse`
     };
 
     explicit Books(Tdata& data) : data_(data) {}
@@ -41,6 +42,8 @@ public:
                       const CostValues& costs = {});
 
 private:
+    // The chosen warehouse's key: by its id, or (command line) by its name whatever the letter case.
+    int warehouseId(const Choice& choice);
     void moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank, const Choice& choice);
     Tdata& data_;
 };

@@ -105,10 +105,9 @@ void ReportTables::CapNhatXNTTrongKy(const ReportPeriod& quarter)
     t.commit();
 }
 
-ReportPeriod ReportTables::CapNhatTonkho(const QString& warehouse, const QDate& today)
+ReportPeriod ReportTables::CapNhatTonkho(int kho, const QString& warehouse, const QDate& today)
 {
     const ReportPeriod quarter{ReportPeriod::firstQuarter + Tdata::ThangRaQui(today.month()) - 1, today.year()};
-    const int kho = data_.TenKhoRaID_KHO(warehouse);
     Transaction t(data_);
     data_.exec(QStringLiteral("delete from TblTonKho"));
     const QString rows = movements(QStringLiteral("and ID_Kho = :K1"), QStringLiteral("and h.ID_Kho = :K2"), QStringLiteral("and i.ID_Kho = :K3"));

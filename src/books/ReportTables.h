@@ -37,7 +37,7 @@ public:
     // Refusal for the whole year, which has no appendix.
     void CapNhatXNTTrongKy(const ReportPeriod& quarter);
     // TblTonKho: the stock of one warehouse over the current quarter; returns that quarter.
-    ReportPeriod CapNhatTonkho(const QString& warehouse, const QDate& today = QDate::currentDate());
+    ReportPeriod CapNhatTonkho(int khoId, const QString& warehouse, const QDate& today = QDate::currentDate());
     // The appendix rows of a quarter, by product name, as the form and the XML list them.
     Query appendixRows(const ReportPeriod& quarter);
     DeclarationValues GanGTriVaoBien(const ReportPeriod& period);

@@ -222,6 +222,7 @@ void TfrmReport::btPrintClick()
             period.to = d2_->date();
         }
         Books::Choice choice{period, cboKho_->currentText(), cboNganhNghe_->currentIndex() + 1, {}, {}};
+        choice.warehouseId = cboKho_->currentData().toInt();
         if (book == Books::Book::Bank) {
             if (!chooseAccount_)
                 return;

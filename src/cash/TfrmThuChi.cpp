@@ -190,10 +190,8 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
         words_->clear();
         if (t.trimmed().isEmpty())
             return;
-        QString typed = t;
-        typed.remove(u'.');
-        if (fmt::parseNumber(typed))
-            words_->setText(SoThanhChu(t));
+        if (const auto v = fmt::parseNumber(t))
+            words_->setText(SoThanhChu(*v));
     });
 }
 
@@ -507,8 +505,11 @@ void UiVoucherSide::btDelClick()
         return;
     try {
         vouchers_.checkEditable(id);
-    } catch (const HkdError&) {
+    } catch (const Refusal&) {
         prompt_.error(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+        return;
+    } catch (const DataError& e) {
+        prompt_.error(e.text());
         return;
     }
     if (!prompt_.confirm(side_ == Vouchers::Side::Chi ? QStringLiteral("Bạn có chắc xóa loại chứng từ này ?")
@@ -530,7 +531,7 @@ void UiVoucherSide::btPrintClick()
         return;
     try {
         rpt::Report report;
-        vouchers_.fillVoucher(report, vouchers_.record(id).value(QStringLiteral("SOCT")).toString());
+        vouchers_.fillVoucher(report, id);
         TfrmPreview::preview(report, prompt_, this);
     } catch (const HkdError& e) {
         prompt_.error(e.text());

@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,16 +55,24 @@ void Vouchers::checkEditable(int id)
 
 void Vouchers::remove(int id)
 {
+    Transaction t(data_);
     if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
         throw Refusal(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
     data_.exec(QStringLiteral("delete from %1 where %2 = :I").arg(table(), key()), {id});
+    t.commit();
 }
 
 int Vouchers::save(int id, const VoucherEntry& e)
 {
     const bool chi = side_ == Side::Chi;
-    if (id != 0)
+    // The checks and the write in one write transaction: the lock and the number cannot
+    // change between them.
+    Transaction t(data_);
+    if (id != 0) {
+        if (record(id).isEmpty())
+            throw Refusal(QStringLiteral("Không ghi được: phiếu này không còn trong dữ liệu (có thể đã bị xóa)."));
         checkEditable(id);
+    }
     // The checks, in their order.
     if (e.party == QString::fromUtf8(chooseEmployee))
         throw Refusal(QStringLiteral("Cần chọn tên nhân viên công ty"));
@@ -85,12 +94,22 @@ int Vouchers::save(int id, const VoucherEntry& e)
         const auto n = fmt::parseNumber(e.amount);
         if (!n)
             throw Refusal(fmt::notANumber(QStringLiteral("Số tiền"), e.amount));
+        if (*n < 0)
+            throw Refusal(QStringLiteral("Số tiền không được âm."));
+        if (!fmt::isAmountInRange(*n))
+            throw Refusal(fmt::amountTooLarge(QStringLiteral("Số tiền")));
         amount = *n;
     }
+    QString number = e.SOCT.trimmed();
+    // The number shown at "Thêm" may have been taken meanwhile by another program: a new
+    // voucher then takes the next free one.
+    if (id == 0 && number.startsWith(chi ? QStringLiteral("CHI-") : QStringLiteral("THU-")) &&
+        data_.query(QStringLiteral("select 1 from %1 where SOCT = :S").arg(table()), {number}).next())
+        number = nextNumber();
 
     // The columns a save writes.
     QVariantMap v;
-    v[QStringLiteral("SOCT")] = e.SOCT.trimmed();
+    v[QStringLiteral("SOCT")] = number;
     v[QStringLiteral("NgayCT")] = e.NgayCT;
     v[chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName")] = e.party;
     v[QStringLiteral("Address")] = e.address;
@@ -133,15 +152,19 @@ int Vouchers::save(int id, const VoucherEntry& e)
         QStringList marks;
         for (int i = 0; i < names.size(); ++i)
             marks << QStringLiteral(":V");
-        return data_.query(QStringLiteral("insert into %1 (%2) values (%3)").arg(table(), names.join(u','), marks.join(u',')), params)
-            .lastInsertId()
-            .toInt();
+        const int newId =
+            data_.query(QStringLiteral("insert into %1 (%2) values (%3)").arg(table(), names.join(u','), marks.join(u',')), params)
+                .lastInsertId()
+                .toInt();
+        t.commit();
+        return newId;
     }
     QStringList sets;
     for (const QString& n : names)
         sets << n + QStringLiteral(" = :V");
     params << id;
     data_.exec(QStringLiteral("update %1 set %2 where %3 = :I").arg(table(), sets.join(u','), key()), params);
+    t.commit();
     return id;
 }
 
@@ -164,16 +187,24 @@ QString Vouchers::writeAttachment(int id, const QString& folder)
     return path;
 }
 
-void Vouchers::fillVoucher(rpt::Report& report, const QString& soct)
+int Vouchers::idOfNumber(const QString& soct)
 {
-    Query q = data_.query(QStringLiteral("select * from %1 where SOCT = :S order by %2 desc limit 1").arg(table(), key()), {soct});
+    const QVariant id = data_.scalar(QStringLiteral("select %2 from %1 where SOCT = :S order by %2").arg(table(), key()), {soct.trimmed()});
+    if (!id.isValid() || id.isNull())
+        throw Refusal(QStringLiteral("Không có phiếu số \"%1\".").arg(soct.trimmed()));
+    return id.toInt();
+}
+
+void Vouchers::fillVoucher(rpt::Report& report, int id)
+{
+    Query q = data_.query(QStringLiteral("select * from %1 where %2 = :I").arg(table(), key()), {id});
     rpt::Dataset ds;
     ds.name = side_ == Side::Thu ? QStringLiteral("frxDB_Thu") : QStringLiteral("frxDB_Chi");
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
         ds.columns << rec.fieldName(i);
     if (!q.next())
-        throw Refusal(QStringLiteral("Không có phiếu số \"%1\".").arg(soct));
+        throw Refusal(QStringLiteral("Phiếu này không còn trong dữ liệu."));
     QVariantList row;
     for (int i = 0; i < ds.columns.size(); ++i)
         row << q.value(i);

@@ -56,8 +56,10 @@ public:
     void remove(int id);
     // Writes the attachment under folder with its bare name; returns the path written.
     QString writeAttachment(int id, const QString& folder);
-    // Loads PhieuThu.krp / PhieuChi.krp with the voucher of this number.
-    void fillVoucher(rpt::Report& report, const QString& soct);
+    // The voucher of this number (Refusal when none), for the command line.
+    int idOfNumber(const QString& soct);
+    // Loads PhieuThu.krp / PhieuChi.krp with this voucher.
+    void fillVoucher(rpt::Report& report, int id);
 
 private:
     Tdata& data_;

@@ -34,6 +34,9 @@ bool Catalogue::nameTaken(const QString& name, int exceptId)
 
 int Catalogue::save(int id, QVariantMap values)
 {
+    // The checks and the write in one write transaction: another writer cannot slip a
+    // duplicate in between.
+    Transaction t(data_);
     if (beforeSave)
         beforeSave(id, values);
     if (!spec_.nameColumn.isEmpty() && values.contains(spec_.nameColumn)) {
@@ -68,7 +71,9 @@ int Catalogue::save(int id, QVariantMap values)
                                 ? QStringLiteral("insert into %1 default values").arg(spec_.table)
                                 : QStringLiteral("insert into %1 (%2) values (%3)")
                                       .arg(spec_.table, names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
-        return data_.query(sql, params).lastInsertId().toInt();
+        const int newId = data_.query(sql, params).lastInsertId().toInt();
+        t.commit();
+        return newId;
     }
     if (!names.isEmpty()) {
         QStringList sets;
@@ -78,14 +83,15 @@ int Catalogue::save(int id, QVariantMap values)
         data_.exec(QStringLiteral("update %1 set %2 where %3 = :ID").arg(spec_.table, sets.join(QStringLiteral(", ")), spec_.key),
                    params);
     }
+    t.commit();
     return id;
 }
 
 void Catalogue::remove(int id)
 {
+    Transaction t(data_);
     if (beforeDelete)
         beforeDelete(id);
-    Transaction t(data_);
     if (deleteDependants)
         deleteDependants(id);
     data_.exec(QStringLiteral("delete from %1 where %2 = :ID").arg(spec_.table, spec_.key), {id});
@@ -190,8 +196,10 @@ Catalogue employees(Tdata& data)
 
 Catalogue warehouses(Tdata& data)
 {
-    Catalogue c(data, {QStringLiteral("TblDMKho"), QStringLiteral("ID_Kho"), QString(), QString(),
-                       QStringLiteral("Hãy nhập tên kho !"), QStringLiteral("TenKho")});
+    // Names are unique whatever the letter case ("Kho Đông" and "kho đông" are one warehouse).
+    Catalogue c(data, {QStringLiteral("TblDMKho"), QStringLiteral("ID_Kho"), QStringLiteral("TenKho"),
+                       QStringLiteral("Tên kho này đã có, hãy đặt tên khác !"), QStringLiteral("Hãy nhập tên kho !"),
+                       QStringLiteral("TenKho")});
     c.beforeSave = [](int, QVariantMap& v) {
         if (v.contains(QStringLiteral("TenKho")) && v.value(QStringLiteral("TenKho")).toString().trimmed().isEmpty())
             throw Refusal(QStringLiteral("Hãy nhập tên kho !"));

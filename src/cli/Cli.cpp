@@ -13,6 +13,7 @@
 #include "QuoteDocument.h"
 #include "Vouchers.h"
 #include "DatabaseFile.h"
+#include "DatabaseLock.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "RenderedReport.h"
@@ -34,6 +35,8 @@ struct Command {
     int minArgs;
     int maxArgs;
     std::function<int(const QStringList&, const QString& db, QTextStream& out)> run;
+    // Writes the database (or its work tables): refused while another program holds the file.
+    bool writes = true;
 };
 
 int needInt(const QString& text, const QString& what, int lo, int hi)
@@ -163,17 +166,19 @@ const std::map<QString, Command>& commands()
           [](const QStringList& a, const QString&, QTextStream& out) {
               out << SoThanhChu(a[0]) << "\n";
               return 0;
-          }}},
+          },
+          false}},
         {QStringLiteral("render"),
          {QStringLiteral("render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…]… [--var TÊN=GIÁ_TRỊ]…"),
-          QStringLiteral("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"), 1, 999, render}},
+          QStringLiteral("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"), 1, 999, render, false}},
         {QStringLiteral("backup"),
          {QStringLiteral("backup THƯ_MỤC"), QStringLiteral("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"), 1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               Tdata data(QStringLiteral("cli"));
               out << "Sao lưu xong: " << QDir::toNativeSeparators(Backup(openData(data, db)).backupTo(a[0])) << "\n";
               return 0;
-          }}},
+          },
+          false}},
         {QStringLiteral("restore"),
          {QStringLiteral("restore TẬP_TIN"), QStringLiteral("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"),
           1, 1,
@@ -185,14 +190,25 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("close-quarter"),
-         {QStringLiteral("close-quarter QUÝ NĂM"), QStringLiteral("khóa sổ một quý và chuyển số dư sang quý sau"), 2, 2,
+         {QStringLiteral("close-quarter QUÝ NĂM [--strict]"),
+          QStringLiteral("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"), 2, 3,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const int q = needInt(a[0], QStringLiteral("Quý"), 1, 4);
               const int n = KhoaSo::parseYear(a[1]);
+              if (a.size() == 3 && a[2] != QLatin1String("--strict"))
+                  throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[2]));
               Tdata data(QStringLiteral("cli"));
               QElapsedTimer timer;
               timer.start();
-              const KhoaSo::Summary s = KhoaSo(openData(data, db)).close(q, n);
+              KhoaSo closing(openData(data, db));
+              const auto negative = closing.negativeStock(q, n);
+              if (!negative.isEmpty()) {
+                  const QString rows = KhoaSo::negativeStockText(negative);
+                  if (a.size() == 3)
+                      throw Refusal(QStringLiteral("Không khóa sổ: các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1").arg(rows));
+                  out << "Cảnh báo: các mặt hàng sau mang số lượng tồn âm sang quý sau:\n" << rows;
+              }
+              const KhoaSo::Summary s = closing.close(q, n);
               const QuyKeTiep next = Tdata::QuyTiepTheo(q, n);
               out << "Đã khóa sổ quý " << q << " năm " << n << " (" << timer.elapsed() << " ms)\n"
                   << "  chứng từ đã khóa: " << s.documentsLocked << ", dòng lương đã khóa: " << s.payrollLocked << "\n"
@@ -202,7 +218,10 @@ const std::map<QString, Command>& commands()
               for (const auto& b : s.banks)
                   out << "  tài khoản " << b.SoTK << " " << b.TenNH << ": " << fmt::amount(b.closing) << "\n";
               out << "  nợ chuyển sang quý sau: " << s.customersCarried << " khách hàng, " << s.suppliersCarried
-                  << " nhà cung cấp\n";
+                  << " nhà cung cấp";
+              if (s.inactiveCarried > 0)
+                  out << " (trong đó " << s.inactiveCarried << " đối tác đang ngừng theo dõi)";
+              out << "\n";
               return 0;
           }}},
         {QStringLiteral("report"),
@@ -299,15 +318,20 @@ const std::map<QString, Command>& commands()
               if ((voucher || document) && a.size() == 4 && a[2] == QLatin1String("--out")) {
                   Tdata data(QStringLiteral("cli"));
                   rpt::Report report;
-                  if (voucher)
-                      Vouchers(openData(data, db), a[0] == QLatin1String("receipt-voucher") ? Vouchers::Side::Thu : Vouchers::Side::Chi)
-                          .fillVoucher(report, a[1]);
-                  else if (a[0] == QLatin1String("quote"))
-                      QuoteDocument(openData(data, db)).fillQuote(report, a[1]);
-                  else if (a[0] == QLatin1String("issue"))
-                      DeliveryDocument(openData(data, db)).fillIssue(report, a[1]);
-                  else
-                      PurchaseDocument(openData(data, db)).fillReceipt(report, a[1]);
+                  if (voucher) {
+                      Vouchers v(openData(data, db), a[0] == QLatin1String("receipt-voucher") ? Vouchers::Side::Thu : Vouchers::Side::Chi);
+                      v.fillVoucher(report, v.idOfNumber(a[1]));
+                  }
+                  else if (a[0] == QLatin1String("quote")) {
+                      QuoteDocument doc(openData(data, db));
+                      doc.fillQuote(report, doc.idOfNumber(a[1]));
+                  } else if (a[0] == QLatin1String("issue")) {
+                      DeliveryDocument doc(openData(data, db));
+                      doc.fillIssue(report, doc.idOfNumber(a[1]));
+                  } else {
+                      PurchaseDocument doc(openData(data, db));
+                      doc.fillReceipt(report, doc.idOfNumber(a[1]));
+                  }
                   const auto rendered = report.render();
                   out << "Đã in phiếu " << a[1] << " ra " << rendered->exportTo(a[3]).join(QStringLiteral(", ")) << "\n";
                   return 0;
@@ -335,7 +359,8 @@ const std::map<QString, Command>& commands()
               Tdata data(QStringLiteral("cli"));
               out << (openData(data, db).Check_Khoa(month, year) ? "closed" : "open") << "\n";
               return 0;
-          }}},
+          },
+          false}},
     };
     return all;
 }
@@ -378,6 +403,10 @@ int Cli::run(QStringList args)
     if (rest.size() < c.minArgs || rest.size() > c.maxArgs)
         return usage(QStringLiteral("Lệnh %1 cần: %2").arg(args[0], c.syntax));
     try {
+        // A writing command holds the file as the desktop program does, for as long as it runs.
+        DatabaseLock lock(db);
+        if (c.writes && !lock.acquire())
+            throw Refusal(lock.heldMessage());
         const int rc = c.run(rest, db, out_);
         out_.flush();
         return rc;

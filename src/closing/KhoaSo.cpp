@@ -122,9 +122,15 @@ void KhoaSo::CapNhat_Khoa_QuyNH(int quy, int nam)
                                        " and v.SoTK is TblTonTKNHBD.SoTK and v.TenNH is TblTonTKNHBD.TenNH)");
     const QString ofAccount = QStringLiteral("exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and "
                                              "a.TenNH is TblTonTKNHBD.TenNH)");
-    data_.exec(QStringLiteral("update   TblTonTKNHBD\nset Thu = %1, Chi = %2\nwhere Quy = :Q and Nam = :N and %3")
-                   .arg(sum.arg(QStringLiteral("TblThu")), sum.arg(QStringLiteral("TblChi")), ofAccount),
-               {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
+    // An account may have more than one opening row (typed twice in an older version):
+    // the movements go on its first row and the carried balance is the sum of all.
+    const QString firstRow = QStringLiteral("TonTKNHBDID = (select min(b.TonTKNHBDID) from TblTonTKNHBD b where b.Quy = :Q and "
+                                            "b.Nam = :N and b.SoTK is TblTonTKNHBD.SoTK and b.TenNH is TblTonTKNHBD.TenNH)");
+    data_.exec(QStringLiteral("update   TblTonTKNHBD\nset Thu = 0, Chi = 0\nwhere Quy = :Q and Nam = :N and %1").arg(ofAccount),
+               {p.q, p.n});
+    data_.exec(QStringLiteral("update   TblTonTKNHBD\nset Thu = %1, Chi = %2\nwhere Quy = :Q and Nam = :N and %3 and %4")
+                   .arg(sum.arg(QStringLiteral("TblThu")), sum.arg(QStringLiteral("TblChi")), ofAccount, firstRow),
+               {p.d1, p.d2, p.d1, p.d2, p.q, p.n, p.q, p.n});
     data_.exec(QStringLiteral("update   TblTonTKNHBD\nset SoDuCK_Temp = SoDuBD + Thu - Chi,Khoa = 1\nwhere Quy = :Q and Nam = :N and %1")
                    .arg(ofAccount),
                {p.q, p.n});
@@ -132,8 +138,7 @@ void KhoaSo::CapNhat_Khoa_QuyNH(int quy, int nam)
                {p.next.Quy, p.next.Nam});
     data_.exec(QStringLiteral("insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, Quy, Nam, Thang, SoDuBD, Khoa)\n"
                               "select a.ID_TKNganHang, a.SoTK, a.TenNH, :Q2, :N2, :M2,\n"
-                              "  (select b.SoDuCK_Temp from TblTonTKNHBD b where b.Quy = :Q and b.Nam = :N and %1\n"
-                              "   order by b.TonTKNHBDID limit 1), 1\n"
+                              "  (select total(b.SoDuCK_Temp) from TblTonTKNHBD b where b.Quy = :Q and b.Nam = :N and %1), 1\n"
                               "from TblTKNganHang a order by a.ID_TKNganHang")
                    .arg(sameAccount),
                {p.next.Quy, p.next.Nam, p.next.ThangDau, p.q, p.n});
@@ -145,15 +150,18 @@ void KhoaSo::CapNhat_Khoa_QuyTM(int quy, int nam)
     if (!data_.query(QStringLiteral("select * from   TblTienMatBD\nwhere Quy = :Q and Nam = :N "), {p.q, p.n}).next())
         data_.exec(QStringLiteral("insert into TblTienMatBD (Quy, Nam) values (:Q, :N)"), {p.q, p.n});
     const QString sum = QStringLiteral("(select total(Tien_TT) from %1 where (NgayCT between :d1 and :d2)  and (ID_PTTT = 1))");
-    data_.exec(QStringLiteral("update   TblTienMatBD\nset Thu = %1, Chi = %2  \nwhere Quy = :Q and Nam = :N")
+    // Movements on the quarter's first row; the carried balance sums every row.
+    data_.exec(QStringLiteral("update   TblTienMatBD\nset Thu = 0, Chi = 0\nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
+    data_.exec(QStringLiteral("update   TblTienMatBD\nset Thu = %1, Chi = %2  \nwhere TienMatBDID = (select min(TienMatBDID) from "
+                              "TblTienMatBD where Quy = :Q and Nam = :N)")
                    .arg(sum.arg(QStringLiteral("TblThu")), sum.arg(QStringLiteral("TblChi"))),
                {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
     data_.exec(QStringLiteral("update   TblTienMatBD\nset SoDuCK_Temp = SoDuBD + Thu - Chi,KHOA = 1\nwhere Quy = :Q and Nam = :N"),
                {p.q, p.n});
     data_.exec(QStringLiteral("Delete from   TblTienMatBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
     data_.exec(QStringLiteral("insert into TblTienMatBD (Thang, Quy, Nam, SoDuBD, KHOA)\n"
-                              "select :M2, :Q2, :N2, SoDuCK_Temp, 1 from TblTienMatBD\n"
-                              "where Quy = :Q and Nam = :N order by TienMatBDID limit 1"),
+                              "select :M2, :Q2, :N2, total(SoDuCK_Temp), 1 from TblTienMatBD\n"
+                              "where Quy = :Q and Nam = :N"),
                {p.next.ThangDau, p.next.Quy, p.next.Nam, p.q, p.n});
 }
 
@@ -171,7 +179,10 @@ struct DebtSide {
     const char* vouchers;    // TblThu / TblChi: money from, money to the party
 };
 
-int closeDebts(Tdata& data, const DebtSide& s, const Period& p)
+// Every party is carried, active or not: inactive only hides a party from the choosers.
+// A party may have more than one row in the quarter (typed twice in an older version):
+// the movements go on its first row and the carried debt is the sum of all its rows.
+KhoaSo::Carried closeDebts(Tdata& data, const DebtSide& s, const Period& p)
 {
     const QString moves = QStringLiteral("select %1 as ID, total(mua) as mua, total(tra) as tra from (\n"
                                          "  select %1, %2 as mua, 0 as tra from %3 where %4 between :d1 and :d2\n"
@@ -181,70 +192,113 @@ int closeDebts(Tdata& data, const DebtSide& s, const Period& p)
                                    QLatin1String(s.documentDate), QLatin1String(s.vouchers));
     const QString table = QLatin1String(s.table), id = QLatin1String(s.id), party = QLatin1String(s.party),
                   name = QLatin1String(s.name), key = QLatin1String(s.key);
-    const QString active = QStringLiteral("select %1 from %2 where Active = 1").arg(id, party);
-    // Rows of active parties for the quarter take its movements.
+    const QString known = QStringLiteral("select %1 from %2").arg(id, party);
     data.exec(QStringLiteral("update %1 set MuaTrongKy = 0, TraTrongKy = 0, NoCuoiKy = coalesce(NoBD, 0), KHOA = 1\n"
                              "where Quy = :Q and Nam = :N and %2 in (%3)")
-                  .arg(table, id, active),
+                  .arg(table, id, known),
               {p.q, p.n});
     data.exec(QStringLiteral("update %1 set MuaTrongKy = m.mua, TraTrongKy = m.tra, NoCuoiKy = coalesce(NoBD, 0) + m.mua - m.tra\n"
                              "from (%2) as m\n"
-                             "where m.ID = %1.%3 and %1.Quy = :Q and %1.Nam = :N and %1.%3 in (%4)")
-                  .arg(table, moves, id, active),
-              {p.d1, p.d2, p.d1, p.d2, p.q, p.n});
-    // An active party without a row but with movements gets one.
+                             "where m.ID = %1.%3 and %1.Quy = :Q and %1.Nam = :N and %1.%3 in (%4)\n"
+                             "  and %1.%5 = (select min(b.%5) from %1 b where b.Quy = :Q and b.Nam = :N and b.%3 = %1.%3)")
+                  .arg(table, moves, id, known, key),
+              {p.d1, p.d2, p.d1, p.d2, p.q, p.n, p.q, p.n});
+    // A party without a row but with movements gets one.
     data.exec(QStringLiteral("with m as (%1)\n"
                              "insert into %2 (%3, %4, Address, Nam, Quy, MuaTrongKy, TraTrongKy, NoCuoiKy, KHOA)\n"
                              "select c.%3, c.%4, c.Address, :N, :Q, m.mua, m.tra, m.mua - m.tra, 1\n"
                              "from %5 c join m on m.ID = c.%3\n"
-                             "where c.Active = 1 and (m.mua <> 0 or m.tra <> 0)\n"
+                             "where (m.mua <> 0 or m.tra <> 0)\n"
                              "  and not exists (select 1 from %2 b where b.Quy = :Q and b.Nam = :N and b.%3 = c.%3)\n"
                              "order by c.%4")
                   .arg(moves, table, id, name, party),
               {p.d1, p.d2, p.d1, p.d2, p.n, p.q, p.q, p.n});
-    // Carry each active party that has a row; a second closing replaces what the first wrote.
-    const QString carried = QStringLiteral("select c.%1 from %2 c where c.Active = 1 and exists (select 1 from %3 b where "
+    // Carry each party that has a row; a second closing replaces what the first wrote.
+    const QString carried = QStringLiteral("select c.%1 from %2 c where exists (select 1 from %3 b where "
                                            "b.Quy = :Q and b.Nam = :N and b.%1 = c.%1)")
                                 .arg(id, party, table);
     data.exec(QStringLiteral("delete from %1 where Quy = :Q2 and Nam = :N2 and %2 in (%3)").arg(table, id, carried),
               {p.next.Quy, p.next.Nam, p.q, p.n});
-    return data
+    KhoaSo::Carried c;
+    c.parties = data
         .query(QStringLiteral("insert into %1 (%2, %3, Address, Nam, Quy, NoBD, KHOA)\n"
                               "select c.%2, c.%3, c.Address, :N2, :Q2,\n"
-                              "  (select b.NoCuoiKy from %1 b where b.Quy = :Q and b.Nam = :N and b.%2 = c.%2 order by b.%4 limit 1), 1\n"
-                              "from %5 c where c.%2 in (%6) order by c.%3")
-                   .arg(table, id, name, key, party, carried),
+                              "  (select total(b.NoCuoiKy) from %1 b where b.Quy = :Q and b.Nam = :N and b.%2 = c.%2), 1\n"
+                              "from %4 c where c.%2 in (%5) order by c.%3")
+                   .arg(table, id, name, party, carried),
                {p.next.Nam, p.next.Quy, p.q, p.n, p.q, p.n})
         .numRowsAffected();
+    c.inactive = data.scalar(QStringLiteral("select count(*) from %1 c where c.Active = 0 and c.%2 in (%3)").arg(party, id, carried),
+                             {p.q, p.n})
+                     .toInt();
+    return c;
 }
 }  // namespace
 
-int KhoaSo::CapNhat_Khoa_NoKH(int quy, int nam)
+KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoKH(int quy, int nam)
 {
     return closeDebts(data_, {"TblNoBD", "NoBDID", "TblCustomer", "CustomerID", "CustomerName", "TblDelivery", "InvoiceDate", "SubTotal", "TblThu"},
                       period(quy, nam));
 }
 
-int KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
+KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
 {
     return closeDebts(data_, {"TblNoNccBD", "NoNccBDID", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate",
                        "TongGtNhapKho", "TblChi"},
                       period(quy, nam));
 }
 
+QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(int quy, int nam)
+{
+    const Period p = period(quy, nam);
+    // The quantities the closing would carry (opening + received - issued), below zero.
+    Query q = data_.query(QStringLiteral(
+                              "select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (\n"
+                              "  select ID_Kho, ProductID, total(q) as qty from (\n"
+                              "    select ID_Kho, ProductID, SoluongBD as q from TblTonHangBD\n"
+                              "      where Quy = :Q and Nam = :N and ProductID is not null\n"
+                              "    union all select h.ID_Kho, it.ProductID, it.Qty_NhapKHo\n"
+                              "      from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+                              "      where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
+                              "    union all select i.ID_Kho, d.ProductID, -d.Qty_Kho\n"
+                              "      from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+                              "      where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null)\n"
+                              "  where ID_Kho <> 0 group by ID_Kho, ProductID having total(q) < 0) g\n"
+                              "join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID\n"
+                              "order by k.TenKho, 2"),
+                          {p.q, p.n, p.d1, p.d2, p.d1, p.d2});
+    QList<NegativeStock> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()});
+    return rows;
+}
+
+QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows)
+{
+    QString text;
+    for (const NegativeStock& r : rows)
+        text += QStringLiteral("  %1 - kho %2: %3\n").arg(r.product, r.warehouse, fmt::number(r.qty));
+    return text;
+}
+
 KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
 {
     const Period p = period(quy, nam);
+    Summary s;
+    // The check and the writes share one write transaction: a second closing waits for
+    // this one and then finds the quarter closed.
+    Transaction t(data_);
     if (isClosed(quy, nam))
         throw Refusal(alreadyClosed());
-    Summary s;
-    Transaction t(data_);
     s.documentsLocked = lockDocuments(quy, nam, 1);
     CapNhatXNTTrongKy_Kho(quy, nam);
     CapNhat_Khoa_QuyNH(quy, nam);
     CapNhat_Khoa_QuyTM(quy, nam);
-    s.customersCarried = CapNhat_Khoa_NoKH(quy, nam);
-    s.suppliersCarried = CapNhat_Khoa_NoNCC(quy, nam);
+    const Carried customers = CapNhat_Khoa_NoKH(quy, nam);
+    const Carried suppliers = CapNhat_Khoa_NoNCC(quy, nam);
+    s.customersCarried = customers.parties;
+    s.suppliersCarried = suppliers.parties;
+    s.inactiveCarried = customers.inactive + suppliers.inactive;
     s.payrollLocked = data_.query(QStringLiteral("update   TblTienLuongThang\nset  Khoa = 1 \nwhere Quy = :Q and Nam = :N"),
                                   {quy, nam})
                           .numRowsAffected();
@@ -269,13 +323,13 @@ KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
 int KhoaSo::reopen(int quy, int nam)
 {
     const Period p = period(quy, nam);
+    Transaction t(data_);
     if (data_.query(QStringLiteral("select * from TblKhoaso\nwhere ((Quy > :Q and Nam = :N) or ( Nam > :N2)) and DaKhoa = 1 "),
                     {quy, nam, nam})
             .next())
         throw Refusal(laterClosed());
     if (!data_.query(QStringLiteral("select * from TblKhoaso where Quy = :Q and Nam = :N"), {quy, nam}).next())
         throw Refusal(QStringLiteral("Quý %1 năm %2 chưa khóa sổ.").arg(quy).arg(nam));
-    Transaction t(data_);
     data_.exec(QStringLiteral("delete from TblKhoaso where Quy = :Q and Nam = :N"), {quy, nam});
     int rows = lockDocuments(quy, nam, 0);
     for (const auto& [table, lock] : {std::pair{"TblTonHangBD", "Khoa"}, std::pair{"TblTonTKNHBD", "Khoa"},

@@ -30,10 +30,25 @@ public:
         double cash = 0;         // closing cash balance
         QList<BankBalance> banks;
         int customersCarried = 0, suppliersCarried = 0;
+        int inactiveCarried = 0;  // of those, partners marked inactive
         int payrollLocked = 0;
     };
 
+    // Debts carried to the next quarter: parties, and how many of them are inactive.
+    struct Carried {
+        int parties = 0, inactive = 0;
+    };
+    // A stock quantity the closing would carry below zero.
+    struct NegativeStock {
+        QString warehouse, product;
+        double qty = 0;
+    };
+
     explicit KhoaSo(Tdata& data) : data_(data) {}
+
+    // What would be carried negative; the window asks before closing, the command line warns.
+    QList<NegativeStock> negativeStock(int quy, int nam);
+    static QString negativeStockText(const QList<NegativeStock>& rows);
 
     // A year typed by the user; throws Refusal when it is not a whole number.
     static int parseYear(const QString& text);
@@ -48,8 +63,8 @@ public:
     void CapNhatXNTTrongKy_Kho(int quy, int nam);
     void CapNhat_Khoa_QuyNH(int quy, int nam);
     void CapNhat_Khoa_QuyTM(int quy, int nam);
-    int CapNhat_Khoa_NoKH(int quy, int nam);
-    int CapNhat_Khoa_NoNCC(int quy, int nam);
+    Carried CapNhat_Khoa_NoKH(int quy, int nam);
+    Carried CapNhat_Khoa_NoNCC(int quy, int nam);
 
 private:
     Tdata& data_;

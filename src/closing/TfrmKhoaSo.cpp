@@ -20,8 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
-// The closed quarters, quarter first, newest year first; the DaKhoa cell is a check
-// box that changes the stored flag of its row and nothing else.
+// The closed quarters, quarter first, newest year first; the DaKhoa cell shows the lock
+// as a check box that cannot be clicked: a lock changes only through "Khóa sổ" and
+// "Mở khóa sổ", with their checks.
 class KhoasoModel : public QSqlTableModel {
 public:
     using QSqlTableModel::QSqlTableModel;
@@ -30,10 +31,8 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (index.column() == daKhoa())
-            f |= Qt::ItemIsUserCheckable | Qt::ItemIsEditable;  // the table model writes only editable cells
-        return f;
+        Q_UNUSED(index);
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -51,12 +50,7 @@ public:
         return QSqlTableModel::data(index, role);
     }
 
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override
-    {
-        if (index.column() == daKhoa() && role == Qt::CheckStateRole)
-            return QSqlTableModel::setData(index, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
-        return false;
-    }
+    bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
 
 protected:
     QString orderByClause() const override { return QStringLiteral("order by Quy , Nam DESC "); }
@@ -177,6 +171,12 @@ void TfrmKhoaSo::btKhoaSoClick()
     try {
         const int q = cboQuy_->currentIndex() + 1;
         const int n = KhoaSo::parseYear(eNam_->text());
+        const auto negative = KhoaSo(data_).negativeStock(q, n);
+        if (!negative.isEmpty() &&
+            !prompt_.confirm(QStringLiteral("Các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1\nBạn vẫn muốn khóa sổ quý này ?")
+                                 .arg(KhoaSo::negativeStockText(negative)),
+                             QStringLiteral("Tồn kho âm")))
+            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const KhoaSo::Summary s = KhoaSo(data_).close(q, n);
         QApplication::restoreOverrideCursor();
@@ -184,11 +184,14 @@ void TfrmKhoaSo::btKhoaSoClick()
         for (int i = 0; i < model_->rowCount(); ++i)
             if (model_->record(i).value(QStringLiteral("Quy")).toInt() == q && model_->record(i).value(QStringLiteral("Nam")).toInt() == n)
                 selectRow(i);
-        prompt_.info(QStringLiteral("Đã khóa sổ quý %1 năm %2: khóa %3 chứng từ, chuyển %4 dòng tồn kho sang quý sau.")
-                         .arg(q)
-                         .arg(n)
-                         .arg(s.documentsLocked)
-                         .arg(s.stockCarried));
+        QString text = QStringLiteral("Đã khóa sổ quý %1 năm %2: khóa %3 chứng từ, chuyển %4 dòng tồn kho sang quý sau.")
+                           .arg(q)
+                           .arg(n)
+                           .arg(s.documentsLocked)
+                           .arg(s.stockCarried);
+        if (s.inactiveCarried > 0)
+            text += QStringLiteral("\nĐã chuyển công nợ của %1 đối tác đang ngừng theo dõi.").arg(s.inactiveCarried);
+        prompt_.info(text);
     } catch (const HkdError& e) {
         QApplication::restoreOverrideCursor();
         prompt_.error(e.text());

@@ -44,13 +44,12 @@ QString doichu(int n)
 
 QString SoThanhChu(const QString& amountText)
 {
-    QString text = amountText;
-    text.remove(u'.');
-    if (text.trimmed().size() > 12)
-        return QString();
-    const auto value = fmt::parseNumber(text);
+    // Typed as the windows take it: "." between thousands, "," before decimals.
+    const auto value = fmt::parseNumber(amountText);
     if (!value)
         throw Refusal(fmt::notANumber(QStringLiteral("Số tiền"), amountText));
+    if (!fmt::isAmountInRange(*value))
+        throw Refusal(fmt::amountTooLarge(QStringLiteral("Số tiền")));
     return SoThanhChu(*value);
 }
 
@@ -60,32 +59,37 @@ QString SoThanhChu(double amount)
         return QStringLiteral("không đồng");
     const bool negative = amount < 0;
     const double whole = fmt::roundHalfEven(std::fabs(amount));
-    if (whole >= 1e12)
+    if (whole > fmt::maxAmount)
         return QString();
     const auto n = static_cast<long long>(whole);
     // A non-zero amount that rounds to nothing still reads as zero, never as " đồng".
     if (n == 0)
         return QStringLiteral("không đồng");
-    const int B = static_cast<int>(n / 1000000000LL % 1000), M = static_cast<int>(n / 1000000 % 1000),
+    // Above 999 tỷ the tỷ are counted in thousands: "một nghìn tỷ", "một nghìn năm trăm tỷ".
+    const int T = static_cast<int>(n / 1000000000000LL % 1000), B = static_cast<int>(n / 1000000000LL % 1000), M = static_cast<int>(n / 1000000 % 1000),
               K = static_cast<int>(n / 1000 % 1000), U = static_cast<int>(n % 1000);
     QString s;
-    if (B != 0) {
+    if (T != 0) {
+        s += doichu(T) + QStringLiteral(" nghìn");
+        trimLeadingGroup(s, T);
+        s += B != 0 ? doichu(B) + QStringLiteral(" tỷ") : QStringLiteral(" tỷ");
+    } else if (B != 0) {
         s += doichu(B) + QStringLiteral(" tỷ");
         trimLeadingGroup(s, B);
     }
     if (M != 0) {
         s += doichu(M) + QStringLiteral(" triệu");
-        if (B == 0)
+        if (T == 0 && B == 0)
             trimLeadingGroup(s, M);
     }
     if (K != 0) {
         s += doichu(K) + QStringLiteral(" nghìn");
-        if (B == 0 && M == 0)
+        if (T == 0 && B == 0 && M == 0)
             trimLeadingGroup(s, K);
     }
     if (U != 0) {
         s += doichu(U);
-        if (B == 0 && M == 0 && K == 0)
+        if (T == 0 && B == 0 && M == 0 && K == 0)
             trimLeadingGroup(s, U);
     }
     s.remove(0, 1);

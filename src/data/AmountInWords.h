@@ -4,8 +4,8 @@
 
 // Words of one group of three digits, always with its hundreds, with a leading blank.
 QString doichu(int n);
-// "1.250.000" -> "Một triệu hai trăm năm mươi nghìn đồng"; empty text for more than
-// 12 digits. Throws Refusal when the text is not a number.
+// "1.250.000" -> "Một triệu hai trăm năm mươi nghìn đồng", up to 999.999.999.999.999.
+// Throws Refusal when the text is not a number or the amount is beyond that.
 QString SoThanhChu(const QString& amountText);
-// The same for a number.
+// The same for a number; empty text beyond 999.999.999.999.999.
 QString SoThanhChu(double amount);

@@ -82,6 +82,11 @@ std::optional<double> parseNumber(const QString& text)
     return v;
 }
 
+QString amountTooLarge(const QString& label)
+{
+    return QStringLiteral("\"%1\" quá lớn: chương trình ghi được số tiền đến 999.999.999.999.999 đồng.").arg(label);
+}
+
 QString notANumber(const QString& label, const QString& text)
 {
     return QStringLiteral("\"%1\" không phải là số hợp lệ cho \"%2\". Hãy nhập số, dùng dấu chấm ngăn cách "

@@ -23,6 +23,11 @@ QString general(double v);
 
 // "1.234.567,5", "1234,5", "-12" read as numbers; "1234.5" and "12a" do not.
 std::optional<double> parseNumber(const QString& text);
+// The largest amount the totals and the words can show: 999.999.999.999.999 đồng.
+inline constexpr double maxAmount = 999999999999999.0;
+inline bool isAmountInRange(double v) { return v >= -maxAmount && v <= maxAmount; }
+// The message for an amount beyond that.
+QString amountTooLarge(const QString& label);
 // The message shown when a typed value is not a number.
 QString notANumber(const QString& label, const QString& text);
 // Reads a whole number (no grouping, no decimals), e.g. a year or a month.

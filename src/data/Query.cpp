@@ -16,7 +16,18 @@ Query::Query(const QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
     q_.setForwardOnly(true);
     const QString text = positional(sql, &markers_);
     if (!q_.prepare(text))
-        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(q_.lastError().text()));
+        throw DataError(errorText(q_.lastError()));
+}
+
+QString Query::errorText(const QSqlError& error)
+{
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with their extended codes.
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 5 || code == 6)
+        return QStringLiteral("Tập tin dữ liệu đang bị một chương trình khác giữ (đang sao lưu, khóa sổ hoặc đọc tập tin). "
+                              "Hãy đợi chương trình đó xong rồi thử lại. (%1)")
+            .arg(error.text());
+    return QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(error.text());
 }
 
 QString Query::positional(const QString& sql, int* markerCount)
@@ -89,6 +100,6 @@ Query& Query::bind(const QVariantList& params)
 Query& Query::exec()
 {
     if (!q_.exec())
-        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(q_.lastError().text()));
+        throw DataError(errorText(q_.lastError()));
     return *this;
 }

@@ -3,6 +3,7 @@
 // string literals and bound by position in order of appearance, so a name used
 // twice takes two values. QDate/QDateTime values are stored as canonical text.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -15,6 +16,8 @@ public:
 
     // The SQL with :NAME markers turned into ?, and how many markers it had.
     static QString positional(const QString& sql, int* markerCount = nullptr);
+    // The Vietnamese text of a database failure; a file held by another program says so.
+    static QString errorText(const QSqlError& error);
     // Canonical database form of a parameter value.
     static QVariant toDb(const QVariant& v);
 

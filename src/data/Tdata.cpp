@@ -57,6 +57,8 @@ bool Tdata::DataModuleCreate(const QString& path)
             // page cache keeps them in memory instead of spilling to the journal early.
             q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
             q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+            q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(defaultBusyTimeoutMs));
+            q.finish();  // the pragma answers a row; an active statement would block the like below
             registerUnicodeLike(db);
         }
         if (!ok) {
@@ -69,11 +71,18 @@ bool Tdata::DataModuleCreate(const QString& path)
         return false;
     }
     settingsLoaded_ = false;
+    transactionDepth_ = 0;
     return true;
+}
+
+void Tdata::setBusyTimeout(int ms)
+{
+    exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
 }
 
 void Tdata::close()
 {
+    transactionDepth_ = 0;
     settings_ = QSqlRecord();
     settingsLoaded_ = false;
     if (QSqlDatabase::contains(connectionName_)) {

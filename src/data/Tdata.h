@@ -63,7 +63,15 @@ public:
     std::pair<int, int> ProductidRaCategoryID(int productId);
     int TenKhoRaID_KHO(const QString& tenKho);
 
+    // How long a statement waits for another program's lock before it fails. Long
+    // enough for a backup of a large file to finish.
+    static constexpr int defaultBusyTimeoutMs = 60000;
+    void setBusyTimeout(int ms);
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
 private:
+    friend class Transaction;
+    int transactionDepth_ = 0;
     QString connectionName_;
     QString path_;
     QString openError_;

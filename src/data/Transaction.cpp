@@ -1,36 +1,51 @@
 #include "Transaction.h"
 
+#include "Errors.h"
 #include "Tdata.h"
 
-// Savepoints nest, so an operation that runs inside a caller's transaction
-// still rolls back only its own part.
 namespace {
-int depth = 0;
-QString name(int level) { return QStringLiteral("kv%1").arg(level); }
+QString savepoint(int level) { return QStringLiteral("kv%1").arg(level); }
 }  // namespace
 
 Transaction::Transaction(Tdata& data) : data_(data)
 {
-    data_.exec(QStringLiteral("SAVEPOINT ") + name(depth));
-    ++depth;
+    level_ = data_.transactionDepth_;
+    data_.exec(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint(level_));
+    ++data_.transactionDepth_;
 }
 
 Transaction::~Transaction()
 {
-    if (done_)
-        return;
-    --depth;
+    if (!done_)
+        rollback();
+}
+
+void Transaction::rollback() noexcept
+{
+    done_ = true;
+    data_.transactionDepth_ = level_;
     try {
-        data_.exec(QStringLiteral("ROLLBACK TO ") + name(depth));
-        data_.exec(QStringLiteral("RELEASE ") + name(depth));
+        if (level_ == 0) {
+            data_.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            data_.exec(QStringLiteral("ROLLBACK TO ") + savepoint(level_));
+            data_.exec(QStringLiteral("RELEASE ") + savepoint(level_));
+        }
     } catch (...) {
-        // A destructor must not throw; the connection reports its own state next time.
+        // Nothing more can be done here; SQLite ends a transaction it could not keep.
     }
 }
 
 void Transaction::commit()
 {
-    --depth;
+    try {
+        data_.exec(level_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint(level_));
+    } catch (const DataError& e) {
+        // A failed COMMIT leaves the transaction open: end it, or every later save
+        // would nest inside it and be lost with it.
+        rollback();
+        throw DataError(QStringLiteral("Không ghi được dữ liệu, mọi thay đổi của thao tác này đã được hủy: %1").arg(e.text()));
+    }
     done_ = true;
-    data_.exec(QStringLiteral("RELEASE ") + name(depth));
+    data_.transactionDepth_ = level_;
 }

@@ -7,6 +7,10 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
+namespace {
+const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "phiếu xuất", "InvoiceType = 1"};
+}  // namespace
+
 QString DeliveryDocument::nextNumber(const QDate& today)
 {
     Query q = data_.query(QStringLiteral("select  *   from TblDelivery\nwhere  DeliveryID in (select max(DeliveryID) from TblDelivery where InvoiceType = 1 )"));
@@ -16,44 +20,89 @@ QString DeliveryDocument::nextNumber(const QDate& today)
 
 int DeliveryDocument::create(const QDate& today)
 {
-    return data_
-        .query(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, InvoiceType, ID_Kho, TenKHO) values "
-                              "(:N, :D, 1, 1, (select TenKho from TblDMKho where ID_Kho = 1))"),
-               {nextNumber(today), today})
-        .lastInsertId()
-        .toInt();
+    // The number is read and taken in one write transaction: two programs never get the same.
+    Transaction t(data_);
+    const int id = data_
+                       .query(QStringLiteral("insert into TblDelivery (InvoiceNo, InvoiceDate, InvoiceType, ID_Kho, TenKHO) values "
+                                             "(:N, :D, 1, 1, (select TenKho from TblDMKho where ID_Kho = 1))"),
+                              {nextNumber(today), today})
+                       .lastInsertId()
+                       .toInt();
+    t.commit();
+    return id;
 }
 
 void DeliveryDocument::addProduct(int deliveryId, int productId, double qty, double qtyOut, double price, double value,
                                   const QString& unit)
 {
+    docs::checkLineFigures(std::max(qty, qtyOut), price, std::max(value, price * qty));
+    Transaction t(data_);
+    docs::requireHeader(data_, tables, deliveryId);
     Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductID = :P"), {productId});
     if (!p.next())
         throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
-    Query line = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere ProductID = :P and DeliveryID = :Pr"), {productId, deliveryId});
+    // The same product at the same price joins its line; at another price it is a line of its own.
+    Query line = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere ProductID = :P and DeliveryID = :Pr and Rate = :R"),
+                             {productId, deliveryId, price});
     if (!line.next()) {
         data_.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, ProductName, ProductCode, Qty_Invoice, Rate, "
                                   "SubTotal, Dvt, Qty_Kho, TongGT_XuatKho) values (:D, :P, :N, :C, :Q, :R, :S, :U, :QK, :V)"),
                    {deliveryId, productId, p.value(QStringLiteral("ProductName")), p.value(QStringLiteral("ProductCode")), qty, price,
                     price * qty, unit, qtyOut, value});
-        return;
+    } else {
+        // Quantities and value add up; the amount stays quantity × price.
+        data_.exec(QStringLiteral("update TblDeliveryItem set SubTotal = Rate * (Qty_Invoice + :Q), Qty_Invoice = Qty_Invoice + :Q, "
+                                  "Qty_Kho = Qty_Kho + :QK, TongGT_XuatKho = TongGT_XuatKho + :V where DeliveryItemID = :I"),
+                   {qty, qty, qtyOut, value, line.value(QStringLiteral("DeliveryItemID"))});
     }
-    // The same product again: quantities and value add up; the line keeps its price and unit.
-    data_.exec(QStringLiteral("update TblDeliveryItem set SubTotal = :R * (Qty_Invoice + :Q), Qty_Invoice = Qty_Invoice + :Q, "
-                              "Qty_Kho = Qty_Kho + :QK, TongGT_XuatKho = TongGT_XuatKho + :V where DeliveryItemID = :I"),
-               {price, qty, qty, qtyOut, value, line.value(QStringLiteral("DeliveryItemID"))});
+    refreshTotals(deliveryId);
+    t.commit();
 }
 
 void DeliveryDocument::updateLine(int lineId, const QString& unit, double qty, double qtyOut, double rate, std::optional<double> typedValue)
 {
+    const double value = typedValue.value_or(rate * qtyOut);
+    docs::checkLineFigures(std::max(qty, qtyOut), rate, value);
+    Transaction t(data_);
+    const int deliveryId = data_.scalar(QStringLiteral("select DeliveryID from TblDeliveryItem where DeliveryItemID = :I"), {lineId}).toInt();
+    docs::requireHeader(data_, tables, deliveryId);
     data_.exec(QStringLiteral("update TblDeliveryItem set Dvt = :U, Qty_Invoice = :Q, Qty_Kho = :QK, Rate = :R, TongGT_XuatKho = :V "
                               "where DeliveryItemID = :I"),
-               {unit, qty, qtyOut, rate, typedValue.value_or(rate * qtyOut), lineId});
+               {unit, qty, qtyOut, rate, value, lineId});
+    refreshTotals(deliveryId);
+    t.commit();
 }
 
 void DeliveryDocument::deleteLine(int lineId)
 {
+    Transaction t(data_);
+    const int deliveryId = data_.scalar(QStringLiteral("select DeliveryID from TblDeliveryItem where DeliveryItemID = :I"), {lineId}).toInt();
     data_.exec(QStringLiteral("delete from TblDeliveryItem where DeliveryItemID = :I"), {lineId});
+    refreshTotals(deliveryId);
+    t.commit();
+}
+
+void DeliveryDocument::refreshTotals(int deliveryId)
+{
+    Query sums = data_.query(QStringLiteral("select total(Qty_Kho) as QtyTotal, total(TongGT_XuatKho) as NetTotal  from TblDeliveryItem\n"
+                                            "where DeliveryID = :D "),
+                             {deliveryId});
+    sums.next();
+    const double net = sums.value(1).toDouble();
+    data_.exec(QStringLiteral("update TblDelivery set QtyTotal = :Q, SubTotal = :T, Tong_Chu = :W where DeliveryID = :ID"),
+               {qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), net,
+                net == 0 ? QString() : SoThanhChu(fmt::roundHalfEven(net)), deliveryId});
+}
+
+docs::LineSnapshot DeliveryDocument::snapshot(int deliveryId) { return docs::snapshotLines(data_, tables, deliveryId); }
+
+void DeliveryDocument::restore(int deliveryId, const docs::LineSnapshot& lines)
+{
+    Transaction t(data_);
+    docs::requireHeader(data_, tables, deliveryId);
+    docs::restoreLines(data_, tables, deliveryId, lines);
+    refreshTotals(deliveryId);
+    t.commit();
 }
 
 double DeliveryDocument::total(int deliveryId)
@@ -90,19 +139,15 @@ void DeliveryDocument::check(int deliveryId, const DeliveryHeader& h, bool editi
 
 void DeliveryDocument::save(int deliveryId, const DeliveryHeader& h, bool editing)
 {
-    check(deliveryId, h, editing);
     Transaction t(data_);
-    Query sums = data_.query(QStringLiteral("select total(Qty_Kho) as QtyTotal, total(TongGT_XuatKho) as NetTotal  from TblDeliveryItem\n"
-                                            "where DeliveryID = :D "),
-                             {deliveryId});
-    sums.next();
-    const double net = sums.value(1).toDouble();
+    check(deliveryId, h, editing);
+    docs::requireHeader(data_, tables, deliveryId);
     data_.exec(QStringLiteral("update TblDelivery set CustomerName = :C, CustomerAddress = :A, CustomerID = :CI, EmployeeID = 0, "
                               "Masothue = :M, InvoiceDate = :D, InvoiceNo = :N, ID_Kho = :K, TenKHO = :TK, LyDoXuat = :L, "
-                              "GhiNhanDoanhThu = :G, SOCT_GOC = :SG, QtyTotal = :Q, SubTotal = :T, Tong_Chu = :W where DeliveryID = :ID"),
+                              "GhiNhanDoanhThu = :G, SOCT_GOC = :SG where DeliveryID = :ID"),
                {h.customer.trimmed(), h.address, h.customerId, h.taxCode, h.date, h.number.trimmed(), h.khoId, h.khoName, h.reason,
-                h.revenue, h.sourceDocuments, qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), net,
-                net == 0 ? QString() : SoThanhChu(fmt::roundHalfEven(net)), deliveryId});
+                h.revenue, h.sourceDocuments, deliveryId});
+    refreshTotals(deliveryId);
     t.commit();
 }
 
@@ -117,19 +162,19 @@ void DeliveryDocument::cancelNew(int deliveryId)
 
 void DeliveryDocument::remove(int deliveryId, const QDate& date)
 {
-    docs::checkDeletable(data_, date);
     Transaction t(data_);
+    docs::checkDeletable(data_, date);
     data_.exec(QStringLiteral("Delete from TblDeliveryItem\nwhere DeliveryID = :ID "), {deliveryId});
     data_.exec(QStringLiteral("delete from TblDelivery where DeliveryID = :ID"), {deliveryId});
     t.commit();
 }
 
-void DeliveryDocument::fillIssue(rpt::Report& report, const QString& invoiceNo)
+int DeliveryDocument::idOfNumber(const QString& invoiceNo) { return docs::idOfNumber(data_, tables, invoiceNo); }
+
+void DeliveryDocument::fillIssue(rpt::Report& report, int id)
 {
-    Query h = data_.query(QStringLiteral("select * from TblDelivery where InvoiceNo = :N and InvoiceType = 1 order by DeliveryID desc limit 1"),
-                          {invoiceNo});
-    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, QStringLiteral("Không có phiếu xuất số \"%1\".").arg(invoiceNo));
-    const int id = h.value(QStringLiteral("DeliveryID")).toInt();
+    Query h = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {id});
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, QStringLiteral("Phiếu xuất này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("PhieuXK.krp"));
     report.addSettings(data_);
     report.addDataset(std::move(head));

@@ -1,6 +1,7 @@
 #pragma once
 // Goods issues, which are the sales (TblDelivery, always InvoiceType 1, with lines in
 // TblDeliveryItem): numbering, adding and merging products, totals, the save checks.
+#include "DocumentRules.h"
 #include "Errors.h"
 
 #include <QDate>
@@ -35,13 +36,18 @@ public:
     // (StartInvoice, or 1, for the first issue).
     QString nextNumber(const QDate& today = QDate::currentDate());
     int create(const QDate& today = QDate::currentDate());
-    // The product's line gets the quantities and the value added (its price stays), or
-    // a new line is appended. Nothing for an unknown product id.
+    // The product's line at the same price gets the quantities and the value added, or
+    // a new line is appended. Refusal for an unknown product id.
     void addProduct(int deliveryId, int productId, double qty, double qtyOut, double price, double value, const QString& unit);
     // A committed grid edit: the line value follows price × issued quantity, unless the
     // value itself was typed (`typedValue`).
     void updateLine(int lineId, const QString& unit, double qty, double qtyOut, double rate, std::optional<double> typedValue = {});
     void deleteLine(int lineId);
+    // The header's totals and words from the stored lines; every line change runs it.
+    void refreshTotals(int deliveryId);
+    // The lines as they were when an edit began, and putting them back ("Bỏ qua").
+    docs::LineSnapshot snapshot(int deliveryId);
+    void restore(int deliveryId, const docs::LineSnapshot& lines);
     double total(int deliveryId);
     int lineCount(int deliveryId);
     // The issue's lines in the order they were added.
@@ -55,8 +61,10 @@ public:
     // A saved issue and its lines (its payments stay).
     void remove(int deliveryId, const QDate& date);
     QSqlRecord header(int deliveryId);
-    // PhieuXK.krp with the issue of this number and its lines.
-    void fillIssue(rpt::Report& report, const QString& invoiceNo);
+    // The issue of this number (Refusal when none), for the command line.
+    int idOfNumber(const QString& invoiceNo);
+    // PhieuXK.krp with this issue and its lines.
+    void fillIssue(rpt::Report& report, int deliveryId);
 
 private:
     Tdata& data_;

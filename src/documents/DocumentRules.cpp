@@ -1,6 +1,7 @@
 #include "DocumentRules.h"
 
 #include "Errors.h"
+#include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
 
@@ -52,5 +53,56 @@ rpt::Dataset headerDataset(const QString& name, Query& q, const QString& missing
         row << q.value(i);
     ds.rows << row;
     return ds;
+}
+
+void requireHeader(Tdata& data, const Tables& t, int id)
+{
+    if (!data.query(QStringLiteral("select 1 from %1 where %2 = :ID").arg(QLatin1String(t.header), QLatin1String(t.key)), {id}).next())
+        throw Refusal(QStringLiteral("Không ghi được: %1 này không còn trong dữ liệu (có thể đã bị xóa). Hãy mở lại danh sách chứng từ.")
+                          .arg(QString::fromUtf8(t.what)));
+}
+
+int idOfNumber(Tdata& data, const Tables& t, const QString& number)
+{
+    Query q = data.query(QStringLiteral("select %1 from %2 where %3 = :N and %4 order by %1")
+                             .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.number), QLatin1String(t.kind)),
+                         {number.trimmed()});
+    if (!q.next())
+        throw Refusal(QStringLiteral("Không có %1 số \"%2\".").arg(QString::fromUtf8(t.what), number.trimmed()));
+    return q.value(0).toInt();
+}
+
+LineSnapshot snapshotLines(Tdata& data, const Tables& t, int id)
+{
+    LineSnapshot lines;
+    Query q = data.query(QStringLiteral("select * from %1 where %2 = :ID").arg(QLatin1String(t.lines), QLatin1String(t.key)), {id});
+    while (q.next())
+        lines.append(q.record());
+    return lines;
+}
+
+void restoreLines(Tdata& data, const Tables& t, int id, const LineSnapshot& lines)
+{
+    data.exec(QStringLiteral("delete from %1 where %2 = :ID").arg(QLatin1String(t.lines), QLatin1String(t.key)), {id});
+    for (const QSqlRecord& r : lines) {
+        QStringList names, markers;
+        QVariantList values;
+        for (int i = 0; i < r.count(); ++i) {
+            names << r.fieldName(i);
+            markers << QStringLiteral(":V");
+            values << r.value(i);
+        }
+        data.exec(QStringLiteral("insert into %1 (%2) values (%3)")
+                      .arg(QLatin1String(t.lines), names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", "))),
+                  values);
+    }
+}
+
+void checkLineFigures(double qty, double price, double amount)
+{
+    if (qty < 0 || price < 0 || amount < 0)
+        throw Refusal(QStringLiteral("Số lượng, đơn giá và thành tiền không được âm. Hàng trả lại hãy lập chứng từ riêng."));
+    if (!fmt::isAmountInRange(amount) || !fmt::isAmountInRange(price * qty))
+        throw Refusal(fmt::amountTooLarge(QStringLiteral("Thành tiền")));
 }
 }  // namespace docs

@@ -2,6 +2,8 @@
 // What receipts and issues share: their numbers, the closed-quarter refusals and the
 // header row handed to a printed form.
 #include <QDate>
+#include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -22,4 +24,25 @@ void checkDeletable(Tdata& data, const QDate& date);
 void checkSaveDate(Tdata& data, const QDate& date, bool editing);
 // The one row of a header query as a named dataset; Refusal `missing` when there is none.
 rpt::Dataset headerDataset(const QString& name, Query& q, const QString& missing);
+
+// A document's header table and its lines' table, for the steps every kind shares.
+struct Tables {
+    const char* header;     // TblPurchase
+    const char* key;        // PurchaseID, the header's key, also on every line
+    const char* number;     // PONo
+    const char* lines;      // TblPurchaseItem
+    const char* what;       // "phiếu nhập", for messages
+    const char* kind = "1 = 1";  // which rows of the header table are this kind of document
+};
+// Refusal when the header is gone (deleted by another program): its lines would be orphans.
+void requireHeader(Tdata& data, const Tables& t, int id);
+// The key of the one document with this number; Refusal when there is none.
+int idOfNumber(Tdata& data, const Tables& t, const QString& number);
+// The lines as stored, to put back when an edit is dropped.
+using LineSnapshot = QList<QSqlRecord>;
+LineSnapshot snapshotLines(Tdata& data, const Tables& t, int id);
+// Replaces the document's lines by the snapshot, keys included (inside the caller's transaction).
+void restoreLines(Tdata& data, const Tables& t, int id, const LineSnapshot& lines);
+// Refusal for a figure a line cannot have: negative, or beyond what the totals can show.
+void checkLineFigures(double qty, double price, double amount);
 }  // namespace docs

@@ -7,6 +7,10 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
+namespace {
+const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "phiếu nhập"};
+}  // namespace
+
 QString PurchaseDocument::nextNumber(const QDate& today)
 {
     Query q = data_.query(QStringLiteral("select  *   from TblPurchase\nwhere  PurchaseID in (select max(PurchaseID) from TblPurchase )"));
@@ -16,13 +20,17 @@ QString PurchaseDocument::nextNumber(const QDate& today)
 
 int PurchaseDocument::create(const QDate& today)
 {
+    // The number is read and taken in one write transaction: two programs never get the same.
+    Transaction t(data_);
     const QString number = nextNumber(today);
-    return data_
+    const int id = data_
         .query(QStringLiteral("insert into TblPurchase (PONo, PurchaseDate, TaxRate, ID_Kho, TenKHO) values "
                               "(:N, :D, :T, 1, (select TenKho from TblDMKho where ID_Kho = 1))"),
                {number, today, data_.settings().value(QStringLiteral("TaxRate")).toDouble()})
         .lastInsertId()
         .toInt();
+    t.commit();
+    return id;
 }
 
 namespace {
@@ -48,42 +56,82 @@ PickedItem::Figures PickedItem::figures() const
 void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qtyText,
                                   const QString& qtyInText, const QString& priceText, const QString& valueText)
 {
-    Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductName = :P"), {name});
-    if (!p.next())
-        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
     const double qty = number(qtyText, QStringLiteral("số lượng theo chứng từ"));
     const double qtyIn = number(qtyInText, QStringLiteral("số lượng nhập kho"));
     const double price = number(priceText, QStringLiteral("đơn giá"));
     const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, QStringLiteral("tổng giá trị nhập kho"));
+    docs::checkLineFigures(std::max(qty, qtyIn), price, value);
+    Transaction t(data_);
+    docs::requireHeader(data_, tables, purchaseId);
+    Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductName = :P"), {name});
+    if (!p.next())
+        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
     const QString code = p.value(QStringLiteral("ProductCode")).toString();
-    Query line = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere ProductCode = :P and PurchaseID = :Pr"), {code, purchaseId});
+    // The same product at the same price joins its line; at another price it is a line of its own.
+    Query line = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere ProductCode = :P and PurchaseID = :Pr and Rate = :R"),
+                             {code, purchaseId, price});
     if (!line.next()) {
         data_.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductName, ProductCode, ProductID, UnitName, Qty, "
                                   "Qty_NhapKHo, Rate, GiaTriNhapKho, SellRate, SubTotal) values (:P, :N, :C, :I, :U, :Q, :QI, :R, :V, :S, :T)"),
                    {purchaseId, p.value(QStringLiteral("ProductName")), code, p.value(QStringLiteral("ProductID")), unit, qty, qtyIn,
                     price, fmt::roundHalfEven(value), p.value(QStringLiteral("RetailPrice")), fmt::roundHalfEven(price * qtyIn)});
-        return;
+    } else {
+        // Quantities add up; the amount stays quantity × price.
+        const double newQtyIn = line.value(QStringLiteral("Qty_NhapKHo")).toDouble() + qtyIn;
+        data_.exec(QStringLiteral("update TblPurchaseItem set Qty_NhapKHo = :QI, Qty = Qty + :Q, SubTotal = :T, "
+                                  "GiaTriNhapKho = :V where PurchaseItemID = :I"),
+                   {newQtyIn, qty, fmt::roundHalfEven(price * newQtyIn),
+                    fmt::roundHalfEven(line.value(QStringLiteral("GiaTriNhapKho")).toDouble() + value),
+                    line.value(QStringLiteral("PurchaseItemID"))});
     }
-    // The same product again: quantities add up, the line keeps its first price and unit.
-    const double newQtyIn = line.value(QStringLiteral("Qty_NhapKHo")).toDouble() + qtyIn;
-    data_.exec(QStringLiteral("update TblPurchaseItem set Qty_NhapKHo = :QI, Qty = Qty + :Q, SubTotal = :T, "
-                              "GiaTriNhapKho = :V where PurchaseItemID = :I"),
-               {newQtyIn, qty, fmt::roundHalfEven(line.value(QStringLiteral("Rate")).toDouble() * newQtyIn),
-                fmt::roundHalfEven(line.value(QStringLiteral("GiaTriNhapKho")).toDouble() + value),
-                line.value(QStringLiteral("PurchaseItemID"))});
+    refreshTotals(purchaseId);
+    t.commit();
 }
 
 void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate)
 {
     const double amount = fmt::roundHalfEven(rate * qtyIn);
+    docs::checkLineFigures(std::max(qty, qtyIn), rate, amount);
+    Transaction t(data_);
+    const int purchaseId = data_.scalar(QStringLiteral("select PurchaseID from TblPurchaseItem where PurchaseItemID = :I"), {lineId}).toInt();
+    docs::requireHeader(data_, tables, purchaseId);
     data_.exec(QStringLiteral("update TblPurchaseItem set UnitName = :U, Qty = :Q, Qty_NhapKHo = :QI, Rate = :R, "
                               "SubTotal = :S, GiaTriNhapKho = :S where PurchaseItemID = :I"),
                {unit, qty, qtyIn, rate, amount, amount, lineId});
+    refreshTotals(purchaseId);
+    t.commit();
 }
 
 void PurchaseDocument::deleteLine(int lineId)
 {
+    Transaction t(data_);
+    const int purchaseId = data_.scalar(QStringLiteral("select PurchaseID from TblPurchaseItem where PurchaseItemID = :I"), {lineId}).toInt();
     data_.exec(QStringLiteral("delete from TblPurchaseItem where PurchaseItemID = :I"), {lineId});
+    refreshTotals(purchaseId);
+    t.commit();
+}
+
+void PurchaseDocument::refreshTotals(int purchaseId)
+{
+    Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(GiaTriNhapKho) as Value "
+                                            "from TblPurchaseItem\nwhere PurchaseID = :D "),
+                             {purchaseId});
+    sums.next();
+    const double value = sums.value(2).toDouble();
+    data_.exec(QStringLiteral("update TblPurchase set QtyTotal = :Q, SubTotal = :T, TongGtNhapKho = :V, Tong_Chu = :W where PurchaseID = :ID"),
+               {qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), sums.value(1).toDouble(), value,
+                value == 0 ? QString() : SoThanhChu(value), purchaseId});
+}
+
+docs::LineSnapshot PurchaseDocument::snapshot(int purchaseId) { return docs::snapshotLines(data_, tables, purchaseId); }
+
+void PurchaseDocument::restore(int purchaseId, const docs::LineSnapshot& lines)
+{
+    Transaction t(data_);
+    docs::requireHeader(data_, tables, purchaseId);
+    docs::restoreLines(data_, tables, purchaseId, lines);
+    refreshTotals(purchaseId);
+    t.commit();
 }
 
 double PurchaseDocument::total(int purchaseId)
@@ -123,21 +171,17 @@ void PurchaseDocument::check(int purchaseId, const PurchaseHeader& h, bool editi
 
 void PurchaseDocument::save(int purchaseId, const PurchaseHeader& h, bool editing)
 {
-    check(purchaseId, h, editing);
     Transaction t(data_);
-    Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(GiaTriNhapKho) as Value "
-                                            "from TblPurchaseItem\nwhere PurchaseID = :D "),
-                             {purchaseId});
-    sums.next();
-    const double value = sums.value(2).toDouble();
+    check(purchaseId, h, editing);
+    docs::requireHeader(data_, tables, purchaseId);
     const QVariant supplierId =
         data_.scalar(QStringLiteral("select SupplierID from TblSupplier\nwhere SupplierName = :N"), {h.supplier.trimmed()});
     data_.exec(QStringLiteral("update TblPurchase set SupplierName = :S, SupplierID = :SI, SupplierAddress = :A, PurchaseDate = :D, "
-                              "PONo = :N, ID_Kho = :K, TenKHO = :TK, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :SG, "
-                              "QtyTotal = :Q, SubTotal = :T, TongGtNhapKho = :V, Tong_Chu = :W where PurchaseID = :ID"),
+                              "PONo = :N, ID_Kho = :K, TenKHO = :TK, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :SG "
+                              "where PurchaseID = :ID"),
                {h.supplier.trimmed(), supplierId, h.address, h.date, h.number.trimmed(), h.khoId, h.khoName, h.deliverer, h.reason,
-                h.sourceDocuments, qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), sums.value(1).toDouble(), value,
-                value == 0 ? QString() : SoThanhChu(value), purchaseId});
+                h.sourceDocuments, purchaseId});
+    refreshTotals(purchaseId);
     t.commit();
 }
 
@@ -151,15 +195,18 @@ void PurchaseDocument::cancelNew(int purchaseId)
 
 void PurchaseDocument::remove(int purchaseId, const QDate& date)
 {
+    Transaction t(data_);
     docs::checkDeletable(data_, date);
     cancelNew(purchaseId);
+    t.commit();
 }
 
-void PurchaseDocument::fillReceipt(rpt::Report& report, const QString& poNo)
+int PurchaseDocument::idOfNumber(const QString& poNo) { return docs::idOfNumber(data_, tables, poNo); }
+
+void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
 {
-    Query h = data_.query(QStringLiteral("select * from TblPurchase where PONo = :N order by PurchaseID desc limit 1"), {poNo});
-    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, QStringLiteral("Không có phiếu nhập số \"%1\".").arg(poNo));
-    const int id = h.value(QStringLiteral("PurchaseID")).toInt();
+    Query h = data_.query(QStringLiteral("select * from TblPurchase where PurchaseID = :I"), {id});
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, QStringLiteral("Phiếu nhập này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
     report.addSettings(data_);
     report.addDataset(std::move(head));

@@ -1,6 +1,7 @@
 #pragma once
 // Goods receipts (TblPurchase with its lines in TblPurchaseItem): numbering, adding and
 // merging products, line amounts, totals, and the checks of a save, in their order.
+#include "DocumentRules.h"
 #include "Errors.h"
 
 #include <QDate>
@@ -47,7 +48,7 @@ public:
     QString nextNumber(const QDate& today = QDate::currentDate());
     // Stores a new receipt row at once and returns its key.
     int create(const QDate& today = QDate::currentDate());
-    // A product found by name, merged into the line with its code or added as a new line.
+    // A product found by name, merged into its line at the same price or added as a new line.
     // Quantities and texts as typed; Refusal for a name no product has or a figure that
     // is not a number.
     void addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qty, const QString& qtyIn,
@@ -55,6 +56,12 @@ public:
     // A changed line: its amounts follow its price and received quantity.
     void updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
     void deleteLine(int lineId);
+    // The header's totals and words from the stored lines (every line change runs it, so
+    // the header always agrees with its lines).
+    void refreshTotals(int purchaseId);
+    // The lines as they were when an edit began, and putting them back ("Bỏ qua").
+    docs::LineSnapshot snapshot(int purchaseId);
+    void restore(int purchaseId, const docs::LineSnapshot& lines);
     // Sum of the lines' stock value (the receipt total).
     double total(int purchaseId);
     int lineCount(int purchaseId);
@@ -72,8 +79,10 @@ public:
     void checkEditable(const QDate& date);
     void remove(int purchaseId, const QDate& date);
     QSqlRecord header(int purchaseId);
-    // PhieuNhap.krp with the receipt of this number and its lines.
-    void fillReceipt(rpt::Report& report, const QString& poNo);
+    // The receipt of this number (Refusal when none), for the command line.
+    int idOfNumber(const QString& poNo);
+    // PhieuNhap.krp with this receipt and its lines.
+    void fillReceipt(rpt::Report& report, int purchaseId);
 
 private:
     Tdata& data_;

@@ -7,6 +7,10 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
+namespace {
+const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "báo giá"};
+}  // namespace
+
 QString QuoteDocument::nextNumber(const QDate& today)
 {
     Query q = data_.query(QStringLiteral("select  *   from TblQuote\nwhere  QuoteID in (select max(QuoteID) from TblQuote )"));
@@ -15,19 +19,31 @@ QString QuoteDocument::nextNumber(const QDate& today)
 
 int QuoteDocument::create(const QDate& today)
 {
-    return data_
-        .query(QStringLiteral("insert into TblQuote (QuoteNo, QuoteDate, TaxRate, DateCreated, DateFinish) values (:N, :D, :T, :D, :F)"),
-               {nextNumber(today), today, data_.settings().value(QStringLiteral("TaxRate")).toDouble(), today, today.addDays(30)})
-        .lastInsertId()
-        .toInt();
+    // The number is read and taken in one write transaction: two programs never get the same.
+    Transaction t(data_);
+    const int id =
+        data_
+            .query(QStringLiteral("insert into TblQuote (QuoteNo, QuoteDate, TaxRate, DateCreated, DateFinish) values (:N, :D, :T, :D, :F)"),
+                   {nextNumber(today), today, data_.settings().value(QStringLiteral("TaxRate")).toDouble(), today, today.addDays(30)})
+            .lastInsertId()
+            .toInt();
+    t.commit();
+    return id;
 }
 
 void QuoteDocument::addProduct(int quoteId, int productId, double qty, double price, double discountRate, double taxRate)
 {
+    docs::checkLineFigures(qty, price, price * qty);
+    checkRate(discountRate, QStringLiteral("Tỷ lệ chiết khấu"));
+    checkRate(taxRate, QStringLiteral("Thuế suất"));
+    Transaction t(data_);
+    docs::requireHeader(data_, tables, quoteId);
     Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductID = :P"), {productId});
     if (!p.next())
         throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
-    Query line = data_.query(QStringLiteral("select * from TblQuoteItem\nwhere ProductID = :P and QuoteID = :Pr"), {productId, quoteId});
+    // The same product at the same price joins its line; at another price it is a line of its own.
+    Query line = data_.query(QStringLiteral("select * from TblQuoteItem\nwhere ProductID = :P and QuoteID = :Pr and Rate = :R"),
+                             {productId, quoteId, price});
     if (!line.next()) {
         const double sub = price * qty;
         const double discount = sub * discountRate / 100;
@@ -39,16 +55,28 @@ void QuoteDocument::addProduct(int quoteId, int productId, double qty, double pr
                     discountRate, discount, data_.settings().value(QStringLiteral("DefaultTax")), taxRate, tax, sub + tax - discount,
                     p.value(QStringLiteral("ProductPicture")), p.value(QStringLiteral("Warranty")), p.value(QStringLiteral("MainFeatures")),
                     p.value(QStringLiteral("PartnerPrice")), p.value(QStringLiteral("ProductCost")).toDouble() * qty});
-        return;
+    } else {
+        // The same product again: the quantity adds up (then without discount and tax).
+        data_.exec(QStringLiteral("update TblQuoteItem set Qty = Qty + :Q, SubTotal = :R * (Qty + :Q), AmountTotal = :R * (Qty + :Q), "
+                                  "DiscountAmount = 0, TaxAmount = 0 where QuoteItemID = :I"),
+                   {qty, price, qty, price, qty, line.value(QStringLiteral("QuoteItemID"))});
     }
-    // The same product again: the quantity adds up at the price passed, the line keeps its rate.
-    data_.exec(QStringLiteral("update TblQuoteItem set Qty = Qty + :Q, SubTotal = :R * (Qty + :Q), AmountTotal = :R * (Qty + :Q), "
-                              "DiscountAmount = 0, TaxAmount = 0 where QuoteItemID = :I"),
-               {qty, price, qty, price, qty, line.value(QStringLiteral("QuoteItemID"))});
+    refreshTotals(quoteId);
+    t.commit();
+}
+
+void QuoteDocument::checkRate(double rate, const QString& label)
+{
+    if (rate < 0 || rate > 100)
+        throw Refusal(QStringLiteral("%1 phải từ 0 đến 100 %.").arg(label));
 }
 
 double QuoteDocument::updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes)
 {
+    docs::checkLineFigures(qty, rate, rate * qty);
+    Transaction t(data_);
+    const int quoteId = data_.scalar(QStringLiteral("select QuoteID from TblQuoteItem where QuoteItemID = :I"), {lineId}).toInt();
+    docs::requireHeader(data_, tables, quoteId);
     data_.exec(QStringLiteral("update TblQuoteItem set ProductName = :N, ProductCode = :C, Qty = :Q, Rate = :R, Notes = :NO, "
                               "SubTotal = :R2 * :Q2 where QuoteItemID = :I"),
                {name, code, qty, rate, notes, rate, qty, lineId});
@@ -57,12 +85,43 @@ double QuoteDocument::updateLine(int lineId, const QString& name, const QString&
                               "AmountTotal = SubTotal + (SubTotal - DiscountAmount) * coalesce(TaxRate, 0) / 100 - DiscountAmount "
                               "where QuoteItemID = :I"),
                {lineId});
-    return data_.scalar(QStringLiteral("select AmountTotal from TblQuoteItem where QuoteItemID = :I"), {lineId}).toDouble();
+    refreshTotals(quoteId);
+    const double amount = data_.scalar(QStringLiteral("select AmountTotal from TblQuoteItem where QuoteItemID = :I"), {lineId}).toDouble();
+    t.commit();
+    return amount;
 }
 
 void QuoteDocument::deleteLine(int lineId)
 {
+    Transaction t(data_);
+    const int quoteId = data_.scalar(QStringLiteral("select QuoteID from TblQuoteItem where QuoteItemID = :I"), {lineId}).toInt();
     data_.exec(QStringLiteral("delete from TblQuoteItem where QuoteItemID = :I"), {lineId});
+    refreshTotals(quoteId);
+    t.commit();
+}
+
+void QuoteDocument::refreshTotals(int quoteId)
+{
+    Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(TaxAmount) as VatTotal, "
+                                            "total(AmountTotal) from TblQuoteItem\nwhere QuoteID = :D "),
+                             {quoteId});
+    sums.next();
+    const double total = fmt::roundHalfEven(sums.value(3).toDouble());
+    data_.exec(QStringLiteral("update TblQuote set QtyTotal = :Q, SubTotal = :S, TaxAmount = :T, TotalAmount = :TA, TienBangChu = :W "
+                              "where QuoteID = :ID"),
+               {qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), sums.value(1).toDouble(), sums.value(2).toDouble(), total,
+                total == 0 ? QString() : SoThanhChu(total), quoteId});
+}
+
+docs::LineSnapshot QuoteDocument::snapshot(int quoteId) { return docs::snapshotLines(data_, tables, quoteId); }
+
+void QuoteDocument::restore(int quoteId, const docs::LineSnapshot& lines)
+{
+    Transaction t(data_);
+    docs::requireHeader(data_, tables, quoteId);
+    docs::restoreLines(data_, tables, quoteId, lines);
+    refreshTotals(quoteId);
+    t.commit();
 }
 
 double QuoteDocument::total(int quoteId)
@@ -96,19 +155,13 @@ void QuoteDocument::check(int quoteId, const QuoteHeader& h)
 
 void QuoteDocument::save(int quoteId, const QuoteHeader& h)
 {
-    check(quoteId, h);
     Transaction t(data_);
-    Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(TaxAmount) as VatTotal, "
-                                            "total(AmountTotal) from TblQuoteItem\nwhere QuoteID = :D "),
-                             {quoteId});
-    sums.next();
-    const double total = fmt::roundHalfEven(sums.value(3).toDouble());
+    check(quoteId, h);
+    docs::requireHeader(data_, tables, quoteId);
     data_.exec(QStringLiteral("update TblQuote set CustomerName = :C, CustomerAddress = :A, QuoteDate = :D, DateFinish = :F, QuoteNo = :N, "
-                              "QtyTotal = :Q, SubTotal = :S, TaxAmount = :T, TotalAmount = :TA, Notes = :NO, TenNVBG = :NV, ChucVuBG = :CV, "
-                              "TienBangChu = :W where QuoteID = :ID"),
-               {h.customer.trimmed(), h.address, h.date, h.expiry, h.number.trimmed(), qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())),
-                sums.value(1).toDouble(), sums.value(2).toDouble(), total, h.notes, h.signer, h.position,
-                total == 0 ? QString() : SoThanhChu(total), quoteId});
+                              "Notes = :NO, TenNVBG = :NV, ChucVuBG = :CV where QuoteID = :ID"),
+               {h.customer.trimmed(), h.address, h.date, h.expiry, h.number.trimmed(), h.notes, h.signer, h.position, quoteId});
+    refreshTotals(quoteId);
     t.commit();
 }
 
@@ -120,11 +173,12 @@ void QuoteDocument::remove(int quoteId)
     t.commit();
 }
 
-void QuoteDocument::fillQuote(rpt::Report& report, const QString& quoteNo)
+int QuoteDocument::idOfNumber(const QString& quoteNo) { return docs::idOfNumber(data_, tables, quoteNo); }
+
+void QuoteDocument::fillQuote(rpt::Report& report, int id)
 {
-    Query h = data_.query(QStringLiteral("select * from TblQuote where QuoteNo = :N order by QuoteID desc limit 1"), {quoteNo});
-    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Quote"), h, QStringLiteral("Không có báo giá số \"%1\".").arg(quoteNo));
-    const int id = h.value(QStringLiteral("QuoteID")).toInt();
+    Query h = data_.query(QStringLiteral("select * from TblQuote where QuoteID = :I"), {id});
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Quote"), h, QStringLiteral("Báo giá này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("Quote03_ExtTax_KL.krp"));
     report.addSettings(data_);
     report.addDataset(std::move(head));

@@ -1,6 +1,7 @@
 #pragma once
 // Quotations (TblQuote with lines in TblQuoteItem): price offers only — no stock, no
 // revenue, no closed quarter. Numbering, lines with discount then tax, the save.
+#include "DocumentRules.h"
 #include "Errors.h"
 
 #include <QDate>
@@ -29,13 +30,18 @@ public:
     // "EST-" + the clock's year + one more than the newest quotation's sequence (1 first).
     QString nextNumber(const QDate& today = QDate::currentDate());
     int create(const QDate& today = QDate::currentDate());
-    // A new line with its discount and tax, or the product's line with the quantity
-    // added at the price passed (then without discount and tax).
+    // A new line with its discount and tax, or the product's line at the same price with
+    // the quantity added (then without discount and tax).
     void addProduct(int quoteId, int productId, double qty, double price, double discountRate = 0, double taxRate = 0);
     // A committed grid edit: the line's amounts follow its own figures, discount then
     // tax; returns the line's new AmountTotal.
     double updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes);
     void deleteLine(int lineId);
+    // The header's totals and words from the stored lines; every line change runs it.
+    void refreshTotals(int quoteId);
+    // The lines as they were when an edit began, and putting them back ("Bỏ qua").
+    docs::LineSnapshot snapshot(int quoteId);
+    void restore(int quoteId, const docs::LineSnapshot& lines);
     double total(int quoteId);
     int lineCount(int quoteId);
     // The quotation's lines in the order they were added.
@@ -45,9 +51,13 @@ public:
     void save(int quoteId, const QuoteHeader& h);
     void remove(int quoteId);
     QSqlRecord header(int quoteId);
-    // Quote03_ExtTax_KL.krp with the quotation of this number and its lines.
-    void fillQuote(rpt::Report& report, const QString& quoteNo);
+    // The quotation of this number (Refusal when none), for the command line.
+    int idOfNumber(const QString& quoteNo);
+    // Quote03_ExtTax_KL.krp with this quotation and its lines.
+    void fillQuote(rpt::Report& report, int quoteId);
 
 private:
+    static void checkRate(double rate, const QString& label);
+
     Tdata& data_;
 };

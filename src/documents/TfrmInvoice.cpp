@@ -343,9 +343,9 @@ void TfrmInvoice::btAddClick()
     clearWindow();
     try {
         deliveryId_ = doc_.create();
-    } catch (const HkdError&) {
+    } catch (const HkdError& e) {
         deliveryId_ = 0;
-        prompt_.error(QStringLiteral("Không thể lưu, vui lòng đóng chương trình và khởi động lại"));
+        docui::createFailed(prompt_, e);
         return;
     }
     eInvoiceNo_->setText(doc_.header(deliveryId_).value(QStringLiteral("InvoiceNo")).toString());
@@ -413,7 +413,8 @@ void TfrmInvoice::btCancelClick()
         }
         clearWindow();
     } else if (mode_ == QLatin1String("EDIT")) {
-        loadIssue(deliveryId_);  // header changes are dropped; lines already written stay
+        docui::restoreLines(doc_, deliveryId_, editLines_, prompt_);
+        loadIssue(deliveryId_);
     } else {
         return;
     }
@@ -426,6 +427,7 @@ void TfrmInvoice::btEditClick()
         return;
     try {
         doc_.checkEditable(eDate_->date());
+        editLines_ = doc_.snapshot(deliveryId_);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
         return;
@@ -455,7 +457,7 @@ void TfrmInvoice::btprintClick()
 {
     if (!deliveryId_ || btSave_->isEnabled())
         return;
-    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillIssue(report, eInvoiceNo_->text()); });
+    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillIssue(report, deliveryId_); });
 }
 
 void TfrmInvoice::btCustomerTransClick()

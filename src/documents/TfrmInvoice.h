@@ -2,6 +2,7 @@
 // "Xuất kho & Bán hàng": one goods issue (a sale) at a time — customer, warehouse, lines
 // from the item picker, save, edit, delete, print. Unlike receipts it leaves the main
 // toolbar alone; leaving the window during an entry saves or drops it.
+#include "DocumentRules.h"
 #include "DeliveryDocument.h"
 
 #include <QWidget>
@@ -75,6 +76,7 @@ private:
     Prompt& prompt_;
     DeliveryDocument doc_;
     int deliveryId_ = 0;
+    docs::LineSnapshot editLines_;  // the lines when "Sửa" began
     int customerId_ = 0;
     QString mode_;
     bool filling_ = false;

@@ -376,9 +376,9 @@ void TfrmPurchase::btAddClick()
     clearWindow();
     try {
         purchaseId_ = doc_.create();
-    } catch (const HkdError&) {
+    } catch (const HkdError& e) {
         purchaseId_ = 0;
-        prompt_.error(QStringLiteral("Lổi ghi dữ liệu, vui lòng đóng phần mềm và chạy lại"));
+        docui::createFailed(prompt_, e);
         return;
     }
     ePurchaseNo_->setText(doc_.header(purchaseId_).value(QStringLiteral("PONo")).toString());
@@ -447,7 +447,7 @@ void TfrmPurchase::btCancelClick()
         }
         clearWindow();
     } else if (purchaseId_) {
-        // Header changes are dropped; lines already written stay.
+        docui::restoreLines(doc_, purchaseId_, editLines_, prompt_);
         loadReceipt(purchaseId_);
     }
     endEntry();
@@ -459,6 +459,7 @@ void TfrmPurchase::btEditClick()
         return;
     try {
         doc_.checkEditable(eDate_->date());
+        editLines_ = doc_.snapshot(purchaseId_);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
         return;
@@ -490,7 +491,7 @@ void TfrmPurchase::btprintClick()
 {
     if (!purchaseId_ || btSave_->isEnabled())
         return;
-    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillReceipt(report, ePurchaseNo_->text()); });
+    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillReceipt(report, purchaseId_); });
 }
 
 void TfrmPurchase::loadReceipt(int purchaseId)

@@ -2,6 +2,7 @@
 // "Nhập kho": one goods receipt at a time — supplier, warehouse, lines from the item
 // picker, save, edit, delete, print. The logic is PurchaseDocument's; this window keeps
 // the entry state and locks the main toolbar during an entry.
+#include "DocumentRules.h"
 #include "PurchaseDocument.h"
 
 #include <QWidget>
@@ -83,6 +84,7 @@ private:
     PurchaseDocument doc_;
     std::function<void(bool)> lock_;
     int purchaseId_ = 0;
+    docs::LineSnapshot editLines_;  // the lines when "Sửa" began
     QString mode_;
     bool filling_ = false;
     QComboBox *CboSupplier_, *dblkKhoNhap_;

@@ -320,9 +320,9 @@ void TfrmQuote::btAddClick()
     clearWindow();
     try {
         quoteId_ = doc_.create();
-    } catch (const HkdError&) {
+    } catch (const HkdError& e) {
         quoteId_ = 0;
-        prompt_.error(QStringLiteral("ERROR 001"));
+        docui::createFailed(prompt_, e);
         return;
     }
     eQuoteNo_->setText(doc_.header(quoteId_).value(QStringLiteral("QuoteNo")).toString());
@@ -388,7 +388,8 @@ void TfrmQuote::btCancelClick()
         }
         clearWindow();
     } else if (mode_ == QLatin1String("EDIT")) {
-        loadQuote(quoteId_);  // header changes are dropped; lines already written stay
+        docui::restoreLines(doc_, quoteId_, editLines_, prompt_);
+        loadQuote(quoteId_);
     }
 }
 
@@ -396,6 +397,12 @@ void TfrmQuote::btEditClick()
 {
     if (!quoteId_ || btSave_->isEnabled())
         return;
+    try {
+        editLines_ = doc_.snapshot(quoteId_);
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+        return;
+    }
     setEntry(true);
     mode_ = QStringLiteral("EDIT");
 }
@@ -419,7 +426,7 @@ void TfrmQuote::btprintClick()
 {
     if (!quoteId_ || btSave_->isEnabled())
         return;
-    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillQuote(report, eQuoteNo_->text()); });
+    docui::preview(prompt_, this, [this](rpt::Report& report) { doc_.fillQuote(report, quoteId_); });
 }
 
 void TfrmQuote::btCustomerTransClick()

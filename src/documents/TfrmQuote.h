@@ -1,6 +1,7 @@
 #pragma once
 // "Báo giá": price offers for a customer. A new quotation is started whenever the window
 // is shown; leaving it keeps the quotation only when it has lines.
+#include "DocumentRules.h"
 #include "QuoteDocument.h"
 
 #include <QWidget>
@@ -67,6 +68,7 @@ private:
     Prompt& prompt_;
     QuoteDocument doc_;
     int quoteId_ = 0;
+    docs::LineSnapshot editLines_;  // the lines when "Sửa" began
     QString mode_;
     bool filling_ = false;
     QComboBox* CboCustomer_;

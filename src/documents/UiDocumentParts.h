@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the document windows (receipts, issues, quotations) build the same way.
+#include "DocumentRules.h"
 #include "Errors.h"
 #include "Prompt.h"
 
@@ -91,6 +92,23 @@ TotalsArea makeTotalsArea(const QString& totalCaption);
 }  // namespace docui
 
 namespace docui {
+// "Bỏ qua" after "Sửa": the lines go back to what they were when the edit began.
+template <class Document>
+void restoreLines(Document& doc, int id, const docs::LineSnapshot& lines, Prompt& prompt)
+{
+    try {
+        doc.restore(id, lines);
+    } catch (const HkdError& e) {
+        prompt.error(e.text());
+    }
+}
+
+// A new document's row could not be written: the reason, never a bare code.
+inline void createFailed(Prompt& prompt, const HkdError& e)
+{
+    prompt.error(QStringLiteral("Không ghi được dữ liệu, chưa tạo được chứng từ mới: %1").arg(e.text()));
+}
+
 // The save of a receipt or an issue: the checks in their order, the question, the write.
 // False when refused or declined; `closedQuarter` runs after that refusal's message.
 template <class Document, class Header>

@@ -35,6 +35,25 @@ void checkPeriodAndLock(Tdata& data, const QString& table, const QString& key, c
     v[QStringLiteral("Quy")] = Tdata::ThangRaQui(month);
 }
 
+// One row per account, partner, or product and warehouse in a quarter: a second one would
+// be counted once by the windows and twice (or never) by whoever reads it next.
+void refuseSecondRow(Tdata& data, const QString& table, const QString& key, int id, const QVariantMap& v,
+                     const QStringList& sameColumns, const QString& what)
+{
+    QString sql = QStringLiteral("select %1, Thang from %2 where Quy = :Q and Nam = :N and %1 <> :I").arg(key, table);
+    QVariantList params{v.value(QStringLiteral("Quy")), v.value(QStringLiteral("Nam")), id};
+    for (const QString& c : sameColumns) {
+        sql += QStringLiteral(" and %1 is :V").arg(c);
+        params << v.value(c);
+    }
+    Query q = data.query(sql + QStringLiteral(" order by %1 limit 1").arg(key), params);
+    if (q.next())
+        throw Refusal(QStringLiteral("Quý %1 năm %2 đã có số dư đầu kỳ của %3 (dòng số %4, tháng %5). "
+                                     "Hãy sửa dòng đó thay vì thêm dòng mới.")
+                          .arg(v.value(QStringLiteral("Quy")).toString(), v.value(QStringLiteral("Nam")).toString(), what,
+                               q.value(0).toString(), q.value(1).toString()));
+}
+
 Catalogue table(Tdata& data, const char* name, const char* key, const char* lock)
 {
     Catalogue c(data, {QLatin1String(name), QLatin1String(key), QString(), QString(), QString(), QLatin1String(key)});
@@ -59,6 +78,8 @@ Catalogue debts(Tdata& data, bool customers)
             throw Refusal(customers ? QStringLiteral("Hãy chọn khách hàng !") : QStringLiteral("Hãy chọn nhà cung cấp !"));
         v[name] = q.value(0);
         v[QStringLiteral("Address")] = q.value(1);
+        refuseSecondRow(data, customers ? QStringLiteral("TblNoBD") : QStringLiteral("TblNoNccBD"),
+                        customers ? QStringLiteral("NoBDID") : QStringLiteral("NoNccBDID"), rowId, v, {id}, q.value(0).toString());
     };
     return c;
 }
@@ -84,6 +105,9 @@ Catalogue stock(Tdata& data)
         if (!kho.isValid())
             throw Refusal(QStringLiteral("Hãy chọn kho hàng !"));
         v[QStringLiteral("TenKHO")] = kho;
+        refuseSecondRow(data, QStringLiteral("TblTonHangBD"), QStringLiteral("TonHangBDID"), id, v,
+                        {QStringLiteral("ProductID"), QStringLiteral("ID_Kho")},
+                        QStringLiteral("%1 tại kho %2").arg(p.value(1).toString(), kho.toString()));
     };
     return c;
 }
@@ -96,6 +120,7 @@ Catalogue cash(Tdata& data)
     Catalogue c = table(data, "TblTienMatBD", "TienMatBDID", "KHOA");
     c.beforeSave = [&data](int id, QVariantMap& v) {
         checkPeriodAndLock(data, QStringLiteral("TblTienMatBD"), QStringLiteral("TienMatBDID"), QStringLiteral("KHOA"), id, v);
+        refuseSecondRow(data, QStringLiteral("TblTienMatBD"), QStringLiteral("TienMatBDID"), id, v, {}, QStringLiteral("tiền mặt"));
     };
     return c;
 }
@@ -112,8 +137,15 @@ Catalogue bank(Tdata& data)
         v[QStringLiteral("SoTK")] = a.value(0);
         v[QStringLiteral("TenNH")] = a.value(1);
         v[QStringLiteral("TenCTK")] = a.value(2);
+        refuseSecondRow(data, QStringLiteral("TblTonTKNHBD"), QStringLiteral("TonTKNHBDID"), id, v,
+                        {QStringLiteral("SoTK"), QStringLiteral("TenNH")}, QStringLiteral("tài khoản %1").arg(a.value(0).toString()));
     };
     return c;
+}
+
+int monthInQuarter(int quy, const QDate& today)
+{
+    return Tdata::ThangRaQui(today.month()) == quy ? today.month() : Tdata::QuiRaThangDau(quy);
 }
 
 int fillStock(Tdata& data, int khoId, int quy, int nam, int thang)

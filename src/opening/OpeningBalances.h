@@ -4,6 +4,7 @@
 // written by the closing and locked. A row's quarter always follows its month.
 #include "Catalogue.h"
 
+#include <QDate>
 #include <utility>
 
 namespace opening {
@@ -22,6 +23,10 @@ Catalogue customerDebts(Tdata& data);
 Catalogue supplierDebts(Tdata& data);
 Catalogue cash(Tdata& data);
 Catalogue bank(Tdata& data);
+
+// The month a new row of quarter `quy` is dated in: this month when it lies in the
+// quarter, else the quarter's first month (a row's quarter always follows its month).
+int monthInQuarter(int quy, const QDate& today = QDate::currentDate());
 
 // Adds a row for every product that has none for this warehouse and quarter, in one
 // transaction; returns how many were added.

@@ -89,7 +89,7 @@ void TfrmTonHangBD::showEvent(QShowEvent* e)
     UiOpeningWindow::showEvent(e);
 }
 
-int TfrmTonHangBD::khoId() { return data_.TenKhoRaID_KHO(cboKho_->currentText()); }
+int TfrmTonHangBD::khoId() { return cboKho_->currentData().toInt(); }
 
 void TfrmTonHangBD::rowsFilter(int year, QString& where, QVariantList& params)
 {
@@ -180,10 +180,8 @@ void TfrmTonHangBD::btCapNhatDMSPClick()
     const auto year = shownYear();
     if (!year)
         return;
-    // The rows are dated this month when it lies in the quarter shown, else in the
-    // quarter's first month: a row's quarter always follows its month.
     const int quy = selectedQuarter();
-    const int month = Tdata::ThangRaQui(QDate::currentDate().month()) == quy ? QDate::currentDate().month() : Tdata::QuiRaThangDau(quy);
+    const int month = opening::monthInQuarter(quy);
     try {
         opening::fillStock(data_, khoId(), quy, *year, month);
     } catch (const HkdError& e) {

@@ -218,12 +218,12 @@ void UiOpeningWindow::btThemClick()
     fields_->clear();
     clearLookups();
     prepareAdd();
-    // A new row is dated in the first period the books cover.
-    const QSqlRecord s = data_.settings();
-    const int year = s.value(QStringLiteral("NamHT")).isNull() ? QDate::currentDate().year() : s.value(QStringLiteral("NamHT")).toInt();
-    const int month = s.value(QStringLiteral("ThangHT")).isNull() ? QDate::currentDate().month() : s.value(QStringLiteral("ThangHT")).toInt();
-    fields_->setValue(QStringLiteral("Nam"), QString::number(year));
-    fields_->setValue(QStringLiteral("Thang"), QString::number(month));
+    // A new row goes into the quarter and year the window shows.
+    const auto year = shownYear();
+    if (!year)
+        return;
+    fields_->setValue(QStringLiteral("Nam"), QString::number(*year));
+    fields_->setValue(QStringLiteral("Thang"), QString::number(opening::monthInQuarter(selectedQuarter())));
     editing_ = true;
     setState();
     if (QWidget* w = addFocus())

@@ -130,7 +130,7 @@ TEST(ReportTables, AppendixAndStockView)
     EXPECT_FALSE(a.next());
 
     // The stock view of one warehouse, always over the current quarter.
-    const ReportPeriod shown = t.CapNhatTonkho(QStringLiteral("Kho B"), QDate(2026, 5, 20));
+    const ReportPeriod shown = t.CapNhatTonkho(data.TenKhoRaID_KHO(QStringLiteral("Kho B")), QStringLiteral("Kho B"), QDate(2026, 5, 20));
     EXPECT_EQ(shown.index, 13);
     Query s = data.query(QStringLiteral("select * from TblTonKho"));
     ASSERT_TRUE(s.next());

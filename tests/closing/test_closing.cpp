@@ -141,6 +141,35 @@ TEST(ClosingMoney, CashAndBankBalances)
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD where Quy = 3 and Nam = 2025 and KHOA = 1")), 1);
 }
 
+TEST(ClosingMoney, RowsTypedTwiceByAnOlderVersionAreSummed)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblTKNganHang (SoTK, TenNH) values ('0071000123456', 'Vietcombank')"));
+    data.exec(QStringLiteral("insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, SoDuBD, Thang, Quy, Nam) values "
+                             "(1, '0071000123456', 'Vietcombank', 5000000, 4, 2, 2025), (1, '0071000123456', 'Vietcombank', 1000000, 5, 2, 2025)"));
+    data.exec(QStringLiteral("insert into TblTienMatBD (SoDuBD, Thang, Quy, Nam) values (2000000, 4, 2, 2025), (300000, 6, 2, 2025)"));
+    const int c = customer(data, QStringLiteral("Chị Hoa"));
+    data.exec(QStringLiteral("insert into TblNoBD (CustomerID, CustomerName, NoBD, Quy, Nam) values (:C, 'Chị Hoa', 100000, 2, 2025), "
+                             "(:C, 'Chị Hoa', 50000, 2, 2025)"),
+              {c, c});
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    fixture::openingStock(data, 1, rice, 4, 40000, 2, 2025);
+    fixture::openingStock(data, 1, rice, 6, 60000, 2, 2025);
+    const QDateTime in(QDate(2025, 5, 2), QTime(9, 0));
+    fixture::voucher(data, true, in, 1000000);  // cash in, counted once
+    fixture::voucher(data, true, in, 700000, 0, 2, QStringLiteral("0071000123456"), QStringLiteral("Vietcombank"));
+    fixture::voucher(data, true, in, 30000, c);  // the customer pays
+
+    const KhoaSo::Summary s = KhoaSo(data).close(2, 2025);
+    EXPECT_DOUBLE_EQ(s.cash, 3330000);  // both rows, the cash in and the payment, each once
+    ASSERT_EQ(s.banks.size(), 1);
+    EXPECT_DOUBLE_EQ(s.banks[0].closing, 6700000);
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = 3 and Nam = 2025")).toDouble(), 120000);
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(SoluongBD) from TblTonHangBD where Quy = 3 and Nam = 2025")).toDouble(), 10);
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoBD where Quy = 3 and Nam = 2025")), 1);
+}
+
 TEST(ClosingDebts, CustomersAndSuppliers)
 {
     TestDb db;
@@ -161,7 +190,7 @@ TEST(ClosingDebts, CustomersAndSuppliers)
     fixture::purchase(data, supGone, 1, 0, QDate(2025, 3, 3), 1, 50000);
 
     KhoaSo k(data);
-    k.close(1, 2025);
+    EXPECT_EQ(k.close(1, 2025).inactiveCarried, 2);
     auto debt = [&](const char* table, const char* id, int party, int quy) {
         return data.scalar(QStringLiteral("select %1 from %2 where %3 = :I and Quy = :Q and Nam = 2025")
                                .arg(quy == 1 ? "NoCuoiKy" : "NoBD", table, id),
@@ -171,10 +200,10 @@ TEST(ClosingDebts, CustomersAndSuppliers)
     EXPECT_DOUBLE_EQ(debt("TblNoBD", "CustomerID", owes, 2).toDouble(), 500000);
     EXPECT_DOUBLE_EQ(debt("TblNoBD", "CustomerID", buys, 1).toDouble(), 200000);
     EXPECT_DOUBLE_EQ(debt("TblNoBD", "CustomerID", buys, 2).toDouble(), 200000);
-    EXPECT_FALSE(debt("TblNoBD", "CustomerID", gone, 2).isValid());   // inactive: not carried
+    EXPECT_DOUBLE_EQ(debt("TblNoBD", "CustomerID", gone, 2).toDouble(), 800000);  // inactive hides, never writes off
     EXPECT_FALSE(debt("TblNoBD", "CustomerID", quiet, 1).isValid());  // nothing happened: no row
     EXPECT_DOUBLE_EQ(debt("TblNoNccBD", "SupplierID", sup, 2).toDouble(), 600000);
-    EXPECT_FALSE(debt("TblNoNccBD", "SupplierID", supGone, 2).isValid());
+    EXPECT_DOUBLE_EQ(debt("TblNoNccBD", "SupplierID", supGone, 2).toDouble(), 50000);
 
     // Close, reopen, close again: still one row per party for the next quarter.
     k.reopen(1, 2025);
@@ -182,7 +211,7 @@ TEST(ClosingDebts, CustomersAndSuppliers)
     k.close(1, 2025);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoBD where Quy = 2 and Nam = 2025 and CustomerID = :I"), {buys}), 1);
     EXPECT_DOUBLE_EQ(debt("TblNoBD", "CustomerID", buys, 2).toDouble(), 150000);
-    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoNccBD where Quy = 2 and Nam = 2025")), 1);
+    EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoNccBD where Quy = 2 and Nam = 2025")), 2);
 }
 
 TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)

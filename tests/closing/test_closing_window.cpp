@@ -56,20 +56,21 @@ private slots:
         w.btMoKhoaClick();
         QCOMPARE(prompt.errors, QStringList{KhoaSo::laterClosed()});
 
-        // Unticking quarter 2 in the grid changes only its flag; it then blocks nothing.
+        // The tick shows the lock and cannot change it: only "Mở khóa sổ" reopens.
         const QModelIndex flag = w.model()->index(1, w.model()->fieldIndex(QStringLiteral("DaKhoa")));
-        QVERIFY(w.model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
-        QVERIFY(!db.data().Check_Khoa(5, 2025));
-        QVERIFY(db.data().Check_Khoa(2, 2025));
+        QVERIFY(!(w.model()->flags(flag) & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable)));
+        QVERIFY(!w.model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(db.data().Check_Khoa(5, 2025));
         prompt.clear();
         prompt.answers = {true};
-        w.selectRow(0);
+        w.selectRow(1);
         w.cboQuy()->setCurrentIndex(3);  // the selectors may be changed: the row decides
         w.btMoKhoaClick();
         QVERIFY(prompt.errors.isEmpty());
-        QVERIFY(!db.data().Check_Khoa(2, 2025));
+        QVERIFY(!db.data().Check_Khoa(5, 2025));
+        QVERIFY(db.data().Check_Khoa(2, 2025));
         QCOMPARE(w.model()->rowCount(), 1);
-        QCOMPARE(w.cboQuy()->currentIndex(), 1);  // the remaining row, quarter 2, is current
+        QCOMPARE(w.cboQuy()->currentIndex(), 0);  // the remaining row, quarter 1, is current
     }
 };
 

@@ -32,7 +32,15 @@ const Case cases[] = {
     {"999.999.999.999",
      "Chín trăm chín mươi chín tỷ chín trăm chín mươi chín triệu chín trăm chín mươi chín nghìn chín trăm chín "
      "mươi chín đồng"},
-    {"1.000.000.000.000", ""},   // 13 digits
+    {"1.000.000.000.000", "Một nghìn tỷ đồng"},
+    {"1.500.000.000.000", "Một nghìn năm trăm tỷ đồng"},
+    {"2.005.000.000.000", "Hai nghìn không trăm lẻ năm tỷ đồng"},
+    {"2.000.005.000.000", "Hai nghìn tỷ không trăm lẻ năm triệu đồng"},
+    {"15.000.000.000.001", "Mười lăm nghìn tỷ không trăm lẻ một đồng"},
+    {"999.999.999.999.999",
+     "Chín trăm chín mươi chín nghìn chín trăm chín mươi chín tỷ chín trăm chín mươi chín triệu chín trăm chín "
+     "mươi chín nghìn chín trăm chín mươi chín đồng"},
+    {"1000000", "Một triệu đồng"},
     {"1234,6", "Một nghìn hai trăm ba mươi lăm đồng"},
     {"2,5", "Hai đồng"},         // a half goes to the even neighbour
     {"0,4", "không đồng"},       // rounds to nothing: still a sentence, never " đồng"
@@ -63,4 +71,6 @@ TEST(SoThanhChu, TextThatIsNotANumberIsRefused)
 {
     EXPECT_THROW(SoThanhChu(QStringLiteral("12a")), Refusal);
     EXPECT_THROW(SoThanhChu(QString()), Refusal);
+    EXPECT_THROW(SoThanhChu(QStringLiteral("1234.5")), Refusal);  // "." only between thousands
+    EXPECT_THROW(SoThanhChu(QStringLiteral("1.000.000.000.000.000")), Refusal);  // beyond what the totals show
 }

@@ -41,17 +41,22 @@ TEST(DeliveryLines, MergeByProductAndLineValues)
     DeliveryDocument doc(data);
     const int id = doc.create(today);
     doc.addProduct(id, rice, 2, 2, 30000, 60000, QStringLiteral("Kg"));
-    doc.addProduct(id, rice, 3, 1, 32000, 32000, QStringLiteral("Bao"));
+    doc.addProduct(id, rice, 3, 1, 30000, 32000, QStringLiteral("Bao"));
     EXPECT_EQ(doc.lineCount(id), 1);
     Query q = data.query(QStringLiteral("select * from TblDeliveryItem"));
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(QStringLiteral("Qty_Invoice")).toDouble(), 5);
     EXPECT_DOUBLE_EQ(q.value(QStringLiteral("Qty_Kho")).toDouble(), 3);
-    EXPECT_DOUBLE_EQ(q.value(QStringLiteral("Rate")).toDouble(), 30000);       // the first price stays
-    EXPECT_DOUBLE_EQ(q.value(QStringLiteral("SubTotal")).toDouble(), 160000);  // the newer price × all requested
+    EXPECT_DOUBLE_EQ(q.value(QStringLiteral("SubTotal")).toDouble(), 150000);  // quantity × price
     EXPECT_DOUBLE_EQ(q.value(QStringLiteral("TongGT_XuatKho")).toDouble(), 92000);
     EXPECT_EQ(q.value(QStringLiteral("Dvt")).toString(), QStringLiteral("Kg"));
+    EXPECT_DOUBLE_EQ(doc.header(id).value(QStringLiteral("SubTotal")).toDouble(), 92000);  // the header follows its lines
     EXPECT_FALSE(refusalOf([&] { doc.addProduct(id, 999, 1, 1, 1, 1, {}); }).isEmpty());
+    EXPECT_FALSE(refusalOf([&] { doc.addProduct(id, rice, -1, -1, 30000, 0, {}); }).isEmpty());
+    // Another price: a line of its own.
+    doc.addProduct(id, rice, 1, 1, 32000, 32000, QStringLiteral("Kg"));
+    EXPECT_EQ(doc.lineCount(id), 2);
+    doc.deleteLine(data.scalar(QStringLiteral("select max(DeliveryItemID) from TblDeliveryItem")).toInt());
 
     // A committed edit: the value follows price × issued quantity, unless typed itself.
     const int line = q.value(QStringLiteral("DeliveryItemID")).toInt();

@@ -54,7 +54,7 @@ TEST(PurchaseNumbers, StartFromTheSettingsAndFollowTheNewest)
     EXPECT_EQ(doc.header(a).value(QStringLiteral("ID_Kho")).toInt(), 1);
 }
 
-TEST(PurchaseLines, MergeByCodeAndAmountsFollowPriceAndQuantity)
+TEST(PurchaseLines, MergeByCodeAtTheSamePriceAndAmountsFollowPriceAndQuantity)
 {
     TestDb db;
     Tdata& data = db.data();
@@ -65,23 +65,31 @@ TEST(PurchaseLines, MergeByCodeAndAmountsFollowPriceAndQuantity)
     doc.addProduct(id, QStringLiteral("Gạo ST25"), QStringLiteral("Bao"), QStringLiteral("10"), QStringLiteral("10"),
                    QStringLiteral("250.000"), QStringLiteral("2.500.000"));
     doc.addProduct(id, QStringLiteral("Gạo ST25"), QStringLiteral("Kg"), QStringLiteral("5"), QStringLiteral("4"),
-                   QStringLiteral("260.000"), QStringLiteral("1.040.000"));
-    // The same code under another name merges into the same line.
+                   QStringLiteral("250.000"), QString());
+    // The same code under another name, at the same price, merges into the same line.
     doc.addProduct(id, QStringLiteral("Gạo ST25 loại 2"), QStringLiteral("Bao"), QStringLiteral("1"), QStringLiteral("1"),
-                   QStringLiteral("280.000"), QStringLiteral("280.000"));
+                   QStringLiteral("250.000"), QStringLiteral("250.000"));
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 1);
     EXPECT_DOUBLE_EQ(lineValue(data, id, "Qty"), 16);
     EXPECT_DOUBLE_EQ(lineValue(data, id, "Qty_NhapKHo"), 15);
-    EXPECT_DOUBLE_EQ(lineValue(data, id, "Rate"), 250000);  // the first price stays
-    EXPECT_DOUBLE_EQ(lineValue(data, id, "SubTotal"), 3750000);
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "SubTotal"), 3750000);  // quantity × price
+    EXPECT_DOUBLE_EQ(lineValue(data, id, "GiaTriNhapKho"), 3750000);
     EXPECT_EQ(data.scalar(QStringLiteral("select UnitName from TblPurchaseItem")).toString(), QStringLiteral("Bao"));
+    // At another price it is a line of its own.
+    doc.addProduct(id, QStringLiteral("Gạo ST25"), QStringLiteral("Bao"), QStringLiteral("1"), QStringLiteral("1"),
+                   QStringLiteral("260.000"), QString());
+    EXPECT_EQ(doc.lineCount(id), 2);
 
-    // A changed line: amount = price × received quantity, rounded; the total follows.
-    const int line = data.scalar(QStringLiteral("select PurchaseItemID from TblPurchaseItem")).toInt();
+    // A changed line: amount = price × received quantity, rounded; the total and the
+    // header (with its words) follow at once.
+    const int line = data.scalar(QStringLiteral("select min(PurchaseItemID) from TblPurchaseItem")).toInt();
     doc.updateLine(line, QStringLiteral("Bao"), 16, 3, 1000.5);
     EXPECT_DOUBLE_EQ(lineValue(data, id, "SubTotal"), 3002);  // 3001.5 to the even neighbour
     EXPECT_DOUBLE_EQ(lineValue(data, id, "GiaTriNhapKho"), 3002);
-    EXPECT_DOUBLE_EQ(doc.total(id), 3002);
+    EXPECT_DOUBLE_EQ(doc.total(id), 263002);
+    EXPECT_DOUBLE_EQ(doc.header(id).value(QStringLiteral("TongGtNhapKho")).toDouble(), 263002);
+    EXPECT_EQ(doc.header(id).value(QStringLiteral("Tong_Chu")).toString(),
+              QStringLiteral("Hai trăm sáu mươi ba nghìn không trăm lẻ hai đồng"));
 
     const struct {
         const char* name;
@@ -92,6 +100,9 @@ TEST(PurchaseLines, MergeByCodeAndAmountsFollowPriceAndQuantity)
         {"Không có hàng này", "1", "1000", "Không tìm thấy sản phẩm"},
         {"Muối", "", "1000", "Hãy nhập số lượng theo chứng từ."},
         {"Muối", "2", "5k", "không phải là số hợp lệ"},
+        {"Muối", "-2", "1000", "không được âm"},  // a return is not a negative receipt line
+        {"Muối", "2", "-1000", "không được âm"},
+        {"Muối", "1", "1.000.000.000.000.000", "quá lớn"},
     };
     for (const auto& r : refused)
         EXPECT_TRUE(refusalOf([&] {
@@ -99,7 +110,7 @@ TEST(PurchaseLines, MergeByCodeAndAmountsFollowPriceAndQuantity)
                                        QString::fromUtf8(r.qty), QString::fromUtf8(r.price), QString());
                     }).contains(QString::fromUtf8(r.message)))
             << r.name;
-    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 2);
 }
 
 TEST(PurchaseSave, ChecksInOrderAndTotalsWritten)

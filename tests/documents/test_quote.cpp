@@ -40,11 +40,16 @@ TEST(QuoteLines, DiscountThenTaxAndMerge)
     doc.updateLine(line, QStringLiteral("Gạo ST25"), QStringLiteral("G1"), 5, 20000, QStringLiteral("giao tận nơi"));
     EXPECT_DOUBLE_EQ(doc.total(id), 97200);
 
-    // The picker's second pick merges at its price, without discount and tax.
-    doc.addProduct(id, rice, 1, 21000);
+    // A second pick at the same price merges, without discount and tax; at another price it
+    // is a line of its own.
+    doc.addProduct(id, rice, 1, 20000);
     EXPECT_EQ(doc.lineCount(id), 1);
-    EXPECT_DOUBLE_EQ(doc.total(id), 126000);
-    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select Rate from TblQuoteItem")).toDouble(), 20000);
+    EXPECT_DOUBLE_EQ(doc.total(id), 120000);
+    doc.addProduct(id, rice, 1, 21000);
+    EXPECT_EQ(doc.lineCount(id), 2);
+    EXPECT_DOUBLE_EQ(doc.total(id), 141000);
+    EXPECT_DOUBLE_EQ(doc.header(id).value(QStringLiteral("TotalAmount")).toDouble(), 141000);
+    EXPECT_FALSE(refusalOf([&] { doc.addProduct(id, rice, 1, 1000, 10, 101); }).isEmpty());  // a rate beyond 100 %
 }
 
 TEST(QuoteSave, RefusalsThenOneWriteInAnyQuarter)

@@ -18,7 +18,7 @@ TEST(OpeningRows, QuarterFollowsTheMonthAndBadInputWritesNothing)
     const struct {
         const char* month;
         int quarter;
-    } months[] = {{"5", 2}, {"8", 3}, {"11", 4}, {"1", 1}, {" 12 ", 4}};
+    } months[] = {{"5", 2}, {"8", 3}, {" 12 ", 4}, {"1", 1}};
     for (const auto& m : months) {
         const QString month = QString::fromUtf8(m.month);
         const int s = opening::stock(data).save(0, {{QStringLiteral("ProductID"), p}, {QStringLiteral("ID_Kho"), 1},
@@ -32,6 +32,26 @@ TEST(OpeningRows, QuarterFollowsTheMonthAndBadInputWritesNothing)
                                                    {QStringLiteral("Nam"), QStringLiteral("2025")}});
         EXPECT_EQ(opening::bank(data).record(b).value(QStringLiteral("SoTK")).toString(), QStringLiteral("0071000123"));
     }
+    // A second row for the same key in one quarter is refused, naming the row to edit instead.
+    opening::cash(data).save(0, {{QStringLiteral("Thang"), QStringLiteral("11")}, {QStringLiteral("Nam"), QStringLiteral("2025")}});
+    const struct {
+        Catalogue rows;
+        QVariantMap values;
+    } seconds[] = {
+        {opening::stock(data), {{QStringLiteral("ProductID"), p}, {QStringLiteral("ID_Kho"), 1}}},
+        {opening::customerDebts(data), {{QStringLiteral("CustomerID"), 1}}},
+        {opening::bank(data), {{QStringLiteral("ID_TKNganHang"), 1}}},
+        {opening::cash(data), {}},
+    };
+    for (auto c : seconds) {
+        QVariantMap v = c.values;
+        v[QStringLiteral("Thang")] = QStringLiteral("10");
+        v[QStringLiteral("Nam")] = QStringLiteral("2025");
+        const int before = data.scalar(QStringLiteral("select count(*) from %1").arg(c.rows.spec().table)).toInt();
+        EXPECT_TRUE(refusalOf([&] { c.rows.save(0, v); }).contains(QStringLiteral("Quý 4 năm 2025 đã có số dư đầu kỳ"))) << c.rows.spec().table.toStdString();
+        EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from %1").arg(c.rows.spec().table)).toInt(), before);
+    }
+
     // Names and addresses come from the catalogues.
     EXPECT_EQ(data.scalar(QStringLiteral("select Address from TblNoBD limit 1")).toString(), QStringLiteral("Chợ Đông Ba"));
     EXPECT_EQ(data.scalar(QStringLiteral("select TenKHO from TblTonHangBD limit 1")).toString(), QStringLiteral("Kho chính"));

@@ -35,9 +35,11 @@ private slots:
         QCOMPARE(w.model()->rowCount(), 2);
         QCOMPARE(w.model()->value(0, QStringLiteral("ProductName")).toString(), QStringLiteral("Gạo ST25"));
 
-        // A typed row without a product is refused; with one, month 8 lands in quarter 3.
+        // A new row goes into the quarter shown, not the settings' period. Without a product
+        // it is refused; a second row for a product the quarter has is refused naming it;
+        // typed into month 8 it lands in quarter 3.
         w.btThemClick();
-        QCOMPARE(static_cast<QLineEdit*>(w.fields()->editor(QStringLiteral("Thang")))->text(), QStringLiteral("8"));
+        QCOMPARE(static_cast<QLineEdit*>(w.fields()->editor(QStringLiteral("Thang")))->text(), QStringLiteral("1"));
         static_cast<QLineEdit*>(w.fields()->editor(QStringLiteral("SoluongBD")))->setText(QStringLiteral("10"));
         w.btLuuClick();
         QCOMPARE(prompt.errors, QStringList{opening::noProduct()});
@@ -48,6 +50,12 @@ private slots:
         w.btLuuClick();
         QCOMPARE(prompt.errors.size(), 1);  // not a number: nothing written
         static_cast<QLineEdit*>(w.fields()->editor(QStringLiteral("GiatriBD")))->setText(QStringLiteral("350.000"));
+        prompt.clear();
+        w.btLuuClick();
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY(prompt.errors[0].contains(QStringLiteral("đã có số dư đầu kỳ của Nước mắm")));
+        static_cast<QLineEdit*>(w.fields()->editor(QStringLiteral("Thang")))->setText(QStringLiteral("8"));
+        prompt.clear();
         w.btLuuClick();
         QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã lưu")});
         QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = 3 and GiatriBD = 350000")).toInt(), 1);

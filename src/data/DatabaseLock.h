@@ -1,0 +1,31 @@
+#pragma once
+// The single writer of a database file: a lock file beside it ("data.kvd.lock") held
+// for as long as the desktop program (or a writing command) has the file open. A lock
+// left by a process that died is taken over.
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+class DatabaseLock {
+public:
+    explicit DatabaseLock(const QString& databasePath);
+    ~DatabaseLock();
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+    static QString lockPath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+
+    // True when this process now holds the file (or nobody can: no folder to lock in).
+    // False when another live process holds it; heldMessage() then names the file.
+    bool acquire();
+    bool isHeld() const { return held_; }
+    void release();
+    QString heldMessage() const;
+
+private:
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
+    bool held_ = false;
+    qint64 otherPid_ = 0;
+    QString otherHost_;
+};

@@ -345,6 +345,20 @@ const std::array<DeclarationXml::Parameter, 16>& DeclarationXml::parameters()
     return list;
 }
 
+void DeclarationXml::checkRequired()
+{
+    const QSqlRecord s = data_.settings();
+    QStringList missing;
+    for (const auto& [field, label] : {std::pair{"MaSoThue", "mã số thuế"}, std::pair{"NguoiNopThue", "tên người nộp thuế"},
+                                       std::pair{"Address", "địa chỉ kinh doanh"}})
+        if (s.value(QLatin1String(field)).toString().trimmed().isEmpty())
+            missing << QString::fromUtf8(label);
+    if (!missing.isEmpty())
+        throw Refusal(QStringLiteral("Chưa xuất được file XML: còn thiếu %1. Hãy nhập trong cửa sổ \"Thiết lập\", phần Thông tin hộ kinh doanh, "
+                                     "rồi xuất lại.")
+                          .arg(missing.join(QStringLiteral(", "))));
+}
+
 QString DeclarationXml::fileName(const ReportPeriod& period)
 {
     const ReportPeriod q = period.asQuarter();

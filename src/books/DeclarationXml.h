@@ -33,8 +33,12 @@ public:
     // Writes a built document into the folder (replacing a file of the same name);
     // returns its path. DataError when it cannot be written.
     static QString save(const QByteArray& document, const ReportPeriod& period, const QString& folder);
+    // Refusal naming what the tax authority's software cannot take the file without:
+    // the tax code, the taxpayer's name, the business address.
+    void checkRequired();
     QString write(const ReportPeriod& period, const QString& folder, const QDate& today = QDate::currentDate())
     {
+        checkRequired();
         return save(build(period, today), period, folder);
     }
 

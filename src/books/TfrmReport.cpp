@@ -191,7 +191,9 @@ void TfrmReport::exportXml()
     }
     const ReportPeriod quarter = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text()).asQuarter();
     showPeriod(quarter);
-    const QByteArray document = DeclarationXml(data_).build(quarter);
+    DeclarationXml declaration(data_);
+    declaration.checkRequired();
+    const QByteArray document = declaration.build(quarter);
     const QString folder = chooseFolder_ ? chooseFolder_() : QString();
     if (folder.isEmpty()) {
         prompt_.info(QStringLiteral("Bạn chưa chọn thư mục để lưu file xml !"));

@@ -175,7 +175,9 @@ const std::map<QString, Command>& commands()
          {QStringLiteral("backup THƯ_MỤC"), QStringLiteral("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"), 1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               Tdata data(QStringLiteral("cli"));
-              out << "Sao lưu xong: " << QDir::toNativeSeparators(Backup(openData(data, db)).backupTo(a[0])) << "\n";
+              // Printed only once the copy is made: a failed backup must not start with "xong".
+              const QString file = Backup(openData(data, db)).backupTo(a[0]);
+              out << "Sao lưu xong: " << QDir::toNativeSeparators(file) << "\n";
               return 0;
           },
           false}},

@@ -77,6 +77,8 @@ QString Backup::backupTo(const QString& folder, const QDateTime& at)
 
 void Backup::checkBackupFile(const QString& path)
 {
+    if (!QFileInfo::exists(path))
+        throw Refusal(QStringLiteral("Tập tin \"%1\" không tồn tại. Hãy chọn lại tập tin sao lưu.").arg(shown(path)));
     if (!QFileInfo(path).isFile())
         throw Refusal(notOurData());
     sqlite3* db = nullptr;

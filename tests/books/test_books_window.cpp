@@ -133,6 +133,16 @@ private slots:
         w.cboQuy()->setCurrentIndex(4);  // "Tháng 5"
         const QString file = dir.filePath(QStringLiteral("BCT_2_2025.XML"));
 
+        // Without the tax code, the taxpayer and the address: refused, naming them, nothing asked further.
+        prompt.answers = {true};
+        folder = dir.path();
+        w.btPrintClick();
+        QVERIFY(prompt.errors.value(0).contains(QStringLiteral("còn thiếu mã số thuế, tên người nộp thuế, địa chỉ kinh doanh")));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(asked, 0);
+        data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+        data.reloadSettings();
+
         const struct {
             bool yes;
             const char* year;

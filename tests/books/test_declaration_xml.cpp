@@ -196,6 +196,8 @@ TEST(DeclarationXml, WhereTheFileGoes)
 {
     TestDb db;
     Tdata& data = db.data();
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    data.reloadSettings();
     EXPECT_EQ(refusalOf([&] { DeclarationXml(data).build({ReportPeriod::wholeYear, 2025}); }),
               QStringLiteral("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"));
 

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "Cli.h"
+#include "DatabaseLock.h"
 #include "Fixtures.h"
 #include "TestDb.h"
 
@@ -70,6 +71,9 @@ TEST(Cli, CommandsAndTheirBadInput)
         {{QStringLiteral("words"), QStringLiteral("1.250.000.000")}, 0, "Một tỷ hai trăm năm mươi triệu đồng\n"},
         {{QStringLiteral("words"), QStringLiteral("21")}, 0, "Hai mươi mốt đồng\n"},
         {{QStringLiteral("words"), QStringLiteral("abc")}, 2, ""},
+        {{QStringLiteral("words"), QStringLiteral("1.000.000.000.000")}, 0, "Một nghìn tỷ đồng\n"},
+        {{QStringLiteral("words"), QStringLiteral("1234.5")}, 2, ""},  // "." only between thousands, as the windows read it
+        {{QStringLiteral("words"), QStringLiteral("1.000.000.000.000.000")}, 2, ""},
         {{QStringLiteral("--db"), path, QStringLiteral("check-lock"), QStringLiteral("5"), QStringLiteral("2025")}, 0, "closed\n"},
         {{QStringLiteral("check-lock"), QStringLiteral("7"), QStringLiteral("2025"), QStringLiteral("--db"), path}, 0, "open\n"},
         {{QStringLiteral("--db"), path, QStringLiteral("check-lock"), QStringLiteral("13"), QStringLiteral("2025")}, 2, ""},
@@ -91,9 +95,75 @@ TEST(Cli, CommandsAndTheirBadInput)
     }
 }
 
+TEST(Cli, WritersWaitForTheProgramReadersDoNot)
+{
+    TestDb db;
+    QTemporaryDir dir;
+    DatabaseLock program(db.path());  // the desktop program has the file open
+    ASSERT_TRUE(program.acquire());
+    const QString path = db.path();
+    const struct {
+        QStringList args;
+        int code;
+    } cases[] = {
+        {{QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")}, 2},
+        {{QStringLiteral("reopen-quarter"), QStringLiteral("1"), QStringLiteral("2025")}, 2},
+        {{QStringLiteral("demo-data")}, 2},
+        {{QStringLiteral("restore"), path}, 2},
+        {{QStringLiteral("export-xml"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"), QStringLiteral("2025"),
+          QStringLiteral("--out"), dir.path()},
+         2},
+        {{QStringLiteral("check-lock"), QStringLiteral("5"), QStringLiteral("2025")}, 0},
+        {{QStringLiteral("backup"), dir.path()}, 0},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli(QStringList{QStringLiteral("--db"), path} + c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(u' ').toStdString() << r.err.toStdString();
+        if (c.code == 2)
+            EXPECT_TRUE(r.err.contains(QStringLiteral("đang được một chương trình KAVORA HKD khác sử dụng"))) << r.err.toStdString();
+    }
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblKhoaso")).toInt(), 0);
+    program.release();
+    EXPECT_EQ(cli({QStringLiteral("--db"), path, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")}).code, 0);
+}
+
+TEST(Cli, BackupRestoreAndCloseSayWhatHappened)
+{
+    TestDb db;
+    QTemporaryDir dir;
+    const QString path = db.path();
+    // A backup into a folder that is not there: no success line at all.
+    CliRun r = cli({QStringLiteral("--db"), path, QStringLiteral("backup"), dir.filePath(QStringLiteral("khong-co"))});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    r = cli({QStringLiteral("--db"), path, QStringLiteral("restore"), dir.filePath(QStringLiteral("khong-co.bkp"))});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("không tồn tại"))) << r.err.toStdString();
+
+    // Stock that would go negative: a warning and the closing, or with --strict a refusal.
+    const int rice = fixture::product(db.data(), QStringLiteral("Gạo ST25"));
+    fixture::delivery(db.data(), QStringLiteral("Lan"), 1, rice, QDate(2025, 2, 10), 3, 90000);
+    r = cli({QStringLiteral("--db"), path, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025"), QStringLiteral("--strict")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Gạo ST25 - kho Kho chính: -3"))) << r.err.toStdString();
+    EXPECT_FALSE(db.data().Check_Khoa(2, 2025));
+    r = cli({QStringLiteral("--db"), path, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Cảnh báo: các mặt hàng sau mang số lượng tồn âm"))) << r.out.toStdString();
+    EXPECT_TRUE(db.data().Check_Khoa(2, 2025));
+}
+
 TEST(Cli, ExportXmlWritesTheQuarterOrNothing)
 {
     TestDb db;
+    // Without the tax code, the name and the address the tax software cannot take the file.
+    QTemporaryDir first;
+    CliRun refused = cli({QStringLiteral("--db"), db.path(), QStringLiteral("export-xml"), QStringLiteral("--period"), QStringLiteral("quy-2"),
+                          QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--out"), first.path()});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("mã số thuế, tên người nộp thuế, địa chỉ kinh doanh"))) << refused.err.toStdString();
+    EXPECT_TRUE(QDir(first.path()).isEmpty());
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
     QTemporaryDir dir;
     const QString file = QDir::toNativeSeparators(dir.filePath(QStringLiteral("BCT_2_2025.XML")));
     const struct {

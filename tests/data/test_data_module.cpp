@@ -2,10 +2,14 @@
 #include "Fixtures.h"
 #include "Tdata.h"
 #include "TestDb.h"
+#include "DatabaseLock.h"
 #include "Transaction.h"
 #include "UnicodeLike.h"
 
 #include <QFile>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 TEST(Periods, MonthToQuarterAndBack)
@@ -173,6 +177,87 @@ TEST(TransactionGuard, RollsBackUnlessCommitted)
         outer.commit();
     }
     EXPECT_EQ(units(), before + 1);
+}
+
+TEST(TransactionGuard, AFailedCommitRollsBackAndTheNextSaveReachesTheFile)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.setBusyTimeout(100);
+    Tdata reader(QStringLiteral("reader"));
+    ASSERT_TRUE(reader.DataModuleCreate(db.path()));
+    auto units = [](Tdata& d) { return d.scalar(QStringLiteral("select count(*) from TblUnit")).toInt(); };
+    const int before = units(reader);
+
+    // Another program reads and keeps its read lock past our wait: the commit cannot reach the file.
+    reader.exec(QStringLiteral("BEGIN"));
+    units(reader);
+    {
+        Transaction t(data);
+        data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Bó')"));
+        try {
+            t.commit();
+            ADD_FAILURE() << "the commit reported success";
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("Không ghi được dữ liệu"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("chương trình khác"))) << e.text().toStdString();
+        }
+    }
+    EXPECT_FALSE(data.inTransaction());
+    reader.exec(QStringLiteral("COMMIT"));
+    EXPECT_EQ(units(data), before);  // rolled back, not left pending
+
+    // The connection is usable: the next save is on the disk for every other reader.
+    {
+        Transaction t(data);
+        data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Cuộn')"));
+        t.commit();
+    }
+    EXPECT_EQ(units(reader), before + 1);
+}
+
+TEST(TransactionGuard, ASecondWriterWaitsThenIsRefusedNeverNested)
+{
+    TestDb db;
+    Tdata other(QStringLiteral("other"));
+    ASSERT_TRUE(other.DataModuleCreate(db.path()));
+    other.setBusyTimeout(100);
+    Transaction first(db.data());
+    db.data().exec(QStringLiteral("insert into TblUnit (UnitName) values ('Bó')"));
+    // The nesting depth is the connection's own: the other connection's scope is a
+    // transaction of its own, which cannot start while the first one writes.
+    try {
+        Transaction second(other);
+        ADD_FAILURE() << "two writers at once";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("chương trình khác")));
+    }
+    EXPECT_FALSE(other.inTransaction());
+    first.commit();
+    Transaction again(other);  // free once the first has committed
+    again.commit();
+}
+
+TEST(DatabaseLockFile, OneProgramHoldsTheFileAndADeadOnesLockIsTakenOver)
+{
+    TestDb db;
+    DatabaseLock program(db.path());
+    ASSERT_TRUE(program.acquire());
+    DatabaseLock second(db.path());
+    EXPECT_FALSE(second.acquire());
+    EXPECT_TRUE(second.heldMessage().contains(QFileInfo(db.path()).fileName()));
+    EXPECT_TRUE(second.heldMessage().contains(QString::number(QCoreApplication::applicationPid())));
+    program.release();
+    EXPECT_TRUE(second.acquire());
+    second.release();
+
+    // A lock file left by a process that is gone.
+    QFile stale(DatabaseLock::lockPath(db.path()));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("2147480000\nkavora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    DatabaseLock after(db.path());
+    EXPECT_TRUE(after.acquire());
 }
 
 TEST(DataModule, MissingOrForeignFileOpensNothingAndNamesTheFile)

@@ -5,6 +5,7 @@
 #include "PurchaseDocument.h"
 #include "Query.h"
 #include "RefusalOf.h"
+#include "Report.h"
 #include "TestDb.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,46 @@ TEST(PurchaseSave, ChecksInOrderAndTotalsWritten)
     doc.cancelNew(b);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 0);
     EXPECT_TRUE(doc.header(b).isEmpty());
+}
+
+TEST(PurchaseLines, NoLineWithoutItsHeaderAndPrintingByTheChosenRow)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName) values ('M1', 'Muối', 'Gói')"));
+    PurchaseDocument doc(data);
+    // Another program deleted the receipt this window still shows: its lines are refused.
+    const int gone = doc.create(today);
+    const int kept = doc.create(today);
+    doc.addProduct(kept, QStringLiteral("Muối"), QStringLiteral("Gói"), QStringLiteral("2"), QStringLiteral("2"),
+                   QStringLiteral("5.000"), QString());
+    doc.remove(kept, today);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 0);  // lines go with their header
+    data.exec(QStringLiteral("delete from TblPurchase where PurchaseID = :I"), {gone});
+    EXPECT_TRUE(refusalOf([&] {
+                    doc.addProduct(gone, QStringLiteral("Muối"), QStringLiteral("Gói"), QStringLiteral("1"), QStringLiteral("1"),
+                                   QStringLiteral("5.000"), QString());
+                }).contains(QStringLiteral("không còn trong dữ liệu")));
+    PurchaseHeader h;
+    h.supplier = QStringLiteral("NCC");
+    h.date = today;
+    h.number = QStringLiteral("NKH-X");
+    EXPECT_TRUE(refusalOf([&] { doc.save(gone, h, false); }).contains(QStringLiteral("không còn trong dữ liệu")));
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem")).toInt(), 0);
+
+    // Two rows with one number (made before numbers were taken in the write): each prints itself.
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    const int older = doc.create(today);
+    const int newer = doc.create(today);
+    data.exec(QStringLiteral("update TblPurchase set PONo = 'NKH-202600007', NguoiGiaoHang = case PurchaseID when :O then 'Cũ' else 'Mới' end"),
+              {older});
+    for (const auto& [id, who] : {std::pair{older, "Cũ"}, std::pair{newer, "Mới"}}) {
+        rpt::Report report;
+        doc.fillReceipt(report, id);
+        const rpt::Dataset* head = report.dataset(QStringLiteral("frxDB_Purchase"));
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->rows[0][head->column(QStringLiteral("NguoiGiaoHang"))].toString(), QString::fromUtf8(who));
+    }
 }
 
 TEST(PurchaseList, ScopesAndWholeDays)

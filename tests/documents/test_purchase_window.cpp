@@ -9,6 +9,7 @@
 #include "UiDocumentList.h"
 #include "UiDocumentParts.h"
 #include "UiSqlModel.h"
+#include "PurchaseDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,6 +163,62 @@ private slots:
         QVERIFY(w.purchaseId() != refused);
         QCOMPARE(w.mode(), QStringLiteral("INSERT"));
         QCOMPARE(db.data().scalar(QStringLiteral("select group_concat(PurchaseID) from TblPurchase")).toString(), QString::number(w.purchaseId()));
+    }
+
+    // "Bỏ qua" after "Sửa" and a save refused for a closed quarter both leave the stored
+    // receipt exactly as it was: its lines, their amounts and the header's totals.
+    void droppedEditsLeaveTheReceiptAsItWas()
+    {
+        TestDb db;
+        seed(db.data());
+        PurchaseDocument doc(db.data());
+        const QDate day(2025, 5, 10);
+        const int id = doc.create(day);
+        doc.addProduct(id, QStringLiteral("Gạo ST25"), QStringLiteral("Bao"), QStringLiteral("10"), QStringLiteral("10"),
+                       QStringLiteral("250.000"), QString());
+        doc.addProduct(id, QStringLiteral("Muối i-ốt"), QStringLiteral("Gói"), QStringLiteral("20"), QStringLiteral("20"),
+                       QStringLiteral("4.500"), QString());
+        PurchaseHeader h;
+        h.supplier = QStringLiteral("NCC Gạo Huế");
+        h.date = day;
+        h.number = doc.header(id).value(QStringLiteral("PONo")).toString();
+        doc.save(id, h, false);
+        auto stored = [&] {
+            QStringList rows;
+            Query q = doc.lines(id);
+            while (q.next())
+                rows << QStringLiteral("%1 %2 %3").arg(q.value(QStringLiteral("PurchaseItemID")).toString(),
+                                                       q.value(QStringLiteral("Qty_NhapKHo")).toString(), q.value(QStringLiteral("SubTotal")).toString());
+            return rows.join(u'|') + QStringLiteral(" = ") + doc.header(id).value(QStringLiteral("TongGtNhapKho")).toString() +
+                   doc.header(id).value(QStringLiteral("Tong_Chu")).toString();
+        };
+        const QString before = stored();
+
+        ScriptedPrompt prompt;
+        TfrmPurchase w(db.data(), prompt);
+        w.show();
+        w.loadReceipt(id);
+        for (bool closedQuarter : {false, true}) {
+            prompt.clear();
+            w.btEditClick();
+            QVERIFY(w.btSave()->isEnabled());
+            w.lines()->item(0, 4)->setText(QStringLiteral("3"));  // a received quantity typed in the grid
+            w.grid()->setCurrentIndex(w.lines()->index(1, 0));
+            w.btDelRowClick();
+            QVERIFY(stored() != before);  // the lines are written as they are typed
+            if (closedQuarter) {
+                w.eDate()->setDate(QDate(2025, 1, 15));
+                fixture::khoaSo(db.data(), 1, 2025);
+                w.btSaveClick();
+                QCOMPARE(prompt.errors.size(), 1);
+            } else {
+                w.btCancelClick();
+            }
+            QVERIFY(!w.btSave()->isEnabled());
+            QCOMPARE(stored(), before);
+            QCOMPARE(w.lines()->rowCount(), 2);
+            QCOMPARE(w.eTongGtNhapKho()->text(), QStringLiteral("2.590.000"));
+        }
     }
 
     void hidingWithLinesSavesUnderAnonymousSupplier()

@@ -109,7 +109,10 @@ TEST(Backup, ForeignFilesAreRefusedBeforeAnythingChanges)
             Backup(data).restoreFrom(f);
             ADD_FAILURE() << f.toStdString();
         } catch (const Refusal& r) {
-            EXPECT_EQ(r.text(), Backup::notOurData());
+            if (QFileInfo::exists(f))
+                EXPECT_EQ(r.text(), Backup::notOurData());
+            else
+                EXPECT_TRUE(r.text().contains(QStringLiteral("không tồn tại")));  // a missing file is named as missing
         }
         EXPECT_TRUE(data.isOpen());
         EXPECT_EQ(customers(data), 1);

@@ -230,6 +230,7 @@ void TfrmMain::onLoggedIn(const LoginState& state)
 {
     Disable_button();
     setAllowed(Rights::enabledFor(state.CurrentRight), true);
+    frmSettings_->setLoggedInUser(state.CurrentUserID);
     emit loggedIn(state);
 }
 

@@ -105,6 +105,25 @@ bool anyRow(Tdata& data, const QString& sql, const QVariantList& params)
 {
     return data.query(sql, params).next();
 }
+
+// A row that others point to is not deleted: the books would lose what it names.
+struct Use {
+    const char* sql;   // "select 1 from … where … = :ID"
+    const char* what;  // "phiếu thu", for the message
+};
+void refuseInUse(Tdata& data, int id, const QString& name, std::initializer_list<Use> uses)
+{
+    for (const Use& u : uses)
+        if (anyRow(data, QString::fromUtf8(u.sql), {id}))
+            throw Refusal(QStringLiteral("Không xóa được \"%1\": đang có %2 dùng đến. Hãy xóa hoặc sửa các dòng đó trước.")
+                              .arg(name, QString::fromUtf8(u.what)));
+}
+QString nameOf(Tdata& data, const char* table, const char* key, const char* column, int id)
+{
+    return data.scalar(QStringLiteral("select %1 from %2 where %3 = :ID").arg(QLatin1String(column), QLatin1String(table), QLatin1String(key)),
+                       {id})
+        .toString();
+}
 }  // namespace
 
 Catalogue categories(Tdata& data)
@@ -112,7 +131,11 @@ Catalogue categories(Tdata& data)
     Catalogue c(data, {QStringLiteral("TblCategory"), QStringLiteral("CategoryID"), QStringLiteral("CategoryName"),
                        QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng !"),
                        QStringLiteral("CategoryName")});
-    // Its subgroups go with the group; products keep the names and ids they were saved with.
+    c.beforeDelete = [&data](int id) {
+        refuseInUse(data, id, nameOf(data, "TblCategory", "CategoryID", "CategoryName", id),
+                    {{"select 1 from TblProduct where CategoryID = :ID", "hàng hóa thuộc nhóm này"}});
+    };
+    // Its subgroups go with the group.
     c.deleteDependants = [&data](int id) {
         data.exec(QStringLiteral("delete from TblSubcategory\nwhere CategoryID = :C"), {id});
     };
@@ -131,13 +154,24 @@ Catalogue subCategories(Tdata& data)
             throw Refusal(QStringLiteral("Hãy chọn nhóm hàng cấp 1 trước khi lưu !"));
         v[QStringLiteral("CategoryName")] = q.value(0);
     };
+    c.beforeDelete = [&data](int id) {
+        refuseInUse(data, id, nameOf(data, "TblSubCategory", "SubCategoryID", "SubCategoryName", id),
+                    {{"select 1 from TblProduct where SubCategoryID = :ID", "hàng hóa thuộc nhóm này"}});
+    };
     return c;
 }
 
 Catalogue units(Tdata& data)
 {
-    return Catalogue(data, {QStringLiteral("TblUnit"), QStringLiteral("UnitID"), QString(), QString(), QString(),
-                            QStringLiteral("UnitName")});
+    Catalogue c(data, {QStringLiteral("TblUnit"), QStringLiteral("UnitID"), QStringLiteral("UnitName"),
+                       QStringLiteral("Đơn vị tính này đã có !"), QStringLiteral("Hãy nhập tên đơn vị tính !"),
+                       QStringLiteral("UnitName")});
+    c.beforeDelete = [&data](int id) {
+        refuseInUse(data, id, nameOf(data, "TblUnit", "UnitID", "UnitName", id),
+                    {{"select 1 from TblProduct where UnitName = (select UnitName from TblUnit where UnitID = :ID)",
+                      "hàng hóa tính theo đơn vị này"}});
+    };
+    return c;
 }
 
 Catalogue customerGroups(Tdata& data)
@@ -145,7 +179,12 @@ Catalogue customerGroups(Tdata& data)
     Catalogue c(data, {QStringLiteral("TblCustomerGroup"), QStringLiteral("GroupID"), QStringLiteral("GroupName"),
                        QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm khách hàng !"),
                        QStringLiteral("GroupName")});
-    // Its discount rows go with it; customers keep the group name.
+    c.beforeDelete = [&data](int id) {
+        refuseInUse(data, id, nameOf(data, "TblCustomerGroup", "GroupID", "GroupName", id),
+                    {{"select 1 from TblCustomer where CustomerGroup = (select GroupName from TblCustomerGroup where GroupID = :ID)",
+                      "khách hàng thuộc nhóm này"}});
+    };
+    // Its discount rows go with it.
     c.deleteDependants = [&data](int id) {
         data.exec(QStringLiteral("delete from TblDiscountList\nwhere GroupName = (select GroupName from TblCustomerGroup "
                                  "where GroupID = :G)"),
@@ -166,6 +205,11 @@ Catalogue customers(Tdata& data)
         if (anyRow(data, QStringLiteral("select 1 from TblDelivery where CustomerName = :N"), {name}))
             throw Refusal(QStringLiteral("exist data of customer in delivery/invoice, need delete in delivery/invoice before "
                                          "delete at here"));
+        // What the customer owes is not dropped with its name.
+        refuseInUse(data, id, name.toString(),
+                    {{"select 1 from TblDelivery where CustomerID = :ID", "phiếu xuất"},
+                     {"select 1 from TblThu where CustomerID = :ID and coalesce(NhanVienCty, 0) = 0", "phiếu thu"},
+                     {"select 1 from TblNoBD where CustomerID = :ID", "số dư nợ đầu kỳ"}});
     };
     return c;
 }
@@ -184,14 +228,23 @@ Catalogue suppliers(Tdata& data)
             anyRow(data, QStringLiteral("select * from TblChi\nwhere SupplierID = :S"), {id}))
             throw Refusal(QStringLiteral("Tồn tại đơn hàng/Phiếu thu/chi... gắn với nhà cung cấp này, vui lòng xóa đơn hàng, "
                                          "phiếu thu/chi...của nhà cung cấp này trước khi xóa thông tin nhà cung cấp"));
+        refuseInUse(data, id, nameOf(data, "TblSupplier", "SupplierID", "SupplierName", id),
+                    {{"select 1 from TblNoNccBD where SupplierID = :ID", "số dư nợ đầu kỳ"}});
     };
     return c;
 }
 
 Catalogue employees(Tdata& data)
 {
-    return Catalogue(data, {QStringLiteral("TblEmployee"), QStringLiteral("EmployeeID"), QString(), QString(),
-                            QString(), QStringLiteral("EmployeeName")});
+    Catalogue c(data, {QStringLiteral("TblEmployee"), QStringLiteral("EmployeeID"), QString(), QString(), QString(),
+                       QStringLiteral("EmployeeName")});
+    c.beforeDelete = [&data](int id) {
+        refuseInUse(data, id, nameOf(data, "TblEmployee", "EmployeeID", "EmployeeName", id),
+                    {{"select 1 from TblThu where EmployeeID = :ID and NhanVienCty = 1", "phiếu thu"},
+                     {"select 1 from TblChi where EmployeeID = :ID and NhanVienCty = 1", "phiếu chi"},
+                     {"select 1 from TblTienLuongThang where EmployeeID = :ID", "bảng lương"}});
+    };
+    return c;
 }
 
 Catalogue warehouses(Tdata& data)
@@ -217,13 +270,19 @@ Catalogue warehouses(Tdata& data)
 
 Catalogue bankAccounts(Tdata& data)
 {
-    return Catalogue(data, {QStringLiteral("TblTKNganHang"), QStringLiteral("ID_TKNganHang"), QString(), QString(),
-                            QString(), QStringLiteral("ID_TKNganHang")});
+    Catalogue c(data, {QStringLiteral("TblTKNganHang"), QStringLiteral("ID_TKNganHang"), QString(), QString(), QString(),
+                       QStringLiteral("ID_TKNganHang")});
+    c.beforeSave = [](int, QVariantMap& v) {
+        if (v.contains(QStringLiteral("SoTK")) && v.value(QStringLiteral("SoTK")).toString().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Hãy nhập số tài khoản !"));
+    };
+    return c;
 }
 
 Catalogue cashReasons(Tdata& data)
 {
-    Catalogue c(data, {QStringLiteral("TblThuChi"), QStringLiteral("ID_ThuChi"), QString(), QString(), QString(),
+    Catalogue c(data, {QStringLiteral("TblThuChi"), QStringLiteral("ID_ThuChi"), QStringLiteral("TenThuChi"),
+                       QStringLiteral("Lý do thu/chi này đã có !"), QStringLiteral("Hãy nhập tên lý do thu/chi !"),
                        QStringLiteral("ID_ThuChi, LoaiThuChi")});
     auto builtIn = [&data](int id) {
         return data.scalar(QStringLiteral("select KHOA from TblThuChi where ID_ThuChi = :ID"), {id}).toInt() == 1;

@@ -9,6 +9,15 @@ Products::Products(Tdata& data)
                         duplicateName(), QStringLiteral("Hãy nhập tên sản phẩm !"), QStringLiteral("ProductCode")})
 {
     catalogue_.beforeSave = [this](int, QVariantMap& v) {
+        for (const char* rate : {"PtGTGT", "ptTNCN"})
+            if (v.contains(QLatin1String(rate)) && !v.value(QLatin1String(rate)).isNull()) {
+                const double r = v.value(QLatin1String(rate)).toDouble();
+                if (r < 0 || r > 100)
+                    throw Refusal(QStringLiteral("Tỷ lệ thuế phải từ 0 đến 100 %."));
+            }
+        for (const char* price : {"RetailPrice", "ProductCost", "PartnerPrice", "WholesalePrice"})
+            if (v.contains(QLatin1String(price)) && v.value(QLatin1String(price)).toDouble() < 0)
+                throw Refusal(QStringLiteral("Giá không được âm."));
         const QString category = v.value(QStringLiteral("CategoryName")).toString();
         const QString sub = v.value(QStringLiteral("SubCategoryName")).toString();
         v[QStringLiteral("CategoryID")] =

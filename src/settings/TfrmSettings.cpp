@@ -548,7 +548,7 @@ void TfrmSettings::btXoaNguoiDungClick()
     if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa ?"), QStringLiteral("Xác nhận!")))
         return;
     try {
-        UserAccounts(data_).remove(id);
+        UserAccounts(data_).remove(id, loggedInUser_);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
         return;

@@ -20,6 +20,8 @@ class TfrmSettings : public QDialog {
     Q_OBJECT
 public:
     TfrmSettings(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
+    // Who is logged in: that account cannot delete itself.
+    void setLoggedInUser(int userId) { loggedInUser_ = userId; }
 
     // The edit bound to a settings column (QLineEdit, QSpinBox, QCheckBox, QDateEdit, QComboBox).
     QWidget* field(const QString& column) const { return fields_.value(column); }
@@ -68,6 +70,7 @@ private:
     QMap<QString, QWidget*> fields_;
     QStringList alwaysEnabled_;
     bool editing_ = false;
+    int loggedInUser_ = 0;
     QByteArray logo_;
     bool logoChanged_ = false;
     QLabel* logoView_ = nullptr;

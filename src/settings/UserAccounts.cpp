@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "PasswordHash.h"
 #include "Tdata.h"
+#include "Transaction.h"
 
 QStringList UserAccounts::rights()
 {
@@ -66,9 +67,20 @@ void UserAccounts::update(const UserRow& row, const QString& newPassword)
     }
 }
 
-void UserAccounts::remove(int userId)
+void UserAccounts::remove(int userId, int loggedInUserId)
 {
     if (userId == AdminID)
         throw Refusal(adminRefusal());
+    if (userId == loggedInUserId)
+        throw Refusal(QStringLiteral("Bạn đang đăng nhập bằng tài khoản này nên không thể tự xóa nó."));
+    Transaction t(data_);
+    // Any right but "User" administers; the program must always keep one such account.
+    const QString admins = QStringLiteral("select count(*) from TblUser where coalesce(RightName, '') <> 'User' collate nocase");
+    const bool isAdmin = data_.scalar(QStringLiteral("select coalesce(RightName, '') <> 'User' collate nocase from TblUser where UserID = :ID"),
+                                      {userId})
+                             .toBool();
+    if (isAdmin && data_.scalar(admins).toInt() <= 1)
+        throw Refusal(QStringLiteral("Đây là tài khoản quản trị cuối cùng, không thể xóa !"));
     data_.exec(QStringLiteral("delete from TblUser where UserID = :ID"), {userId});
+    t.commit();
 }

@@ -26,7 +26,9 @@ public:
     int add(const UserRow& row, const QString& password);
     // Saves the row; an empty password keeps the old one.
     void update(const UserRow& row, const QString& newPassword);
-    void remove(int userId);
+    // Refused for the administrator account, the logged-in user's own account and the
+    // last account with an administrator's right.
+    void remove(int userId, int loggedInUserId = 0);
 
 private:
     void check(const UserRow& row);

@@ -31,6 +31,9 @@ TEST(CatalogueNames, UniqueInAnyLetterCaseIncludingVietnamese)
          QStringLiteral("NGUYỄN VĂN ÂN"), QStringLiteral("Nguyễn Văn An")},
         {catalogues::suppliers(data), QStringLiteral("SupplierName"), QStringLiteral("Công ty 50%_Lộc"),
          QStringLiteral("CÔNG TY 50%_LỘC"), QStringLiteral("Công ty 50xxLộc")},
+        {catalogues::warehouses(data), QStringLiteral("TenKho"), QStringLiteral("Kho Đông Ba"), QStringLiteral("KHO ĐÔNG BA"),
+         QStringLiteral("Kho Đồng Ba")},
+        {catalogues::units(data), QStringLiteral("UnitName"), QStringLiteral("Bó"), QStringLiteral("BÓ"), QStringLiteral("Bò")},
     };
     for (auto c : cases) {
         const int id = c.cat.save(0, {{c.column, c.first}});
@@ -69,6 +72,17 @@ TEST(CatalogueDeletes, RefusedWhileInUseOrProtected)
     fixture::openingStock(data, 1, stocked);
     fixture::quote(data, QStringLiteral("Khách có báo giá"));
     fixture::payment(data, s2);
+    const int c4 = customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Khách nợ cũ")}});
+    const int c5 = customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Khách trả tiền")}});
+    const int s4 = suppliers.save(0, {{QStringLiteral("SupplierName"), QStringLiteral("NCC nợ cũ")}});
+    data.exec(QStringLiteral("insert into TblNoBD (CustomerID, NoBD, Quy, Nam) values (:C, 100000, 1, 2025)"), {c4});
+    data.exec(QStringLiteral("insert into TblNoNccBD (SupplierID, NoBD, Quy, Nam) values (:S, 100000, 1, 2025)"), {s4});
+    fixture::voucher(data, true, QDateTime(QDate(2025, 2, 1), QTime(8, 0)), 50000, c5);
+    Catalogue employees = catalogues::employees(data);
+    const int e1 = employees.save(0, {{QStringLiteral("EmployeeName"), QStringLiteral("Chị Mai")}});
+    data.exec(QStringLiteral("insert into TblTienLuongThang (EmployeeID, EmployeeName, Thang, Nam) values (:E, 'Chị Mai', 1, 2025)"), {e1});
+    Catalogue units = catalogues::units(data);  // the fixture's products count in "Cái" (unit 1); unit 8 ("Lần") is unused
+    const QString owes = QStringLiteral("Không xóa được \"%1\": đang có %2 dùng đến. Hãy xóa hoặc sửa các dòng đó trước.");
     const int reason = catalogues::cashReasons(data).save(0, {{QStringLiteral("TenThuChi"), QStringLiteral("Chi tiếp khách")},
                                                                 {QStringLiteral("LoaiThuChi"), QStringLiteral("Chi")}});
 
@@ -104,6 +118,17 @@ TEST(CatalogueDeletes, RefusedWhileInUseOrProtected)
         {"supplier with a receipt", [&] { suppliers.remove(s1); }, supplierInUse, "TblSupplier", "SupplierID", s1},
         {"supplier with a payment", [&] { suppliers.remove(s2); }, supplierInUse, "TblSupplier", "SupplierID", s2},
         {"new supplier", [&] { suppliers.remove(s3); }, {}, "TblSupplier", "SupplierID", s3},
+        {"customer owing an opening debt", [&] { customers.remove(c4); }, owes.arg(QStringLiteral("Khách nợ cũ"), QStringLiteral("số dư nợ đầu kỳ")),
+         "TblCustomer", "CustomerID", c4},
+        {"customer with a receipt voucher", [&] { customers.remove(c5); }, owes.arg(QStringLiteral("Khách trả tiền"), QStringLiteral("phiếu thu")),
+         "TblCustomer", "CustomerID", c5},
+        {"supplier owed an opening debt", [&] { suppliers.remove(s4); }, owes.arg(QStringLiteral("NCC nợ cũ"), QStringLiteral("số dư nợ đầu kỳ")),
+         "TblSupplier", "SupplierID", s4},
+        {"employee on the payroll", [&] { employees.remove(e1); }, owes.arg(QStringLiteral("Chị Mai"), QStringLiteral("bảng lương")),
+         "TblEmployee", "EmployeeID", e1},
+        {"unit a product counts in", [&] { units.remove(1); }, owes.arg(QStringLiteral("Cái"), QStringLiteral("hàng hóa tính theo đơn vị này")),
+         "TblUnit", "UnitID", 1},
+        {"unused unit", [&] { units.remove(8); }, {}, "TblUnit", "UnitID", 8},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(refusalOf(c.remove), c.message) << c.what;
@@ -143,9 +168,12 @@ TEST(CatalogueGroups, DeletingAGroupTakesItsDependants)
     EXPECT_EQ(data.ProductidRaCategoryID(cola).first, drinks);
     EXPECT_GT(data.ProductidRaCategoryID(cola).second, 0);
     EXPECT_EQ(data.ProductidRaCategoryID(odd), std::make_pair(0, 0));
+    // A group its products still use stays; once unused it goes with its subgroups.
+    EXPECT_TRUE(refusalOf([&] { categories.remove(drinks); }).contains(QStringLiteral("Không xóa được \"Đồ uống\"")));
+    EXPECT_TRUE(refusalOf([&] { subs.remove(data.ProductidRaCategoryID(cola).second); }).contains(QStringLiteral("Nước ngọt")));
+    products.remove(cola);
     categories.remove(drinks);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblSubCategory")), 0);
-    EXPECT_EQ(products.record(cola).value(QStringLiteral("CategoryName")).toString(), QStringLiteral("Đồ uống"));
 
     // Names with a quote in them are bound, never pasted into the statement.
     Catalogue groups = catalogues::customerGroups(data);
@@ -159,6 +187,40 @@ TEST(CatalogueGroups, DeletingAGroupTakesItsDependants)
     groups.remove(vip);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblDiscountList where GroupName = :G"), {QStringLiteral("Khách 'VIP'")}), 0);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblDiscountList")), 1);
+}
+
+TEST(CatalogueValues, ImpossibleValuesWriteNothing)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    Products products(data);
+    Catalogue banks = catalogues::bankAccounts(data);
+    Catalogue reasons = catalogues::cashReasons(data);
+    const struct {
+        const char* what;
+        std::function<void()> save;
+        const char* message;
+    } cases[] = {
+        {"VAT rate over 100 %", [&] { products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("A")}, {QStringLiteral("PtGTGT"), 101}}); },
+         "từ 0 đến 100"},
+        {"negative income-tax rate", [&] { products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("B")}, {QStringLiteral("ptTNCN"), -1}}); },
+         "từ 0 đến 100"},
+        {"negative price", [&] { products.save(0, {{QStringLiteral("ProductName"), QStringLiteral("C")}, {QStringLiteral("RetailPrice"), -5000}}); },
+         "không được âm"},
+        {"bank account without a number", [&] { banks.save(0, {{QStringLiteral("SoTK"), QStringLiteral("  ")}, {QStringLiteral("TenNH"), QStringLiteral("ACB")}}); },
+         "Hãy nhập số tài khoản"},
+        {"reason without a name", [&] { reasons.save(0, {{QStringLiteral("TenThuChi"), QString()}, {QStringLiteral("LoaiThuChi"), QStringLiteral("Chi")}}); },
+         "Hãy nhập tên lý do"},
+        {"reason named twice", [&] { reasons.save(0, {{QStringLiteral("TenThuChi"), QStringLiteral("CHI PHÍ ĐIỆN")}, {QStringLiteral("LoaiThuChi"), QStringLiteral("Chi")}}); },
+         "đã có"},
+    };
+    const int before = count(data, QStringLiteral("select (select count(*) from TblProduct) + (select count(*) from TblTKNganHang) + "
+                                                  "(select count(*) from TblThuChi)"));
+    for (const auto& c : cases)
+        EXPECT_TRUE(refusalOf(c.save).contains(QString::fromUtf8(c.message))) << c.what;
+    EXPECT_EQ(count(data, QStringLiteral("select (select count(*) from TblProduct) + (select count(*) from TblTKNganHang) + "
+                                         "(select count(*) from TblThuChi)")),
+              before);
 }
 
 TEST(ProductList, SearchAndFilters)

@@ -132,6 +132,8 @@ TEST(UserGroup, RefusalsWriteNothing)
         QString message;
     } cases[] = {
         {"delete the administrator", [&] { users.remove(1); }, UserAccounts::adminRefusal()},
+        {"delete the account logged in", [&] { users.remove(lan, lan); },
+         QStringLiteral("Bạn đang đăng nhập bằng tài khoản này nên không thể tự xóa nó.")},
         {"rename the administrator",
          [&] { users.update({1, QStringLiteral("Quản trị"), QStringLiteral("boss"), QStringLiteral("Admin")}, {}); },
          UserAccounts::adminRefusal()},

@@ -273,11 +273,13 @@ QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(int quy, int nam)
     return rows;
 }
 
-QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows)
+QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
 {
     QString text;
-    for (const NegativeStock& r : rows)
+    for (const NegativeStock& r : rows.mid(0, shown))
         text += QStringLiteral("  %1 - kho %2: %3\n").arg(r.product, r.warehouse, fmt::number(r.qty));
+    if (rows.size() > shown)
+        text += QStringLiteral("  … và %1 dòng khác (xem sổ chi tiết vật liệu, dụng cụ, sản phẩm, hàng hóa)\n").arg(rows.size() - shown);
     return text;
 }
 

@@ -48,7 +48,8 @@ public:
 
     // What would be carried negative; the window asks before closing, the command line warns.
     QList<NegativeStock> negativeStock(int quy, int nam);
-    static QString negativeStockText(const QList<NegativeStock>& rows);
+    // One line per row, the first `shown` of them, then how many more.
+    static QString negativeStockText(const QList<NegativeStock>& rows, int shown = 20);
 
     // A year typed by the user; throws Refusal when it is not a whole number.
     static int parseYear(const QString& text);

@@ -157,8 +157,12 @@ void TfrmInvoice::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (e->spontaneous())
         return;
-    if (!leaveEntry())
+    if (!leaveEntry()) {
+        // An edit that could not be saved changes nothing.
+        if (mode_ == QLatin1String("EDIT"))
+            docui::restoreLines(doc_, deliveryId_, editLines_, prompt_);
         setEntry(false);
+    }
     mode_.clear();
 }
 

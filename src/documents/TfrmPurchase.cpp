@@ -169,8 +169,12 @@ void TfrmPurchase::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (e->spontaneous())
         return;
-    if (!leaveEntry())
+    if (!leaveEntry()) {
+        // An edit that could not be saved changes nothing.
+        if (mode_ == QLatin1String("EDIT"))
+            docui::restoreLines(doc_, purchaseId_, editLines_, prompt_);
         endEntry();
+    }
     mode_.clear();
 }
 

@@ -151,8 +151,12 @@ void TfrmQuote::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (e->spontaneous())
         return;
-    if (!leaveEntry())
+    if (!leaveEntry()) {
+        // An edit that could not be saved changes nothing.
+        if (mode_ == QLatin1String("EDIT"))
+            docui::restoreLines(doc_, quoteId_, editLines_, prompt_);
         setEntry(false);
+    }
     mode_.clear();
 }
 

@@ -8,7 +8,7 @@
 #include "Transaction.h"
 
 namespace {
-const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "phiếu xuất", "InvoiceType = 1"};
+const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", "phiếu xuất", "InvoiceType = 1"};
 }  // namespace
 
 QString DeliveryDocument::nextNumber(const QDate& today)
@@ -64,7 +64,7 @@ void DeliveryDocument::updateLine(int lineId, const QString& unit, double qty, d
     const double value = typedValue.value_or(rate * qtyOut);
     docs::checkLineFigures(std::max(qty, qtyOut), rate, value);
     Transaction t(data_);
-    const int deliveryId = data_.scalar(QStringLiteral("select DeliveryID from TblDeliveryItem where DeliveryItemID = :I"), {lineId}).toInt();
+    const int deliveryId = docs::headerOfLine(data_, tables, lineId);
     docs::requireHeader(data_, tables, deliveryId);
     data_.exec(QStringLiteral("update TblDeliveryItem set Dvt = :U, Qty_Invoice = :Q, Qty_Kho = :QK, Rate = :R, TongGT_XuatKho = :V "
                               "where DeliveryItemID = :I"),
@@ -75,11 +75,7 @@ void DeliveryDocument::updateLine(int lineId, const QString& unit, double qty, d
 
 void DeliveryDocument::deleteLine(int lineId)
 {
-    Transaction t(data_);
-    const int deliveryId = data_.scalar(QStringLiteral("select DeliveryID from TblDeliveryItem where DeliveryItemID = :I"), {lineId}).toInt();
-    data_.exec(QStringLiteral("delete from TblDeliveryItem where DeliveryItemID = :I"), {lineId});
-    refreshTotals(deliveryId);
-    t.commit();
+    docs::deleteLine(data_, tables, lineId, [this](int id) { refreshTotals(id); });
 }
 
 void DeliveryDocument::refreshTotals(int deliveryId)
@@ -98,11 +94,7 @@ docs::LineSnapshot DeliveryDocument::snapshot(int deliveryId) { return docs::sna
 
 void DeliveryDocument::restore(int deliveryId, const docs::LineSnapshot& lines)
 {
-    Transaction t(data_);
-    docs::requireHeader(data_, tables, deliveryId);
-    docs::restoreLines(data_, tables, deliveryId, lines);
-    refreshTotals(deliveryId);
-    t.commit();
+    docs::restore(data_, tables, deliveryId, lines, [this](int id) { refreshTotals(id); });
 }
 
 double DeliveryDocument::total(int deliveryId)

@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
+#include "Transaction.h"
 
 #include <QSqlRecord>
 
@@ -96,6 +97,31 @@ void restoreLines(Tdata& data, const Tables& t, int id, const LineSnapshot& line
                       .arg(QLatin1String(t.lines), names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", "))),
                   values);
     }
+}
+
+int headerOfLine(Tdata& data, const Tables& t, int lineId)
+{
+    return data.scalar(QStringLiteral("select %1 from %2 where %3 = :I").arg(QLatin1String(t.key), QLatin1String(t.lines), QLatin1String(t.lineKey)),
+                       {lineId})
+        .toInt();
+}
+
+void deleteLine(Tdata& data, const Tables& t, int lineId, const std::function<void(int)>& refresh)
+{
+    Transaction tr(data);
+    const int id = headerOfLine(data, t, lineId);
+    data.exec(QStringLiteral("delete from %1 where %2 = :I").arg(QLatin1String(t.lines), QLatin1String(t.lineKey)), {lineId});
+    refresh(id);
+    tr.commit();
+}
+
+void restore(Tdata& data, const Tables& t, int id, const LineSnapshot& lines, const std::function<void(int)>& refresh)
+{
+    Transaction tr(data);
+    requireHeader(data, t, id);
+    restoreLines(data, t, id, lines);
+    refresh(id);
+    tr.commit();
 }
 
 void checkLineFigures(double qty, double price, double amount)

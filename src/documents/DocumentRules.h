@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class Query;
 class Tdata;
@@ -31,6 +32,7 @@ struct Tables {
     const char* key;        // PurchaseID, the header's key, also on every line
     const char* number;     // PONo
     const char* lines;      // TblPurchaseItem
+    const char* lineKey;    // PurchaseItemID
     const char* what;       // "phiếu nhập", for messages
     const char* kind = "1 = 1";  // which rows of the header table are this kind of document
 };
@@ -43,6 +45,12 @@ using LineSnapshot = QList<QSqlRecord>;
 LineSnapshot snapshotLines(Tdata& data, const Tables& t, int id);
 // Replaces the document's lines by the snapshot, keys included (inside the caller's transaction).
 void restoreLines(Tdata& data, const Tables& t, int id, const LineSnapshot& lines);
+// The document a line belongs to (0 when the line is gone).
+int headerOfLine(Tdata& data, const Tables& t, int lineId);
+// Deletes a line and refreshes its document's totals (`refresh`), in one transaction.
+void deleteLine(Tdata& data, const Tables& t, int lineId, const std::function<void(int)>& refresh);
+// Puts the snapshot back and refreshes the totals, in one transaction.
+void restore(Tdata& data, const Tables& t, int id, const LineSnapshot& lines, const std::function<void(int)>& refresh);
 // Refusal for a figure a line cannot have: negative, or beyond what the totals can show.
 void checkLineFigures(double qty, double price, double amount);
 }  // namespace docs

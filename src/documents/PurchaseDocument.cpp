@@ -8,7 +8,7 @@
 #include "Transaction.h"
 
 namespace {
-const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "phiếu nhập"};
+const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "PurchaseItemID", "phiếu nhập"};
 }  // namespace
 
 QString PurchaseDocument::nextNumber(const QDate& today)
@@ -93,7 +93,7 @@ void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, d
     const double amount = fmt::roundHalfEven(rate * qtyIn);
     docs::checkLineFigures(std::max(qty, qtyIn), rate, amount);
     Transaction t(data_);
-    const int purchaseId = data_.scalar(QStringLiteral("select PurchaseID from TblPurchaseItem where PurchaseItemID = :I"), {lineId}).toInt();
+    const int purchaseId = docs::headerOfLine(data_, tables, lineId);
     docs::requireHeader(data_, tables, purchaseId);
     data_.exec(QStringLiteral("update TblPurchaseItem set UnitName = :U, Qty = :Q, Qty_NhapKHo = :QI, Rate = :R, "
                               "SubTotal = :S, GiaTriNhapKho = :S where PurchaseItemID = :I"),
@@ -104,11 +104,7 @@ void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, d
 
 void PurchaseDocument::deleteLine(int lineId)
 {
-    Transaction t(data_);
-    const int purchaseId = data_.scalar(QStringLiteral("select PurchaseID from TblPurchaseItem where PurchaseItemID = :I"), {lineId}).toInt();
-    data_.exec(QStringLiteral("delete from TblPurchaseItem where PurchaseItemID = :I"), {lineId});
-    refreshTotals(purchaseId);
-    t.commit();
+    docs::deleteLine(data_, tables, lineId, [this](int id) { refreshTotals(id); });
 }
 
 void PurchaseDocument::refreshTotals(int purchaseId)
@@ -127,11 +123,7 @@ docs::LineSnapshot PurchaseDocument::snapshot(int purchaseId) { return docs::sna
 
 void PurchaseDocument::restore(int purchaseId, const docs::LineSnapshot& lines)
 {
-    Transaction t(data_);
-    docs::requireHeader(data_, tables, purchaseId);
-    docs::restoreLines(data_, tables, purchaseId, lines);
-    refreshTotals(purchaseId);
-    t.commit();
+    docs::restore(data_, tables, purchaseId, lines, [this](int id) { refreshTotals(id); });
 }
 
 double PurchaseDocument::total(int purchaseId)

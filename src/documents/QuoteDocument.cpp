@@ -8,7 +8,7 @@
 #include "Transaction.h"
 
 namespace {
-const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "báo giá"};
+const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "QuoteItemID", "báo giá"};
 }  // namespace
 
 QString QuoteDocument::nextNumber(const QDate& today)
@@ -75,7 +75,7 @@ double QuoteDocument::updateLine(int lineId, const QString& name, const QString&
 {
     docs::checkLineFigures(qty, rate, rate * qty);
     Transaction t(data_);
-    const int quoteId = data_.scalar(QStringLiteral("select QuoteID from TblQuoteItem where QuoteItemID = :I"), {lineId}).toInt();
+    const int quoteId = docs::headerOfLine(data_, tables, lineId);
     docs::requireHeader(data_, tables, quoteId);
     data_.exec(QStringLiteral("update TblQuoteItem set ProductName = :N, ProductCode = :C, Qty = :Q, Rate = :R, Notes = :NO, "
                               "SubTotal = :R2 * :Q2 where QuoteItemID = :I"),
@@ -93,11 +93,7 @@ double QuoteDocument::updateLine(int lineId, const QString& name, const QString&
 
 void QuoteDocument::deleteLine(int lineId)
 {
-    Transaction t(data_);
-    const int quoteId = data_.scalar(QStringLiteral("select QuoteID from TblQuoteItem where QuoteItemID = :I"), {lineId}).toInt();
-    data_.exec(QStringLiteral("delete from TblQuoteItem where QuoteItemID = :I"), {lineId});
-    refreshTotals(quoteId);
-    t.commit();
+    docs::deleteLine(data_, tables, lineId, [this](int id) { refreshTotals(id); });
 }
 
 void QuoteDocument::refreshTotals(int quoteId)
@@ -117,11 +113,7 @@ docs::LineSnapshot QuoteDocument::snapshot(int quoteId) { return docs::snapshotL
 
 void QuoteDocument::restore(int quoteId, const docs::LineSnapshot& lines)
 {
-    Transaction t(data_);
-    docs::requireHeader(data_, tables, quoteId);
-    docs::restoreLines(data_, tables, quoteId, lines);
-    refreshTotals(quoteId);
-    t.commit();
+    docs::restore(data_, tables, quoteId, lines, [this](int id) { refreshTotals(id); });
 }
 
 double QuoteDocument::total(int quoteId)

@@ -1,5 +1,6 @@
 // The closing window: selectors follow the list, the DaKhoa check box, and the
 // questions and refusals of "Khóa sổ" and "Mở khóa sổ".
+#include "Fixtures.h"
 #include "KhoaSo.h"
 #include "ScriptedPrompt.h"
 #include "TestDb.h"
@@ -71,6 +72,28 @@ private slots:
         QVERIFY(db.data().Check_Khoa(2, 2025));
         QCOMPARE(w.model()->rowCount(), 1);
         QCOMPARE(w.cboQuy()->currentIndex(), 0);  // the remaining row, quarter 1, is current
+    }
+
+    void negativeStockIsShownBeforeClosing()
+    {
+        TestDb db;
+        const int rice = fixture::product(db.data(), QStringLiteral("Gạo ST25"));
+        fixture::delivery(db.data(), QStringLiteral("Lan"), 1, rice, QDate(2025, 2, 10), 3, 90000);
+        ScriptedPrompt prompt;
+        TfrmKhoaSo w(db.data(), prompt);
+        w.show();
+        w.cboQuy()->setCurrentIndex(0);
+        w.eNam()->setText(QStringLiteral("2025"));
+        prompt.answers = {true, false};  // close? yes; with stock below zero? no (the default)
+        w.btKhoaSoClick();
+        QCOMPARE(prompt.questions.size(), 2);
+        QVERIFY(prompt.questions[1].contains(QStringLiteral("Gạo ST25 - kho Kho chính: -3")));
+        QVERIFY(!db.data().Check_Khoa(2, 2025));
+        prompt.clear();
+        prompt.answers = {true, true};
+        w.btKhoaSoClick();
+        QVERIFY(db.data().Check_Khoa(2, 2025));
+        QVERIFY(prompt.errors.isEmpty());
     }
 };
 

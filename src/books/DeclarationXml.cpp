@@ -354,7 +354,7 @@ void DeclarationXml::checkRequired()
         if (s.value(QLatin1String(field)).toString().trimmed().isEmpty())
             missing << QString::fromUtf8(label);
     if (!missing.isEmpty())
-        throw Refusal(QStringLiteral("Chưa xuất được file XML: còn thiếu %1. Hãy nhập trong cửa sổ \"Thiết lập\", phần Thông tin hộ kinh doanh, "
+        throw Refusal(QStringLiteral("Chưa xuất được file XML: còn thiếu %1. Hãy nhập ở nút \"Thông tin chung\" trên thanh công cụ "
                                      "rồi xuất lại.")
                           .arg(missing.join(QStringLiteral(", "))));
 }

@@ -1,10 +1,14 @@
 #include "TfrmLogin.h"
 
+#include "Backup.h"
 #include "Errors.h"
+#include "Tdata.h"
 #include "Prompt.h"
 #include "TfrmDoiMatKhau.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,7 +45,12 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     button1_->setObjectName(QStringLiteral("Button1"));
     button2_ = new QPushButton(QStringLiteral("Bỏ qua"));
     button2_->setObjectName(QStringLiteral("Button2"));
+    restore_ = new QPushButton(QStringLiteral("Phục hồi dữ liệu…"));
+    restore_->setObjectName(QStringLiteral("btRestore"));
+    restore_->setToolTip(QStringLiteral("Không mở được tập tin dữ liệu: chọn một bản sao lưu để thay nó "
+                                        "(tập tin hiện có được giữ lại trong thư mục data/Backup)."));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(restore_);
     buttons->addStretch();
     buttons->addWidget(button1_);
     buttons->addWidget(button2_);
@@ -56,6 +65,11 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
 
     connect(button1_, &QPushButton::clicked, this, &TfrmLogin::Button1Click);
     connect(button2_, &QPushButton::clicked, this, &TfrmLogin::cancelled);
+    connect(restore_, &QPushButton::clicked, this, &TfrmLogin::restoreClick);
+    chooseFile_ = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Chọn tập tin sao lưu"), QString(),
+                                            QStringLiteral("Tập tin sao lưu (*.bkp);;Mọi tập tin (*)"));
+    };
     // Enter is the card reader's: it always attempts a login, exactly once.
     qApp->installEventFilter(this);
 }
@@ -68,6 +82,8 @@ void TfrmLogin::showEvent(QShowEvent* e)
     eUser_->clear();
     ePassword_->clear();
     cardReader_.reset();
+    // Without a database there is nobody to log in, and no password to ask for a restore.
+    restore_->setVisible(!data_.isOpen());
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     eUser_->setFocus();
@@ -124,6 +140,23 @@ void TfrmLogin::Button1Click()
         accept(s);
     } catch (const HkdError& e) {
         fail(e.text());
+    }
+}
+
+void TfrmLogin::restoreClick()
+{
+    const QString file = chooseFile_ ? chooseFile_() : QString();
+    if (file.isEmpty())
+        return;
+    try {
+        const QString safety = Backup(data_).restoreFrom(file);
+        restore_->setVisible(!data_.isOpen());
+        prompt_.info(safety.isEmpty() ? QStringLiteral("Đã phục hồi xong ! Hãy đăng nhập.")
+                                      : QStringLiteral("Đã phục hồi xong ! Tập tin dữ liệu cũ được giữ lại ở \"%1\". Hãy đăng nhập.")
+                                            .arg(QDir::toNativeSeparators(safety)));
+        eUser_->setFocus();
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Login.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,11 @@ public:
     QLineEdit* ePassword() const { return ePassword_; }
     QPushButton* Button1() const { return button1_; }
     QPushButton* Button2() const { return button2_; }
+    // "Phục hồi dữ liệu…": shown only while the database cannot be opened.
+    QPushButton* btRestore() const { return restore_; }
+    // How the restore picks its file (a file dialog unless a test sets another).
+    void setFileChooser(std::function<QString()> choose) { chooseFile_ = std::move(choose); }
+    void restoreClick();
 
     // "Đồng ý": logs in with the boxes as they are.
     void Button1Click();
@@ -47,4 +53,6 @@ private:
     QLineEdit* ePassword_;
     QPushButton* button1_;
     QPushButton* button2_;
+    QPushButton* restore_;
+    std::function<QString()> chooseFile_;
 };

@@ -123,17 +123,27 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     Tdata data(QStringLiteral("cli"));
     data.DataModuleCreate(db);
     data.requireOpen();
+    // The statements come from the command line: the connection cannot write, whatever
+    // their shape ("with … delete", a function with side effects).
+    data.exec(QStringLiteral("PRAGMA query_only = 1"));
     QElapsedTimer timer;
     timer.start();
     rpt::Report report;
     report.loadFromFile(findTemplate(templ));
     report.addSettings(data);
     for (const auto& [name, sql] : sqls) {
-        // Read-only: a dataset is a query, never a change.
         const QString head = sql.trimmed().section(u' ', 0, 0).toLower();
         if (head != QLatin1String("select") && head != QLatin1String("with"))
             throw Refusal(QStringLiteral("Dataset %1: chỉ nhận câu lệnh SELECT.").arg(name));
-        Query q = data.query(sql);
+        Query q = [&] {
+            try {
+                return data.query(sql);
+            } catch (const DataError& e) {
+                if (e.text().contains(QLatin1String("readonly"), Qt::CaseInsensitive))
+                    throw Refusal(QStringLiteral("Dataset %1: câu lệnh muốn sửa dữ liệu; lệnh render chỉ được đọc.").arg(name));
+                throw;
+            }
+        }();
         report.addDataset(name, q);
     }
     for (const auto& [name, v] : vars)
@@ -185,10 +195,13 @@ const std::map<QString, Command>& commands()
          {QStringLiteral("restore TẬP_TIN"), QStringLiteral("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"),
           1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
+              // A damaged or missing database is exactly what a restore is for: not opened first.
               Tdata data(QStringLiteral("cli"));
-              const QString safety = Backup(openData(data, db)).restoreFrom(a[0]);
-              out << "Bản an toàn của dữ liệu cũ: " << QDir::toNativeSeparators(safety) << "\n"
-                  << "Đã phục hồi xong ! Dữ liệu lấy từ " << QDir::toNativeSeparators(a[0]) << "\n";
+              data.DataModuleCreate(db);
+              const QString safety = Backup(data).restoreFrom(a[0]);
+              if (!safety.isEmpty())
+                  out << "Bản an toàn của dữ liệu cũ: " << QDir::toNativeSeparators(safety) << "\n";
+              out << "Đã phục hồi xong ! Dữ liệu lấy từ " << QDir::toNativeSeparators(a[0]) << "\n";
               return 0;
           }}},
         {QStringLiteral("close-quarter"),

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -39,4 +42,137 @@ void createDatabase(const QString& path)
         QFile::remove(path);
         throw DataError(QStringLiteral("Không tạo được tập tin dữ liệu \"%1\": %2").arg(shown, reason));
     }
+}
+
+namespace {
+// The objects of a database that decide what its data means.
+struct Shape {
+    int version = 0;
+    QMap<QString, QStringList> tables;  // name → columns as "name type notnull default pk"
+    QMap<QString, QString> views;       // name → its statement, blanks folded
+    QMap<QString, QString> triggers;
+};
+
+QString folded(const char* sql) { return QString::fromUtf8(sql).simplified(); }
+
+QStringList rows(sqlite3* db, const char* sql, const QString& param = {})
+{
+    QStringList out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        return out;
+    const QByteArray p = param.toUtf8();
+    if (!param.isNull())
+        sqlite3_bind_text(st, 1, p.constData(), p.size(), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList cells;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        out << cells.join(u'\x1f');
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+Shape shapeOf(sqlite3* db)
+{
+    Shape s;
+    s.version = rows(db, "PRAGMA user_version").value(0).toInt();
+    for (const QString& r : rows(db, "select type, name, coalesce(sql, '') from sqlite_master "
+                                     "where type in ('table', 'view', 'trigger') and name not like 'sqlite\\_%' escape '\\'")) {
+        const QStringList c = r.split(u'\x1f');
+        if (c[0] == QLatin1String("table"))
+            s.tables[c[1]] = rows(db, "select name, upper(type), \"notnull\", coalesce(dflt_value, ''), pk from pragma_table_info(?)", c[1]);
+        else if (c[0] == QLatin1String("view"))
+            s.views[c[1]] = folded(c[2].toUtf8().constData());
+        else
+            s.triggers[c[1]] = folded(c[2].toUtf8().constData());
+    }
+    return s;
+}
+
+// The shape of the schema this program writes, built once in memory.
+const Shape& knownShape()
+{
+    static const Shape shape = [] {
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
+        sqlite3_exec(db, resource(QStringLiteral("schema.sql")).constData(), nullptr, nullptr, nullptr);
+        Shape s = shapeOf(db);
+        sqlite3_close(db);
+        return s;
+    }();
+    return shape;
+}
+
+QString column(const QString& row) { return row.section(u'\x1f', 0, 0); }
+
+QStringList differences(const Shape& file)
+{
+    const Shape& known = knownShape();
+    QStringList d;
+    if (std::none_of(known.tables.keyBegin(), known.tables.keyEnd(), [&](const QString& t) { return file.tables.contains(t); }))
+        return {QStringLiteral("không có bảng nào của chương trình (có thể là dữ liệu của một phần mềm khác)")};
+    if (file.version > known.version)
+        d << QStringLiteral("cấu trúc phiên bản %1, mới hơn chương trình này (phiên bản %2)").arg(file.version).arg(known.version);
+    for (auto it = known.tables.cbegin(); it != known.tables.cend(); ++it) {
+        if (file.views.contains(it.key())) {
+            d << QStringLiteral("\"%1\" là một view chứ không phải bảng").arg(it.key());
+            continue;
+        }
+        if (!file.tables.contains(it.key())) {
+            d << QStringLiteral("thiếu bảng \"%1\"").arg(it.key());
+            continue;
+        }
+        const QStringList& have = file.tables[it.key()];
+        for (const QString& c : it.value()) {
+            const auto same = std::find_if(have.cbegin(), have.cend(), [&](const QString& h) { return column(h) == column(c); });
+            if (same == have.cend())
+                d << QStringLiteral("bảng \"%1\" thiếu cột \"%2\"").arg(it.key(), column(c));
+            else if (*same != c)
+                d << QStringLiteral("cột \"%2\" của bảng \"%1\" khác kiểu").arg(it.key(), column(c));
+        }
+        for (const QString& h : have)
+            if (std::none_of(it.value().cbegin(), it.value().cend(), [&](const QString& c) { return column(h) == column(c); }))
+                d << QStringLiteral("bảng \"%1\" có cột lạ \"%2\"").arg(it.key(), column(h));
+    }
+    for (auto it = file.tables.cbegin(); it != file.tables.cend(); ++it)
+        if (!known.tables.contains(it.key()))
+            d << QStringLiteral("có bảng lạ \"%1\"").arg(it.key());
+    for (auto it = file.views.cbegin(); it != file.views.cend(); ++it)
+        if (!known.tables.contains(it.key()) && known.views.value(it.key()) != it.value())
+            d << (known.views.contains(it.key()) ? QStringLiteral("view \"%1\" khác với của chương trình").arg(it.key())
+                                                 : QStringLiteral("có view lạ \"%1\"").arg(it.key()));
+    for (auto it = known.views.cbegin(); it != known.views.cend(); ++it)
+        if (!file.views.contains(it.key()))
+            d << QStringLiteral("thiếu view \"%1\"").arg(it.key());
+    for (auto it = file.triggers.cbegin(); it != file.triggers.cend(); ++it)
+        if (known.triggers.value(it.key()) != it.value())
+            d << QStringLiteral("có trigger lạ \"%1\" (tự động sửa dữ liệu)").arg(it.key());
+    return d;
+}
+}  // namespace
+
+QString databaseFileProblem(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("không mở được tập tin");
+    }
+    // Nothing stored in the file may run while it is looked at.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    QString problem;
+    const QStringList check = rows(db, "PRAGMA integrity_check");
+    if (check != QStringList{QStringLiteral("ok")}) {
+        problem = QStringLiteral("tập tin không phải SQLite hoặc đã bị hỏng");
+    } else {
+        const QStringList d = differences(shapeOf(db));
+        if (!d.isEmpty())
+            problem = d.mid(0, 5).join(QStringLiteral("; ")) +
+                      (d.size() > 5 ? QStringLiteral("; … và %1 chỗ khác").arg(d.size() - 5) : QString());
+    }
+    sqlite3_close(db);
+    return problem;
 }

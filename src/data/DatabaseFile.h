@@ -5,3 +5,8 @@
 // Creates path (and its folder) from schema.sql and seed.sql. Refuses an existing
 // file; leaves nothing behind when it fails.
 void createDatabase(const QString& path);
+
+// Why the file at path cannot be taken as a database of this program, or an empty text
+// when it can: not SQLite, damaged, a newer version, or tables, columns, views and
+// triggers other than the program's own. The file is only read: nothing of it runs.
+QString databaseFileProblem(const QString& path);

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "ReportExpression.h"
+#include "WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -165,38 +166,31 @@ QStringList RenderedReport::exportTo(const QString& path, const Progress& progre
     return {path};
 }
 
-namespace {
-[[noreturn]] void cannotWrite(const QString& path)
-{
-    throw DataError(QStringLiteral("Không ghi được tập tin \"%1\".").arg(QDir::toNativeSeparators(path)));
-}
-}  // namespace
-
 void RenderedReport::exportPdf(const QString& path, const Progress& progress) const
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            cannotWrite(path);
-    }
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("KAVORA HKD"));
-    writer.setTitle(title());
-    const int resolution = 1200;
-    writer.setResolution(resolution);
-    writer.setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        cannotWrite(path);
-    painter.scale(resolution / Dpi, resolution / Dpi);
-    for (int i = 0; i < pages_; ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(painter, i);
-        if (progress)
-            progress(i + 1, pages_);
-    }
-    painter.end();
+    wholefile::write(
+        path,
+        [&](const QString& temp) {
+            QPdfWriter writer(temp);
+            writer.setCreator(QStringLiteral("KAVORA HKD"));
+            writer.setTitle(title());
+            const int resolution = 1200;
+            writer.setResolution(resolution);
+            writer.setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF(0, 0, 0, 0)));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            painter.scale(resolution / Dpi, resolution / Dpi);
+            for (int i = 0; i < pages_; ++i) {
+                if (i > 0)
+                    writer.newPage();
+                paintPage(painter, i);
+                if (progress)
+                    progress(i + 1, pages_);
+            }
+            return painter.end();
+        },
+        wholefile::endsPdf);
 }
 
 QStringList RenderedReport::exportImages(const QString& path, const char* format, double dpi,
@@ -204,14 +198,16 @@ QStringList RenderedReport::exportImages(const QString& path, const char* format
 {
     QStringList files;
     const QFileInfo fi(path);
+    const bool png = qstrcmp(format, "PNG") == 0;
     for (int i = 0; i < pages_; ++i) {
         const QString file = pages_ == 1 ? path
                                          : fi.dir().filePath(QStringLiteral("%1-%2.%3")
                                                                  .arg(fi.completeBaseName())
                                                                  .arg(i + 1)
                                                                  .arg(fi.suffix()));
-        if (!pageImage(i, dpi).save(file, format, 90))
-            cannotWrite(file);
+        wholefile::write(
+            file, [&](const QString& temp) { return pageImage(i, dpi).save(temp, format, 90); },
+            png ? wholefile::endsPng : wholefile::endsJpeg);
         files << file;
         if (progress)
             progress(i + 1, pages_);
@@ -221,9 +217,6 @@ QStringList RenderedReport::exportImages(const QString& path, const char* format
 
 void RenderedReport::exportCsv(const QString& path) const
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        cannotWrite(path);
     auto quote = [](QString s) {
         if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n')) {
             s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
@@ -242,15 +235,19 @@ void RenderedReport::exportCsv(const QString& path) const
             line << (v.typeId() == QMetaType::QByteArray ? QString() : quote(formatValue(v, QString())));
         out += line.join(u';').toUtf8() + "\r\n";
     }
-    if (f.write(out) != out.size())
-        cannotWrite(path);
+    wholefile::writeBytes(path, out);
 }
 
 void RenderedReport::exportXlsx(const QString& path) const
 {
+    wholefile::write(path, [&](const QString& temp) { return writeXlsx(temp); }, wholefile::endsZip);
+}
+
+bool RenderedReport::writeXlsx(const QString& path) const
+{
     lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
     if (!wb)
-        cannotWrite(path);
+        return false;
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
@@ -311,15 +308,18 @@ void RenderedReport::exportXlsx(const QString& path) const
             worksheet_write_string(ws, r++, 0, l.toUtf8().constData(), nullptr);
     if (widest > 0)
         worksheet_set_column(ws, 0, lxw_col_t(widest - 1), 16, nullptr);
-    if (workbook_close(wb) != LXW_NO_ERROR)
-        cannotWrite(path);
+    return workbook_close(wb) == LXW_NO_ERROR;
 }
 
 void RenderedReport::exportOdt(const QString& path) const
 {
-    QTextDocumentWriter writer(path, "odf");
-    if (!writer.write(body_.get()))
-        cannotWrite(path);
+    wholefile::write(
+        path,
+        [&](const QString& temp) {
+            QTextDocumentWriter writer(temp, "odf");
+            return writer.write(body_.get());
+        },
+        wholefile::endsZip);
 }
 
 }  // namespace rpt

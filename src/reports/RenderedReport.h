@@ -52,6 +52,7 @@ public:
     QStringList exportImages(const QString& path, const char* format, double dpi, const Progress& progress = {}) const;
     void exportCsv(const QString& path) const;
     void exportXlsx(const QString& path) const;
+    bool writeXlsx(const QString& path) const;
     void exportOdt(const QString& path) const;
     static QStringList exportKinds();  // "pdf", "png", ...
 

@@ -1,7 +1,9 @@
 #include "Backup.h"
 
 #include "Errors.h"
+#include "DatabaseFile.h"
 #include "Tdata.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,30 +29,33 @@ QString Backup::backupName(const QDateTime& at)
     return QStringLiteral("db_bk") + at.toString(QStringLiteral("ddMMyy_HHmmss")) + QStringLiteral(".bkp");
 }
 
-void Backup::copyTo(const QString& target)
+void Backup::copyTo(const QString& target, bool checked)
 {
-    sqlite3* source = data_.handle();
-    sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &dest,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    QString reason;
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main");
-        if (!b) {
-            rc = sqlite3_errcode(dest);
-        } else {
-            rc = sqlite3_backup_step(b, -1);
-            const int finish = sqlite3_backup_finish(b);
-            rc = rc == SQLITE_DONE ? finish : rc;
+    wholefile::write(target, [&](const QString& temp) {
+        sqlite3* source = data_.handle();
+        sqlite3* dest = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main");
+            if (!b) {
+                rc = sqlite3_errcode(dest);
+            } else {
+                rc = sqlite3_backup_step(b, -1);
+                const int finish = sqlite3_backup_finish(b);
+                rc = rc == SQLITE_DONE ? finish : rc;
+            }
         }
-    }
-    if (rc != SQLITE_OK)
-        reason = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
-    sqlite3_close(dest);
-    if (rc != SQLITE_OK) {
-        QFile::remove(target);
-        throw DataError(QStringLiteral("Không ghi được tập tin \"%1\": %2").arg(shown(target), reason));
-    }
+        const QString reason = rc == SQLITE_OK ? QString()
+                               : dest         ? QString::fromUtf8(sqlite3_errmsg(dest))
+                                              : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(dest);
+        if (rc != SQLITE_OK)
+            throw DataError(wholefile::cannotWrite(target, reason));
+        // A copy of damaged data is no backup: say so instead of "Sao lưu xong".
+        if (checked && !databaseFileProblem(temp).isEmpty())
+            throw DataError(damagedSource());
+        return true;
+    });
 }
 
 QString Backup::backupTo(const QString& folder, const QDateTime& at)
@@ -66,12 +71,17 @@ QString Backup::backupTo(const QString& folder, const QDateTime& at)
     const QString base = backupName(at).chopped(4);
     const QString target = freeName(QDir(folder), base);
     try {
-        copyTo(target);
+        copyTo(target, true);
     } catch (const DataError& e) {
         throw DataError(QStringLiteral("Không sao lưu được. ") + e.text());
     }
-    data_.exec(QStringLiteral("update TblSettings set BackupPath = :P, BackupLastestTime = :T"), {folder, at});
-    data_.reloadSettings();
+    try {
+        data_.exec(QStringLiteral("update TblSettings set BackupPath = :P, BackupLastestTime = :T"), {folder, at});
+        data_.reloadSettings();
+    } catch (const DataError& e) {
+        throw DataError(QStringLiteral("Bản sao lưu \"%1\" đã ghi xong và kiểm tra tốt, nhưng không ghi được thời điểm sao lưu vào dữ liệu: %2")
+                            .arg(shown(target), e.text()));
+    }
     return target;
 }
 
@@ -81,22 +91,9 @@ void Backup::checkBackupFile(const QString& path)
         throw Refusal(QStringLiteral("Tập tin \"%1\" không tồn tại. Hãy chọn lại tập tin sao lưu.").arg(shown(path)));
     if (!QFileInfo(path).isFile())
         throw Refusal(notOurData());
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    auto single = [&](const char* sql) {
-        QString out;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        return out;
-    };
-    ok = ok && single("PRAGMA integrity_check") == QLatin1String("ok");
-    ok = ok && single("select count(*) from sqlite_master where type = 'table' and name in "
-                      "('TblSettings', 'TblUser', 'TblKhoaso', 'TblPurchase', 'TblThu')") == QLatin1String("5");
-    sqlite3_close(db);
-    if (!ok)
-        throw Refusal(notOurData());
+    const QString problem = databaseFileProblem(path);
+    if (!problem.isEmpty())
+        throw Refusal(notOurData() + QStringLiteral(": ") + problem + QStringLiteral("."));
 }
 
 QString Backup::safetyFolder() const { return QFileInfo(data_.path()).absoluteDir().filePath(QStringLiteral("Backup")); }
@@ -106,34 +103,55 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
     if (path.trimmed().isEmpty())
         throw Refusal(QStringLiteral("Hãy chọn tập tin sao lưu cần phục hồi !"));
     checkBackupFile(path);
-    data_.requireOpen();
     const QString dbPath = data_.path();
-    if (QFileInfo(path).canonicalFilePath() == QFileInfo(dbPath).canonicalFilePath())
+    if (dbPath.isEmpty())
+        throw DataError(QStringLiteral("Không phục hồi được: chưa biết tập tin dữ liệu cần thay."));
+    if (QFileInfo::exists(dbPath) && QFileInfo(path).canonicalFilePath() == QFileInfo(dbPath).canonicalFilePath())
         throw Refusal(QStringLiteral("Tập tin này chính là dữ liệu đang dùng; hãy chọn một tập tin sao lưu."));
 
-    // 1. Safety copy of the current data; without it nothing else happens.
-    const QString folder = safetyFolder();
-    if (!QDir().mkpath(folder))
-        throw DataError(QStringLiteral("Không phục hồi được: không tạo được thư mục \"%1\".").arg(shown(folder)));
-    const QString safety = freeName(QDir(folder), backupName(at).chopped(4));
-    try {
-        copyTo(safety);
-    } catch (const DataError& e) {
-        throw DataError(QStringLiteral("Không phục hồi được: không tạo được bản lưu an toàn. ") + e.text());
+    // 1. Safety copy of the current data; without it nothing else happens. Data that
+    //    cannot be opened (damaged, not ours) is kept byte for byte; a missing file has
+    //    nothing to keep.
+    QString safety;
+    if (QFileInfo::exists(dbPath)) {
+        const QString folder = safetyFolder();
+        if (!QDir().mkpath(folder))
+            throw DataError(QStringLiteral("Không phục hồi được: không tạo được thư mục \"%1\".").arg(shown(folder)));
+        safety = freeName(QDir(folder), backupName(at).chopped(4));
+        auto bytes = [&] { wholefile::write(safety, [&](const QString& temp) { return QFile::copy(dbPath, temp); }); };
+        try {
+            if (!data_.isOpen()) {
+                bytes();
+            } else {
+                try {
+                    copyTo(safety, false);
+                } catch (const DataError&) {
+                    bytes();  // pages SQLite cannot read: keep the file as it is
+                }
+            }
+        } catch (const DataError& e) {
+            throw DataError(QStringLiteral("Không phục hồi được: không tạo được bản lưu an toàn. ") + e.text());
+        }
     }
 
     // 2. The chosen file beside the database, then one rename over it.
     const QString incoming = dbPath + QStringLiteral(".restore");
     QFile::remove(incoming);
-    if (!QFile::copy(path, incoming))
+    if (!QFile::copy(path, incoming)) {
+        QFile::remove(incoming);
         throw DataError(QStringLiteral("Không phục hồi được: không chép được \"%1\".").arg(shown(path)));
+    }
+    const bool wasOpen = data_.isOpen();
     data_.close();
+    // A journal left by the damaged file must not be applied to the restored one.
+    QFile::remove(dbPath + QStringLiteral("-journal"));
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(incoming).toStdString()),
                             std::filesystem::path(QFile::encodeName(dbPath).toStdString()), ec);
     if (ec) {
         QFile::remove(incoming);
-        data_.DataModuleCreate(dbPath);
+        if (wasOpen)
+            data_.DataModuleCreate(dbPath);
         throw DataError(QStringLiteral("Không phục hồi được: %1").arg(QString::fromStdString(ec.message())));
     }
     // 3. Reconnect to the restored data and note the restore in it.

@@ -10,6 +10,11 @@ class Tdata;
 class Backup {
 public:
     static QString notOurData() { return QStringLiteral("Tập tin này không phải là dữ liệu của phần mềm"); }
+    static QString damagedSource()
+    {
+        return QStringLiteral("Dữ liệu đang dùng đã bị hỏng nên bản sao của nó cũng hỏng; chưa có bản sao lưu nào được ghi. "
+                              "Hãy phục hồi từ bản sao lưu gần nhất (nút \"Phục hồi\") hoặc nhờ người hỗ trợ kiểm tra tập tin dữ liệu.");
+    }
 
     explicit Backup(Tdata& data) : data_(data) {}
 
@@ -18,9 +23,11 @@ public:
     // Writes a backup into folder and records the time; returns the file written.
     // Never overwrites: a second backup in the same second gets "_2", "_3"...
     QString backupTo(const QString& folder, const QDateTime& at = QDateTime::currentDateTime());
-    // Throws Refusal(notOurData()) unless path is an intact database of this program.
+    // Throws Refusal (notOurData() and what differs) unless path is an intact database of
+    // this program: its tables, columns, views and triggers exactly the program's own.
     static void checkBackupFile(const QString& path);
-    // Restores path over the open database; returns the safety copy made first.
+    // Restores path over the database (open, damaged or missing); returns the safety copy
+    // made first (empty when there was no file to keep).
     QString restoreFrom(const QString& path, const QDateTime& at = QDateTime::currentDateTime());
     // The restore path and time kept in the settings, whether or not the restore ran.
     void recordRestoreAttempt(const QString& path, const QDateTime& at = QDateTime::currentDateTime());
@@ -30,7 +37,8 @@ public:
     QString safetyFolder() const;
 
 private:
-    // Online copy of the open database into a new file.
-    void copyTo(const QString& target);
+    // Online copy of the open database into a new file, written whole; `checked`: a copy
+    // that fails the integrity check is refused as damagedSource().
+    void copyTo(const QString& target, bool checked);
     Tdata& data_;
 };

@@ -6,7 +6,10 @@
 #include <QSqlQuery>
 #include "Formats.h"
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 int customers(Tdata& data) { return data.scalar(QStringLiteral("select count(*) from TblCustomer")).toInt(); }
@@ -104,18 +107,105 @@ TEST(Backup, ForeignFilesAreRefusedBeforeAnythingChanges)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 
-    for (const QString& f : {text, truncated, otherDb, db.dir() + QStringLiteral("/missing.bkp")}) {
+    // Copies of a good backup changed the way hostile files are: each is refused by what
+    // differs, without running anything of it.
+    auto hostile = [&](const char* name, const char* sql) {
+        const QString file = db.dir() + QStringLiteral("/") + QLatin1String(name) + QStringLiteral(".bkp");
+        QFile::copy(good, file);
+        sqlite3* h = nullptr;
+        sqlite3_open(QFile::encodeName(file).constData(), &h);
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(h);
+        return file;
+    };
+    const struct {
+        QString file;
+        const char* says;
+    } cases[] = {
+        {text, "không phải SQLite hoặc đã bị hỏng"},
+        {truncated, "không phải SQLite hoặc đã bị hỏng"},
+        {otherDb, "không có bảng nào của chương trình"},
+        {db.dir() + QStringLiteral("/missing.bkp"), "không tồn tại"},
+        {hostile("trigger", "create trigger Xoa after update on TblSettings begin delete from TblPurchase; end;"),
+         "có trigger lạ \"Xoa\""},
+        {hostile("view", "drop table TblProduct; create view TblProduct as select 1 as ProductID;"), "\"TblProduct\" là một view"},
+        {hostile("column", "alter table TblProduct drop column Warranty;"), "bảng \"TblProduct\" thiếu cột \"Warranty\""},
+        {hostile("extra", "alter table TblUser add column Backdoor text;"), "bảng \"TblUser\" có cột lạ \"Backdoor\""},
+        {hostile("version", "pragma user_version = 99;"), "phiên bản 99"},
+        {hostile("table", "create table Notes (x);"), "có bảng lạ \"Notes\""},
+    };
+    auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray live = bytes(db.path());
+    for (const auto& c : cases) {
         try {
-            Backup(data).restoreFrom(f);
-            ADD_FAILURE() << f.toStdString();
+            Backup(data).restoreFrom(c.file);
+            ADD_FAILURE() << c.file.toStdString();
         } catch (const Refusal& r) {
-            if (QFileInfo::exists(f))
-                EXPECT_EQ(r.text(), Backup::notOurData());
-            else
-                EXPECT_TRUE(r.text().contains(QStringLiteral("không tồn tại")));  // a missing file is named as missing
+            EXPECT_TRUE(r.text().contains(QString::fromUtf8(c.says))) << r.text().toStdString();
         }
         EXPECT_TRUE(data.isOpen());
         EXPECT_EQ(customers(data), 1);
     }
+    EXPECT_EQ(bytes(db.path()), live);
     EXPECT_FALSE(QDir(Backup(data).safetyFolder()).exists());  // not even a safety copy was made
+}
+
+TEST(Backup, RestoreOverDamagedOrMissingDataKeepsTheDamagedBytes)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    addCustomer(data, QStringLiteral("Trong bản sao lưu"));
+    const QString good = Backup(data).backupTo(db.dir());
+    for (const QByteArray& damage : {QByteArray("SQLite format 3\0 rồi hỏng", 26), QByteArray(), QByteArray("missing")}) {
+        data.close();
+        if (damage == "missing") {
+            QFile::remove(db.path());
+        } else {
+            QFile f(db.path());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damage);
+        }
+        EXPECT_FALSE(data.DataModuleCreate(db.path()));
+        const QString safety = Backup(data).restoreFrom(good);
+        EXPECT_TRUE(data.isOpen());
+        EXPECT_EQ(customers(data), 1);
+        if (damage == "missing") {
+            EXPECT_TRUE(safety.isEmpty());
+        } else {
+            QFile kept(safety);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), damage);  // the damaged file as it was
+        }
+    }
+}
+
+TEST(Backup, ACorruptSourceIsNotBackedUp)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    for (int i = 0; i < 400; ++i)
+        addCustomer(data, QStringLiteral("Khách hàng số %1 với một cái tên khá dài để chiếm nhiều trang").arg(i));
+    data.close();
+    {
+        // Garbage over a page in the middle of the file; the header stays readable.
+        QFile f(db.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 4096 * 12);
+        f.seek(f.size() - 4096 * 3);
+        f.write(QByteArray(4096, '\xA5'));
+    }
+    ASSERT_TRUE(data.DataModuleCreate(db.path()));
+    QTemporaryDir target;
+    try {
+        Backup(data).backupTo(target.path());
+        ADD_FAILURE() << "a damaged database was reported as backed up";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().contains(Backup::damagedSource())) << e.text().toStdString();
+    }
+    EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // no file, whole or partial
 }

@@ -3,6 +3,10 @@
 #include "ScriptedPrompt.h"
 #include "TestDb.h"
 #include "TfrmBackup.h"
+#include "TfrmLogin.h"
+
+#include <QFile>
+#include <QPushButton>
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -70,7 +74,37 @@ private slots:
         w.chooseRestoreFile(text);
         w.btRestoreClick();
         QVERIFY(prompt.questions.isEmpty());
-        QCOMPARE(prompt.errors, QStringList{Backup::notOurData()});
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY(prompt.errors[0].startsWith(Backup::notOurData()));
+    }
+
+    // A database that cannot be opened: the login window offers the restore, no password asked.
+    void loginWindowRestoresWhenTheDatabaseCannotBeOpened()
+    {
+        TestDb db;
+        db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName) values ('Trong bản sao lưu')"));
+        const QString good = Backup(db.data()).backupTo(db.dir());
+        db.data().close();
+        QFile damaged(db.path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("không còn là dữ liệu");
+        damaged.close();
+        QVERIFY(!db.data().DataModuleCreate(db.path()));
+
+        ScriptedPrompt prompt;
+        TfrmLogin w(db.data(), prompt);
+        w.show();
+        QVERIFY(w.btRestore()->isVisible());
+        w.setFileChooser([] { return QString(); });  // the chooser was closed: nothing happens
+        w.restoreClick();
+        QVERIFY(prompt.all.isEmpty());
+        w.setFileChooser([&] { return good; });
+        w.restoreClick();
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+        QVERIFY(prompt.infos.value(0).startsWith(QStringLiteral("Đã phục hồi xong !")));
+        QVERIFY(db.data().isOpen());
+        QVERIFY(!w.btRestore()->isVisible());
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblCustomer")).toInt(), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Tdata.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlRecord>
 #include <QXmlStreamWriter>
@@ -357,6 +358,15 @@ void DeclarationXml::checkRequired()
         throw Refusal(QStringLiteral("Chưa xuất được file XML: còn thiếu %1. Hãy nhập ở nút \"Thông tin chung\" trên thanh công cụ "
                                      "rồi xuất lại.")
                           .arg(missing.join(QStringLiteral(", "))));
+}
+
+void DeclarationXml::checkFolder(const QString& folder)
+{
+    const QFileInfo dir(folder);
+    if (!dir.isDir())
+        throw DataError(QStringLiteral("Không xuất được file XML: thư mục \"%1\" không có.").arg(QDir::toNativeSeparators(folder)));
+    if (!dir.isWritable())
+        throw DataError(QStringLiteral("Không xuất được file XML: không có quyền ghi vào thư mục \"%1\".").arg(QDir::toNativeSeparators(folder)));
 }
 
 QString DeclarationXml::fileName(const ReportPeriod& period)

@@ -36,9 +36,12 @@ public:
     // Refusal naming what the tax authority's software cannot take the file without:
     // the tax code, the taxpayer's name, the business address.
     void checkRequired();
+    // DataError when the folder is missing or cannot be written.
+    static void checkFolder(const QString& folder);
     QString write(const ReportPeriod& period, const QString& folder, const QDate& today = QDate::currentDate())
     {
         checkRequired();
+        checkFolder(folder);  // before the work tables are recomputed
         return save(build(period, today), period, folder);
     }
 

@@ -205,6 +205,15 @@ TEST(Cli, RenderWritesTheKindItsExtensionNames)
     } bad[] = {
         {{QStringLiteral("render"), templ, QStringLiteral("--sql"), QStringLiteral("frxDB=delete from TblCustomer"),
           QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")}, "chỉ nhận câu lệnh SELECT"},
+        // Statements that start like a query but write: the connection cannot write at all.
+        {{QStringLiteral("render"), templ, QStringLiteral("--sql"), QStringLiteral("frxDB=with x as (select 1) delete from TblCustomer"),
+          QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")}, "lệnh render chỉ được đọc"},
+        {{QStringLiteral("render"), templ, QStringLiteral("--sql"),
+          QStringLiteral("frxDB=with x as (select 1) update TblUser set UserPassword = 'x'"), QStringLiteral("--out"),
+          db.dir() + QStringLiteral("/x.pdf")}, "lệnh render chỉ được đọc"},
+        {{QStringLiteral("render"), templ, QStringLiteral("--sql"),
+          QStringLiteral("frxDB=with x as (select 1) insert into TblUser (UserName, RightName) select 'hacker', 'Admin' from x"),
+          QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")}, "lệnh render chỉ được đọc"},
         {{QStringLiteral("render"), db.dir() + QStringLiteral("/Khong.krp"), QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")},
          "Không tìm thấy mẫu in: "},
         {{QStringLiteral("render"), templ, QStringLiteral("--out"), db.dir() + QStringLiteral("/x.pdf")},
@@ -221,6 +230,8 @@ TEST(Cli, RenderWritesTheKindItsExtensionNames)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(b.err))) << r.err.toStdString();
     }
     EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblCustomer")).toInt(), 1);
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblUser")).toInt(), 1);
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblUser where UserPassword = 'x'")).toInt(), 0);
 }
 
 TEST(Cli, CloseAndReopenQuarters)

@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace rpt;
 
@@ -287,4 +290,36 @@ TEST(ReportEngine, PrintsAPictureFromABlobField)
     const int margin = qRound(10 / 25.4 * RenderedReport::Dpi);
     EXPECT_EQ(page.pixelColor(margin + 30, margin + 30), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(margin + 90, margin + 30), QColor(Qt::white));
+}
+
+// A full disk, played by a limit on the size of any file this process writes: every kind
+// of output fails with DataError, leaves no partial file, and an older file stays as it was.
+TEST(ReportEngine, AFullDiskLeavesNoPartialFile)
+{
+    TestDb db;
+    const auto out = listReport(db, 400).render();
+    QTemporaryDir dir;
+    const QString before = QStringLiteral("tập tin cũ");
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto sighandler = signal(SIGXFSZ, SIG_IGN);
+    for (const char* kind : {"pdf", "png", "jpg", "csv", "xlsx", "odt"}) {
+        const QString file = dir.filePath(QStringLiteral("bao-cao.") + QLatin1String(kind));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(before.toUtf8());
+        }
+        struct rlimit small = old;
+        small.rlim_cur = 2048;  // bytes
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_THROW(out->exportTo(file), DataError) << kind;
+        setrlimit(RLIMIT_FSIZE, &old);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), before) << kind;
+        QFile::remove(file);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << kind;  // nothing half written
+    }
+    signal(SIGXFSZ, sighandler);
 }

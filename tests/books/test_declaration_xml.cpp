@@ -219,7 +219,7 @@ TEST(DeclarationXml, WhereTheFileGoes)
         DeclarationXml(data).write({15, 2025}, missing);
         ADD_FAILURE() << "no error for a missing folder";
     } catch (const DataError& e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Không ghi được file "))) << qPrintable(e.text());
+        EXPECT_TRUE(e.text().contains(QStringLiteral("thư mục \"") + QDir::toNativeSeparators(missing))) << qPrintable(e.text());
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 }

@@ -22,6 +22,30 @@ constexpr double pointsToPx = RenderedReport::Dpi / 72.0;
 
 QString wrapHtml(const QString& body) { return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>"); }
 
+// A band's text. Pictures come from the report (fields) or from files in the template's
+// folder, never from anywhere else on the machine, and never larger than the limit.
+class BandDocument : public QTextDocument {
+public:
+    explicit BandDocument(QString templatePath) : templatePath_(std::move(templatePath)) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type != QTextDocument::ImageResource)
+            return {};
+        if (name.scheme() == QLatin1String("data"))
+            return QTextDocument::loadResource(type, name);
+        const QString file = allowedImage(templatePath_, name.isLocalFile() ? name.toLocalFile() : name.toString());
+        if (file.isEmpty())
+            return {};
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QVariant(f.read(Limits::imageBytes)) : QVariant();
+    }
+
+private:
+    QString templatePath_;
+};
+
 }  // namespace
 
 RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader, QString pageFooter,
@@ -74,7 +98,7 @@ RenderedReport::~RenderedReport() = default;
 
 std::unique_ptr<QTextDocument> RenderedReport::makeBandDocument(const QString& html, QSizeF pageSize) const
 {
-    auto doc = std::make_unique<QTextDocument>();
+    auto doc = std::make_unique<BandDocument>(template_.path);
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     QFont font(template_.fontFamily);

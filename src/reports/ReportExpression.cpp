@@ -1,6 +1,7 @@
 #include "ReportExpression.h"
 
 #include "Formats.h"
+#include "ReportTemplate.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -157,6 +158,10 @@ std::optional<Expression> Expression::parse(const QString& text, QString* error)
             e.kind = Kind::Variable;
     }
     e.format = body.mid(used).trimmed();
+    if (e.format.size() > Limits::formatChars) {
+        *error = QStringLiteral("định dạng dài quá %1 ký tự").arg(Limits::formatChars);
+        return std::nullopt;
+    }
     e.numeric = isNumberFormat(e.format);
     return e;
 }

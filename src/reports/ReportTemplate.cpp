@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QSizeF>
 
@@ -90,13 +92,58 @@ QStringList rows(const Parser& p, const QString& body, qsizetype bodyAt)
 
 }  // namespace
 
+QString allowedImage(const QString& templatePath, const QString& src)
+{
+    const QString folder = QFileInfo(templatePath).absoluteDir().canonicalPath();
+    QString name = src;
+    if (name.startsWith(QLatin1String("file:")))
+        name = QUrl(name).toLocalFile();
+    const QFileInfo fi(QDir(folder).filePath(name));
+    const QString canonical = fi.canonicalFilePath();
+    if (folder.isEmpty() || canonical.isEmpty() || !canonical.startsWith(folder + u'/') || !fi.isFile() ||
+        fi.size() > Limits::imageBytes)
+        return {};
+    return canonical;
+}
+
 Template Template::load(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Refusal(missingTemplate(path));
-    return parse(QString::fromUtf8(f.readAll()), path);
+    const QByteArray bytes = f.read(Limits::templateBytes + 1);
+    if (bytes.size() > Limits::templateBytes)
+        throw Refusal(templateFault(path, 1, QStringLiteral("tập tin lớn quá %1 MB").arg(Limits::templateBytes / (1024 * 1024))));
+    return parse(QString::fromUtf8(bytes), path);
 }
+
+namespace {
+// Tables inside tables, the pictures it names: refused with their line before any layout.
+void checkNestingAndImages(const Parser& p)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)table\\b|<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression src(QStringLiteral("\\bsrc\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"), QRegularExpression::CaseInsensitiveOption);
+    int depth = 0;
+    for (auto it = tag.globalMatch(p.text); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<img"), Qt::CaseInsensitive)) {
+            const auto s = src.match(m.captured(0));
+            const QString name = s.hasMatch() ? s.captured(1) + s.captured(2) : QString();
+            const bool embedded = name.startsWith(QLatin1String("blob:")) || name.startsWith(QLatin1String("data:")) ||
+                                  name.contains(u'[');  // filled from data at print time, checked then
+            if (!name.isEmpty() && !embedded && allowedImage(p.path, name).isEmpty())
+                p.fail(m.capturedStart(), QStringLiteral("ảnh \"%1\" phải là tập tin nằm trong thư mục của mẫu in và không lớn quá %2 MB")
+                                              .arg(name)
+                                              .arg(Limits::imageBytes / (1024 * 1024)));
+        } else if (m.captured(1).isEmpty()) {
+            if (++depth > Limits::tableNesting)
+                p.fail(m.capturedStart(), QStringLiteral("bảng lồng nhau quá %1 tầng").arg(Limits::tableNesting));
+        } else {
+            --depth;
+        }
+    }
+}
+}  // namespace
 
 Template Template::parse(const QString& text, const QString& path)
 {
@@ -111,6 +158,7 @@ Template Template::parse(const QString& text, const QString& path)
     const qsizetype bodyStart = rm.capturedEnd();
     const qsizetype bodyEnd = p.closeOf(QStringLiteral("report"), bodyStart, rm.capturedStart());
     const QString ra = rm.captured(1);
+    checkNestingAndImages(p);
 
     // Page setup.
     const QString page = attr(ra, QStringLiteral("page")).toLower();
@@ -124,6 +172,8 @@ Template Template::parse(const QString& text, const QString& path)
         const auto w = mm(attr(ra, QStringLiteral("width"))), h = mm(attr(ra, QStringLiteral("height")));
         if (!w || !h || *w < 20 || *h < 20)
             p.fail(rm.capturedStart(), QStringLiteral("khổ giấy custom cần width và height (mm), ví dụ width=\"215,9\" height=\"135\""));
+        if (*w > Limits::pageMm || *h > Limits::pageMm)
+            p.fail(rm.capturedStart(), QStringLiteral("khổ giấy lớn quá %1 mm").arg(Limits::pageMm));
         t.pageSize = QPageSize(QSizeF(*w, *h), QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch);
     } else {
         p.fail(rm.capturedStart(), QStringLiteral("khổ giấy \"%1\" không hiểu (A4, A5, Letter hoặc custom)").arg(page));
@@ -140,6 +190,8 @@ Template Template::parse(const QString& text, const QString& path)
             const auto m = mm(s);
             if (!m)
                 p.fail(rm.capturedStart(), QStringLiteral("lề \"%1\" không phải là số mm").arg(s));
+            if (*m > Limits::marginMm)
+                p.fail(rm.capturedStart(), QStringLiteral("lề %1 mm lớn quá %2 mm").arg(s).arg(Limits::marginMm));
             v << *m;
         }
         if (v.size() == 1)
@@ -176,6 +228,8 @@ Template Template::parse(const QString& text, const QString& path)
         const QString name = m.captured(1).toLower();
         const qsizetype contentStart = m.capturedEnd();
         const int line = p.lineAt(m.capturedStart());
+        if (t.bands.size() >= Limits::bands)
+            p.fail(m.capturedStart(), QStringLiteral("quá %1 dải").arg(Limits::bands));
         if (name == QLatin1String("table")) {
             Band b;
             b.kind = Band::Kind::Table;

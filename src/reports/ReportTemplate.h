@@ -39,6 +39,21 @@ struct Template {
     QPageLayout pageLayout() const;
 };
 
+// A template is input (a user edits it, or receives it): limits no real form reaches keep
+// a hostile one from exhausting memory or time.
+struct Limits {
+    static constexpr qint64 templateBytes = 2 * 1024 * 1024;
+    static constexpr qint64 imageBytes = 5 * 1024 * 1024;  // a picture beside the template
+    static constexpr double pageMm = 1000;                  // the longer side of a custom page
+    static constexpr double marginMm = 200;
+    static constexpr int bands = 200;
+    static constexpr int tableNesting = 8;
+    static constexpr int formatChars = 64;
+};
+// The file a template's <img src="…"> names, when it is a picture the template may show:
+// in the template's folder (or below it), no larger than Limits::imageBytes. Empty otherwise.
+QString allowedImage(const QString& templatePath, const QString& src);
+
 // "Không tìm thấy mẫu in: " + path.
 QString missingTemplate(const QString& path);
 // The message for a fault of a template at a line.

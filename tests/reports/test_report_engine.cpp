@@ -323,3 +323,57 @@ TEST(ReportEngine, AFullDiskLeavesNoPartialFile)
     }
     signal(SIGXFSZ, sighandler);
 }
+
+// Templates are input: each limit refuses with the file, the line and the limit, long before
+// memory or time run out; a picture beside the template still prints.
+TEST(ReportEngine, HostileTemplatesAreRefusedAtTheirLimits)
+{
+    QTemporaryDir dir;
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(dir.filePath(QStringLiteral("logo.png"))));
+    const QString path = dir.filePath(QStringLiteral("Hostile.krp"));
+    auto nested = [](int n) { return QStringLiteral("<table><tr><td>").repeated(n) + QStringLiteral("</td></tr></table>").repeated(n); };
+    const struct {
+        QString text;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {QStringLiteral("<report>\n<title><img src=\"/dev/zero\"/></title></report>"), "dòng 2: ảnh \"/dev/zero\" phải là tập tin nằm trong thư mục của mẫu in"},
+        {QStringLiteral("<report><title><img src=\"../../etc/passwd\"/></title></report>"), "phải là tập tin nằm trong thư mục của mẫu in"},
+        {QStringLiteral("<report><title><img src=\"logo.png\"/></title></report>"), ""},
+        {QStringLiteral("<report><title>") + nested(8) + QStringLiteral("</title></report>"), ""},
+        {QStringLiteral("<report><title>") + nested(9) + QStringLiteral("</title></report>"), "bảng lồng nhau quá 8 tầng"},
+        {QStringLiteral("<report><title>") + nested(5000) + QStringLiteral("</title></report>"), "bảng lồng nhau quá 8 tầng"},
+        {QStringLiteral("<report page=\"custom\" width=\"6000\" height=\"6000\"></report>"), "khổ giấy lớn quá 1000 mm"},
+        {QStringLiteral("<report margins=\"500\"></report>"), "lề 500 mm lớn quá 200 mm"},
+        {QStringLiteral("<report>") + QStringLiteral("<band><p>x</p></band>\n").repeated(201) + QStringLiteral("</report>"), "dòng 201: quá 200 dải"},
+        {QStringLiteral("<report><title>[frxDB_Settings.\"CompanyName\" #,##") + QStringLiteral("0").repeated(5000000) +
+             QStringLiteral("]</title></report>"),
+         "tập tin lớn quá 2 MB"},
+        {QStringLiteral("<report><title>[frxDB_Settings.\"CompanyName\" #,##") + QStringLiteral("0").repeated(100) +
+             QStringLiteral("]</title></report>"),
+         "định dạng dài quá 64 ký tự"},
+    };
+    TestDb db;
+    for (const auto& c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text.toUtf8());
+        f.close();
+        try {
+            Report r;
+            r.loadFromFile(path);
+            r.addSettings(db.data());
+            const auto out = r.render();
+            EXPECT_EQ(QString::fromUtf8(c.message), QString()) << "accepted: " << c.message;
+            if (c.text.contains(QLatin1String("logo.png"))) {
+                const QImage page = out->pageImage(0, RenderedReport::Dpi);
+                const int margin = qRound(10 / 25.4 * RenderedReport::Dpi);
+                EXPECT_EQ(page.pixelColor(margin + 2, margin + 2), QColor(Qt::blue));
+            }
+        } catch (const Refusal& e) {
+            EXPECT_TRUE(*c.message && e.text().contains(QString::fromUtf8(c.message))) << e.text().left(300).toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("Hostile.krp"))) << e.text().left(300).toStdString();
+        }
+    }
+}

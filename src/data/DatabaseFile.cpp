@@ -10,6 +10,14 @@
 #include <algorithm>
 #include <sqlite3.h>
 
+#include <QHash>
+#include <QMutex>
+#include <cstring>
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 QByteArray resource(const QString& name)
 {
@@ -20,8 +28,60 @@ QByteArray resource(const QString& name)
 }
 }  // namespace
 
+namespace {
+#ifdef __linux__
+// The default file layer with one change: a path too long for it is given as
+// /proc/self/fd/N/NAME, N a descriptor kept open on the file's folder. The kernel finds
+// the real folder, so journals still go beside the file.
+sqlite3_vfs* baseVfs = nullptr;
+sqlite3_vfs longVfs;
+
+int longFullPathname(sqlite3_vfs*, const char* zPath, int nOut, char* zOut)
+{
+    const QByteArray path(zPath);
+    if (path.size() + 16 < baseVfs->mxPathname || !path.startsWith('/'))
+        return baseVfs->xFullPathname(baseVfs, zPath, nOut, zOut);
+    static QMutex mutex;
+    static QHash<QByteArray, int> folders;
+    const int slash = int(path.lastIndexOf('/'));
+    const QByteArray folder = path.left(std::max(slash, 1)), name = path.mid(slash + 1);
+    QMutexLocker lock(&mutex);
+    int fd = folders.value(folder, -1);
+    if (fd < 0) {
+        fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return SQLITE_CANTOPEN;
+        folders.insert(folder, fd);
+    }
+    const QByteArray shortPath = "/proc/self/fd/" + QByteArray::number(fd) + '/' + name;
+    if (shortPath.size() >= nOut)
+        return SQLITE_CANTOPEN;
+    memcpy(zOut, shortPath.constData(), size_t(shortPath.size()) + 1);
+    return SQLITE_OK;
+}
+#endif
+}  // namespace
+
+void allowLongDatabasePaths()
+{
+#ifdef __linux__
+    static const bool done = [] {
+        sqlite3_initialize();
+        baseVfs = sqlite3_vfs_find(nullptr);
+        if (!baseVfs)
+            return false;
+        longVfs = *baseVfs;
+        longVfs.zName = "kavora-long-paths";
+        longVfs.xFullPathname = longFullPathname;
+        return sqlite3_vfs_register(&longVfs, 1) == SQLITE_OK;
+    }();
+    Q_UNUSED(done);
+#endif
+}
+
 void createDatabase(const QString& path)
 {
+    allowLongDatabasePaths();
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path))
         throw Refusal(QStringLiteral("Tập tin dữ liệu \"%1\" đã có; không ghi đè lên dữ liệu đang có.").arg(shown));
@@ -155,6 +215,7 @@ QStringList differences(const Shape& file)
 
 QString databaseFileProblem(const QString& path)
 {
+    allowLongDatabasePaths();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);

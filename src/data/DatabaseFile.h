@@ -2,6 +2,11 @@
 // A new business database made from the shipped schema and rows.
 #include <QString>
 
+// SQLite's file layer takes paths of at most 512 bytes; a shop's folder may be deeper.
+// Makes the default file layer one that also opens longer paths; every connection opened
+// after this (Qt's and our own) uses it. Safe to call any number of times.
+void allowLongDatabasePaths();
+
 // Creates path (and its folder) from schema.sql and seed.sql. Refuses an existing
 // file; leaves nothing behind when it fails.
 void createDatabase(const QString& path);

@@ -1,6 +1,7 @@
 #include "Tdata.h"
 
 #include "AppPaths.h"
+#include "DatabaseFile.h"
 #include "Errors.h"
 #include "UnicodeLike.h"
 
@@ -32,6 +33,7 @@ QString notOurDatabase(const QString& path)
 
 bool Tdata::DataModuleCreate(const QString& path)
 {
+    allowLongDatabasePaths();
     close();
     path_ = path;
     openError_.clear();

@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 #include "Tdata.h"
 #include "TestDb.h"
+#include "DatabaseFile.h"
 #include "DatabaseLock.h"
 #include "Transaction.h"
 #include "UnicodeLike.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Periods, MonthToQuarterAndBack)
@@ -302,4 +304,23 @@ TEST(Schema, ShippedRows)
     // Names are unique without regard to (Latin) case.
     data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Bia')"));
     EXPECT_THROW(data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('BIA')")), DataError);
+}
+
+TEST(DataModule, ADeepFolderPastFiveHundredBytesWorks)
+{
+    QTemporaryDir root;
+    QString folder = root.path();
+    while (folder.toUtf8().size() < 600)
+        folder += QStringLiteral("/thư-mục-con-có-tên-khá-dài");
+    const QString path = folder + QStringLiteral("/data.kvd");
+    createDatabase(path);
+    Tdata data(QStringLiteral("deep"));
+    ASSERT_TRUE(data.DataModuleCreate(path)) << data.openError().toStdString();
+    {
+        Transaction t(data);  // a journal beside the file, with a longer name still
+        data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Bó')"));
+        t.commit();
+    }
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblUnit where UnitName = 'Bó'")).toInt(), 1);
+    EXPECT_TRUE(databaseFileProblem(path).isEmpty());
 }

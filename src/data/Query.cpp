@@ -22,12 +22,32 @@ Query::Query(const QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
 QString Query::errorText(const QSqlError& error)
 {
     // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with their extended codes.
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    if (code == 5 || code == 6)
+    // SQLite's own words stay after ours, for whoever helps the shop.
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
         return QStringLiteral("Tập tin dữ liệu đang bị một chương trình khác giữ (đang sao lưu, khóa sổ hoặc đọc tập tin). "
                               "Hãy đợi chương trình đó xong rồi thử lại. (%1)")
             .arg(error.text());
-    return QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(error.text());
+    case 13:  // SQLITE_FULL
+        return QStringLiteral("Ổ đĩa đã đầy nên không ghi được dữ liệu; thao tác này đã được hủy. "
+                              "Hãy giải phóng chỗ trống trên ổ đĩa rồi làm lại. (%1)")
+            .arg(error.text());
+    case 10:  // SQLITE_IOERR
+        return QStringLiteral("Lỗi đọc/ghi ổ đĩa khi làm việc với tập tin dữ liệu; thao tác này đã được hủy. "
+                              "Hãy kiểm tra ổ đĩa (còn chỗ trống, còn cắm, không bị hỏng) rồi làm lại. (%1)")
+            .arg(error.text());
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return QStringLiteral("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\"). (%1)")
+            .arg(error.text());
+    case 8:  // SQLITE_READONLY
+        return QStringLiteral("Không có quyền ghi vào tập tin dữ liệu hoặc thư mục của nó. "
+                              "Hãy kiểm tra quyền của thư mục dữ liệu. (%1)")
+            .arg(error.text());
+    default:
+        return QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(error.text());
+    }
 }
 
 QString Query::positional(const QString& sql, int* markerCount)

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <filesystem>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace wholefile {
 
@@ -26,14 +30,62 @@ QString temporaryFor(const QString& path)
     return fi.dir().filePath(QStringLiteral(".~%1.%2.part").arg(fi.fileName()).arg(QCoreApplication::applicationPid()));
 }
 
+namespace {
+// What the writing libraries print on stderr while they work ("libpng error: Write Error",
+// "[ERROR] workbook_close(): …"): kept to be told after our own sentence, not shown raw.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = file_ ? ::dup(2) : -1;
+        if (saved_ >= 0)
+            ::dup2(::fileno(file_), 2);
+#endif
+    }
+    ~StderrCapture() { text(); }
+    // Stops the capture (once) and returns what was printed.
+    QString text()
+    {
+#ifdef Q_OS_UNIX
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, 2);
+            ::close(saved_);
+            saved_ = -1;
+            std::rewind(file_);
+            char buf[4096];
+            const size_t n = std::fread(buf, 1, sizeof buf, file_);
+            text_ = QString::fromLocal8Bit(buf, qsizetype(n)).simplified();
+        }
+        if (file_) {
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+#endif
+        return text_;
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+    QString text_;
+};
+}  // namespace
+
 void write(const QString& path, const std::function<bool(const QString&)>& writeTo,
            const std::function<bool(const QByteArray&, qint64)>& complete)
 {
     const QString temp = temporaryFor(path);
     QFile::remove(temp);
     bool ok = false;
+    QString printed;
     try {
+        StderrCapture capture;
         ok = writeTo(temp);
+        printed = capture.text();
     } catch (...) {
         QFile::remove(temp);
         throw;
@@ -53,7 +105,9 @@ void write(const QString& path, const std::function<bool(const QString&)>& write
                                 std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
     if (!ok || ec) {
         QFile::remove(temp);
-        throw DataError(cannotWrite(path, ec ? QString::fromStdString(ec.message()) : QString()));
+        QStringList reasons{ec ? QString::fromStdString(ec.message()) : QString(), printed};
+        reasons.removeAll(QString());
+        throw DataError(cannotWrite(path, reasons.join(QStringLiteral("; "))));
     }
 }
 

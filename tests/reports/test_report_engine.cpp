@@ -313,7 +313,15 @@ TEST(ReportEngine, AFullDiskLeavesNoPartialFile)
         struct rlimit small = old;
         small.rlim_cur = 2048;  // bytes
         setrlimit(RLIMIT_FSIZE, &small);
-        EXPECT_THROW(out->exportTo(file), DataError) << kind;
+        try {
+            out->exportTo(file);
+            ADD_FAILURE() << kind << ": reported as written";
+        } catch (const DataError& e) {
+            setrlimit(RLIMIT_FSIZE, &old);
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Không ghi được tập tin"))) << e.text().toStdString();
+            if (qstrcmp(kind, "xlsx") == 0)  // the library's own line comes after our sentence
+                EXPECT_TRUE(e.text().contains(QStringLiteral("workbook_close"))) << e.text().toStdString();
+        }
         setrlimit(RLIMIT_FSIZE, &old);
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 #include "TfrmMain.h"
 
+#include "AppPaths.h"
+
 #include "Prompt.h"
 #include "Tdata.h"
 #include "TfrmBackup.h"
@@ -236,7 +238,7 @@ void TfrmMain::onLoggedIn(const LoginState& state)
 
 void TfrmMain::openHelp()
 {
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help/index.htm"));
+    const QString file = QDir(paths::resourceDir()).filePath(QStringLiteral("Help/index.htm"));
     if (!QFileInfo::exists(file)) {
         prompt_.error(QStringLiteral("Không tìm thấy tập tin hướng dẫn \"%1\".").arg(QDir::toNativeSeparators(file)));
         return;

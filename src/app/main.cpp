@@ -1,4 +1,6 @@
+#include "DatabaseFile.h"
 #include "DatabaseLock.h"
+#include "Errors.h"
 #include "Tdata.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
@@ -9,15 +11,27 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    bool createIfMissing = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("KAVORA HKD %s\n", KAVORA_VERSION);
+            return 0;
+        }
+        // The menu launcher's: the first start creates the business's database.
+        if (std::strcmp(argv[i], "--create-if-missing") == 0)
+            createIfMissing = true;
+    }
     QElapsedTimer started;
     started.start();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kế toán HKD KAVORA - 1.7.1"));
-    QApplication::setApplicationVersion(QStringLiteral("1.7.1"));
+    QApplication::setApplicationName(QStringLiteral("Kế toán HKD KAVORA - ") + QStringLiteral(KAVORA_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(KAVORA_VERSION));
     // Numbers with "." between thousands and "," before decimals, dates day first.
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
 
@@ -28,6 +42,14 @@ int main(int argc, char** argv)
     if (!lock.acquire()) {
         prompt.error(lock.heldMessage());
         return 1;
+    }
+    if (createIfMissing && !QFileInfo::exists(Tdata::defaultPath())) {
+        try {
+            createDatabase(Tdata::defaultPath());
+        } catch (const HkdError& e) {
+            prompt.error(QStringLiteral("Không tạo được dữ liệu cho lần chạy đầu tiên. %1").arg(e.text()));
+            return 1;
+        }
     }
     Tdata data;
     data.DataModuleCreate();  // silent: the login names a missing or foreign file

@@ -387,7 +387,8 @@ int Cli::usage(const QString& problem)
     if (!problem.isEmpty())
         s << problem << "\n\n";
     s << "Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n"
-      << "  --db TẬP_TIN  dữ liệu cần dùng (mặc định: data/data.kvd cạnh chương trình)\n\nLệnh:\n";
+      << "  --db TẬP_TIN  dữ liệu cần dùng (mặc định: " << QDir::toNativeSeparators(Tdata::defaultPath()) << ")\n"
+      << "  --version     in phiên bản của chương trình\n\nLệnh:\n";
     for (const auto& [name, c] : commands())
         s << "  " << c.syntax << "\n      " << c.help << "\n";
     return problem.isEmpty() ? 0 : 2;
@@ -407,6 +408,10 @@ int Cli::run(QStringList args)
             db = args[i].mid(5);
             args.remove(i--);
         }
+    }
+    if (args.value(0) == QLatin1String("--version")) {
+        out_ << "kavora-cli (KAVORA HKD) " << KAVORA_VERSION << "\n";
+        return 0;
     }
     if (args.isEmpty() || args[0] == QLatin1String("help") || args[0] == QLatin1String("--help"))
         return usage(args.isEmpty() ? QStringLiteral("Thiếu lệnh.") : QString());

@@ -7,9 +7,28 @@
 
 namespace paths {
 
-QString dataRoot(const QString& programDir, bool programDirWritable, const QString& userDataDir)
+namespace {
+QString shareDir(const QString& programDir)
 {
-    return programDirWritable ? programDir : userDataDir;
+    return QDir::cleanPath(programDir + QStringLiteral("/../../share/kavora-hkd"));
+}
+}  // namespace
+
+bool isInstalled(const QString& programDir)
+{
+    return QFileInfo(programDir).fileName() == QLatin1String("kavora-hkd") &&
+           QFileInfo(shareDir(programDir) + QStringLiteral("/Reports")).isDir();
+}
+
+QString resourceDir(const QString& programDir) { return isInstalled(programDir) ? shareDir(programDir) : programDir; }
+
+QString resourceDir() { return resourceDir(QCoreApplication::applicationDirPath()); }
+
+QString dataRoot(const QString& programDir, bool programDirWritable, const QString& userDataDir, bool installed)
+{
+    // Even run as root, an installed program must not write beside itself: the data would
+    // outlive the package.
+    return !installed && programDirWritable ? programDir : userDataDir;
 }
 
 QString userDataDir()
@@ -20,7 +39,7 @@ QString userDataDir()
 QString dataRoot()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    return dataRoot(program, QFileInfo(program).isWritable(), userDataDir());
+    return dataRoot(program, QFileInfo(program).isWritable(), userDataDir(), isInstalled(program));
 }
 
 QString attachmentsDir() { return QDir(dataRoot()).filePath(QStringLiteral("FileHoaDon")); }

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "AppPaths.h"
+
 #include "Errors.h"
 #include "Query.h"
 #include "RenderedReport.h"
@@ -26,7 +28,7 @@ QString Report::reportsDir()
 {
     // Tests and support point at another folder of forms with KAVORA_REPORTS_DIR.
     const QString other = qEnvironmentVariable("KAVORA_REPORTS_DIR");
-    return other.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports")) : other;
+    return other.isEmpty() ? QDir(paths::resourceDir()).filePath(QStringLiteral("Reports")) : other;
 }
 
 void Report::loadTemplate(const QString& name) { loadFromFile(QDir(reportsDir()).filePath(name)); }

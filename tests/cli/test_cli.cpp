@@ -56,6 +56,17 @@ TEST(Cli, DataBesideTheProgramUnlessItIsReadOnly)
     EXPECT_EQ(paths::dataRoot(QStringLiteral("/opt/kavora-hkd"), false, QStringLiteral("/home/an/.local/share/kavora-hkd")),
               QStringLiteral("/home/an/.local/share/kavora-hkd"));
     EXPECT_TRUE(paths::userDataDir().endsWith(QStringLiteral("/kavora-hkd")));
+    // Installed, it writes to the user's folder even when it could write beside itself (root).
+    EXPECT_EQ(paths::dataRoot(QStringLiteral("/usr/lib/kavora-hkd"), true, QStringLiteral("/root/.local/share/kavora-hkd"), true),
+              QStringLiteral("/root/.local/share/kavora-hkd"));
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath(QStringLiteral("lib/kavora-hkd"));
+    QDir(prefix.path()).mkpath(QStringLiteral("share/kavora-hkd/Reports"));
+    const QString program = prefix.filePath(QStringLiteral("lib/kavora-hkd"));
+    EXPECT_TRUE(paths::isInstalled(program));
+    EXPECT_EQ(paths::resourceDir(program), prefix.filePath(QStringLiteral("share/kavora-hkd")));
+    EXPECT_FALSE(paths::isInstalled(prefix.filePath(QStringLiteral("build/bin"))));
+    EXPECT_EQ(paths::resourceDir(QStringLiteral("/work/build/bin")), QStringLiteral("/work/build/bin"));
 }
 
 TEST(Cli, CommandsAndTheirBadInput)

@@ -14,6 +14,7 @@
 #include "Vouchers.h"
 #include "DatabaseFile.h"
 #include "DatabaseLock.h"
+#include "Migrations.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "RenderedReport.h"
@@ -121,6 +122,7 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     if (templ.isEmpty() || target.isEmpty())
         throw Refusal(QStringLiteral("Lệnh render cần: render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…] [--var TÊN=GIÁ_TRỊ]"));
     Tdata data(QStringLiteral("cli"));
+    data.setMigrateOnOpen(false);  // a reader beside the program: never writes
     data.DataModuleCreate(db);
     data.requireOpen();
     // The statements come from the command line: the connection cannot write, whatever
@@ -171,6 +173,19 @@ const std::map<QString, Command>& commands()
               out << "Đã tạo dữ liệu mới: " << QDir::toNativeSeparators(db) << "\n";
               return 0;
           }}},
+        {QStringLiteral("migrate"),
+         {QStringLiteral("migrate"), QStringLiteral("nâng tập tin dữ liệu của phiên bản cũ lên phiên bản của chương trình (giữ bản cũ trong data/Backup)"),
+          0, 0,
+          [](const QStringList&, const QString& db, QTextStream& out) {
+              Tdata data(QStringLiteral("cli"));
+              const Tdata::Migration& m = openData(data, db).lastMigration();
+              if (m.from == m.to)
+                  out << "Dữ liệu đã ở phiên bản " << migrations::current() << ": không cần nâng cấp.\n";
+              else
+                  out << "Đã nâng dữ liệu từ phiên bản " << m.from << " lên " << m.to << ". Bản cũ: "
+                      << QDir::toNativeSeparators(m.copy) << "\n";
+              return 0;
+          }}},
         {QStringLiteral("words"),
          {QStringLiteral("words SỐ_TIỀN"), QStringLiteral("đọc số tiền bằng chữ, ví dụ words 1.250.000"), 1, 1,
           [](const QStringList& a, const QString&, QTextStream& out) {
@@ -185,6 +200,7 @@ const std::map<QString, Command>& commands()
          {QStringLiteral("backup THƯ_MỤC"), QStringLiteral("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"), 1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               Tdata data(QStringLiteral("cli"));
+              data.setMigrateOnOpen(false);  // a copy of the file as it is
               // Printed only once the copy is made: a failed backup must not start with "xong".
               const QString file = Backup(openData(data, db)).backupTo(a[0]);
               out << "Sao lưu xong: " << QDir::toNativeSeparators(file) << "\n";
@@ -372,6 +388,7 @@ const std::map<QString, Command>& commands()
               const int month = needInt(a[0], QStringLiteral("Tháng"), 1, 12);
               const int year = needInt(a[1], QStringLiteral("Năm"), 1900, 9999);
               Tdata data(QStringLiteral("cli"));
+              data.setMigrateOnOpen(false);
               out << (openData(data, db).Check_Khoa(month, year) ? "closed" : "open") << "\n";
               return 0;
           },

@@ -1,6 +1,7 @@
 #include "DatabaseFile.h"
 
 #include "Errors.h"
+#include "Migrations.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,9 +94,16 @@ void createDatabase(const QString& path)
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     char* err = nullptr;
+    QString reason;
+    // The version-0 schema and rows, then every step: a new file is what an upgraded one is.
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, ("BEGIN;\n" + sql + "\nCOMMIT;").constData(), nullptr, nullptr, &err);
-    const QString reason = err ? QString::fromUtf8(err) : (db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+        rc = sqlite3_exec(db, ("BEGIN;\n" + sql).constData(), nullptr, nullptr, &err);
+    if (rc == SQLITE_OK) {
+        reason = migrations::apply(db, 0);
+        rc = reason.isEmpty() ? sqlite3_exec(db, "COMMIT;", nullptr, nullptr, &err) : SQLITE_ERROR;
+    }
+    if (reason.isEmpty())
+        reason = err ? QString::fromUtf8(err) : (db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
     sqlite3_free(err);
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
@@ -151,30 +159,36 @@ Shape shapeOf(sqlite3* db)
     return s;
 }
 
-// The shape of the schema this program writes, built once in memory.
-const Shape& knownShape()
+// The shape of every version this program knows, built once in memory: the version-0
+// schema, then each step.
+const QList<Shape>& knownShapes()
 {
-    static const Shape shape = [] {
+    static const QList<Shape> shapes = [] {
+        QList<Shape> all;
         sqlite3* db = nullptr;
         sqlite3_open(":memory:", &db);
         sqlite3_exec(db, resource(QStringLiteral("schema.sql")).constData(), nullptr, nullptr, nullptr);
-        Shape s = shapeOf(db);
+        all << shapeOf(db);
+        for (int k = 1; k <= migrations::current(); ++k) {
+            migrations::applyStep(db, k);
+            all << shapeOf(db);
+        }
         sqlite3_close(db);
-        return s;
+        return all;
     }();
-    return shape;
+    return shapes;
 }
 
 QString column(const QString& row) { return row.section(u'\x1f', 0, 0); }
 
 QStringList differences(const Shape& file)
 {
-    const Shape& known = knownShape();
+    if (file.version > migrations::current() || file.version < 0)
+        return {QStringLiteral("cấu trúc phiên bản %1, mới hơn chương trình này (phiên bản %2)").arg(file.version).arg(migrations::current())};
+    const Shape& known = knownShapes()[file.version];
     QStringList d;
     if (std::none_of(known.tables.keyBegin(), known.tables.keyEnd(), [&](const QString& t) { return file.tables.contains(t); }))
         return {QStringLiteral("không có bảng nào của chương trình (có thể là dữ liệu của một phần mềm khác)")};
-    if (file.version > known.version)
-        d << QStringLiteral("cấu trúc phiên bản %1, mới hơn chương trình này (phiên bản %2)").arg(file.version).arg(known.version);
     for (auto it = known.tables.cbegin(); it != known.tables.cend(); ++it) {
         if (file.views.contains(it.key())) {
             d << QStringLiteral("\"%1\" là một view chứ không phải bảng").arg(it.key());

@@ -2,6 +2,9 @@
 
 #include "AppPaths.h"
 #include "DatabaseFile.h"
+#include "Migrations.h"
+#include "Transaction.h"
+#include "WholeFile.h"
 #include "Errors.h"
 #include "UnicodeLike.h"
 
@@ -74,7 +77,46 @@ bool Tdata::DataModuleCreate(const QString& path)
     }
     settingsLoaded_ = false;
     transactionDepth_ = 0;
+    lastMigration_ = {};
+    QString refused;
+    try {
+        const int version = scalar(QStringLiteral("PRAGMA user_version")).toInt();
+        if (version > migrations::current())
+            refused = migrations::newerVersion(path, version);
+        else if (version < migrations::current() && migrateOnOpen_)
+            migrate(version);
+    } catch (const HkdError& e) {
+        refused = QStringLiteral("Không nâng cấp được dữ liệu \"%1\" lên phiên bản %2 của chương trình; tập tin giữ nguyên. %3")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(migrations::current())
+                      .arg(e.text());
+    }
+    if (!refused.isEmpty()) {
+        close();
+        path_ = path;
+        openError_ = refused;
+        return false;
+    }
     return true;
+}
+
+void Tdata::migrate(int from)
+{
+    // A copy of the file as it was, named with its version, before anything changes.
+    const QFileInfo file(path_);
+    const QString folder = file.absoluteDir().filePath(QStringLiteral("Backup"));
+    if (!QDir().mkpath(folder))
+        throw DataError(QStringLiteral("Không tạo được thư mục \"%1\".").arg(QDir::toNativeSeparators(folder)));
+    const QString copy = QDir(folder).filePath(QStringLiteral("%1_v%2_%3.kvd")
+                                                   .arg(file.completeBaseName())
+                                                   .arg(from)
+                                                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss"))));
+    wholefile::write(copy, [&](const QString& temp) { return QFile::copy(path_, temp); });
+    Transaction t(*this);
+    if (const QString reason = migrations::apply(handle(), from); !reason.isEmpty())
+        throw DataError(reason);
+    t.commit();
+    lastMigration_ = {from, migrations::current(), copy};
 }
 
 void Tdata::setBusyTimeout(int ms)

@@ -69,8 +69,21 @@ public:
     void setBusyTimeout(int ms);
     bool inTransaction() const { return transactionDepth_ > 0; }
 
+    // A file of an older version is upgraded when it is opened (after a copy of it is put
+    // in Backup/ beside it); readers that must not write turn this off.
+    void setMigrateOnOpen(bool migrate) { migrateOnOpen_ = migrate; }
+    struct Migration {
+        int from = 0, to = 0;   // equal when nothing was done
+        QString copy;           // the file as it was
+    };
+    const Migration& lastMigration() const { return lastMigration_; }
+
 private:
+    void migrate(int from);
+
     friend class Transaction;
+    bool migrateOnOpen_ = true;
+    Migration lastMigration_;
     int transactionDepth_ = 0;
     QString connectionName_;
     QString path_;

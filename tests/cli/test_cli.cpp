@@ -294,3 +294,19 @@ TEST(Cli, PrintsStoredReceiptsAndIssues)
         EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.says))) << (r.out + r.err).toStdString();
     }
 }
+
+TEST(Cli, MigrateUpgradesAnOlderFileOnce)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("data.kvd"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVORA_SOURCE_DIR "/tests/data/files/landed-before-versions.kvd"), db));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    // A reader leaves it as it is; migrate upgrades it, once.
+    EXPECT_EQ(cli({QStringLiteral("--db"), db, QStringLiteral("check-lock"), QStringLiteral("5"), QStringLiteral("2025")}).code, 0);
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("Backup"))).exists());
+    CliRun r = cli({QStringLiteral("--db"), db, QStringLiteral("migrate")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Đã nâng dữ liệu từ phiên bản 0 lên 1. Bản cũ: "))) << r.out.toStdString();
+    r = cli({QStringLiteral("--db"), db, QStringLiteral("migrate")});
+    EXPECT_EQ(r.out, QStringLiteral("Dữ liệu đã ở phiên bản 1: không cần nâng cấp.\n"));
+}

@@ -4,11 +4,13 @@
 #include "TestDb.h"
 #include "DatabaseFile.h"
 #include "DatabaseLock.h"
+#include "Migrations.h"
 #include "Transaction.h"
 #include "UnicodeLike.h"
 
 #include <QFile>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -323,4 +325,59 @@ TEST(DataModule, ADeepFolderPastFiveHundredBytesWorks)
     }
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblUnit where UnitName = 'Bó'")).toInt(), 1);
     EXPECT_TRUE(databaseFileProblem(path).isEmpty());
+}
+
+// The file kept under tests/ was made by the version that landed before versions were counted.
+TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.kvd"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVORA_SOURCE_DIR "/tests/data/files/landed-before-versions.kvd"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    auto bytes = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(path);
+
+    {
+        // A reader that must not write sees the old file as it is.
+        Tdata reader(QStringLiteral("reader"));
+        reader.setMigrateOnOpen(false);
+        ASSERT_TRUE(reader.DataModuleCreate(path));
+        EXPECT_EQ(reader.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 0);
+    }
+    EXPECT_EQ(bytes(path), before);
+
+    Tdata data(QStringLiteral("upgrade"));
+    ASSERT_TRUE(data.DataModuleCreate(path)) << data.openError().toStdString();
+    EXPECT_EQ(data.lastMigration().from, 0);
+    EXPECT_EQ(data.lastMigration().to, migrations::current());
+    EXPECT_EQ(bytes(data.lastMigration().copy), before);  // the old file, kept whole
+    EXPECT_TRUE(QFileInfo(data.lastMigration().copy).fileName().startsWith(QStringLiteral("data_v0_")));
+    EXPECT_EQ(data.scalar(QStringLiteral("PRAGMA user_version")).toInt(), migrations::current());
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblCustomer where CustomerName = 'Chị Lan'")).toInt(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Nộp thuế' and KHOA = 1")).toInt(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Chi tiếp khách'")).toInt(), 1);
+
+    ASSERT_TRUE(data.DataModuleCreate(path));  // once only
+    EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Backup"))).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(databaseFileProblem(path).isEmpty());
+    data.close();
+
+    // A new file is what an upgraded one is.
+    const QString fresh = dir.filePath(QStringLiteral("moi.kvd"));
+    createDatabase(fresh);
+    ASSERT_TRUE(data.DataModuleCreate(fresh));
+    EXPECT_EQ(data.scalar(QStringLiteral("PRAGMA user_version")).toInt(), migrations::current());
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Nộp thuế' and KHOA = 1")).toInt(), 1);
+
+    // A file of a newer program is refused and left as it is.
+    data.exec(QStringLiteral("PRAGMA user_version = 99"));
+    data.close();
+    const QByteArray newer = bytes(fresh);
+    EXPECT_FALSE(data.DataModuleCreate(fresh));
+    EXPECT_TRUE(data.openError().contains(QStringLiteral("phiên bản 99, mới hơn chương trình này"))) << data.openError().toStdString();
+    EXPECT_EQ(bytes(fresh), newer);
 }

@@ -184,6 +184,16 @@ TEST(Backup, RestoreOverDamagedOrMissingDataKeepsTheDamagedBytes)
     }
 }
 
+TEST(Backup, ABackupOfAnOlderVersionIsRestoredThenUpgraded)
+{
+    TestDb db;
+    Backup backup(db.data());
+    const QString safety = backup.restoreFrom(QStringLiteral(KAVORA_SOURCE_DIR "/tests/data/files/landed-before-versions.kvd"));
+    EXPECT_FALSE(safety.isEmpty());
+    EXPECT_EQ(db.data().scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblCustomer where CustomerName = 'Chị Lan'")).toInt(), 1);
+}
+
 TEST(Backup, ACorruptSourceIsNotBackedUp)
 {
     TestDb db;

@@ -1,0 +1,50 @@
+#include "Migrations.h"
+
+#include <QDir>
+#include <sqlite3.h>
+
+namespace migrations {
+
+const QList<QByteArray>& steps()
+{
+    static const QList<QByteArray> all{
+        // 1: "Nộp thuế", a built-in payment reason: the tax book counts the payments made with it.
+        "UPDATE TblThuChi SET KHOA = 1 WHERE TenThuChi = 'Nộp thuế' AND LoaiThuChi = 'Chi';\n"
+        "INSERT INTO TblThuChi (TenThuChi, LoaiThuChi, GhiChu, KHOA)\n"
+        "  SELECT 'Nộp thuế', 'Chi', 'Thuế GTGT, thuế TNCN nộp ngân sách (sổ S4-HKD)', 1\n"
+        "  WHERE NOT EXISTS (SELECT 1 FROM TblThuChi WHERE TenThuChi = 'Nộp thuế' AND LoaiThuChi = 'Chi');\n",
+    };
+    return all;
+}
+
+int current() { return static_cast<int>(steps().size()); }
+
+QString applyStep(sqlite3* db, int k)
+{
+    char* err = nullptr;
+    const QByteArray sql = steps()[k - 1] + "\nPRAGMA user_version = " + QByteArray::number(k) + ";";
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK)
+        return {};
+    const QString reason = QStringLiteral("bước %1: %2").arg(k).arg(QString::fromUtf8(err ? err : sqlite3_errmsg(db)));
+    sqlite3_free(err);
+    return reason;
+}
+
+QString apply(sqlite3* db, int from)
+{
+    for (int k = from + 1; k <= current(); ++k)
+        if (const QString reason = applyStep(db, k); !reason.isEmpty())
+            return reason;
+    return {};
+}
+
+QString newerVersion(const QString& path, int version)
+{
+    return QStringLiteral("Tập tin dữ liệu \"%1\" thuộc phiên bản %2, mới hơn chương trình này (đọc được đến phiên bản %3). "
+                          "Hãy cập nhật KAVORA HKD rồi mở lại; tập tin không bị thay đổi.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(version)
+        .arg(current());
+}
+
+}  // namespace migrations

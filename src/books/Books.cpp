@@ -77,25 +77,29 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
     switch (book) {
     case Book::Revenue: {
         Query q = data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
-                                             "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = 1\norder by InvoiceDate DESC"),
+                                             "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = 1\n"
+                                             "order by InvoiceDate, InvoiceNo, DeliveryItemID"),
                               {period.d1(), period.d2(), warehouseId(choice), choice.businessLine});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
     case Book::Received: {
         Query q = data_.query(QStringLiteral("select * from qryChiTietNhap\nwhere  (PurchaseDate between :d1 and :d2)  and (ID_Kho = :K) "
-                                             "and (MaDMNN = :NN)\norder by PurchaseDate DESC"),
+                                             "and (MaDMNN = :NN)\norder by PurchaseDate, PONo, PurchaseItemID"),
                               {period.d1(), period.d2(), warehouseId(choice), choice.businessLine});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
     case Book::Costs: {
-        // One column per cost indicator (reasons 1 to 7); other payments count in the total only.
+        // One column per cost indicator (reasons 1 to 7). Payments that are not costs (a
+        // supplier's debt, goods bought, tax) are not rows of the cost book, so "Tổng số tiền"
+        // is the sum of the cost columns on every row and in the total.
         QString columns;
         for (int r = 1; r <= 7; ++r)
             columns += QStringLiteral(", case when c.ID_ThuChi = %1 then c.Tien_TT end as CP%1").arg(r);
         Query q = data_.query(QStringLiteral("select c.*, r.TenThuChi%1 from TblChi c left join TblThuChi r on r.ID_ThuChi = c.ID_ThuChi\n"
-                                             "where  c.NgayCT between :d1 and :d2 \norder by c.ID_ThuChi, c.NgayCT")
+                                             "where  c.NgayCT between :d1 and :d2 and c.ID_ThuChi between 1 and 7\n"
+                                             "order by c.NgayCT, c.SOCT")
                                   .arg(columns),
                               {period.d1(), period.d2()});
         report.addDataset(QStringLiteral("frxDB"), q);

@@ -10,10 +10,27 @@
 #include <QSaveFile>
 #include <QSqlRecord>
 #include <QXmlStreamWriter>
+#include <array>
+#include <cmath>
 
 namespace {
 
-// A value as the file writes it: empty for none, numbers in the short general form.
+// A number as the tax authority's viewer reads it: the short general form with "." before
+// decimals (it splits on "."; "2,5" shows as nothing), never an exponent.
+QString number(double v)
+{
+    if (!std::isfinite(v))
+        return QString();
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(u'e') || s.contains(u'E'))
+        s = QString::number(v, 'f', 0);
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+// The yes/no elements the viewer tests as true/false.
+const char* flag(bool yes) { return yes ? "true" : "false"; }
+
+// A value as the file writes it: empty for none, numbers as number() writes them.
 QString text(const QVariant& v)
 {
     if (v.isNull())
@@ -21,7 +38,7 @@ QString text(const QVariant& v)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return fmt::general(v.toDouble());
+        return number(v.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -53,7 +70,7 @@ public:
             w_.writeTextElement(QLatin1String(name), value);
     }
     void el(const char* name, const char* value) { el(name, QString::fromUtf8(value)); }
-    void el(const char* name, double value) { el(name, fmt::general(value)); }
+    void el(const char* name, double value) { el(name, number(value)); }
     void empty(std::initializer_list<const char*> names)
     {
         for (const char* n : names)
@@ -184,12 +201,13 @@ void writeHeader(Tree& x, const QSqlRecord& s)
 {
     auto f = [&](const char* field) { return text(s.value(QLatin1String(field))); };
     x.open("Header");
-    x.el("hkdcnkdnopthuekhoan", "0");
-    x.el("cnkdnopps", "0");
-    x.el("tccnkhainopthay", "0");
-    x.el("hkdcnkdnopkekhai", "1");
-    x.el("hkdcnkdnnxddoanhthu", "0");
-    x.el("hkdchuyendoipptinhthue", "0");
+    // The six taxpayer types: a household declaring by the declaration method.
+    x.el("hkdcnkdnopthuekhoan", flag(false));
+    x.el("cnkdnopps", flag(false));
+    x.el("tccnkhainopthay", flag(false));
+    x.el("hkdcnkdnopkekhai", flag(true));
+    x.el("hkdcnkdnnxddoanhthu", flag(false));
+    x.el("hkdchuyendoipptinhthue", flag(false));
     x.el("ct05", f("CompanyName"));
     x.el("ct06", f("TaiKhoanNH"));
     x.open("CT08");
@@ -198,9 +216,9 @@ void writeHeader(Tree& x, const QSqlRecord& s)
     x.el("tenNNgheKDoanh", f("MaNNKD") + u'-' + f("NganhNgheKD"));
     x.close();
     x.close();
-    x.el("ct08a", "0");
+    x.el("ct08a", flag(false));
     x.el("ct09", f("DienTichKD"));
-    x.el("ct09a", s.value(QStringLiteral("ThueMB")).toInt() != 0 ? "1" : "0");
+    x.el("ct09a", flag(s.value(QStringLiteral("ThueMB")).toInt() != 0));
     x.el("ct10", f("SoLD"));
     x.open("CT11");
     x.el("tuGio", f("TuGio"));
@@ -209,7 +227,7 @@ void writeHeader(Tree& x, const QSqlRecord& s)
     x.el("denPhut", f("DenPhut"));
     x.close();
     x.open("CT12");
-    x.el("ct12a_tdtt", "0");
+    x.el("ct12a_tdtt", flag(false));
     x.el("ct12b_soNha", f("Address"));
     x.el("ct12c_maPhuong", f("MaPhuong"));
     x.el("ct12c_tenPhuong", f("Phuong"));
@@ -217,7 +235,7 @@ void writeHeader(Tree& x, const QSqlRecord& s)
     x.el("ct12d_tenQuan", f("Quan_Huyen"));
     x.el("ct12d_maTinh", f("MaTinh"));
     x.el("ct12d_tenTinh", f("City"));
-    x.el("ct12e_kdbiengioi", "0");
+    x.el("ct12e_kdbiengioi", flag(false));
     x.close();
     x.open("CT13");
     x.el("ct13a_soNha", f("DiachiCT"));
@@ -294,21 +312,19 @@ void writeAppendix(Tree& x, Tdata& data, const ReportPeriod& q, const CostValues
     static const char* const fields[][2] = {{"ct06", "ProductName"}, {"ct07", "Dvt"},         {"ct08", "SL_DauKy"},  {"ct09", "Tien_DauKy"},
                                             {"ct10", "SL_NhapKy"},   {"ct11", "Tien_NhapKy"}, {"ct12", "SL_XuatKy"}, {"ct13", "Tien_XuatKy"},
                                             {"ct14", "SL_TonKy"},    {"ct15", "Tien_TonKy"}};
-    double dau = 0, nhap = 0, xuat = 0, ton = 0;
+    // The total row [16] … [23]: each column of [08] … [15] summed.
+    std::array<double, 8> totals{};
     for (int n = 1; rows.next(); ++n) {
         x.open("CTietHKDCNKD", n);
         for (const auto& [cell, field] : fields)
             x.el(cell, text(rows.value(QLatin1String(field))));
         x.close();
-        dau += rows.value(QStringLiteral("Tien_DauKy")).toDouble();
-        nhap += rows.value(QStringLiteral("Tien_NhapKy")).toDouble();
-        xuat += rows.value(QStringLiteral("Tien_XuatKy")).toDouble();
-        ton += rows.value(QStringLiteral("Tien_TonKy")).toDouble();
+        for (int c = 0; c < 8; ++c)
+            totals[c] += rows.value(QLatin1String(fields[c + 2][1])).toDouble();
     }
-    x.el("ct17", dau);
-    x.el("ct19", nhap);
-    x.el("ct21", xuat);
-    x.el("ct23", ton);
+    static const char* const totalCells[] = {"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"};
+    for (int c = 0; c < 8; ++c)
+        x.el(totalCells[c], totals[c]);
     x.close();  // BKeVLDCSPHH
     x.close();  // VlieuDcuSPHH
     x.open("ChiPhiQL");

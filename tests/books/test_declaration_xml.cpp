@@ -118,7 +118,9 @@ TEST(DeclarationXml, QuarterOfAMonth)
         {"kyKKhaiTuThang", "04/2025"}, {"kyKKhaiDenThang", "06/2025"},    {"ngayLapTKhai", "2026-01-15"},
         {"ngayKy", "2026-01-15"},      {"maTKhai", "473"},                {"pbanTKhaiXML", "2.8.3"},
         {"maCQTNoiNop", "46101"},      {"dchiNNT", "5 Lê Lợi ,Phú Hội"},  {"ct05", "Hàng & Quà <Tết>"},
-        {"Header/ct09", "25,5"},       {"ct09a", "1"},                    {"Header/ct10", "3"},
+        {"Header/ct09", "25.5"},       {"ct09a", "true"},                 {"Header/ct10", "3"},
+        {"hkdcnkdnopkekhai", "true"},  {"hkdcnkdnopthuekhoan", "false"},  {"ct08a", "false"},
+        {"ct12a_tdtt", "false"},       {"ct12e_kdbiengioi", "false"},
         {"ct18d_ten", "Hộ chiếu"},     {"ct18c_2_noiCap_loai", "01"},     {"ct18k", "0"},
     };
     for (const auto& f : fields)
@@ -164,7 +166,12 @@ TEST(DeclarationXml, QuarterOfAMonth)
     EXPECT_EQ(names, (QStringList{"Bánh", "Cho thuê", "Sửa xe", "Trà"}));
     EXPECT_EQ(at(all, rows + QStringLiteral("/ct19")), QStringLiteral("1675000"));  // two of each bought at half its sale
     EXPECT_EQ(at(all, rows + QStringLiteral("/ct23")), QStringLiteral("418750"));   // half a unit of each left
-    EXPECT_EQ(children(all, rows).mid(4), (QStringList{"ct17", "ct19", "ct21", "ct23"}));
+    EXPECT_EQ(children(all, rows).mid(4), (QStringList{"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"}));
+    EXPECT_EQ(at(all, rows + QStringLiteral("/ct18")), QStringLiteral("8"));   // two of each of four bought
+    EXPECT_EQ(at(all, rows + QStringLiteral("/ct22")), QStringLiteral("2"));   // half a unit of each left
+    for (const Element& e : all)
+        if (e.path == rows + QStringLiteral("/CTietHKDCNKD/ct14"))
+            EXPECT_EQ(e.text, QStringLiteral("0.5"));  // "." before decimals
 
     // ct31 is the sum of this run's costs, however often the export runs.
     for (int run = 0; run < 2; ++run) {
@@ -176,7 +183,7 @@ TEST(DeclarationXml, QuarterOfAMonth)
 
     data.exec(QStringLiteral("update TblSettings set ThueMB = 0"));
     data.reloadSettings();
-    EXPECT_EQ(at(elements(DeclarationXml(data).build(may)), QStringLiteral("ct09a")), QStringLiteral("0"));
+    EXPECT_EQ(at(elements(DeclarationXml(data).build(may)), QStringLiteral("ct09a")), QStringLiteral("false"));
 }
 
 TEST(DeclarationXml, QuarterWithoutMovements)
@@ -184,8 +191,8 @@ TEST(DeclarationXml, QuarterWithoutMovements)
     TestDb db;
     Tdata& data = db.data();
     const QList<Element> all = elements(DeclarationXml(data).build({14, 2025}));
-    EXPECT_EQ(children(all, rows), (QStringList{"ct17", "ct19", "ct21", "ct23"}));
-    for (const char* cell : {"ct17", "ct19", "ct21", "ct23"})
+    EXPECT_EQ(children(all, rows), (QStringList{"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"}));
+    for (const char* cell : {"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"})
         EXPECT_EQ(at(all, rows + u'/' + QLatin1String(cell)), QStringLiteral("0"));
     for (int i = 24; i <= 31; ++i)
         EXPECT_EQ(at(all, costs + QStringLiteral("ct%1").arg(i)), QStringLiteral("0"));

@@ -249,3 +249,44 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
     EXPECT_EQ(appendix.variable(QStringLiteral("CP31")), QStringLiteral("0"));
     EXPECT_NO_THROW(appendix.render());
 }
+
+TEST(Books, BooksRunOldestFirstAndTheCostBookHoldsOnlyCosts)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 1"));
+    for (const QDate& d : {QDate(2025, 5, 20), QDate(2025, 4, 3), QDate(2025, 6, 1)}) {
+        fixture::delivery(data, QStringLiteral("Lan"), 1, rice, d);
+        fixture::purchase(data, 0, 1, rice, d);
+    }
+    data.exec(QStringLiteral("update TblDelivery set GhiNhanDoanhThu = 1"));
+    auto dates = [&](Books::Book book, const char* column) {
+        rpt::Report report;
+        Books(data).fill(report, book, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+        const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
+        QStringList out;
+        for (const QVariantList& r : rows->rows)
+            out << r[rows->column(QLatin1String(column))].toString().left(10);
+        return out;
+    };
+    const QStringList oldestFirst{"2025-04-03", "2025-05-20", "2025-06-01"};
+    EXPECT_EQ(dates(Books::Book::Revenue, "InvoiceDate"), oldestFirst);
+    EXPECT_EQ(dates(Books::Book::Received, "PurchaseDate"), oldestFirst);
+
+    // Costs of reasons 1 to 7 only: paying for goods or a supplier's debt is not a cost.
+    for (const auto& [reason, amount] : {std::pair{2, 300000}, std::pair{8, 5000000}, std::pair{9, 700000}, std::pair{7, 50000}})
+        data.exec(QStringLiteral("insert into TblChi (SOCT, NgayCT, ID_ThuChi, Tien_TT, ID_PTTT) values ('CHI', :D, :R, :T, 1)"),
+                  {QDate(2025, 5, 9), reason, amount});
+    rpt::Report report;
+    Books(data).fill(report, Books::Book::Costs, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+    const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
+    ASSERT_EQ(rows->rows.size(), 2);
+    for (const QVariantList& r : rows->rows) {
+        double costs = 0;
+        for (int i = 1; i <= 7; ++i)
+            costs += r[rows->column(QStringLiteral("CP%1").arg(i))].toDouble();
+        EXPECT_DOUBLE_EQ(r[rows->column(QStringLiteral("Tien_TT"))].toDouble(), costs);  // "Tổng số tiền" = its cost columns
+    }
+}

@@ -208,6 +208,14 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
     report.addDataset(QStringLiteral("frxSoQuy"), ledger);
 }
 
+QString Books::oldFormNote(const ReportPeriod& period)
+{
+    if (period.year < 2026)
+        return {};
+    return QStringLiteral("Từ năm 2026 tờ khai 01/CNKD theo mẫu mới; mẫu này theo Thông tư 40/2021/TT-BTC, chỉ dùng cho các kỳ "
+                          "trước năm 2026. Hãy kiểm tra lại mẫu với cơ quan thuế trước khi nộp.");
+}
+
 void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& v,
                          const CostValues& c)
 {
@@ -221,6 +229,7 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     report.setVariable(QStringLiteral("TUTHANG"), quarter ? QString::number(period.first().month()) : QStringLiteral("..."));
     report.setVariable(QStringLiteral("DENTHANG"), quarter ? QString::number(period.last().month()) : QStringLiteral("..."));
     report.setVariable(QStringLiteral("KYNAM"), period.kind() == QLatin1String("NAM") ? QString::number(period.year) : QStringLiteral("....."));
+    report.setVariable(QStringLiteral("GHICHU_MAU"), oldFormNote(period));
     report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? QStringLiteral("☒") : QStringLiteral("☐"));
     for (const QString& code : indicatorCodes())
         report.setVariable(code, QStringLiteral("[%1]").arg(code));

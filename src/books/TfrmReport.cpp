@@ -190,6 +190,8 @@ void TfrmReport::exportXml()
         return;
     }
     const ReportPeriod quarter = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text()).asQuarter();
+    if (!confirmOldForm(quarter))
+        return;
     showPeriod(quarter);
     DeclarationXml declaration(data_);
     declaration.checkRequired();
@@ -203,6 +205,12 @@ void TfrmReport::exportXml()
     prompt_.info(QStringLiteral("Đã xuất báo thuế sang dạng XML (tên file : %1) đến thư mục bạn chọn - Bạn lấy file XML này để cập nhật vào "
                                 "phần mềm HTKT và kiểm tra lại thông tin chính xác trước khi in để báo cáo thuế hoặc gửi file xml khi báo cáo thuế online")
                      .arg(DeclarationXml::fileName(quarter)));
+}
+
+bool TfrmReport::confirmOldForm(const ReportPeriod& period)
+{
+    const QString note = Books::oldFormNote(period);
+    return note.isEmpty() || prompt_.confirm(note + QStringLiteral("\nBạn vẫn muốn dùng mẫu này ?"), QStringLiteral("Mẫu tờ khai"));
 }
 
 void TfrmReport::btPrintClick()
@@ -242,6 +250,8 @@ void TfrmReport::btPrintClick()
                 return;
             choice.partnerId = *id;
         }
+        if (Books::isDeclaration(book) && !confirmOldForm(period))
+            return;
         rpt::Report report;
         const ReportPeriod printed = Books(data_).fill(report, book, choice);
         if (printed.index != period.index || printed.year != period.year)

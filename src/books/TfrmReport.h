@@ -53,6 +53,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Yes unless the period is from 2026 on and the user says No to the old form.
+    bool confirmOldForm(const ReportPeriod& period);
     void LoadKho();
     void showPeriod(const ReportPeriod& p);
     void exportXml();

@@ -40,6 +40,14 @@ struct Command {
     bool writes = true;
 };
 
+// The error stream of the command that runs: a warning goes there and the command goes on.
+QTextStream* warnings = nullptr;
+void cliWarning(const QString& text)
+{
+    if (warnings)
+        *warnings << "Cảnh báo: " << text << "\n";
+}
+
 int needInt(const QString& text, const QString& what, int lo, int hi)
 {
     const auto v = fmt::parseInt(text);
@@ -280,6 +288,9 @@ const std::map<QString, Command>& commands()
                   choice.warehouse = parties::warehouses(data).value(0).second;
               if (*book == Books::Book::Bank && account.isEmpty())
                   throw Refusal(QStringLiteral("Sổ tiền gửi ngân hàng cần --account SỐ_TK."));
+              if (Books::isDeclaration(*book))
+                  if (const QString note = Books::oldFormNote(period); !note.isEmpty())
+                      cliWarning(note);
               rpt::Report report;
               const ReportPeriod printed = Books(data).fill(report, *book, choice);
               const auto rendered = report.render();
@@ -293,6 +304,8 @@ const std::map<QString, Command>& commands()
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--out")});
               const ReportPeriod period = periodOf(o);
+              if (const QString note = Books::oldFormNote(period.asQuarter()); !note.isEmpty())
+                  cliWarning(note);
               Tdata data(QStringLiteral("cli"));
               const QString file = DeclarationXml(openData(data, db)).write(period, o.value(QStringLiteral("--out")));
               out << "Đã xuất: " << QDir::toNativeSeparators(file) << "\n";
@@ -444,6 +457,7 @@ int Cli::run(QStringList args)
         DatabaseLock lock(db);
         if (c.writes && !lock.acquire())
             throw Refusal(lock.heldMessage());
+        warnings = &err_;
         const int rc = c.run(rest, db, out_);
         out_.flush();
         return rc;

@@ -112,6 +112,27 @@ private slots:
         w.radio(Books::Book::Stock)->setChecked(true);
         w.btPrintClick();
         QCOMPARE(prompt.errors.last(), QStringLiteral("Chưa khai báo kho hàng!"));
+
+        // The declaration of a period from 2026 on: the old form only when the user says so,
+        // and then with its note above the title.
+        last.reset();
+        prompt.clear();
+        w.eNam()->setText(QStringLiteral("2026"));
+        w.cboQuy()->setCurrentIndex(12);  // "Quý 1"
+        w.radio(Books::Book::Declaration)->setChecked(true);
+        prompt.answers = {false};
+        w.btPrintClick();
+        QVERIFY(!last);
+        QVERIFY(prompt.questions.value(0).startsWith(QStringLiteral("Từ năm 2026 tờ khai 01/CNKD theo mẫu mới")));
+        prompt.answers = {true};
+        w.btPrintClick();
+        QVERIFY(last);
+        QVERIFY(last->variable(QStringLiteral("GHICHU_MAU"))->startsWith(QStringLiteral("Từ năm 2026")));
+        prompt.clear();
+        w.eNam()->setText(QStringLiteral("2025"));
+        w.btPrintClick();  // before 2026: no question, no note
+        QVERIFY(prompt.questions.isEmpty());
+        QVERIFY(last->variable(QStringLiteral("GHICHU_MAU"))->isEmpty());
     }
 
     void xmlExport()

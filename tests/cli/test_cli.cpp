@@ -295,6 +295,27 @@ TEST(Cli, PrintsStoredReceiptsAndIssues)
     }
 }
 
+TEST(Cli, TheOldDeclarationFormForAPeriodFrom2026IsAWarning)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    QTemporaryDir dir;
+    for (const char* year : {"2025", "2026"}) {
+        const QList<QStringList> commands{
+            {QStringLiteral("report"), QStringLiteral("declaration"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"),
+             QLatin1String(year), QStringLiteral("--out"), dir.filePath(QStringLiteral("tk.pdf"))},
+            {QStringLiteral("export-xml"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"), QLatin1String(year),
+             QStringLiteral("--out"), dir.path()}};
+        for (const QStringList& c : commands) {
+            const CliRun r = cli(QStringList{QStringLiteral("--db"), db.path()} + c);
+            EXPECT_EQ(r.code, 0) << r.err.toStdString();
+            EXPECT_EQ(r.err.contains(QStringLiteral("Cảnh báo: Từ năm 2026 tờ khai 01/CNKD theo mẫu mới")), qstrcmp(year, "2026") == 0)
+                << c.join(u' ').toStdString();
+        }
+    }
+}
+
 TEST(Cli, MigrateUpgradesAnOlderFileOnce)
 {
     QTemporaryDir dir;

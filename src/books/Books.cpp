@@ -228,6 +228,9 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     report.setVariable(QStringLiteral("NAM"), quarter ? QString::number(period.year) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("TUTHANG"), quarter ? QString::number(period.first().month()) : QStringLiteral("..."));
     report.setVariable(QStringLiteral("DENTHANG"), quarter ? QString::number(period.last().month()) : QStringLiteral("..."));
+    const bool month = period.kind() == QLatin1String("THANG");
+    report.setVariable(QStringLiteral("THANG"), month ? QString::number(period.month()) : QStringLiteral("..."));
+    report.setVariable(QStringLiteral("THANGNAM"), month ? QString::number(period.year) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("KYNAM"), period.kind() == QLatin1String("NAM") ? QString::number(period.year) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("GHICHU_MAU"), oldFormNote(period));
     report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? QStringLiteral("☒") : QStringLiteral("☐"));

@@ -239,15 +239,22 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
                 {"THUE_TNCN", "50000"}, {"DT_GTGT_2", "0"}, {"01b", "[01b]"}};
     for (const auto& v : vars)
         EXPECT_EQ(declaration.variable(QLatin1String(v.name)), QString::fromUtf8(v.value)) << v.name;
-    EXPECT_TRUE(declaration.render()->body().toPlainText().contains(
-        QStringLiteral("[01b] Quý 2 năm 2025 (Từ tháng 4/2025 Đến tháng 6/2025)")));
+    // The period line of the official form: a quarter under [01c]; the declaring method ticked.
+    const QString text = declaration.render()->body().toPlainText();
+    for (const char* printedText : {"[01a] Năm .....", "[01b] Tháng ... năm .....", "[01c] Quý 2 năm 2025 (Từ tháng 4/2025 đến tháng 6/2025)",
+                                    "[01d] Lần phát sinh", "☒ HKD, CNKD nộp thuế theo phương pháp kê khai",
+                                    "☐ HKD, CNKD nộp thuế theo phương pháp khoán"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(printedText))) << printedText;
+    EXPECT_FALSE(text.contains(QStringLiteral("[01b] Quý")));
 
     // A quarter without any movement: no product line, every cost 0.
     rpt::Report appendix;
     Books(data).fill(appendix, Books::Book::Appendix, {ReportPeriod(14, 2025), {}, 1, {}, {}, 0});
     EXPECT_TRUE(appendix.dataset(QStringLiteral("frxDB"))->rows.isEmpty());
     EXPECT_EQ(appendix.variable(QStringLiteral("CP31")), QStringLiteral("0"));
-    EXPECT_NO_THROW(appendix.render());
+    const QString appendixText = appendix.render()->body().toPlainText();
+    for (const char* printedText : {"[01c] Quý 3 năm 2025", "[02] Lần đầu: ☒", "(Kèm theo Tờ khai 01/CNKD"})
+        EXPECT_TRUE(appendixText.contains(QString::fromUtf8(printedText))) << printedText;
 }
 
 TEST(Books, BooksRunOldestFirstAndTheCostBookHoldsOnlyCosts)

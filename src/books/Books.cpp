@@ -60,7 +60,7 @@ int Books::warehouseId(const Choice& choice)
     throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(choice.warehouse.trimmed()));
 }
 
-ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today)
+ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
 {
     ReportPeriod period = byQuarter(book) ? choice.period.asQuarter() : choice.period;
     if (book == Book::DebtCustomers || book == Book::DebtSuppliers) {
@@ -113,7 +113,7 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice, c
         data_.exec(QStringLiteral("Delete from TblTonKho"));
         if (choice.warehouse.trimmed().isEmpty())
             throw Refusal(QStringLiteral("Chưa khai báo kho hàng!"));
-        period = ReportTables(data_).CapNhatTonkho(warehouseId(choice), choice.warehouse, today);
+        period = ReportTables(data_).CapNhatTonkho(warehouseId(choice), choice.warehouse, period);
         Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName"),
                               {warehouseId(choice)});
         report.addDataset(QStringLiteral("frxDB"), q);

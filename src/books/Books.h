@@ -38,9 +38,10 @@ public:
     static std::optional<Book> byName(const QString& name);
     // The books kept by quarter turn a month into its quarter.
     static bool byQuarter(Book b) { return b >= Book::Cash && b != Book::Stock && b != Book::Customers && b != Book::Suppliers; }
-    // Fills the report; returns the period it printed (the stock view moves to the
-    // current quarter). Refusal when an opening balance or a warehouse is missing.
-    ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice, const QDate& today = QDate::currentDate());
+    // Fills the report; returns the period it printed (the books kept by quarter, and the
+    // stock view, turn a month into its quarter). Refusal when an opening balance or a
+    // warehouse is missing, or for a stock view of a whole year.
+    ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice);
     // The variables every template of the window may name: d1, d2, N, K, QUY, NAM, KYNAM, DITHUE,
     // TUTHANG, DENTHANG, the indicator codes and the declaration and cost values.
     void setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& values = {},

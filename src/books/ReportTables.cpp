@@ -105,9 +105,11 @@ void ReportTables::CapNhatXNTTrongKy(const ReportPeriod& quarter)
     t.commit();
 }
 
-ReportPeriod ReportTables::CapNhatTonkho(int kho, const QString& warehouse, const QDate& today)
+ReportPeriod ReportTables::CapNhatTonkho(int kho, const QString& warehouse, const ReportPeriod& period)
 {
-    const ReportPeriod quarter{ReportPeriod::firstQuarter + Tdata::ThangRaQui(today.month()) - 1, today.year()};
+    if (period.kind() == QLatin1String("NAM"))
+        throw Refusal(QStringLiteral("Tồn kho xem theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."));
+    const ReportPeriod quarter = period.asQuarter();
     Transaction t(data_);
     data_.exec(QStringLiteral("delete from TblTonKho"));
     const QString rows = movements(QStringLiteral("and ID_Kho = :K1"), QStringLiteral("and h.ID_Kho = :K2"), QStringLiteral("and i.ID_Kho = :K3"));

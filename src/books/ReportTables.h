@@ -37,7 +37,8 @@ public:
     // Refusal for the whole year, which has no appendix.
     void CapNhatXNTTrongKy(const ReportPeriod& quarter);
     // TblTonKho: the stock of one warehouse over the current quarter; returns that quarter.
-    ReportPeriod CapNhatTonkho(int khoId, const QString& warehouse, const QDate& today = QDate::currentDate());
+    // The quarter of the chosen period (a month stands for its quarter); Refusal for a year.
+    ReportPeriod CapNhatTonkho(int khoId, const QString& warehouse, const ReportPeriod& period);
     // The appendix rows of a quarter, by product name, as the form and the XML list them.
     Query appendixRows(const ReportPeriod& quarter);
     DeclarationValues GanGTriVaoBien(const ReportPeriod& period);

@@ -129,9 +129,11 @@ TEST(ReportTables, AppendixAndStockView)
     EXPECT_DOUBLE_EQ(a.value(QStringLiteral("Tien_TonKy")).toDouble(), 172500);
     EXPECT_FALSE(a.next());
 
-    // The stock view of one warehouse, always over the current quarter.
-    const ReportPeriod shown = t.CapNhatTonkho(data.TenKhoRaID_KHO(QStringLiteral("Kho B")), QStringLiteral("Kho B"), QDate(2026, 5, 20));
-    EXPECT_EQ(shown.index, 13);
+    // The stock view of one warehouse over the quarter of the chosen period, never another;
+    // a whole year is refused rather than shown as some quarter.
+    EXPECT_FALSE(refusalOf([&] { t.CapNhatTonkho(1, QStringLiteral("Kho chính"), ReportPeriod(16, 2026)); }).isEmpty());
+    const ReportPeriod shown = t.CapNhatTonkho(data.TenKhoRaID_KHO(QStringLiteral("Kho B")), QStringLiteral("Kho B"), ReportPeriod(4, 2026));
+    EXPECT_EQ(shown.index, 13);  // May is shown as its quarter
     Query s = data.query(QStringLiteral("select * from TblTonKho"));
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.value(QStringLiteral("TenKHO")).toString(), QStringLiteral("Kho B"));

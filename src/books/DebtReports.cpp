@@ -33,20 +33,20 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& ch
     if (one)
         byParty << id;
 
-    r.opening = data.scalar(QStringLiteral("select total(NoBD) from %1\nwhere  Quy = :Q and Nam = :N%2").arg(QLatin1String(s.openingTable), party),
+    // All customers: what the closing carries, so the report's closing debt is the sum of
+    // the debts carried into the next quarter. A walk-in sale (no customer) is no receivable;
+    // a receipt from a customer counts whether or not they bought this quarter.
+    const QString known = !one && &s == &customerSide ? QStringLiteral(" and (CustomerID in (select CustomerID from TblCustomer))") : QString();
+    r.opening = data.scalar(QStringLiteral("select total(NoBD) from %1\nwhere  Quy = :Q and Nam = :N%2%3")
+                                .arg(QLatin1String(s.openingTable), party, known),
                             QVariantList{quy, p.year} + byParty)
                     .toDouble();
-    const QString docWhere = QStringLiteral("where (%1 between :d1 and :d2)%2").arg(QLatin1String(s.docDate), party);
+    const QString docWhere = QStringLiteral("where (%1 between :d1 and :d2)%2%3").arg(QLatin1String(s.docDate), party, known);
     const QVariantList docParams = QVariantList{p.d1(), p.d2()} + byParty;
     r.raised = data.scalar(QStringLiteral("select total(%1) from %2 ").arg(QLatin1String(s.docAmount), QLatin1String(s.docTable)) + docWhere, docParams)
                    .toDouble();
-    // All customers: only receipts of customers who bought in the period count.
-    QString moneyWhere = QStringLiteral("where (NgayCT between :d1 and :d2)%1%2").arg(party, QLatin1String(s.moneyFilter));
-    QVariantList moneyParams = QVariantList{p.d1(), p.d2()} + byParty;
-    if (!one && &s == &customerSide) {
-        moneyWhere += QStringLiteral(" and (CustomerID in (select CustomerID from TblDelivery where InvoiceDate between :d3 and :d4))");
-        moneyParams << p.d1() << p.d2();
-    }
+    const QString moneyWhere = QStringLiteral("where (NgayCT between :d1 and :d2)%1%2%3").arg(party, QLatin1String(s.moneyFilter), known);
+    const QVariantList moneyParams = QVariantList{p.d1(), p.d2()} + byParty;
     r.lowered = data.scalar(QStringLiteral("select total(Tien_TT) from %1 ").arg(QLatin1String(s.moneyTable)) + moneyWhere, moneyParams).toDouble();
     r.closing = r.opening + r.raised - r.lowered;
 

@@ -208,18 +208,22 @@ TEST(DebtReports, CustomersAgreeWithTheClosing)
     fixture::delivery(data, QStringLiteral("Lan"), 1, 0, QDate(2025, 2, 1), 1, 600000, 1);
     fixture::voucher(data, true, QDateTime(QDate(2025, 2, 5), QTime(9, 0)), 250000, 1);
     fixture::voucher(data, true, QDateTime(QDate(2025, 2, 6), QTime(9, 0)), 100000, 2);  // Hoa bought nothing this quarter
+    fixture::delivery(data, QStringLiteral("Khách lẻ"), 1, 0, QDate(2025, 2, 7), 1, 90000);  // a walk-in cash sale
 
     rpt::Report report;
     const DebtReports::Result all = DebtReports(data).customers(report, ReportPeriod(12, 2025), 0);
     EXPECT_DOUBLE_EQ(all.opening, 1400000);  // the inactive customer's opening debt counts
-    EXPECT_DOUBLE_EQ(all.lowered, 250000);   // Hoa's receipt neither listed nor subtracted
-    EXPECT_EQ(report.dataset(QStringLiteral("frxThu"))->rows.size(), 1);
+    EXPECT_DOUBLE_EQ(all.raised, 600000);    // the walk-in sale is no receivable
+    EXPECT_DOUBLE_EQ(all.lowered, 350000);   // Hoa's receipt counts though she bought nothing
+    EXPECT_EQ(report.dataset(QStringLiteral("frxThu"))->rows.size(), 2);
 
     const DebtReports::Result lan = DebtReports(data).customers(report, ReportPeriod(12, 2025), 1);
     EXPECT_DOUBLE_EQ(lan.closing, 1350000);
     KhoaSo(data).close(1, 2025);
     EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025")).toDouble(),
                      lan.closing);
+    // The report's closing debt is what the closing carried, all customers together.
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = 2 and Nam = 2025")).toDouble(), all.closing);
 }
 
 TEST(Books, DeclarationAndAppendixOfTheQuarter)

@@ -233,6 +233,15 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     report.setVariable(QStringLiteral("THANGNAM"), month ? QString::number(period.year) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("KYNAM"), period.kind() == QLatin1String("NAM") ? QString::number(period.year) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("GHICHU_MAU"), oldFormNote(period));
+    // The tax agent of the settings, or the form's dotted lines when there is none.
+    const QSqlRecord s = data_.settings();
+    auto orDots = [&](const char* field, const char* dots) {
+        const QString v = s.value(QLatin1String(field)).toString().trimmed();
+        return v.isEmpty() ? QString::fromLatin1(dots) : v;
+    };
+    report.setVariable(QStringLiteral("TENDLT"), orDots("TenDLThue", "................................"));
+    report.setVariable(QStringLiteral("MSTDLT"), orDots("MSTDLTHUE", "...................."));
+    report.setVariable(QStringLiteral("HDDLT"), orDots("SoHDDLT", "Số: ............ Ngày: ..../..../........"));
     report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? QStringLiteral("☒") : QStringLiteral("☐"));
     for (const QString& code : indicatorCodes())
         report.setVariable(code, QStringLiteral("[%1]").arg(code));

@@ -138,6 +138,16 @@ void writeGeneral(Tree& x, const QSqlRecord& s, const ReportPeriod& q, const QDa
     x.el("faxNNT", f("FaxNumber"));
     x.el("emailNNT", f("Email"));
     x.close();  // NNT
+    // The tax agent, when the settings name one.
+    if (!f("TenDLThue").trimmed().isEmpty()) {
+        x.open("DLyThue");
+        x.el("mstDLyThue", f("MSTDLTHUE"));
+        x.el("tenDLyThue", f("TenDLThue"));
+        x.empty({"dchiDLyThue", "tenHuyenDLyThue", "tenTinhDLyThue", "dthoaiDLyThue", "faxDLyThue", "emailDLyThue"});
+        x.el("soHDongDLyThue", f("SoHDDLT"));
+        x.nil("ngayKyHDDLyThue");
+        x.close();
+    }
     x.close();  // TTinTKhaiThue
     x.close();  // TTinChung
 }

@@ -181,9 +181,16 @@ TEST(DeclarationXml, QuarterOfAMonth)
         EXPECT_EQ(at(again, costs + QStringLiteral("ct31")), QStringLiteral("7000"));
     }
 
-    data.exec(QStringLiteral("update TblSettings set ThueMB = 0"));
+    EXPECT_TRUE(children(all, main + QStringLiteral("TTinChung/TTinTKhaiThue")).indexOf(QStringLiteral("DLyThue")) < 0);  // no agent
+
+    data.exec(QStringLiteral("update TblSettings set ThueMB = 0, TenDLThue = 'Đại lý thuế Minh Long', MSTDLTHUE = '3300111222', "
+                             "SoHDDLT = '12/HĐ-2025'"));
     data.reloadSettings();
-    EXPECT_EQ(at(elements(DeclarationXml(data).build(may)), QStringLiteral("ct09a")), QStringLiteral("false"));
+    const QList<Element> withAgent = elements(DeclarationXml(data).build(may));
+    EXPECT_EQ(at(withAgent, QStringLiteral("ct09a")), QStringLiteral("false"));
+    EXPECT_EQ(at(withAgent, QStringLiteral("DLyThue/tenDLyThue")), QStringLiteral("Đại lý thuế Minh Long"));
+    EXPECT_EQ(at(withAgent, QStringLiteral("DLyThue/mstDLyThue")), QStringLiteral("3300111222"));
+    EXPECT_EQ(at(withAgent, QStringLiteral("DLyThue/soHDongDLyThue")), QStringLiteral("12/HĐ-2025"));
 }
 
 TEST(DeclarationXml, QuarterWithoutMovements)

@@ -237,7 +237,7 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     const QSqlRecord s = data_.settings();
     auto orDots = [&](const char* field, const char* dots) {
         const QString v = s.value(QLatin1String(field)).toString().trimmed();
-        return v.isEmpty() ? QString::fromLatin1(dots) : v;
+        return v.isEmpty() ? QString::fromUtf8(dots) : v;
     };
     report.setVariable(QStringLiteral("TENDLT"), orDots("TenDLThue", "................................"));
     report.setVariable(QStringLiteral("MSTDLT"), orDots("MSTDLTHUE", "...................."));

@@ -8,6 +8,7 @@
 #include "ReportTables.h"
 #include "TestDb.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(ReportPeriod, DaysOfEachChoice)
@@ -249,9 +250,13 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
     const QString text = declaration.render()->body().toPlainText();
     for (const char* printedText : {"[01a] Năm .....", "[01b] Tháng ... năm .....", "[01c] Quý 2 năm 2025 (Từ tháng 4/2025 đến tháng 6/2025)",
                                     "[01d] Lần phát sinh", "☒ HKD, CNKD nộp thuế theo phương pháp kê khai",
-                                    "☐ HKD, CNKD nộp thuế theo phương pháp khoán"})
+                                    "☐ HKD, CNKD nộp thuế theo phương pháp khoán", "[21] Hợp đồng đại lý thuế: Số: ............ Ngày:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(printedText))) << printedText;
     EXPECT_FALSE(text.contains(QStringLiteral("[01b] Quý")));
+    // Section C: a "Tổng cộng" under its own code for each group, and no uncoded total after them.
+    const QString sectionC = text.mid(text.indexOf(QStringLiteral("C. KÊ KHAI THUẾ/PHÍ")));
+    EXPECT_EQ(sectionC.count(QRegularExpression(QStringLiteral("Tổng cộng\\s+\\[3[456]\\]"))), 3);
+    EXPECT_EQ(sectionC.left(sectionC.indexOf(QStringLiteral("Tôi cam đoan"))).count(QStringLiteral("Tổng cộng")), 3);
 
     // A quarter without any movement: no product line, every cost 0.
     rpt::Report appendix;

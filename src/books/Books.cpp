@@ -163,8 +163,8 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
 
 void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank, const Choice& choice)
 {
-    // "Cả năm" has no quarter and so no opening row: the message below says so.
-    const int quy = period.kind() == QLatin1String("NAM") ? 5 : period.quarter();
+    // A year's book opens with the first quarter's balance.
+    const int quy = period.kind() == QLatin1String("NAM") ? 1 : period.quarter();
     const QString account = bank ? QStringLiteral(" and (SoTK = :STK) and (TenNH = :TNH)") : QString();
     // An account given by its number alone takes the bank of the catalogue.
     const QString tenNH = bank && choice.tenNH.isEmpty()
@@ -195,14 +195,18 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
     report.addDataset(QStringLiteral("frxThu"), receipts);
     Query payments = data_.query(QStringLiteral("select * from TblChi ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
     report.addDataset(QStringLiteral("frxChi"), payments);
-    // The book itself: receipts and payments in date order with the running balance.
-    Query ledger = data_.query(QStringLiteral("select m.*, :B + sum(m.Thu - m.Chi) over (order by m.NgayCT, m.kind, m.SOCT "
-                                              "rows unbounded preceding) as Ton from (\n"
-                                              "  select NgayCT, SOCT as SoThu, null as SoChi, SOCT, Lydo || coalesce(' - ' || nullif(CustomerName, ''), '') as DienGiai, Tien_TT as Thu, "
-                                              "0 as Chi, 0 as kind from TblThu %1\n"
+    // The book itself: the opening balance as its first row, then receipts and payments in
+    // date order with the running balance (the document's date is also its date of entry).
+    Query ledger = data_.query(QStringLiteral("select m.*, m.NgayCT as NgayChungTu, :B + sum(m.Thu - m.Chi) over (order by m.kind >= 0, "
+                                              "m.NgayCT, m.kind, m.SOCT rows unbounded preceding) as Ton from (\n"
+                                              "  select null as NgayCT, null as SoThu, null as SoChi, null as SOCT, 'Số dư đầu kỳ' as DienGiai, 0 as Thu, "
+                                              "0 as Chi, -1 as kind\n"
+                                              "  union all\n"
+                                              "  select NgayCT, SOCT, null, SOCT, Lydo || coalesce(' - ' || nullif(CustomerName, ''), ''), Tien_TT, "
+                                              "0, 0 from TblThu %1\n"
                                               "  union all\n"
                                               "  select NgayCT, null, SOCT, SOCT, Lydo || coalesce(' - ' || nullif(SupplierName, ''), ''), 0, Tien_TT, 1 from TblChi %1) m\n"
-                                              "order by m.NgayCT, m.kind, m.SOCT")
+                                              "order by m.kind >= 0, m.NgayCT, m.kind, m.SOCT")
                                    .arg(where),
                                QVariantList{first.value(QStringLiteral("SoDuBD"))} + range + range);
     report.addDataset(QStringLiteral("frxSoQuy"), ledger);

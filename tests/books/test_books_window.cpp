@@ -60,7 +60,7 @@ private slots:
         w.btPrintClick();
         QVERIFY(prompt.errors.isEmpty());
         QCOMPARE(w.cboQuy()->currentText(), QStringLiteral("Quý 1"));
-        QCOMPARE(last->dataset(QStringLiteral("frxSoQuy"))->rows.size(), 2);
+        QCOMPARE(last->dataset(QStringLiteral("frxSoQuy"))->rows.size(), 3);  // the opening balance, then the two vouchers
         QCOMPARE(data.scalar(QStringLiteral("select SoDuCK_Temp from TblTienMatBD")).toDouble(), 1250000.0);
 
         // The bank book asks for its account; no account, no print.

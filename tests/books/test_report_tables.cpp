@@ -160,8 +160,22 @@ TEST(Books, BankBookOfTheChosenAccountAndNoYearAppendix)
     const ReportPeriod printed = Books(data).fill(report, Books::Book::Bank, choice);
     EXPECT_EQ(printed.index, 13);  // May is printed as its quarter
     const rpt::Dataset* ledger = report.dataset(QStringLiteral("frxSoQuy"));
-    ASSERT_EQ(ledger->rows.size(), 2);
+    ASSERT_EQ(ledger->rows.size(), 3);  // the opening balance is the first row
+    EXPECT_EQ(ledger->rows.first()[ledger->column(QStringLiteral("DienGiai"))].toString(), QStringLiteral("Số dư đầu kỳ"));
+    EXPECT_DOUBLE_EQ(ledger->rows.first()[ledger->column(QStringLiteral("Ton"))].toDouble(), 2000000);
     EXPECT_DOUBLE_EQ(ledger->rows.last()[ledger->column(QStringLiteral("Ton"))].toDouble(), 2300000);
+
+    // A year's book opens with the first quarter's balance (there is none here: refused by name).
+    EXPECT_TRUE(refusalOf([&] {
+                    rpt::Report year;
+                    Books(data).fill(year, Books::Book::Bank, {ReportPeriod(16, 2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")});
+                }).startsWith(QStringLiteral("Chưa thấy số dư ban đầu")));
+    data.exec(QStringLiteral("insert into TblTonTKNHBD (SoTK, TenNH, SoDuBD, Quy, Nam) values ('111', 'Vietcombank', 1500000, 1, 2025)"));
+    rpt::Report year;
+    Books(data).fill(year, Books::Book::Bank, {ReportPeriod(16, 2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")});
+    const rpt::Dataset* yearLedger = year.dataset(QStringLiteral("frxSoQuy"));
+    EXPECT_DOUBLE_EQ(yearLedger->rows.first()[yearLedger->column(QStringLiteral("Ton"))].toDouble(), 1500000);
+    EXPECT_DOUBLE_EQ(yearLedger->rows.last()[yearLedger->column(QStringLiteral("Ton"))].toDouble(), 1800000);
     EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select SoDuCK_Temp from TblTonTKNHBD")).toDouble(), 2300000);
     EXPECT_EQ(report.variable(QStringLiteral("quy")), QStringLiteral("2"));  // variables ignore case
 

@@ -264,7 +264,8 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
     const QString text = declaration.render()->body().toPlainText();
     for (const char* printedText : {"[01a] Năm .....", "[01b] Tháng ... năm .....", "[01c] Quý 2 năm 2025 (Từ tháng 4/2025 đến tháng 6/2025)",
                                     "[01d] Lần phát sinh", "☒ HKD, CNKD nộp thuế theo phương pháp kê khai",
-                                    "☐ HKD, CNKD nộp thuế theo phương pháp khoán", "[21] Hợp đồng đại lý thuế: Số: ............ Ngày:"})
+                                    "☐ HKD, CNKD nộp thuế theo phương pháp khoán", "[21] Hợp đồng đại lý thuế: Số: ............ Ngày:",
+                                    "[18a] Ngày sinh:", "[18g] Nơi đăng ký thường trú:", "[18k] Vốn kinh doanh:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(printedText))) << printedText;
     EXPECT_FALSE(text.contains(QStringLiteral("[01b] Quý")));
     // Section C: a "Tổng cộng" under its own code for each group, and no uncoded total after them.

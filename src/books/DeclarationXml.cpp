@@ -15,17 +15,9 @@
 
 namespace {
 
-// A number as the tax authority's viewer reads it: the short general form with "." before
-// decimals (it splits on "."; "2,5" shows as nothing), never an exponent.
-QString number(double v)
-{
-    if (!std::isfinite(v))
-        return QString();
-    QString s = QString::number(v, 'g', 15);
-    if (s.contains(u'e') || s.contains(u'E'))
-        s = QString::number(v, 'f', 0);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
-}
+// A number as the tax authority's viewer reads it: "." before decimals (it splits on ".";
+// "2,5" shows as nothing).
+QString number(double v) { return fmt::generalWithPoint(v); }
 
 // The yes/no elements the viewer tests as true/false.
 const char* flag(bool yes) { return yes ? "true" : "false"; }

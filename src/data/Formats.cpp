@@ -52,16 +52,17 @@ QString number(double v, int maxDecimals)
 
 QString amount(double v) { return number(roundHalfEven(v), 0); }
 
-QString general(double v)
+QString generalWithPoint(double v)
 {
     if (!std::isfinite(v))
         return QString();
     QString s = QString::number(v, 'g', 15);
     if (s.contains(u'e') || s.contains(u'E'))
         s = QString::number(v, 'f', 0);
-    s.replace(u'.', u',');
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
+
+QString general(double v) { return generalWithPoint(v).replace(u'.', u','); }
 
 std::optional<double> parseNumber(const QString& text)
 {

@@ -18,8 +18,10 @@ QString sqlRoundHalfEven(const QString& x);
 QString number(double v, int maxDecimals = 2);
 // Amounts: thousands separators, no decimals ("1.250.000").
 QString amount(double v);
-// Shortest general form for report values and the XML file: no grouping, "," decimals.
+// Shortest general form for report values: no grouping, "," decimals, never an exponent.
 QString general(double v);
+// The same with "." before decimals, as machines read it (the XML file for HTKK).
+QString generalWithPoint(double v);
 
 // "1.234.567,5", "1234,5", "-12" read as numbers; "1234.5" and "12a" do not.
 std::optional<double> parseNumber(const QString& text);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,4 +237,36 @@ TEST(DeclarationXml, WhereTheFileGoes)
         EXPECT_TRUE(e.text().contains(QStringLiteral("thư mục \"") + QDir::toNativeSeparators(missing))) << qPrintable(e.text());
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// The element paths the tax authority's 2.8.3 viewer reads for the appendix 01-2/BK-HĐKD
+// and for the header it shares with the declaration: each is in the exported file.
+TEST(DeclarationXml, EveryPathTheViewerReadsIsWritten)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    quarterWithEverything(data);
+    data.exec(QStringLiteral("update TblSettings set TenDLThue = 'Đại lý', MSTDLTHUE = '3300111222', SoHDDLT = '12/HĐ'"));
+    data.reloadSettings();
+    QSet<QString> written;
+    for (const Element& e : elements(DeclarationXml(data).build({4, 2025}, QDate(2026, 1, 15))))
+        written << e.path;
+    const QString info = QStringLiteral("HSoThueDTu/HSoKhaiThue/TTinChung/TTinTKhaiThue/");
+    const QString appendix = QStringLiteral("HSoThueDTu/HSoKhaiThue/PLuc/PLuc_01_2_BK_HDKD/");
+    QStringList read;
+    for (const char* p : {"TKhaiThue/tenTKhai", "TKhaiThue/loaiTKhai", "TKhaiThue/soLan", "TKhaiThue/KyKKhaiThue/kyKKhai",
+                          "TKhaiThue/KyKKhaiThue/kieuKy", "TKhaiThue/KyKKhaiThue/kyKKhaiTuNgay", "TKhaiThue/KyKKhaiThue/kyKKhaiDenNgay",
+                          "NNT/tenNNT", "NNT/mst", "NNT/dchiNNT", "NNT/tenHuyenNNT", "NNT/tenTinhNNT", "NNT/dthoaiNNT", "NNT/faxNNT",
+                          "NNT/emailNNT", "DLyThue/tenDLyThue", "DLyThue/mstDLyThue", "DLyThue/dchiDLyThue", "DLyThue/tenHuyenDLyThue",
+                          "DLyThue/tenTinhDLyThue", "DLyThue/dthoaiDLyThue", "DLyThue/faxDLyThue", "DLyThue/emailDLyThue",
+                          "DLyThue/soHDongDLyThue", "DLyThue/ngayKyHDDLyThue"})
+        read << info + QLatin1String(p);
+    for (int c = 6; c <= 15; ++c)
+        read << appendix + QStringLiteral("VlieuDcuSPHH/BKeVLDCSPHH/CTietHKDCNKD/ct%1").arg(c, 2, 10, QChar(u'0'));
+    for (int c = 16; c <= 23; ++c)
+        read << appendix + QStringLiteral("VlieuDcuSPHH/BKeVLDCSPHH/ct%1").arg(c);
+    for (int c = 24; c <= 31; ++c)
+        read << appendix + QStringLiteral("ChiPhiQL/ct%1").arg(c);
+    for (const QString& path : read)
+        EXPECT_TRUE(written.contains(path)) << qPrintable(path);
 }

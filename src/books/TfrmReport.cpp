@@ -1,5 +1,6 @@
 #include "TfrmReport.h"
 
+#include "Checks.h"
 #include "DeclarationXml.h"
 #include "DocumentParties.h"
 #include "Errors.h"
@@ -11,6 +12,7 @@
 #include "TfrmThamSoXML.h"
 #include "UiWidgets.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,8 +119,16 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     v->addWidget(makeHeader(QStringLiteral("Sổ sách báo cáo")));
     v->addLayout(top);
     v->addWidget(reports);
-    v->addWidget(btPrint, 0, Qt::AlignLeft);
+    auto* btCheck = new QPushButton(QStringLiteral("Kiểm tra số liệu"));
+    btCheck->setObjectName(QStringLiteral("btCheck"));
+    btCheck->setToolTip(QStringLiteral("Kiểm tra các số liệu của quý phải khớp nhau: sổ quỹ, công nợ, tồn kho, tờ khai và file XML"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btPrint);
+    buttons->addWidget(btCheck);
+    buttons->addStretch();
+    v->addLayout(buttons);
     v->addStretch();
+    connect(btCheck, &QPushButton::clicked, this, &TfrmReport::btCheckClick);
 
     connect(cboQuy_, &QComboBox::currentIndexChanged, this, &TfrmReport::eNamChange);
     connect(eNam_, &QLineEdit::textChanged, this, &TfrmReport::eNamChange);
@@ -211,6 +221,23 @@ bool TfrmReport::confirmOldForm(const ReportPeriod& period)
 {
     const QString note = Books::oldFormNote(period);
     return note.isEmpty() || prompt_.confirm(note + QStringLiteral("\nBạn vẫn muốn dùng mẫu này ?"), QStringLiteral("Mẫu tờ khai"));
+}
+
+void TfrmReport::btCheckClick()
+{
+    try {
+        const ReportPeriod period = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QList<Checks::Identity> all = Checks(data_).run(period);
+        QApplication::restoreOverrideCursor();
+        if (Checks::allHold(all))
+            prompt_.info(Checks::text(all));
+        else
+            prompt_.error(QStringLiteral("Có số liệu không khớp:\n") + Checks::text(all));
+    } catch (const HkdError& e) {
+        QApplication::restoreOverrideCursor();
+        prompt_.error(e.text());
+    }
 }
 
 void TfrmReport::btPrintClick()

@@ -47,6 +47,8 @@ public:
 
     void eNamChange();
     void btPrintClick();
+    // "Kiểm tra số liệu": the identities of the chosen quarter, in a message.
+    void btCheckClick();
     void btXMLClick();
 
 protected:

@@ -6,6 +6,7 @@
 #include "KhoaSo.h"
 #include "Payroll.h"
 #include "Books.h"
+#include "Checks.h"
 #include "DeclarationXml.h"
 #include "DeliveryDocument.h"
 #include "DocumentParties.h"
@@ -180,6 +181,18 @@ const std::map<QString, Command>& commands()
               createDatabase(db);
               out << "Đã tạo dữ liệu mới: " << QDir::toNativeSeparators(db) << "\n";
               return 0;
+          }}},
+        {QStringLiteral("check"),
+         {QStringLiteral("check --period quy-1…quy-4|thang-1…thang-12 --year NĂM"),
+          QStringLiteral("kiểm tra các số liệu phải khớp nhau của quý (sổ quỹ, công nợ, tồn kho, tờ khai, file XML); mã thoát 1 khi có chỗ lệch"),
+          4, 4,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year")});
+              const ReportPeriod period = periodOf(o);
+              Tdata data(QStringLiteral("cli"));
+              const QList<Checks::Identity> all = Checks(openData(data, db)).run(period);
+              out << Checks::text(all) << "\n";
+              return Checks::allHold(all) ? 0 : 1;
           }}},
         {QStringLiteral("migrate"),
          {QStringLiteral("migrate"), QStringLiteral("nâng tập tin dữ liệu của phiên bản cũ lên phiên bản của chương trình (giữ bản cũ trong data/Backup)"),

@@ -133,6 +133,12 @@ private slots:
         w.btPrintClick();  // before 2026: no question, no note
         QVERIFY(prompt.questions.isEmpty());
         QVERIFY(last->variable(QStringLiteral("GHICHU_MAU"))->isEmpty());
+
+        // "Kiểm tra số liệu" tells each identity of the quarter.
+        prompt.clear();
+        w.btCheckClick();
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+        QVERIFY(prompt.infos.value(0).contains(QStringLiteral("Tờ khai [32] = tổng các sổ doanh thu: đúng")));
     }
 
     void xmlExport()

@@ -2,6 +2,7 @@
 #include "Cli.h"
 #include "DatabaseLock.h"
 #include "Fixtures.h"
+#include "KhoaSo.h"
 #include "TestDb.h"
 
 #include <QDir>
@@ -330,4 +331,31 @@ TEST(Cli, MigrateUpgradesAnOlderFileOnce)
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Đã nâng dữ liệu từ phiên bản 0 lên 1. Bản cũ: "))) << r.out.toStdString();
     r = cli({QStringLiteral("--db"), db, QStringLiteral("migrate")});
     EXPECT_EQ(r.out, QStringLiteral("Dữ liệu đã ở phiên bản 1: không cần nâng cấp.\n"));
+}
+
+TEST(Cli, CheckTellsEachIdentityAndFailsOnADifference)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblTienMatBD (SoDuBD, Thang, Quy, Nam) values (1000000, 1, 1, 2025)"));
+    fixture::voucher(data, true, QDateTime(QDate(2025, 2, 1), QTime(8, 0)), 300000);
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    fixture::purchase(data, 0, 1, rice, QDate(2025, 1, 5), 10, 100000);
+    fixture::delivery(data, QStringLiteral("Lan"), 1, rice, QDate(2025, 2, 5), 4, 60000);
+    const QStringList args{QStringLiteral("--db"), db.path(), QStringLiteral("check"), QStringLiteral("--period"), QStringLiteral("quy-1"),
+                           QStringLiteral("--year"), QStringLiteral("2025")};
+    CliRun r = cli(args);  // not closed: the carried figures cannot be checked yet
+    EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("chưa kiểm tra được (quý 1/2025 chưa khóa sổ)")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Tờ khai [32] = tổng các sổ doanh thu: đúng")));
+    KhoaSo(data).close(1, 2025);
+    r = cli(args);
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
+    EXPECT_EQ(r.out.count(QStringLiteral(": đúng")), 6) << r.out.toStdString();
+    // A carried cash balance changed by hand no longer ties.
+    data.exec(QStringLiteral("update TblTienMatBD set SoDuBD = SoDuBD + 5000 where Quy = 2 and Nam = 2025"));
+    r = cli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Tiền mặt: số dư cuối quý = số dư đầu quý sau: lệch -5.000"))) << r.out.toStdString();
 }

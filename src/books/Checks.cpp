@@ -1,0 +1,123 @@
+#include "Checks.h"
+
+#include "DebtReports.h"
+#include "DeclarationXml.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Report.h"
+#include "ReportTables.h"
+#include "Tdata.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+// The text of the first element with this name in the XML file.
+double xmlValue(const QByteArray& xml, const QString& parent, const QString& name)
+{
+    QXmlStreamReader r(xml);
+    QString current;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        if (r.name() == parent)
+            current = parent;
+        else if (current == parent && r.name() == name)
+            return r.readElementText().toDouble();
+    }
+    return 0;
+}
+}  // namespace
+
+QList<Checks::Identity> Checks::run(const ReportPeriod& period)
+{
+    if (period.kind() == QLatin1String("NAM"))
+        throw Refusal(QStringLiteral("Kiểm tra số liệu theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."));
+    const ReportPeriod q = period.asQuarter();
+    const QuyKeTiep next = Tdata::QuyTiepTheo(q.quarter(), q.year);
+    const bool closed = data_.Check_Khoa(q.first().month(), q.year);
+    const QString notClosed = QStringLiteral("quý %1/%2 chưa khóa sổ").arg(q.quarter()).arg(q.year);
+    const QVariantList range{q.d1(), q.d2()};
+    QList<Identity> out;
+
+    // Cash and bank: opening + receipts - payments = the next quarter's opening.
+    for (const auto& [name, table, method] : {std::tuple{"Tiền mặt: số dư cuối quý = số dư đầu quý sau", "TblTienMatBD", 1},
+                                              std::tuple{"Tiền gửi ngân hàng: số dư cuối quý = số dư đầu quý sau", "TblTonTKNHBD", 2}}) {
+        Identity i{QString::fromUtf8(name)};
+        const QString t = QLatin1String(table);
+        i.left = data_.scalar(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), {q.quarter(), q.year}).toDouble() +
+                 data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range)
+                     .toDouble() -
+                 data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range)
+                     .toDouble();
+        i.right = data_.scalar(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), {next.Quy, next.Nam}).toDouble();
+        if (!closed)
+            i.skipped = notClosed;
+        out << i;
+    }
+
+    // Debts: the all-customers report's closing debt = the debts carried.
+    {
+        Identity i{QStringLiteral("Công nợ khách hàng: nợ cuối kỳ của báo cáo = nợ chuyển sang quý sau")};
+        rpt::Report report;
+        i.left = DebtReports(data_).customers(report, q, 0).closing;
+        i.right = data_.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = :Q and Nam = :N"), {next.Quy, next.Nam}).toDouble();
+        if (!closed)
+            i.skipped = notClosed;
+        out << i;
+    }
+
+    // The declaration and its appendix, computed as they print.
+    ReportTables tables(data_);
+    tables.TinhDTvaThue_Quy(q);
+    tables.CapNhatXNTTrongKy(q);
+    const DeclarationValues declared = tables.GanGTriVaoBien(q);
+    {
+        Identity i{QStringLiteral("Phụ lục [15] = giá trị hàng tồn chuyển sang quý sau")};
+        i.left = data_.scalar(QStringLiteral("select total(Tien_TonKy) from TblPhuLucXNT_KT01 where Quy = :Q and Nam = :N and LOAIBC = 'BCT'"),
+                              {q.quarter(), q.year})
+                     .toDouble();
+        i.right = data_.scalar(QStringLiteral("select total(GiatriBD) from TblTonHangBD where Quy = :Q and Nam = :N"), {next.Quy, next.Nam})
+                      .toDouble();
+        if (!closed)
+            i.skipped = notClosed;
+        out << i;
+    }
+    {
+        Identity i{QStringLiteral("Tờ khai [32] = tổng các sổ doanh thu")};
+        i.left = declared.DT_GTGT;
+        i.right = data_.scalar(QStringLiteral("select total(TongGT_XuatKho) from qryChiTietDoanhThu where (InvoiceDate between :d1 and :d2) "
+                                              "and GhiNhanDoanhThu = 1 and InvoiceType = 1 and ID_Kho in (select ID_Kho from TblDMKho) "
+                                              "and MaDMNN in (select MaDMNN from TblNganhNghe)"),
+                              range)
+                      .toDouble();
+        out << i;
+    }
+    {
+        Identity i{QStringLiteral("File XML [32] = tờ khai in")};
+        const QByteArray xml = DeclarationXml(data_).build(q);
+        i.left = xmlValue(xml, QStringLiteral("DoanhThuThueGTGT"), QStringLiteral("ct32")) +
+                 xmlValue(xml, QStringLiteral("SoThueGTGT"), QStringLiteral("ct32")) + xmlValue(xml, QStringLiteral("SoThueTNCN"), QStringLiteral("ct32"));
+        i.right = declared.DT_GTGT + declared.THUE_GTGT + declared.THUE_TNCN;
+        out << i;
+    }
+    return out;
+}
+
+QString Checks::text(const QList<Identity>& all)
+{
+    QStringList lines;
+    for (const Identity& i : all) {
+        const QString verdict = !i.skipped.isEmpty() ? QStringLiteral("chưa kiểm tra được (%1)").arg(i.skipped)
+                                : i.holds()          ? QStringLiteral("đúng")
+                                                     : QStringLiteral("lệch %1 (%2 và %3)")
+                                                  .arg(fmt::amount(i.left - i.right), fmt::amount(i.left), fmt::amount(i.right));
+        lines << QStringLiteral("%1: %2").arg(i.name, verdict);
+    }
+    return lines.join(u'\n');
+}
+
+bool Checks::allHold(const QList<Identity>& all)
+{
+    return std::all_of(all.cbegin(), all.cend(), [](const Identity& i) { return i.holds(); });
+}

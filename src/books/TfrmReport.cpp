@@ -121,6 +121,7 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     v->addWidget(reports);
     auto* btCheck = new QPushButton(QStringLiteral("Kiểm tra số liệu"));
     btCheck->setObjectName(QStringLiteral("btCheck"));
+    btCheck->setMinimumWidth(120);
     btCheck->setToolTip(QStringLiteral("Kiểm tra các số liệu của quý phải khớp nhau: sổ quỹ, công nợ, tồn kho, tờ khai và file XML"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btPrint);

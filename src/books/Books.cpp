@@ -53,10 +53,8 @@ int Books::warehouseId(const Choice& choice)
 {
     if (choice.warehouseId != 0)
         return choice.warehouseId;
-    Query q = data_.query(QStringLiteral("select ID_Kho, TenKho from TblDMKho order by ID_Kho"));
-    while (q.next())
-        if (q.value(1).toString().trimmed().compare(choice.warehouse.trimmed(), Qt::CaseInsensitive) == 0)
-            return q.value(0).toInt();
+    if (const int id = data_.TenKhoRaID_KHO(choice.warehouse))
+        return id;
     throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(choice.warehouse.trimmed()));
 }
 

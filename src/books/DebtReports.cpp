@@ -13,12 +13,15 @@ struct Side {
     const char* docTable, *docDate, *docAmount, *docDataset;
     const char* moneyTable, *moneyDataset, *moneyFilter;
     const char* nameVar, *addressVar, *closingVar, *templ;
+    // The report of all parties counts what the closing carries: rows of known parties only.
+    const char* allParties;
 };
 
 const Side customerSide{"TblNoBD", "TblCustomer", "CustomerID", "CustomerName", "TblDelivery", "InvoiceDate", "SubTotal", "frxDB_Xuat",
-                        "TblThu", "frxThu", "", "TENKH", "DIACHIKH", "NOKHRCK", "NoKhachHang"};
+                        "TblThu", "frxThu", "", "TENKH", "DIACHIKH", "NOKHRCK", "NoKhachHang",
+                        " and (CustomerID in (select CustomerID from TblCustomer))"};
 const Side supplierSide{"TblNoNccBD", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate", "TongGtNhapKho",
-                        "frxDB_Nhap", "TblChi", "frxChi", " and (LoaiChi = 1)", "TENNCC", "DIACHINCC", "NONCCRCK", "NoNhaCungCap"};
+                        "frxDB_Nhap", "TblChi", "frxChi", " and (LoaiChi = 1)", "TENNCC", "DIACHINCC", "NONCCRCK", "NoNhaCungCap", ""};
 
 DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& chosen, int id, const Side& s)
 {
@@ -36,7 +39,7 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& ch
     // All customers: what the closing carries, so the report's closing debt is the sum of
     // the debts carried into the next quarter. A walk-in sale (no customer) is no receivable;
     // a receipt from a customer counts whether or not they bought this quarter.
-    const QString known = !one && &s == &customerSide ? QStringLiteral(" and (CustomerID in (select CustomerID from TblCustomer))") : QString();
+    const QString known = one ? QString() : QLatin1String(s.allParties);
     r.opening = data.scalar(QStringLiteral("select total(NoBD) from %1\nwhere  Quy = :Q and Nam = :N%2%3")
                                 .arg(QLatin1String(s.openingTable), party, known),
                             QVariantList{quy, p.year} + byParty)

@@ -4,16 +4,16 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
-Catalogue::Catalogue(Tdata& data, CatalogueSpec spec) : data_(data), spec_(std::move(spec)) {}
+Catalogue::Catalogue(Tdata& data, CatalogueTable table) : data_(data), table_(std::move(table)) {}
 
 QString Catalogue::listSql() const
 {
-    return QStringLiteral("select * from %1 order by %2").arg(spec_.table, spec_.orderBy.isEmpty() ? spec_.key : spec_.orderBy);
+    return QStringLiteral("select * from %1 order by %2").arg(table_.table, table_.orderBy.isEmpty() ? table_.key : table_.orderBy);
 }
 
 QSqlRecord Catalogue::record(int id)
 {
-    Query q = data_.query(QStringLiteral("select * from %1 where %2 = :ID").arg(spec_.table, spec_.key), {id});
+    Query q = data_.query(QStringLiteral("select * from %1 where %2 = :ID").arg(table_.table, table_.key), {id});
     return q.next() ? q.record() : QSqlRecord();
 }
 
@@ -24,7 +24,7 @@ bool Catalogue::nameTaken(const QString& name, int exceptId)
     QString pattern = name.trimmed();
     pattern.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
     Query q = data_.query(QStringLiteral("select %1 from %2 where %1 like :N escape '\\' and %3 <> :ID")
-                              .arg(spec_.nameColumn, spec_.table, spec_.key),
+                              .arg(table_.nameColumn, table_.table, table_.key),
                           {pattern, exceptId});
     while (q.next())
         if (q.value(0).toString().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
@@ -39,18 +39,18 @@ int Catalogue::save(int id, QVariantMap values)
     Transaction t(data_);
     if (beforeSave)
         beforeSave(id, values);
-    if (!spec_.nameColumn.isEmpty() && values.contains(spec_.nameColumn)) {
-        const QString name = values.value(spec_.nameColumn).toString().trimmed();
-        values[spec_.nameColumn] = name;
-        if (name.isEmpty() && !spec_.emptyNameMessage.isEmpty())
-            throw Refusal(spec_.emptyNameMessage);
+    if (!table_.nameColumn.isEmpty() && values.contains(table_.nameColumn)) {
+        const QString name = values.value(table_.nameColumn).toString().trimmed();
+        values[table_.nameColumn] = name;
+        if (name.isEmpty() && !table_.emptyNameMessage.isEmpty())
+            throw Refusal(table_.emptyNameMessage);
         if (!name.isEmpty() && nameTaken(name, id))
-            throw Refusal(spec_.duplicateMessage);
+            throw Refusal(table_.duplicateMessage);
     }
     // The table's columns are read on first use: windows build their catalogues before
     // the database may be open.
     if (columns_.isEmpty()) {
-        Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {spec_.table});
+        Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {table_.table});
         while (q.next())
             columns_ << q.value(0).toString();
     }
@@ -58,8 +58,8 @@ int Catalogue::save(int id, QVariantMap values)
     QVariantList params;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         // Column names come from the windows' own field lists, checked against the table.
-        if (!columns_.contains(it.key()) || it.key() == spec_.key)
-            throw DataError(QStringLiteral("Bảng %1 không có cột \"%2\".").arg(spec_.table, it.key()));
+        if (!columns_.contains(it.key()) || it.key() == table_.key)
+            throw DataError(QStringLiteral("Bảng %1 không có cột \"%2\".").arg(table_.table, it.key()));
         names << it.key();
         params << it.value();
     }
@@ -68,9 +68,9 @@ int Catalogue::save(int id, QVariantMap values)
         for (int i = 0; i < names.size(); ++i)
             markers << QStringLiteral(":V");
         const QString sql = names.isEmpty()
-                                ? QStringLiteral("insert into %1 default values").arg(spec_.table)
+                                ? QStringLiteral("insert into %1 default values").arg(table_.table)
                                 : QStringLiteral("insert into %1 (%2) values (%3)")
-                                      .arg(spec_.table, names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
+                                      .arg(table_.table, names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
         const int newId = data_.query(sql, params).lastInsertId().toInt();
         t.commit();
         return newId;
@@ -80,7 +80,7 @@ int Catalogue::save(int id, QVariantMap values)
         for (const QString& n : names)
             sets << n + QStringLiteral(" = :V");
         params << id;
-        data_.exec(QStringLiteral("update %1 set %2 where %3 = :ID").arg(spec_.table, sets.join(QStringLiteral(", ")), spec_.key),
+        data_.exec(QStringLiteral("update %1 set %2 where %3 = :ID").arg(table_.table, sets.join(QStringLiteral(", ")), table_.key),
                    params);
     }
     t.commit();
@@ -94,7 +94,7 @@ void Catalogue::remove(int id)
         beforeDelete(id);
     if (deleteDependants)
         deleteDependants(id);
-    data_.exec(QStringLiteral("delete from %1 where %2 = :ID").arg(spec_.table, spec_.key), {id});
+    data_.exec(QStringLiteral("delete from %1 where %2 = :ID").arg(table_.table, table_.key), {id});
     t.commit();
 }
 

@@ -9,7 +9,7 @@
 
 class Tdata;
 
-struct CatalogueSpec {
+struct CatalogueTable {
     QString table;
     QString key;               // autonumber key column
     QString nameColumn;        // unique name, or empty
@@ -20,9 +20,9 @@ struct CatalogueSpec {
 
 class Catalogue {
 public:
-    Catalogue(Tdata& data, CatalogueSpec spec);
+    Catalogue(Tdata& data, CatalogueTable table);
 
-    const CatalogueSpec& spec() const { return spec_; }
+    const CatalogueTable& table() const { return table_; }
     Tdata& data() { return data_; }
     QString listSql() const;
     QSqlRecord record(int id);
@@ -41,7 +41,7 @@ public:
 
 private:
     Tdata& data_;
-    CatalogueSpec spec_;
+    CatalogueTable table_;
     QStringList columns_;
 };
 

@@ -97,7 +97,7 @@ void UiCatalogueEditor::reject()
 
 void UiCatalogueEditor::reload(int selectId)
 {
-    const CatalogueSpec& s = catalogue_.spec();
+    const CatalogueTable& s = catalogue_.table();
     QString sql = QStringLiteral("select * from ") + s.table;
     QVariantList params;
     if (filter_ && filter_->currentIndex() > 0) {
@@ -134,7 +134,7 @@ void UiCatalogueEditor::selectRow(int row)
 int UiCatalogueEditor::currentId() const
 {
     const int row = grid_->currentIndex().row();
-    return row < 0 ? 0 : model_->value(row, catalogue_.spec().key).toInt();
+    return row < 0 ? 0 : model_->value(row, catalogue_.table().key).toInt();
 }
 
 bool UiCatalogueEditor::isProtected() const

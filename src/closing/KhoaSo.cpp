@@ -21,6 +21,22 @@ Period period(int quy, int nam)
     return p;
 }
 
+// Every stock movement of the quarter by warehouse and product: opening stock, receipts,
+// issues. Its markers, in order: :Q :N :d1 :d2 :d1 :d2.
+QString quarterMovements()
+{
+    return QStringLiteral("      select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq\n"
+                          "        from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
+                          "      union all\n"
+                          "      select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0\n"
+                          "        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+                          "        where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
+                          "      union all\n"
+                          "      select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho\n"
+                          "        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+                          "        where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null\n");
+}
+
 }  // namespace
 
 int KhoaSo::parseYear(const QString& text)
@@ -78,21 +94,11 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
                    "    case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end as raw\n"
                    "  from (select k.ID_Kho, k.ProductID,\n"
                    "      total(k.dq) as dq, total(k.dv) as dv, total(k.nq) as nq, total(k.nv) as nv, total(k.xq) as xq\n"
-                   "    from (\n"
-                   "      select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq\n"
-                   "        from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
-                   "      union all\n"
-                   "      select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0\n"
-                   "        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
-                   "        where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
-                   "      union all\n"
-                   "      select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho\n"
-                   "        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                   "        where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null\n"
+                   "    from (\n%2"
                    "    ) k where k.ID_Kho <> 0\n"
                    "    group by k.ID_Kho, k.ProductID) g\n"
                    "  left join TblProduct p on p.ProductID = g.ProductID) u) v")
-                   .arg(fmt::sqlRoundHalfEven(QStringLiteral("u.raw"))),
+                   .arg(fmt::sqlRoundHalfEven(QStringLiteral("u.raw")), quarterMovements()),
                {p.q, p.n, p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     data_.exec(QStringLiteral("update   TblTonHangBD\nset Khoa = 1  \nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
     data_.exec(QStringLiteral("Delete from   TblTonHangBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
@@ -252,20 +258,12 @@ QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(int quy, int nam)
 {
     const Period p = period(quy, nam);
     // The quantities the closing would carry (opening + received - issued), below zero.
-    Query q = data_.query(QStringLiteral(
-                              "select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (\n"
-                              "  select ID_Kho, ProductID, total(q) as qty from (\n"
-                              "    select ID_Kho, ProductID, SoluongBD as q from TblTonHangBD\n"
-                              "      where Quy = :Q and Nam = :N and ProductID is not null\n"
-                              "    union all select h.ID_Kho, it.ProductID, it.Qty_NhapKHo\n"
-                              "      from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
-                              "      where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
-                              "    union all select i.ID_Kho, d.ProductID, -d.Qty_Kho\n"
-                              "      from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                              "      where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null)\n"
-                              "  where ID_Kho <> 0 group by ID_Kho, ProductID having total(q) < 0) g\n"
-                              "join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID\n"
-                              "order by k.TenKho, 2"),
+    Query q = data_.query(QStringLiteral("select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (\n"
+                                         "  select ID_Kho, ProductID, total(dq + nq - xq) as qty from (\n%1)\n"
+                                         "  where ID_Kho <> 0 group by ID_Kho, ProductID having total(dq + nq - xq) < 0) g\n"
+                                         "join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID\n"
+                                         "order by k.TenKho, 2")
+                              .arg(quarterMovements()),
                           {p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     QList<NegativeStock> rows;
     while (q.next())

@@ -243,6 +243,10 @@ std::pair<int, int> Tdata::ProductidRaCategoryID(int productId)
 
 int Tdata::TenKhoRaID_KHO(const QString& tenKho)
 {
-    Query q = query(QStringLiteral("select * from TblDMKho\nwhere TenKho = :T"), {tenKho});
-    return q.next() ? q.value(QStringLiteral("ID_Kho")).toInt() : 0;
+    // Names are unique in any letter case; the schema folds only Latin letters.
+    Query q = query(QStringLiteral("select ID_Kho, TenKho from TblDMKho order by ID_Kho"));
+    while (q.next())
+        if (q.value(1).toString().trimmed().compare(tenKho.trimmed(), Qt::CaseInsensitive) == 0)
+            return q.value(0).toInt();
+    return 0;
 }

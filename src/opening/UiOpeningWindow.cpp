@@ -155,7 +155,7 @@ void UiOpeningWindow::loadRows()
     rowsFilter(*year, where, params);
     try {
         model_->load(QStringLiteral("select * from %1\n%2\norder by %3")
-                         .arg(config_.table, where, config_.orderBy.isEmpty() ? rows_.spec().key : config_.orderBy),
+                         .arg(config_.table, where, config_.orderBy.isEmpty() ? rows_.table().key : config_.orderBy),
                      params);
         grid_->resizeColumnsToContents();
         grid_->horizontalHeader()->setStretchLastSection(true);
@@ -181,7 +181,7 @@ void UiOpeningWindow::rowChanged()
     if (editing_)
         return;
     const int row = grid_->currentIndex().row();
-    const int id = row >= 0 && model_->rowCount() > 0 ? model_->value(row, rows_.spec().key).toInt() : 0;
+    const int id = row >= 0 && model_->rowCount() > 0 ? model_->value(row, rows_.table().key).toInt() : 0;
     try {
         const QSqlRecord r = id ? rows_.record(id) : QSqlRecord();
         fields_->load(r);
@@ -234,7 +234,7 @@ void UiOpeningWindow::btSuaClick()
 {
     if (editing_ || locked_ || model_->rowCount() == 0)
         return;
-    editingId_ = model_->value(grid_->currentIndex().row(), rows_.spec().key).toInt();
+    editingId_ = model_->value(grid_->currentIndex().row(), rows_.table().key).toInt();
     if (!editingId_)
         return;
     prepareEdit();
@@ -269,7 +269,7 @@ void UiOpeningWindow::btXoaClick()
 {
     if (editing_ || locked_ || model_->rowCount() == 0)
         return;
-    const int id = model_->value(grid_->currentIndex().row(), rows_.spec().key).toInt();
+    const int id = model_->value(grid_->currentIndex().row(), rows_.table().key).toInt();
     if (!prompt_.confirm(config_.deleteQuestion, QStringLiteral("Xác nhận!")))
         return;
     try {

@@ -38,7 +38,7 @@ TEST(CatalogueNames, UniqueInAnyLetterCaseIncludingVietnamese)
     for (auto c : cases) {
         const int id = c.cat.save(0, {{c.column, c.first}});
         EXPECT_GT(id, 0);
-        EXPECT_EQ(refusalOf([&] { c.cat.save(0, {{c.column, c.again}}); }), c.cat.spec().duplicateMessage) << c.column.toStdString();
+        EXPECT_EQ(refusalOf([&] { c.cat.save(0, {{c.column, c.again}}); }), c.cat.table().duplicateMessage) << c.column.toStdString();
         EXPECT_NO_THROW(c.cat.save(0, {{c.column, c.different}})) << c.column.toStdString();
         EXPECT_NO_THROW(c.cat.save(id, {{c.column, c.first}}));  // saving a row under its own name
         EXPECT_FALSE(refusalOf([&] { c.cat.save(0, {{c.column, QStringLiteral("  ")}}); }).isEmpty());

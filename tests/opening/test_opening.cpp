@@ -47,9 +47,9 @@ TEST(OpeningRows, QuarterFollowsTheMonthAndBadInputWritesNothing)
         QVariantMap v = c.values;
         v[QStringLiteral("Thang")] = QStringLiteral("10");
         v[QStringLiteral("Nam")] = QStringLiteral("2025");
-        const int before = data.scalar(QStringLiteral("select count(*) from %1").arg(c.rows.spec().table)).toInt();
-        EXPECT_TRUE(refusalOf([&] { c.rows.save(0, v); }).contains(QStringLiteral("Quý 4 năm 2025 đã có số dư đầu kỳ"))) << c.rows.spec().table.toStdString();
-        EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from %1").arg(c.rows.spec().table)).toInt(), before);
+        const int before = data.scalar(QStringLiteral("select count(*) from %1").arg(c.rows.table().table)).toInt();
+        EXPECT_TRUE(refusalOf([&] { c.rows.save(0, v); }).contains(QStringLiteral("Quý 4 năm 2025 đã có số dư đầu kỳ"))) << c.rows.table().table.toStdString();
+        EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from %1").arg(c.rows.table().table)).toInt(), before);
     }
 
     // Names and addresses come from the catalogues.

@@ -31,6 +31,11 @@ TEST(Vouchers, NumbersFollowTheHighestKeyAndTheClocksYear)
     EXPECT_EQ(chi.nextNumber(QDate(2026, 12, 12)), QStringLiteral("CHI-202600002"));
     EXPECT_EQ(chi.nextNumber(QDate(2027, 1, 2)), QStringLiteral("CHI-202700002"));  // does not restart with the year
     EXPECT_EQ(thu.nextNumber(QDate(2026, 12, 12)), QStringLiteral("THU-202600001"));
+
+    // Two windows showed the same number: the second save takes the next free one, never a twin.
+    const int second = chi.save(0, entry({}, {}, 0));
+    EXPECT_NE(chi.record(second).value(QStringLiteral("SOCT")).toString(), QStringLiteral("CHI-202600001"));
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select count(distinct SOCT) from TblChi")).toInt(), 2);
 }
 
 TEST(Vouchers, ColumnsWrittenOnSave)

@@ -1,6 +1,7 @@
 #include "Books.h"
 
 #include "DebtReports.h"
+#include "DetailBooks.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
@@ -9,9 +10,10 @@
 namespace {
 // The debt reports name their own template (one partner or all).
 const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.krp", "SoTienMat.krp", "SoTKNganHang.krp",
-                                 "HangTonKho.krp", "Customer.krp", "Supplier.krp", "", "", "BaoCaoThue_01CNKD.krp", "Phuluc_KT_01.krp"};
+                                 "HangTonKho.krp", "Customer.krp", "Supplier.krp", "", "", "BaoCaoThue_01CNKD.krp", "Phuluc_KT_01.krp",
+                                 "SoChiTietHangHoa.krp", "SoNghiaVuThue.krp", "SoTienLuong.krp"};
 const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers", "debt-customers", "debt-suppliers",
-                             "declaration", "appendix"};
+                             "declaration", "appendix", "goods-book", "tax-obligations", "payroll-book"};
 
 }  // namespace
 
@@ -124,6 +126,22 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
     }
     case Book::Suppliers: {
         Query q = data_.query(QStringLiteral("select * from TblSupplier\norder by SupplierName"));
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::Goods: {
+        Query q = DetailBooks(data_).goods(period, warehouseId(choice));
+        report.addDataset(QStringLiteral("frxDB"), q);
+        break;
+    }
+    case Book::TaxObligations: {
+        rpt::Dataset ds = DetailBooks(data_).taxObligations(period);
+        ds.name = QStringLiteral("frxDB");
+        report.addDataset(std::move(ds));
+        break;
+    }
+    case Book::PayrollBook: {
+        Query q = DetailBooks(data_).payroll(period);
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }

@@ -13,7 +13,8 @@ class Report;
 
 class Books {
 public:
-    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers, DebtCustomers, DebtSuppliers, Declaration, Appendix };
+    enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers, DebtCustomers, DebtSuppliers, Declaration, Appendix,
+                      Goods, TaxObligations, PayrollBook };
 
     struct Choice {
         ReportPeriod period;
@@ -34,10 +35,15 @@ public:
     // The four business lines, in the order of their codes 1 to 4.
     static const QStringList& businessLines();
     // The command line's names: revenue, received, costs, cash, bank, stock, customers,
-    // suppliers, debt-customers, debt-suppliers, declaration, appendix.
+    // suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book,
+    // tax-obligations, payroll-book.
     static std::optional<Book> byName(const QString& name);
     // The books kept by quarter turn a month into its quarter.
-    static bool byQuarter(Book b) { return b >= Book::Cash && b != Book::Stock && b != Book::Customers && b != Book::Suppliers; }
+    static bool byQuarter(Book b)
+    {
+        return b == Book::Cash || b == Book::Bank || b == Book::DebtCustomers || b == Book::DebtSuppliers || b == Book::Declaration ||
+               b == Book::Appendix || b == Book::Goods || b == Book::TaxObligations;
+    }
     // Fills the report; returns the period it printed (the books kept by quarter, and the
     // stock view, turn a month into its quarter). Refusal when an opening balance or a
     // warehouse is missing, or for a stock view of a whole year.

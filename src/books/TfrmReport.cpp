@@ -93,8 +93,11 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     xmlNote->setWordWrap(true);
     tax->addWidget(xmlNote);
     section(1, QStringLiteral("Sổ kế toán"),
-            {{B::Revenue, QStringLiteral("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ")}, {B::Received, QStringLiteral("Sổ chi tiết hàng nhập kho")},
-             {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
+            {{B::Revenue, QStringLiteral("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ")},
+             {B::Goods, QStringLiteral("Sổ chi tiết vật liệu, dụng cụ, sản phẩm, hàng hóa")},
+             {B::Received, QStringLiteral("Sổ chi tiết hàng nhập kho")}, {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")},
+             {B::TaxObligations, QStringLiteral("Sổ theo dõi nghĩa vụ thuế với NSNN")},
+             {B::PayrollBook, QStringLiteral("Sổ theo dõi thanh toán tiền lương")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
              {B::Bank, QStringLiteral("Sổ tiền gửi ngân hàng")}});
     section(2, QStringLiteral("Danh mục"), {{B::Customers, QStringLiteral("Danh mục khách hàng")}, {B::Suppliers, QStringLiteral("Danh mục nhà cung cấp")}});
     section(3, QStringLiteral("Tồn kho - Công nợ"),

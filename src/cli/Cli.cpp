@@ -277,7 +277,7 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("report"),
-         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix "
+         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix|goods-book|tax-obligations|payroll-book "
                          "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
                          "--out TẬP_TIN"),
           QStringLiteral("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"), 5, 15,
@@ -285,7 +285,7 @@ const std::map<QString, Command>& commands()
               const auto book = Books::byName(a[0]);
               if (!book)
                   throw Refusal(QStringLiteral("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
-                                               "customers, suppliers, debt-customers, debt-suppliers, declaration, appendix.").arg(a[0]));
+                                               "customers, suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book, tax-obligations, payroll-book.").arg(a[0]));
               auto o = options(a, 1, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--kho"), QStringLiteral("--nganh"),
                                       QStringLiteral("--account"), QStringLiteral("--id"), QStringLiteral("--out")});
               const QString file = o.value(QStringLiteral("--out")), account = o.value(QStringLiteral("--account"));

@@ -13,6 +13,12 @@ const QList<QByteArray>& steps()
         "INSERT INTO TblThuChi (TenThuChi, LoaiThuChi, GhiChu, KHOA)\n"
         "  SELECT 'Nộp thuế', 'Chi', 'Thuế GTGT, thuế TNCN nộp ngân sách (sổ S4-HKD)', 1\n"
         "  WHERE NOT EXISTS (SELECT 1 FROM TblThuChi WHERE TenThuChi = 'Nộp thuế' AND LoaiThuChi = 'Chi');\n",
+        // 2: a payment reason per tax, so that the tax book can tell VAT from PIT paid.
+        "UPDATE TblThuChi SET KHOA = 1 WHERE TenThuChi IN ('Nộp thuế GTGT', 'Nộp thuế TNCN') AND LoaiThuChi = 'Chi';\n"
+        "INSERT INTO TblThuChi (TenThuChi, LoaiThuChi, GhiChu, KHOA)\n"
+        "  SELECT t.name, 'Chi', t.note, 1 FROM (SELECT 'Nộp thuế GTGT' AS name, 'Thuế giá trị gia tăng nộp ngân sách (sổ S4-HKD)' AS note\n"
+        "    UNION ALL SELECT 'Nộp thuế TNCN', 'Thuế thu nhập cá nhân nộp ngân sách (sổ S4-HKD)') t\n"
+        "  WHERE NOT EXISTS (SELECT 1 FROM TblThuChi WHERE TenThuChi = t.name AND LoaiThuChi = 'Chi');\n",
     };
     return all;
 }

@@ -3,6 +3,7 @@
 #include "DatabaseLock.h"
 #include "Fixtures.h"
 #include "KhoaSo.h"
+#include "Migrations.h"
 #include "TestDb.h"
 
 #include <QDir>
@@ -328,9 +329,15 @@ TEST(Cli, MigrateUpgradesAnOlderFileOnce)
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("Backup"))).exists());
     CliRun r = cli({QStringLiteral("--db"), db, QStringLiteral("migrate")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Đã nâng dữ liệu từ phiên bản 0 lên 1. Bản cũ: "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Đã nâng dữ liệu từ phiên bản 0 lên %1. Bản cũ: ").arg(migrations::current())))
+        << r.out.toStdString();
     r = cli({QStringLiteral("--db"), db, QStringLiteral("migrate")});
-    EXPECT_EQ(r.out, QStringLiteral("Dữ liệu đã ở phiên bản 1: không cần nâng cấp.\n"));
+    EXPECT_EQ(r.out, QStringLiteral("Dữ liệu đã ở phiên bản %1: không cần nâng cấp.\n").arg(migrations::current()));
+    // The old file gained the payment reasons of the tax book.
+    Tdata data(QStringLiteral("migrated"));
+    ASSERT_TRUE(data.DataModuleCreate(db));
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where LoaiThuChi = 'Chi' and KHOA = 1 and "
+                                         "TenThuChi in ('Nộp thuế', 'Nộp thuế GTGT', 'Nộp thuế TNCN')")).toInt(), 3);
 }
 
 TEST(Cli, CheckTellsEachIdentityAndFailsOnADifference)

@@ -1,4 +1,5 @@
 #include "Backup.h"
+#include "Migrations.h"
 #include "Errors.h"
 #include "TestDb.h"
 
@@ -190,7 +191,7 @@ TEST(Backup, ABackupOfAnOlderVersionIsRestoredThenUpgraded)
     Backup backup(db.data());
     const QString safety = backup.restoreFrom(QStringLiteral(KAVORA_SOURCE_DIR "/tests/data/files/landed-before-versions.kvd"));
     EXPECT_FALSE(safety.isEmpty());
-    EXPECT_EQ(db.data().scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(db.data().scalar(QStringLiteral("PRAGMA user_version")).toInt(), migrations::current());
     EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblCustomer where CustomerName = 'Chị Lan'")).toInt(), 1);
 }
 

@@ -1,0 +1,226 @@
+#include "DetailBooks.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "Tdata.h"
+
+#include <map>
+
+namespace {
+// Wages are paid with the labour-cost reason, the first built-in cost reason ([24]).
+constexpr int wageReason = 1;
+}  // namespace
+
+const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
+{
+    static const QList<std::pair<QString, int>> reasons{
+        {QStringLiteral("Nộp thuế GTGT"), 1}, {QStringLiteral("Nộp thuế TNCN"), 2}, {QStringLiteral("Nộp thuế"), 0}};
+    return reasons;
+}
+
+Query DetailBooks::goods(const ReportPeriod& period, int khoId)
+{
+    if (period.kind() == QLatin1String("NAM"))
+        throw Refusal(QStringLiteral("Sổ chi tiết vật liệu, hàng hóa lập theo quý (giá xuất kho là giá bình quân của quý): hãy chọn một quý."));
+    const ReportPeriod quarter = period.asQuarter();
+    // The lines of the warehouse: kind 0 opening stock, 1 receipts, 2 issues.
+    const QString lines = QStringLiteral(
+        "select ProductID, ProductName as name, UnitName as unit, 0 as kind, null as ngay, null as so, null as dg,\n"
+        "    SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq, TonHangBDID as k\n"
+        "  from TblTonHangBD where Quy = :Q and Nam = :N and ID_Kho = :K1 and ProductID is not null\n"
+        "union all\n"
+        "select it.ProductID, it.ProductName, it.UnitName, 1, h.PurchaseDate, h.PONo,\n"
+        "    'Nhập kho' || coalesce(' - ' || nullif(h.SupplierName, ''), ''), 0, 0, it.Qty_NhapKHo, it.SubTotal, 0, it.PurchaseItemID\n"
+        "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+        "  where h.PurchaseDate between :d1 and :d2 and h.ID_Kho = :K2 and it.ProductID is not null\n"
+        "union all\n"
+        "select d.ProductID, d.ProductName, d.Dvt, 2, i.InvoiceDate, i.InvoiceNo,\n"
+        "    'Xuất kho' || coalesce(' - ' || nullif(i.CustomerName, ''), ''), 0, 0, 0, 0, d.Qty_Kho, d.DeliveryItemID\n"
+        "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+        "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null\n");
+    // Per product: the quarter's whole-đồng average cost, as the closing computes it.
+    const QString products = QStringLiteral(
+        "select g.*, coalesce(p.ProductName, g.name0) as Ten, coalesce(p.UnitName, g.unit0) as Dvt, p.ProductCode as Ma,\n"
+        "    %1 as gia\n"
+        "from (select ProductID, max(name) as name0, max(unit) as unit0, total(dq) as dq, total(dv) as dv, total(nq) as nq,\n"
+        "        total(nv) as nv, total(xq) as xq\n"
+        "      from m group by ProductID) g\n"
+        "left join TblProduct p on p.ProductID = g.ProductID\n"
+        "where g.dq <> 0 or g.dv <> 0 or g.nq <> 0 or g.xq <> 0")
+                                .arg(fmt::sqlRoundHalfEven(QStringLiteral(
+                                    "(case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end)")));
+    const QString sql = QStringLiteral(
+        "with m as (\n%1), p as (\n%2)\n"
+        "select * from (\n"
+        "  select p.ProductID, p.Ten, 0 as seq, 0 as kind, 0 as k, 'Tên hàng: ' || p.Ten || coalesce(' (mã ' || nullif(p.Ma, '') || ')', '')\n"
+        "      || coalesce(', đơn vị tính: ' || nullif(p.Dvt, ''), '') as TenHang, null as NgayGhiSo, null as SoHieu, null as NgayCT,\n"
+        "      null as DienGiai, null as DonGia, null as SLNhap, null as TTNhap, null as SLXuat, null as TTXuat, null as SLTon, null as TTTon\n"
+        "    from p\n"
+        "  union all\n"
+        "  select p.ProductID, p.Ten, 1, 0, 0, null, null, null, null, 'Số dư đầu kỳ', null, null, null, null, null, p.dq, p.dv from p\n"
+        "  union all\n"
+        "  select m.ProductID, p.Ten, 2, m.kind, m.k, null, m.ngay, m.so, m.ngay, m.dg,\n"
+        "      case when m.kind = 1 then case when m.nq <> 0 then m.nv / m.nq end else p.gia end,\n"
+        "      case when m.kind = 1 then m.nq end, case when m.kind = 1 then m.nv end,\n"
+        "      case when m.kind = 2 then m.xq end, case when m.kind = 2 then m.xq * p.gia end,\n"
+        "      p.dq + sum(m.nq - m.xq) over w, p.dv + sum(m.nv - m.xq * p.gia) over w\n"
+        "    from m join p on p.ProductID = m.ProductID where m.kind > 0\n"
+        "    window w as (partition by m.ProductID order by m.ngay, m.kind, m.so, m.k rows unbounded preceding)\n"
+        "  union all\n"
+        "  select p.ProductID, p.Ten, 3, 0, 0, null, null, null, null, 'Cộng phát sinh trong kỳ', null, p.nq, p.nv, p.xq, p.xq * p.gia,\n"
+        "      null, null from p\n"
+        "  union all\n"
+        "  select p.ProductID, p.Ten, 4, 0, 0, null, null, null, null, 'Số dư cuối kỳ', null, null, null, null, null,\n"
+        "      p.dq + p.nq - p.xq, p.dv + p.nv - p.xq * p.gia from p)\n"
+        "order by Ten, ProductID, seq, NgayCT, kind, SoHieu, k")
+                            .arg(lines, products);
+    return data_.query(sql, {quarter.quarter(), quarter.year, khoId, quarter.d1(), quarter.d2(), khoId, quarter.d1(), quarter.d2(), khoId});
+}
+
+rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
+{
+    const ReportPeriod whole = period.kind() == QLatin1String("THANG") ? period.asQuarter() : period;
+    const QDate first = whole.first(), last = whole.last();
+    // The amount payable of every quarter up to the period's end, rounded per business line
+    // as the declaration rounds it.
+    std::map<int, std::array<double, 2>> payable;  // year * 4 + quarter - 1 -> VAT, PIT
+    Query q = data_.query(QStringLiteral(
+                              "select cast(substr(InvoiceDate, 1, 4) as integer) as y, (cast(substr(InvoiceDate, 6, 2) as integer) + 2) / 3 as q,\n"
+                              "  total(TongGT_XuatKho * PtGTGT / 100), total(TongGT_XuatKho * PtTNCN / 100)\n"
+                              "from qryChiTietDoanhThu\n"
+                              "where InvoiceDate <= :D and GhiNhanDoanhThu = 1 and InvoiceType = 1 and MaDMNN in (select MaDMNN from TblNganhNghe)\n"
+                              "group by y, q, MaDMNN"),
+                          {whole.d2()});
+    while (q.next()) {
+        auto& p = payable[q.value(0).toInt() * 4 + q.value(1).toInt() - 1];
+        p[0] += fmt::roundHalfEven(q.value(2).toDouble());
+        p[1] += fmt::roundHalfEven(q.value(3).toDouble());
+    }
+    const int firstQuarter = first.year() * 4 + (first.month() - 1) / 3, lastQuarter = last.year() * 4 + (last.month() - 1) / 3;
+
+    struct Payment {
+        QDate date;
+        QString number, text;
+        double amount;
+        int tax;
+    };
+    QList<Payment> payments;
+    QString names;
+    QVariantList reasons;
+    for (const auto& [name, tax] : taxReasons()) {
+        names += (names.isEmpty() ? QStringLiteral("case") : QString()) + QStringLiteral(" when r.TenThuChi = :R%1 then %1").arg(tax);
+        reasons << name;
+    }
+    Query paid = data_.query(QStringLiteral("select c.NgayCT, c.SOCT, c.Lydo || coalesce(' - ' || nullif(c.SupplierName, ''), ''), c.Tien_TT, %1 end\n"
+                                            "from TblChi c join TblThuChi r on r.ID_ThuChi = c.ID_ThuChi\n"
+                                            "where r.LoaiThuChi = 'Chi' and c.NgayCT <= :D and (%1 end) is not null\n"
+                                            "order by c.NgayCT, c.SOCT")
+                                 .arg(names),
+                             reasons + QVariantList{whole.d2()} + reasons);
+    while (paid.next())
+        payments.append({fmt::dateFromDb(paid.value(0)), paid.value(1).toString(), paid.value(2).toString(), paid.value(3).toDouble(),
+                         paid.value(4).toInt()});
+
+    rpt::Dataset ds;
+    ds.columns = {QStringLiteral("TenThue"), QStringLiteral("NgayGhiSo"), QStringLiteral("SoHieu"), QStringLiteral("NgayCT"),
+                  QStringLiteral("DienGiai"), QStringLiteral("PhaiNop"), QStringLiteral("DaNop"), QStringLiteral("ConPhaiNop")};
+    auto row = [&](const QVariant& heading, const QVariant& date, const QVariant& number, const QVariant& text, const QVariant& due,
+                   const QVariant& done, const QVariant& left) { ds.rows.append({heading, date, number, date, text, due, done, left}); };
+    const QStringList taxNames{QStringLiteral("1. Thuế giá trị gia tăng (GTGT)"), QStringLiteral("2. Thuế thu nhập cá nhân (TNCN)"),
+                               QStringLiteral("3. Nộp thuế chưa ghi rõ loại thuế (lý do \"Nộp thuế\")")};
+    const QStringList shortNames{QStringLiteral("Thuế GTGT"), QStringLiteral("Thuế TNCN")};
+    double allDue = 0, allPaid = 0, allLeft = 0;
+    for (int tax : {1, 2, 0}) {
+        double before = 0, due = 0, done = 0;
+        if (tax != 0)
+            for (const auto& [key, v] : payable)
+                if (key < firstQuarter)
+                    before += v[tax - 1];
+        bool any = tax != 0;
+        for (const Payment& p : payments)
+            if (p.tax == tax) {
+                any = true;
+                if (p.date < first)
+                    before -= p.amount;
+            }
+        if (!any)
+            continue;  // the group of untold payments only when there are some
+        row(taxNames[tax == 0 ? 2 : tax - 1], {}, {}, {}, {}, {}, {});
+        row({}, {}, {}, QStringLiteral("Số dư đầu kỳ"), {}, {}, before);
+        double left = before;
+        int next = 0;
+        QList<const Payment*> inPeriod;
+        for (const Payment& p : payments)
+            if (p.tax == tax && p.date >= first)
+                inPeriod << &p;
+        for (int key = firstQuarter; key <= lastQuarter; ++key) {
+            const int y = key / 4, quarter = key % 4 + 1;
+            const QDate end = QDate(y, quarter * 3, 1).addMonths(1).addDays(-1);
+            for (; next < inPeriod.size() && inPeriod[next]->date < end; ++next) {
+                left -= inPeriod[next]->amount;
+                done += inPeriod[next]->amount;
+                row({}, inPeriod[next]->date, inPeriod[next]->number, inPeriod[next]->text, {}, inPeriod[next]->amount, left);
+            }
+            if (tax != 0) {
+                const double v = payable.count(key) ? payable[key][tax - 1] : 0.0;
+                left += v;
+                due += v;
+                row({}, end, QStringLiteral("01/CNKD"), QStringLiteral("%1 phải nộp quý %2/%3 theo tờ khai 01/CNKD").arg(shortNames[tax - 1]).arg(quarter).arg(y), v, {},
+                    left);
+            }
+        }
+        for (; next < inPeriod.size(); ++next) {
+            left -= inPeriod[next]->amount;
+            done += inPeriod[next]->amount;
+            row({}, inPeriod[next]->date, inPeriod[next]->number, inPeriod[next]->text, {}, inPeriod[next]->amount, left);
+        }
+        row({}, {}, {}, QStringLiteral("Cộng số phát sinh trong kỳ"), due, done, {});
+        row({}, {}, {}, QStringLiteral("Số dư cuối kỳ"), {}, {}, left);
+        allDue += due;
+        allPaid += done;
+        allLeft += left;
+    }
+    row(QStringLiteral("Tổng cộng các loại thuế"), {}, {}, {}, allDue, allPaid, allLeft);
+    return ds;
+}
+
+Query DetailBooks::payroll(const ReportPeriod& period)
+{
+    const QDate first = period.first(), last = period.last();
+    const int from = first.year() * 12 + first.month() - 1, to = last.year() * 12 + last.month() - 1;
+    // The net owed for a payroll month is booked on the month's last day; a payment of
+    // the same day comes after it.
+    const QString monthEnd = QStringLiteral("date(Nam || '-' || substr('0' || Thang, -2) || '-01', '+1 month', '-1 day')");
+    const QString sql = QStringLiteral(
+        "with l as (select Nam, Thang, total(TongSo) as tong, total(TongTru) as tru, total(BHXH) as bhxh, total(BHYT) as bhyt,\n"
+        "      total(BHTN) as bhtn, total(ThueTNCN) as tncn, total(TruKhac) as khac\n"
+        "    from TblTienLuongThang group by Nam, Thang),\n"
+        "  c as (select NgayCT, SOCT, Lydo || coalesce(' - ' || nullif(SupplierName, ''), '') as dg, Tien_TT from TblChi\n"
+        "    where ID_ThuChi = %2),\n"
+        "  b as (select (select total(tong - tru) from l where Nam * 12 + Thang - 1 < :F1)\n"
+        "      - (select total(Tien_TT) from c where NgayCT < :D1) as ton),\n"
+        "  r as (\n"
+        "    select 0 as seq, 0 as kind, null as ngay, null as NgayCT, null as SoHieu, 'Số dư đầu kỳ' as DienGiai, null as PhaiTra,\n"
+        "        null as KhauTru, null as DaTra, 0 as bien, null as BHXH, null as BHYT, null as BHTN, null as TNCN\n"
+        "    union all\n"
+        "    select 1, 0, %1, %1, null, 'Tiền lương tháng ' || Thang || '/' || Nam || ' (bảng thanh toán tiền lương)', tong, tru, null,\n"
+        "        tong - tru, bhxh, bhyt, bhtn, tncn\n"
+        "      from l where Nam * 12 + Thang - 1 between :F2 and :T2\n"
+        "    union all\n"
+        "    select 1, 1, date(NgayCT), NgayCT, SOCT, dg, null, null, Tien_TT, -Tien_TT, null, null, null, null\n"
+        "      from c where NgayCT between :D2 and :D3)\n"
+        "  , t as (select r.*, (select ton from b) + sum(bien) over (order by seq, ngay, kind, SoHieu rows unbounded preceding) as ConPhaiTra\n"
+        "    from r)\n"
+        "select * from (\n"
+        "  select * from t\n"
+        "  union all\n"
+        "  select 2, 0, null, null, null, 'Cộng số phát sinh trong kỳ', total(PhaiTra), total(KhauTru), total(DaTra), null, total(BHXH),\n"
+        "      total(BHYT), total(BHTN), total(TNCN), null from t where seq = 1\n"
+        "  union all\n"
+        "  select 3, 0, null, null, null, 'Số dư cuối kỳ', null, null, null, null, null, null, null, null,\n"
+        "      (select ton from b) + (select total(bien) from t where seq = 1))\n"
+        "order by seq, ngay, kind, SoHieu")
+                            .arg(monthEnd)
+                            .arg(wageReason);
+    return data_.query(sql, {from, period.d1(), from, to, period.d1(), period.d2()});
+}

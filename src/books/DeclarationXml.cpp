@@ -115,7 +115,8 @@ void writeGeneral(Tree& x, const QSqlRecord& s, const ReportPeriod& q, const QDa
     x.close();
     x.el("nguoiKy", f("NguoiNopThue"));
     x.el("ngayKy", day);
-    x.empty({"nganhNgheKD"});
+    // The business line's code of the settings ("Mã ngành nghề"), empty when none is set.
+    x.el("nganhNgheKD", f("MaNNKD").trimmed());
     x.close();  // TKhaiThue
     x.open("NNT");
     x.el("mst", f("MaSoThue"));
@@ -294,11 +295,11 @@ void writeOtherTaxes(Tree& x)
     x.el("tongCong", "0");
     x.close();
     x.open("ThueBVMT");
-    detail("CTietThueBVMT", {"ct5", "ct6", "ct8"});
+    detail("CTietThueBVMT", {"ct5", "ct6", "ct7", "ct8"});
     x.el("tongCong", "0");
     x.close();
     x.open("PhiBVMT");
-    detail("CTietPhiBVMT", {"ct5", "ct6", "ct8"});
+    detail("CTietPhiBVMT", {"ct5", "ct6", "ct7", "ct8"});
     x.el("tongCong", "0");
     x.close();
     x.close();

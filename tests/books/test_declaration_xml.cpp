@@ -77,7 +77,7 @@ const QString costs = main + QStringLiteral("PLuc/PLuc_01_2_BK_HDKD/ChiPhiQL/");
 void quarterWithEverything(Tdata& data)
 {
     data.exec(QStringLiteral("update TblSettings set CompanyName = 'Hàng & Quà <Tết>', ThueMB = 1, DienTichKD = 25.5, SoLD = 3, "
-                             "MA_CQT = '46101', Address = '5 Lê Lợi', Phuong = 'Phú Hội'"));
+                             "MA_CQT = '46101', Address = '5 Lê Lợi', Phuong = 'Phú Hội', MaNNKD = '4711'"));
     data.reloadSettings();
     const struct {
         const char* name;
@@ -121,7 +121,7 @@ TEST(DeclarationXml, QuarterOfAMonth)
         {"maCQTNoiNop", "46101"},      {"dchiNNT", "5 Lê Lợi ,Phú Hội"},  {"ct05", "Hàng & Quà <Tết>"},
         {"Header/ct09", "25.5"},       {"ct09a", "true"},                 {"Header/ct10", "3"},
         {"hkdcnkdnopkekhai", "true"},  {"hkdcnkdnopthuekhoan", "false"},  {"ct08a", "false"},
-        {"ct12a_tdtt", "false"},       {"ct12e_kdbiengioi", "false"},
+        {"ct12a_tdtt", "false"},       {"ct12e_kdbiengioi", "false"},     {"nganhNgheKD", "4711"},
         {"ct18d_ten", "Hộ chiếu"},     {"ct18c_2_noiCap_loai", "01"},     {"ct18k", "0"},
     };
     for (const auto& f : fields)
@@ -267,6 +267,21 @@ TEST(DeclarationXml, EveryPathTheViewerReadsIsWritten)
         read << appendix + QStringLiteral("VlieuDcuSPHH/BKeVLDCSPHH/ct%1").arg(c);
     for (int c = 24; c <= 31; ++c)
         read << appendix + QStringLiteral("ChiPhiQL/ct%1").arg(c);
+    // The declaration itself: sections A, B and C.
+    const QString main = QStringLiteral("HSoThueDTu/HSoKhaiThue/CTieuTKhaiChinh/");
+    for (const char* group : {"DoanhThuThueGTGT", "SoThueGTGT", "DoanhThuThueTNCN", "SoThueTNCN"})
+        for (int c = 28; c <= 32; ++c)
+            read << main + QStringLiteral("KKThueGTGT_TNCN/%1/ct%2").arg(QLatin1String(group)).arg(c);
+    read << main + QStringLiteral("KKhaiThueTTDB/tong_ct5") << main + QStringLiteral("KKhaiThueTTDB/tong_ct7");
+    for (const char* p : {"ct2_ten", "ct3", "ct4", "ct5", "ct6", "ct7"})
+        read << main + QStringLiteral("KKhaiThueTTDB/CTietKKhaiThueTTDB/") + QLatin1String(p);
+    for (const auto& [group, row] : {std::pair{"ThueTaiNguyen", "CTietThueTaiNguyen"}, std::pair{"ThueBVMT", "CTietThueBVMT"},
+                                     std::pair{"PhiBVMT", "CTietPhiBVMT"}}) {
+        const QString at = main + QStringLiteral("KKhaiTBVMT_TN/") + QLatin1String(group);
+        read << at + QStringLiteral("/tongCong");
+        for (const char* p : {"ct2_ten", "ct3", "ct4", "ct5", "ct6", "ct7", "ct8"})
+            read << at + u'/' + QLatin1String(row) + u'/' + QLatin1String(p);
+    }
     for (const QString& path : read)
         EXPECT_TRUE(written.contains(path)) << qPrintable(path);
 }

@@ -352,6 +352,23 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
                           SoThanhChu(amount), m, m == 1 ? QStringLiteral("Tiền mặt") : QStringLiteral("Chuyển khoản"), bank, bank, bank});
             }
         }
+        // The taxes of the first three quarters, paid by the 20th of the month after each.
+        for (int q = 1; q <= 3; ++q) {
+            QDateTime d1, d2;
+            Tdata::QuiRaNgay(q, year, d1, d2);
+            Query owed = data.query(QStringLiteral("select total(TongGT_XuatKho * PtGTGT / 100), total(TongGT_XuatKho * PtTNCN / 100) "
+                                                   "from qryChiTietDoanhThu where InvoiceDate between :d1 and :d2 and GhiNhanDoanhThu = 1"),
+                                    {d1, d2});
+            owed.next();
+            for (const auto& [reason, amount] : {std::pair{QStringLiteral("Nộp thuế GTGT"), fmt::roundHalfEven(owed.value(0).toDouble())},
+                                                 std::pair{QStringLiteral("Nộp thuế TNCN"), fmt::roundHalfEven(owed.value(1).toDouble())}}) {
+                ++chiKey;
+                chi.exec({number("CHI-", year, chiKey), QDateTime(QDate(year, q * 3 + 1, 20), QTime(0, 0)), QStringLiteral("Kho bạc Nhà nước"),
+                          0, QString(), reason,
+                          data.scalar(QStringLiteral("select ID_ThuChi from TblThuChi where TenThuChi = :T"), {reason}), 1, amount,
+                          SoThanhChu(amount), 2, QStringLiteral("Chuyển khoản"), 1, 1, 1});
+            }
+        }
         n.vouchers = thuKey + chiKey;
     }
 

@@ -132,8 +132,9 @@ TEST(Cli, WritersWaitForTheProgramReadersDoNot)
     for (const auto& c : cases) {
         const CliRun r = cli(QStringList{QStringLiteral("--db"), path} + c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(u' ').toStdString() << r.err.toStdString();
-        if (c.code == 2)
+        if (c.code == 2) {
             EXPECT_TRUE(r.err.contains(QStringLiteral("đang được một chương trình KAVORA HKD khác sử dụng"))) << r.err.toStdString();
+        }
     }
     EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblKhoaso")).toInt(), 0);
     program.release();

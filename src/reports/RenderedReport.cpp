@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "ReportExpression.h"
+#include "TablePainter.h"
 #include "WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -12,7 +13,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocumentWriter>
+#include <QRegularExpression>
+#include <QTextTable>
 #include <QUrl>
+#include <limits>
 #include <xlsxwriter.h>
 
 namespace rpt {
@@ -48,16 +52,20 @@ private:
 
 }  // namespace
 
-RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader, QString pageFooter,
-                               std::function<QString(const QString&, int, int)> pageBand, QList<CellRow> cells,
+RenderedReport::RenderedReport(const Template& t, QList<Piece> body, std::shared_ptr<RowSource> rows, QString pageHeader,
+                               QString pageFooter, std::function<QString(const QString&, int, int)> pageBand,
                                QStringList textBefore, QStringList textAfter, Dataset mainDataset,
                                QHash<QString, QByteArray> pictures)
     : template_(t),
       layout_(t.pageLayout()),
-      cells_(std::move(cells)),
       textBefore_(std::move(textBefore)),
       textAfter_(std::move(textAfter)),
-      main_(std::move(mainDataset))
+      main_(std::move(mainDataset)),
+      pieces_(std::move(body)),
+      rows_(std::move(rows)),
+      pageHeader_(std::move(pageHeader)),
+      pageFooter_(std::move(pageFooter)),
+      pageBand_(std::move(pageBand))
 {
     // Lay out against a fixed 96 dpi device, so the preview, the PDF and the printer
     // all get the same pages whatever the screen.
@@ -76,22 +84,15 @@ RenderedReport::RenderedReport(const Template& t, const QString& bodyHtml, QStri
     auto measure = [&](const QString& html) {
         if (html.trimmed().isEmpty())
             return 0.0;
-        auto doc = makeBandDocument(pageBand(html, 9999, 9999));
+        auto doc = makeBandDocument(pageBand_(html, 9999, 9999));
         doc->setTextWidth(bodyWidth);
         return doc->size().height();
     };
-    headerHeight_ = measure(pageHeader);
-    footerHeight_ = measure(pageFooter);
+    headerHeight_ = measure(pageHeader_);
+    footerHeight_ = measure(pageFooter_);
     bodyHeight_ = pageSize_.height() - margins_.top() - margins_.bottom() - headerHeight_ - footerHeight_;
     if (bodyHeight_ < 50)
         throw Refusal(templateFault(t.path, t.pageHeaderLine, QStringLiteral("đầu trang và chân trang chiếm hết trang giấy")));
-
-    body_ = makeBandDocument(bodyHtml, QSizeF(bodyWidth, bodyHeight_));
-    pages_ = std::max(1, body_->pageCount());
-    for (int p = 1; p <= pages_; ++p) {
-        pageHeaders_ << (pageHeader.trimmed().isEmpty() ? QString() : pageBand(pageHeader, p, pages_));
-        pageFooters_ << (pageFooter.trimmed().isEmpty() ? QString() : pageBand(pageFooter, p, pages_));
-    }
 }
 
 RenderedReport::~RenderedReport() = default;
@@ -108,16 +109,341 @@ std::unique_ptr<QTextDocument> RenderedReport::makeBandDocument(const QString& h
         doc->setPageSize(pageSize);
     for (auto it = pictures_.cbegin(); it != pictures_.cend(); ++it)
         doc->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+    if (rows_)
+        for (auto it = rows_->pictures().cbegin(); it != rows_->pictures().cend(); ++it)
+            if (!pictures_.contains(it.key()))
+                doc->addResource(QTextDocument::ImageResource, QUrl(it.key()), QImage::fromData(it.value()));
     // The text goes in before the layout exists, so it is laid out once, on first use.
     doc->setHtml(wrapHtml(html));
     doc->documentLayout()->setPaintDevice(layoutDevice_.get());
     return doc;
 }
 
+bool RenderedReport::isLong() const
+{
+    qsizetype rows = 0;
+    for (const Piece& p : pieces_)
+        rows += p.rowCount;
+    return rows > longTableRows;
+}
+
+QString RenderedReport::tableHtml(const Piece& piece, int from, int to, bool foot) const
+{
+    QString html = piece.html;
+    if (!piece.head.isEmpty())
+        html += QStringLiteral("<thead>") + piece.head + QStringLiteral("</thead>");
+    for (int r = from; r < to; ++r)
+        html += rowHtml(piece, r);
+    if (foot)
+        html += piece.foot;
+    return html + QStringLiteral("</table>");
+}
+
+QString RenderedReport::joinedHtml() const
+{
+    QString html;
+    for (const Piece& p : pieces_)
+        html += p.table ? tableHtml(p, 0, int(p.rowCount), true) : p.html;
+    return html;
+}
+
+QString RenderedReport::pageHtml(const PageSpec& page) const
+{
+    QString html;
+    for (const Segment& s : page) {
+        const Piece& p = pieces_[s.piece];
+        html += p.table ? tableHtml(p, s.from, s.to, s.foot) : p.html;
+    }
+    return html;
+}
+
+const QTextDocument& RenderedReport::tallDocument(int piece) const
+{
+    auto& doc = tall_[piece];
+    if (!doc) {
+        const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
+        doc = makeBandDocument(pieces_[piece].html, QSizeF(bodyWidth, bodyHeight_));
+    }
+    return *doc;
+}
+
+namespace {
+// The first table of a document laid out from one table's HTML.
+QTextTable* firstTable(QTextDocument& doc)
+{
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            return t;
+    return nullptr;
+}
+
+// Where the text of a table row starts: its first cell's first line. A row Qt moved to
+// the next page starts below that page's repeated header, so any cell tells the page.
+double rowTop(QTextDocument& doc, QTextTable* table, int row)
+{
+    const QTextTableCell cell = table->cellAt(row, 0);
+    return cell.isValid() ? doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top()
+                          : std::numeric_limits<double>::max();
+}
+}  // namespace
+
+const TablePainter* RenderedReport::tablePainter(int piece) const
+{
+    const Piece& p = pieces_[piece];
+    if (!p.table || p.rowCount == 0)
+        return nullptr;
+    auto it = painters_.find(piece);
+    if (it == painters_.end()) {
+        QList<CellRow> cells;
+        const QString sample = rows_->row(p.index, 0, &cells);
+        QFont font(template_.fontFamily);
+        font.setPointSizeF(template_.fontSize);
+        const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
+        auto painter = TablePainter::make(p, sample, cells, font, [&](const QString& html) {
+            auto doc = makeBandDocument(html);
+            doc->setTextWidth(bodyWidth);
+            doc->size();  // laid out now
+            return doc;
+        });
+        if (painter) {
+            // Every row's height, once: the pages are cut from these.
+            std::vector<float>& heights = heights_[piece];
+            heights.resize(size_t(p.rowCount));
+            for (int r = 0; r < p.rowCount; ++r) {
+                cells.clear();
+                rows_->row(p.index, r, &cells);
+                heights[size_t(r)] = float(painter->rowHeight(cells.value(0)));
+            }
+        }
+        it = painters_.emplace(piece, std::move(painter)).first;
+    }
+    return it->second.get();
+}
+
+RenderedReport::Fit RenderedReport::fitMeasured(int piece, int from, double room) const
+{
+    const TablePainter& painter = *painters_.at(piece);
+    const std::vector<float>& heights = heights_.at(piece);
+    const int n = int(heights.size());
+    double total = painter.headHeight();
+    int k = 0;
+    while (from + k < n && total + heights[size_t(from + k)] <= room)
+        total += heights[size_t(from + k++)];
+    if (from + k < n)
+        return {k, false, total};
+    if (total + painter.footHeight() <= room)
+        return {k, true, total + painter.footHeight()};
+    // The rows fit but the footer does not: the last row goes along with it.
+    return {std::max(0, k - 1), false, total};
+}
+
+RenderedReport::Fit RenderedReport::fitRows(const Piece& piece, int from, int guess, double room) const
+{
+    const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
+    const int left = int(piece.rowCount) - from;
+    int k = std::clamp(guess, 1, std::max(1, left));
+    for (;;) {
+        const bool last = from + k >= piece.rowCount;
+        auto doc = makeBandDocument(tableHtml(piece, from, from + k, last), QSizeF(bodyWidth, room));
+        QTextTable* table = firstTable(*doc);
+        if (!table)
+            return {k, last, doc->size().height()};
+        if (doc->pageCount() == 1) {
+            const double height = doc->documentLayout()->frameBoundingRect(table).bottom();
+            if (last)
+                return {k, true, height};
+            // Everything fits: try more rows, as many more as the room left suggests.
+            const double perRow = std::max(1.0, height / (k + 1));
+            k = std::min(left, k + std::max(1, int((room - height) / perRow)));
+            continue;
+        }
+        // The rows whose text starts on the first page are whole there; the first that
+        // does not went to the next one, and so did the rest.
+        const int headRows = table->format().headerRowCount();
+        int fitted = 0;
+        while (fitted < k && headRows + fitted < table->rows() && rowTop(*doc, table, headRows + fitted) < room)
+            ++fitted;
+        if (fitted == k)
+            --fitted;  // the rows fit but the footer or the table's bottom did not: one row goes along
+        return {std::max(0, fitted), false, room};
+    }
+}
+
+void RenderedReport::paginate() const
+{
+    if (paged_)
+        return;
+    paged_ = true;
+    const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
+    if (!isLong()) {
+        body_ = makeBandDocument(joinedHtml(), QSizeF(bodyWidth, bodyHeight_));
+        pages_ = std::max(1, body_->pageCount());
+    } else {
+        static const QRegularExpression breakBefore(QStringLiteral("page-break-before\\s*:\\s*always"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        // Bands stacked on one page add up to a little more than their heights alone.
+        constexpr double slack = 4;
+        PageSpec page;
+        double used = 0;
+        auto flush = [&] {
+            if (!page.isEmpty())
+                pageSpecs_ << page;
+            page.clear();
+            used = 0;
+        };
+        int guess = 40;
+        for (int i = 0; i < pieces_.size(); ++i) {
+            const Piece& p = pieces_[i];
+            if (!p.table) {
+                if (p.html.contains(breakBefore))
+                    flush();
+                auto doc = makeBandDocument(p.html);
+                doc->setTextWidth(bodyWidth);
+                const double h = doc->size().height();
+                if (h > bodyHeight_) {
+                    flush();
+                    for (int k = 0; k < tallDocument(i).pageCount(); ++k)
+                        pageSpecs_ << PageSpec{Segment{i, 0, 0, false, k}};
+                    continue;
+                }
+                if (used + h > bodyHeight_ - (page.isEmpty() ? 0 : slack))
+                    flush();
+                page << Segment{i};
+                used += h;
+                continue;
+            }
+            const TablePainter* painter = tablePainter(i);
+            int from = 0;
+            for (;;) {
+                const double room = bodyHeight_ - used - (page.isEmpty() ? 0 : slack);
+                Fit fit = painter ? fitMeasured(i, from, room) : fitRows(p, from, guess, room);
+                if (fit.rows == 0 && !fit.foot) {
+                    if (!page.isEmpty()) {
+                        flush();
+                        continue;
+                    }
+                    // Not one row fits an empty page: it is printed cut at the page's foot.
+                    fit = {1, from + 1 >= p.rowCount, bodyHeight_};
+                }
+                page << Segment{i, from, from + fit.rows, fit.foot};
+                guess = fit.rows + 2;  // the next page most likely holds as many
+                from += fit.rows;
+                if (fit.foot) {
+                    used += fit.height;
+                    break;
+                }
+                flush();
+            }
+        }
+        flush();
+        pages_ = std::max(1, int(pageSpecs_.size()));
+    }
+    for (int p = 1; p <= pages_; ++p) {
+        pageHeaders_ << (pageHeader_.trimmed().isEmpty() ? QString() : pageBand_(pageHeader_, p, pages_));
+        pageFooters_ << (pageFooter_.trimmed().isEmpty() ? QString() : pageBand_(pageFooter_, p, pages_));
+    }
+}
+
+void RenderedReport::forEachCellRow(const std::function<void(const CellRow&)>& each) const
+{
+    bool first = true;
+    for (const Piece& p : pieces_) {
+        if (!p.table)
+            continue;
+        if (!first)
+            each(CellRow{});
+        first = false;
+        for (const CellRow& row : p.headCells)
+            each(row);
+        QList<CellRow> rows;
+        for (int r = 0; r < p.rowCount; ++r) {
+            rows.clear();
+            rows_->row(p.index, r, &rows);
+            for (const CellRow& row : rows)
+                each(row);
+        }
+        for (const CellRow& row : p.footCells)
+            each(row);
+    }
+}
+
+QList<CellRow> RenderedReport::cells() const
+{
+    QList<CellRow> all;
+    forEachCellRow([&](const CellRow& row) { all << row; });
+    return all;
+}
+
+int RenderedReport::pageCount() const
+{
+    paginate();
+    return pages_;
+}
+
+QString RenderedReport::plainText() const
+{
+    paginate();
+    if (body_)
+        return body_->toPlainText();
+    QStringList pages;
+    for (int p = 0; p < pages_; ++p)
+        pages << pageText(p);
+    return pages.join(u'\n');
+}
+
+QString RenderedReport::pageText(int page) const
+{
+    paginate();
+    page = std::clamp(page, 0, pages_ - 1);
+    QStringList lines;
+    // A page of one document laid out in pages: the lines whose text starts on it.
+    auto slice = [&](const QTextDocument& doc, int slice) {
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const double top = doc.documentLayout()->blockBoundingRect(b).top();
+            if (top >= slice * bodyHeight_ && top < (slice + 1) * bodyHeight_ && !b.text().isEmpty())
+                lines << b.text();
+        }
+    };
+    if (body_) {
+        slice(*body_, page);
+        return lines.join(u'\n');
+    }
+    const PageSpec& spec = pageSpecs_[page];
+    if (spec.size() == 1 && spec.first().tallPage >= 0) {
+        slice(tallDocument(spec.first().piece), spec.first().tallPage);
+        return lines.join(u'\n');
+    }
+    auto cellsText = [&](const QList<CellRow>& rows) {
+        for (const CellRow& row : rows) {
+            QStringList cells;
+            for (const Cell& c : row)
+                cells << htmlToPlain(c.html);
+            lines << cells.join(u'\t');
+        }
+    };
+    for (const Segment& seg : spec) {
+        const Piece& p = pieces_[seg.piece];
+        if (!p.table) {
+            lines << makeBandDocument(p.html)->toPlainText();
+            continue;
+        }
+        cellsText(p.headCells);
+        QList<CellRow> rows;
+        for (int r = seg.from; r < seg.to; ++r)
+            rows_->row(p.index, r, &rows);
+        cellsText(rows);
+        if (seg.foot)
+            cellsText(p.footCells);
+    }
+    return lines.join(u'\n');
+}
+
 QString RenderedReport::title() const { return QFileInfo(template_.path).completeBaseName(); }
 
 void RenderedReport::paintPage(QPainter& painter, int page) const
 {
+    paginate();
+    page = std::clamp(page, 0, pages_ - 1);
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), pageSize_), Qt::white);
     const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
@@ -130,13 +456,64 @@ void RenderedReport::paintPage(QPainter& painter, int page) const
         painter.restore();
     }
     painter.save();
-    painter.translate(margins_.left(), margins_.top() + headerHeight_ - page * bodyHeight_);
-    const QRectF clip(0, page * bodyHeight_, bodyWidth, bodyHeight_);
-    painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = clip;
     ctx.palette.setColor(QPalette::Text, Qt::black);
-    body_->documentLayout()->draw(&painter, ctx);
+    const PageSpec* spec = body_ ? nullptr : &pageSpecs_[page];
+    if (spec && !(spec->size() == 1 && spec->first().tallPage >= 0)) {
+        // A page of a long body: its parts stacked, each its own small document or rows
+        // painted directly.
+        painter.translate(margins_.left(), margins_.top() + headerHeight_);
+        ctx.clip = QRectF(0, 0, bodyWidth, bodyHeight_);
+        painter.setClipRect(ctx.clip);
+        double y = 0;
+        for (const Segment& seg : *spec) {
+            const Piece& p = pieces_[seg.piece];
+            painter.save();
+            painter.translate(0, y);
+            if (const TablePainter* table = p.table ? tablePainter(seg.piece) : nullptr) {
+                table->paintHead(painter);
+                double rowsTop = table->headHeight(), at = rowsTop;
+                std::vector<double> heights;
+                QList<CellRow> cells;
+                for (int r = seg.from; r < seg.to; ++r) {
+                    const double h = heights_.at(seg.piece)[size_t(r)];
+                    cells.clear();
+                    rows_->row(p.index, r, &cells);
+                    painter.save();
+                    painter.translate(0, at);
+                    table->paintRow(painter, cells.value(0), h);
+                    painter.restore();
+                    heights.push_back(h);
+                    at += h;
+                }
+                table->paintGrid(painter, rowsTop, heights);
+                if (seg.foot) {
+                    painter.save();
+                    painter.translate(0, at);
+                    table->paintFoot(painter);
+                    painter.restore();
+                    at += table->footHeight();
+                }
+                y += at;
+            } else {
+                auto doc = makeBandDocument(p.table ? tableHtml(p, seg.from, seg.to, seg.foot) : p.html);
+                doc->setTextWidth(bodyWidth);
+                QAbstractTextDocumentLayout::PaintContext part = ctx;
+                part.clip = QRectF(0, 0, bodyWidth, bodyHeight_ - y);
+                doc->documentLayout()->draw(&painter, part);
+                y += doc->size().height();
+            }
+            painter.restore();
+        }
+    } else {
+        // A slice of one document laid out in pages.
+        const QTextDocument& doc = spec ? tallDocument(spec->first().piece) : *body_;
+        const int slice = spec ? spec->first().tallPage : page;
+        painter.translate(margins_.left(), margins_.top() + headerHeight_ - slice * bodyHeight_);
+        ctx.clip = QRectF(0, slice * bodyHeight_, bodyWidth, bodyHeight_);
+        painter.setClipRect(ctx.clip);
+        doc.documentLayout()->draw(&painter, ctx);
+    }
     painter.restore();
     if (!pageFooters_.value(page).isEmpty()) {
         auto doc = makeBandDocument(pageFooters_[page]);
@@ -205,12 +582,13 @@ void RenderedReport::exportPdf(const QString& path, const Progress& progress) co
             if (!painter.begin(&writer))
                 return false;
             painter.scale(resolution / Dpi, resolution / Dpi);
-            for (int i = 0; i < pages_; ++i) {
+            const int pages = pageCount();
+            for (int i = 0; i < pages; ++i) {
                 if (i > 0)
                     writer.newPage();
                 paintPage(painter, i);
                 if (progress)
-                    progress(i + 1, pages_);
+                    progress(i + 1, pages);
             }
             return painter.end();
         },
@@ -223,8 +601,9 @@ QStringList RenderedReport::exportImages(const QString& path, const char* format
     QStringList files;
     const QFileInfo fi(path);
     const bool png = qstrcmp(format, "PNG") == 0;
-    for (int i = 0; i < pages_; ++i) {
-        const QString file = pages_ == 1 ? path
+    const int pages = pageCount();
+    for (int i = 0; i < pages; ++i) {
+        const QString file = pages == 1 ? path
                                          : fi.dir().filePath(QStringLiteral("%1-%2.%3")
                                                                  .arg(fi.completeBaseName())
                                                                  .arg(i + 1)
@@ -234,7 +613,7 @@ QStringList RenderedReport::exportImages(const QString& path, const char* format
             png ? wholefile::endsPng : wholefile::endsJpeg);
         files << file;
         if (progress)
-            progress(i + 1, pages_);
+            progress(i + 1, pages);
     }
     return files;
 }
@@ -303,7 +682,7 @@ bool RenderedReport::writeXlsx(const QString& path) const
     // Cells taken by a rowspan from a row above.
     QHash<QPair<int, int>, bool> taken;
     int widest = 0;
-    for (const CellRow& row : cells_) {
+    forEachCellRow([&](const CellRow& row) {
         lxw_col_t c = 0;
         for (const Cell& cell : row) {
             while (taken.contains({int(r), int(c)}))
@@ -324,7 +703,7 @@ bool RenderedReport::writeXlsx(const QString& path) const
         }
         widest = std::max(widest, int(c));
         ++r;
-    }
+    });
     if (!textAfter_.isEmpty())
         ++r;
     for (const QString& line : textAfter_)
@@ -341,7 +720,8 @@ void RenderedReport::exportOdt(const QString& path) const
         path,
         [&](const QString& temp) {
             QTextDocumentWriter writer(temp, "odf");
-            return writer.write(body_.get());
+            const auto doc = makeBandDocument(joinedHtml());
+            return writer.write(doc.get());
         },
         wholefile::endsZip);
 }

@@ -8,14 +8,19 @@
 #include <QSizeF>
 #include <QTextDocument>
 #include <functional>
+#include <map>
+#include <vector>
 #include <memory>
 
 class QPainter;
 
 namespace rpt {
 
+class TablePainter;
+
 struct Cell {
     QString html;                   // as evaluated
+    QString open;                   // the cell's opening tag as printed
     std::optional<double> number;   // the cell is one numeric value
     QString excelFormat;
     int colspan = 1, rowspan = 1;
@@ -23,27 +28,54 @@ struct Cell {
 };
 using CellRow = QList<Cell>;
 
+// A band of the body as evaluated: free HTML, or a table whose data rows the pages share.
+struct Piece {
+    bool table = false;
+    QString html;        // the band, or the table's opening tag
+    QString head, foot;  // a table's header rows (on every page) and footer rows (after the last row)
+    QList<CellRow> headCells, footCells;
+    int index = 0;       // a table's number for its RowSource
+    qsizetype rowCount = 0;
+};
+
+// The data rows of the tables, evaluated when a page or an export needs them.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // Row r of table `table` as HTML (<tr>…</tr>), and as cells when asked.
+    virtual QString row(int table, int r, QList<CellRow>* cells) = 0;
+    // Pictures the rows evaluated so far name.
+    virtual const QHash<QString, QByteArray>& pictures() const = 0;
+};
+
 class RenderedReport {
 public:
     // Layout units: pixels at 96 dots per inch.
     static constexpr double Dpi = 96.0;
     using Progress = std::function<void(int done, int total)>;
 
-    RenderedReport(const Template& t, const QString& bodyHtml, QString pageHeader,
+    // Bodies with more table rows than this are paginated row by row, each page its own small
+    // document; shorter ones are laid out as one document, as a form always has been.
+    static constexpr int longTableRows = 300;
+
+    RenderedReport(const Template& t, QList<Piece> body, std::shared_ptr<RowSource> rows, QString pageHeader,
                    QString pageFooter, std::function<QString(const QString&, int page, int pages)> pageBand,
-                   QList<CellRow> cells, QStringList textBefore, QStringList textAfter, Dataset mainDataset,
-                   QHash<QString, QByteArray> pictures);
+                   QStringList textBefore, QStringList textAfter, Dataset mainDataset, QHash<QString, QByteArray> pictures);
     ~RenderedReport();
 
-    int pageCount() const { return pages_; }
+    int pageCount() const;
     QPageLayout pageLayout() const { return layout_; }
     QSizeF pageSize() const { return pageSize_; }  // in layout units
     QString title() const;
     // Paints page `page` (0-based) with the painter scaled to layout units.
     void paintPage(QPainter& painter, int page) const;
     QImage pageImage(int page, double dpi) const;
-    const QTextDocument& body() const { return *body_; }
-    const QList<CellRow>& cells() const { return cells_; }
+    // The text of every page, for reading back what was printed.
+    QString plainText() const;
+    // The text printed on page `page` (0-based), line by line; table cells parted by tabs.
+    QString pageText(int page) const;
+    // Every table row as cells, tables parted by an empty row.
+    QList<CellRow> cells() const;
 
     // By the file's extension: .pdf .png .jpg/.jpeg .csv .xlsx .odt. Returns the files
     // written (several pictures for several pages). Throws DataError on failure.
@@ -57,20 +89,57 @@ public:
     static QStringList exportKinds();  // "pdf", "png", ...
 
 private:
+    // One part of a page: a band, rows [from, to) of a table (with its footer rows when
+    // `foot`), or page `tallPage` of a band taller than a page.
+    struct Segment {
+        int piece = 0, from = 0, to = 0;
+        bool foot = false;
+        int tallPage = -1;
+    };
+    using PageSpec = QList<Segment>;
+    struct Fit {
+        int rows = 0;
+        bool foot = false;
+        double height = 0;
+    };
+
     std::unique_ptr<QTextDocument> makeBandDocument(const QString& html, QSizeF pageSize = {}) const;
+    void paginate() const;
+    Fit fitRows(const Piece& piece, int from, int guess, double room) const;
+    Fit fitMeasured(int piece, int from, double room) const;
+    // The painter of a table piece's rows, made (and its rows measured) on first use;
+    // nullptr when its rows are laid out as documents.
+    const TablePainter* tablePainter(int piece) const;
+    QString tableHtml(const Piece& piece, int from, int to, bool foot) const;
+    QString pageHtml(const PageSpec& page) const;
+    const QTextDocument& tallDocument(int piece) const;
+    QString joinedHtml() const;
+    bool isLong() const;
+    QString rowHtml(const Piece& piece, int r) const { return rows_->row(piece.index, r, nullptr); }
+    // Calls `each` with every table row as cells, in order.
+    void forEachCellRow(const std::function<void(const CellRow&)>& each) const;
 
     Template template_;
     QPageLayout layout_;
     QSizeF pageSize_;
     QMarginsF margins_;
     double headerHeight_ = 0, footerHeight_ = 0, bodyHeight_ = 0;
-    int pages_ = 1;
     std::unique_ptr<QImage> layoutDevice_;
-    std::unique_ptr<QTextDocument> body_;
-    QStringList pageHeaders_, pageFooters_;  // evaluated for each page
-    QList<CellRow> cells_;
     QStringList textBefore_, textAfter_;
     Dataset main_;
+    QList<Piece> pieces_;
+    std::shared_ptr<RowSource> rows_;
+    QString pageHeader_, pageFooter_;
+    std::function<QString(const QString&, int, int)> pageBand_;
+    // Laid out on first use: the spreadsheet and CSV exports never need the pages.
+    mutable bool paged_ = false;
+    mutable int pages_ = 1;
+    mutable std::unique_ptr<QTextDocument> body_;  // a short body, as one document
+    mutable QList<PageSpec> pageSpecs_;            // a long body, page by page
+    mutable QHash<int, std::shared_ptr<QTextDocument>> tall_;
+    mutable std::map<int, std::unique_ptr<TablePainter>> painters_;
+    mutable std::map<int, std::vector<float>> heights_;
+    mutable QStringList pageHeaders_, pageFooters_;  // evaluated for each page
     QHash<QString, QImage> pictures_;
 };
 

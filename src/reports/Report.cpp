@@ -349,15 +349,101 @@ private:
     QHash<QString, Expression> cache_;
 };
 
+// The rows of a report's tables, evaluated when asked: a long book is never held whole as
+// HTML. It keeps its own copy of the report (the datasets are shared, not copied).
+class ReportRows : public RowSource {
+public:
+    explicit ReportRows(std::shared_ptr<const Report> report)
+        : report_(std::move(report)), ev_(*report_, report_->templ().path, &pictures_)
+    {
+    }
+
+    // A table band's piece: its header and footer rows now, its data rows later.
+    Piece table(const Band& b, const Dataset* ds)
+    {
+        Piece piece;
+        piece.table = true;
+        piece.html = QStringLiteral("<table ") + b.tableAttrs + u'>';
+        piece.rowCount = ds->rows.size();
+        piece.index = tables_.size();
+        tables_.append({&b, ds});
+        ev_.rowDataset = nullptr;
+        ev_.row = -1;
+        piece.head = emitRows(b.headerRows, b.line, true, {}, &piece.headCells);
+        piece.foot = emitRows(b.footerRows, b.line, false, {}, &piece.footCells);
+        // A fault of the data rows shows now, not when a page is printed.
+        if (piece.rowCount > 0)
+            row(piece.index, 0, nullptr);
+        return piece;
+    }
+
+    QString row(int table, int r, QList<CellRow>* cells) override
+    {
+        const auto& [band, ds] = tables_[table];
+        ev_.rowDataset = ds;
+        ev_.row = r;
+        const QString html = emitRows(band->dataRows, band->dataLine, false, (r % 2 == 1) ? band->shade : QString(), cells);
+        ev_.rowDataset = nullptr;
+        ev_.row = -1;
+        return html;
+    }
+
+    const QHash<QString, QByteArray>& pictures() const override { return pictures_; }
+
+private:
+    QString emitRows(const QStringList& rows, int line, bool header, const QString& shade, QList<CellRow>* cells)
+    {
+        QString out;
+        for (const QString& tr : rows) {
+            auto it = split_.find(tr);
+            if (it == split_.end())
+                it = split_.insert(tr, splitRow(tr));
+            const RowTemplate& rt = *it;
+            CellRow cellRow;
+            QString open = rt.open;
+            if (!shade.isEmpty())
+                open.insert(open.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
+            out += open;
+            for (const auto& ct : rt.cells) {
+                Cell cell;
+                cell.colspan = ct.colspan;
+                cell.rowspan = ct.rowspan;
+                cell.header = header || ct.header;
+                cell.html = ev_.run(ct.content, line, &cell.number, &cell.excelFormat);
+                cell.excelFormat = excelFormat(cell.excelFormat);
+                QString cellOpen = ct.open;
+                if (!shade.isEmpty() && !cellOpen.contains(QLatin1String("bgcolor"), Qt::CaseInsensitive))
+                    cellOpen.insert(cellOpen.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
+                out += cellOpen + cell.html + ct.close;
+                cell.open = cellOpen;
+                if (cells)
+                    cellRow << cell;
+            }
+            out += rt.close;
+            if (cells)
+                *cells << cellRow;
+        }
+        return out;
+    }
+
+    std::shared_ptr<const Report> report_;
+    QHash<QString, QByteArray> pictures_;
+    Evaluator ev_;
+    QHash<QString, RowTemplate> split_;  // each template row is cut into cells once
+    QList<std::pair<const Band*, const Dataset*>> tables_;
+};
+
 }  // namespace
 
 std::unique_ptr<RenderedReport> Report::render() const
 {
-    const Template& t = template_;
+    // The rows, the page bands and this evaluation all read one copy of the report.
+    const auto self = std::make_shared<const Report>(*this);
+    const Template& t = self->template_;
     QHash<QString, QByteArray> pictures;
-    Evaluator ev(*this, t.path, &pictures);
-    QString body;
-    QList<CellRow> cells;
+    Evaluator ev(*self, t.path, &pictures);
+    auto rows = std::make_shared<ReportRows>(self);
+    QList<Piece> body;
     QStringList before, after;
     bool tableSeen = false;
     const Dataset* main = nullptr;
@@ -366,88 +452,40 @@ std::unique_ptr<RenderedReport> Report::render() const
         if (b.kind == Band::Kind::Html) {
             ev.rowDataset = nullptr;
             ev.row = -1;
-            const QString html = ev.run(b.html, b.line);
-            body += html;
-            const QString plain = htmlToPlain(html);
+            Piece piece;
+            piece.html = ev.run(b.html, b.line);
+            const QString plain = htmlToPlain(piece.html);
             if (!plain.isEmpty())
                 (tableSeen ? after : before) << plain;
+            body << std::move(piece);
             continue;
         }
-        if (tableSeen) {
-            cells << CellRow{};
+        if (tableSeen)
             after.clear();  // what stood between tables is in the cells
-        }
         tableSeen = true;
-        const Dataset* ds = dataset(b.dataset);
+        const Dataset* ds = self->dataset(b.dataset);
         if (!ds)
             throw Refusal(templateFault(t.path, b.line, QStringLiteral("không có dataset \"%1\"").arg(b.dataset)));
         if (!main)
             main = ds;
-        body += QStringLiteral("<table ") + b.tableAttrs + u'>';
-
-        QHash<QString, RowTemplate> split;  // each template row is cut into cells once
-        auto emitRows = [&](const QStringList& rows, int line, bool header, const QString& shade) {
-            for (const QString& tr : rows) {
-                auto it = split.find(tr);
-                if (it == split.end())
-                    it = split.insert(tr, splitRow(tr));
-                const RowTemplate& rt = *it;
-                CellRow cellRow;
-                QString open = rt.open;
-                if (!shade.isEmpty())
-                    open.insert(open.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
-                body += open;
-                for (const auto& ct : rt.cells) {
-                    Cell cell;
-                    cell.colspan = ct.colspan;
-                    cell.rowspan = ct.rowspan;
-                    cell.header = header || ct.header;
-                    cell.html = ev.run(ct.content, line, &cell.number, &cell.excelFormat);
-                    cell.excelFormat = excelFormat(cell.excelFormat);
-                    QString cellOpen = ct.open;
-                    if (!shade.isEmpty() && !cellOpen.contains(QLatin1String("bgcolor"), Qt::CaseInsensitive))
-                        cellOpen.insert(cellOpen.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
-                    body += cellOpen + cell.html + ct.close;
-                    cellRow << cell;
-                }
-                body += rt.close;
-                cells << cellRow;
-            }
-        };
-        ev.rowDataset = nullptr;
-        ev.row = -1;
-        // Rows in <thead> repeat at the top of every page.
-        if (!b.headerRows.isEmpty()) {
-            body += QStringLiteral("<thead>");
-            emitRows(b.headerRows, b.line, true, {});
-            body += QStringLiteral("</thead>");
-        }
-        ev.rowDataset = ds;
-        for (int r = 0; r < ds->rows.size(); ++r) {
-            ev.row = r;
-            emitRows(b.dataRows, b.dataLine, false, (r % 2 == 1) ? b.shade : QString());
-        }
-        ev.rowDataset = nullptr;
-        ev.row = -1;
-        emitRows(b.footerRows, b.line, false, {});
-        body += QStringLiteral("</table>");
+        body << rows->table(b, ds);
     }
 
     // Page bands are evaluated page by page; check them once now so a fault shows before the preview.
-    auto pageBand = [this, path = t.path, hl = t.pageHeaderLine, fl = t.pageFooterLine,
+    auto pageBand = [self, path = t.path, hl = t.pageHeaderLine, fl = t.pageFooterLine,
                      header = t.pageHeader](const QString& html, int page, int pages) {
-        Evaluator e(*this, path, nullptr);
+        Evaluator e(*self, path, nullptr);
         e.page = page;
         e.pages = pages;
         return e.run(html, html == header ? hl : fl);
     };
     for (const auto& [html, line] : {std::pair{t.pageHeader, t.pageHeaderLine}, std::pair{t.pageFooter, t.pageFooterLine}}) {
-        Evaluator e(*this, t.path, &pictures);
+        Evaluator e(*self, t.path, &pictures);
         e.run(html, line);
     }
 
-    return std::make_unique<RenderedReport>(t, body, t.pageHeader, t.pageFooter, pageBand, cells, before,
-                                            after, main ? *main : Dataset{}, pictures);
+    return std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, before, after,
+                                            main ? *main : Dataset{}, pictures);
 }
 
 }  // namespace rpt

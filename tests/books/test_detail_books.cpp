@@ -164,7 +164,7 @@ TEST(DetailBooks, PrintedThroughTheBooks)
         ASSERT_TRUE(book) << c.name;
         rpt::Report report;
         Books(data).fill(report, *book, {quarter2, QStringLiteral("Kho chính"), 1, {}, {}});
-        const QString text = report.render()->body().toPlainText();
+        const QString text = report.render()->plainText();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << c.name;
         EXPECT_TRUE(text.contains(QStringLiteral("NGƯỜI LẬP BIỂU"))) << c.name;
     }

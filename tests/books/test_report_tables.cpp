@@ -261,7 +261,7 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
     for (const auto& v : vars)
         EXPECT_EQ(declaration.variable(QLatin1String(v.name)), QString::fromUtf8(v.value)) << v.name;
     // The period line of the official form: a quarter under [01c]; the declaring method ticked.
-    const QString text = declaration.render()->body().toPlainText();
+    const QString text = declaration.render()->plainText();
     for (const char* printedText : {"[01a] Năm .....", "[01b] Tháng ... năm .....", "[01c] Quý 2 năm 2025 (Từ tháng 4/2025 đến tháng 6/2025)",
                                     "[01d] Lần phát sinh", "☒ HKD, CNKD nộp thuế theo phương pháp kê khai",
                                     "☐ HKD, CNKD nộp thuế theo phương pháp khoán", "[21] Hợp đồng đại lý thuế: Số: ............ Ngày:",
@@ -278,7 +278,7 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
     Books(data).fill(appendix, Books::Book::Appendix, {ReportPeriod(14, 2025), {}, 1, {}, {}, 0});
     EXPECT_TRUE(appendix.dataset(QStringLiteral("frxDB"))->rows.isEmpty());
     EXPECT_EQ(appendix.variable(QStringLiteral("CP31")), QStringLiteral("0"));
-    const QString appendixText = appendix.render()->body().toPlainText();
+    const QString appendixText = appendix.render()->plainText();
     for (const char* printedText : {"[01c] Quý 3 năm 2025", "[02] Lần đầu: ☒", "(Kèm theo Tờ khai 01/CNKD"})
         EXPECT_TRUE(appendixText.contains(QString::fromUtf8(printedText))) << printedText;
 }

@@ -62,7 +62,7 @@ private slots:
         bool previewed = false;
         QTimer::singleShot(0, [&] {
             if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
-                previewed = p->report().body().toPlainText().contains(QStringLiteral("PHIẾU CHI"));
+                previewed = p->report().plainText().contains(QStringLiteral("PHIẾU CHI"));
                 p->accept();
             }
         });

@@ -79,7 +79,7 @@ private slots:
         QFile::remove(pdf);
         QTimer::singleShot(0, [&] {
             if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
-                QVERIFY(p->report().body().toPlainText().contains(QStringLiteral("PHIẾU XUẤT KHO")));
+                QVERIFY(p->report().plainText().contains(QStringLiteral("PHIẾU XUẤT KHO")));
                 QVERIFY(p->exportTo(pdf));
                 p->accept();
             }

@@ -65,7 +65,7 @@ private slots:
         QFile::remove(pdf);
         QTimer::singleShot(0, [&] {
             if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
-                QVERIFY(p->report().body().toPlainText().contains(QStringLiteral("BÁO GIÁ")));
+                QVERIFY(p->report().plainText().contains(QStringLiteral("BÁO GIÁ")));
                 QVERIFY(p->exportTo(pdf));
                 p->accept();
             }

@@ -98,7 +98,7 @@ TEST(PayrollRows, OneRowPerEmployeeLocksAndTheSheet)
         EXPECT_EQ(e.text(), Payroll::noSheet());
     }
     p.fillSheet(sheet, 3, 2025);
-    const QString text = sheet.render()->body().toPlainText();
+    const QString text = sheet.render()->plainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Một nghìn không trăm hai mươi mốt đồng")));
     EXPECT_TRUE(text.contains(QStringLiteral("Trần An")));
 }

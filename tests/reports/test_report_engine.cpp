@@ -125,17 +125,18 @@ TEST(ReportEngine, FillsRowsSumsBlanksAndVariables)
     TestDb db;
     Report r = listReport(db, 5);
     const auto out = r.render();
-    const QString text = out->body().toPlainText();
+    const QString text = out->plainText();
     EXPECT_TRUE(text.contains(QStringLiteral("PHIẾU NHẬP KHO tháng 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Bằng chữ: Một nghìn đồng")));  // the callback, any letter case
     EXPECT_TRUE(text.contains(QStringLiteral("18.758")));                     // SUM of 1250.5 * (1..5)
     // Row 5 has Qty 0: its quantity and its price are blank.
-    const CellRow& row5 = out->cells()[2 + 4];
+    const QList<CellRow> cells = out->cells();
+    const CellRow& row5 = cells[2 + 4];
     EXPECT_EQ(row5[0].html, QStringLiteral("5"));
     EXPECT_EQ(row5[2].html, QString());
     EXPECT_EQ(row5[3].html, QString());
-    EXPECT_EQ(out->cells()[2 + 3][3].number, 5002.0);  // a numeric cell stays a number for spreadsheets
-    EXPECT_EQ(out->cells()[2 + 3][3].html, QStringLiteral("5.002"));
+    EXPECT_EQ(cells[2 + 3][3].number, 5002.0);  // a numeric cell stays a number for spreadsheets
+    EXPECT_EQ(cells[2 + 3][3].html, QStringLiteral("5.002"));
 }
 
 TEST(ReportEngine, FaultsNameTheTemplateAndLine)
@@ -212,6 +213,43 @@ TEST(ReportEngine, PagesRepeatTheColumnHeaderAndCountThemselves)
     EXPECT_EQ(all.count(QStringLiteral("PHIẾU NHẬP KHO")), 1);
 }
 
+// A long table is cut into pages row by row: every page repeats the column header, every
+// row prints once and whole, in order, and the total and the summary close the last page.
+TEST(ReportEngine, LongTablesPageRowByRow)
+{
+    TestDb db;
+    for (const bool plainRows : {true, false}) {
+        QString text = QString::fromUtf8(listTemplate);
+        if (!plainRows)  // a cell the row painter does not draw: pages laid out as documents
+            text.replace(QStringLiteral("<td>[frxDB_Items.\"ProductName\"]</td>"),
+                         QStringLiteral("<td><span style=\"color:#000000\">[frxDB_Items.\"ProductName\"]</span></td>"));
+        Report r = listReport(db, 700);
+        r.setTemplate(Template::parse(text, QStringLiteral("PhieuThu.krp")));
+        const auto out = r.render();
+        const int pages = out->pageCount();
+        ASSERT_GT(pages, 20) << plainRows;
+        int next = 1;
+        for (int p = 0; p < pages; ++p) {
+            const QString page = out->pageText(p);
+            EXPECT_TRUE(page.contains(QStringLiteral("Theo chứng từ"))) << plainRows << " page " << p + 1;
+            for (const QString& line : page.split(u'\n'))
+                if (line.contains(QStringLiteral("Bánh mì số ")))
+                    EXPECT_TRUE(line.startsWith(QStringLiteral("%1\tBánh mì số %1").arg(next++))) << line.toStdString();
+            EXPECT_EQ(page.contains(QStringLiteral("Bằng chữ")), p == pages - 1) << plainRows << " page " << p + 1;
+            EXPECT_EQ(page.contains(QStringLiteral("Cộng")), p == pages - 1) << plainRows << " page " << p + 1;
+        }
+        EXPECT_EQ(next, 701) << plainRows;
+        // The pages print: the last one names the count.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        out->exportPdf(pdf);
+        const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pages), QStringLiteral("-l"),
+                                                               QString::number(pages), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(last.contains(QStringLiteral("Bánh mì số 700"))) << plainRows;
+        EXPECT_TRUE(last.contains(QStringLiteral("Trang %1 của %1").arg(pages))) << plainRows;
+    }
+}
+
 TEST(ReportEngine, EveryExportOpensInItsOwnTool)
 {
     TestDb db;
@@ -266,7 +304,7 @@ TEST(ReportEngine, ShippedListsRenderFromTheDatabase)
         Query q = db.data().query(QStringLiteral("select * from ") + QString::fromLatin1(table));
         r.addDataset(QStringLiteral("frxDB"), q);
         const auto out = r.render();
-        EXPECT_TRUE(out->body().toPlainText().contains(QString::fromUtf8(name))) << file;
+        EXPECT_TRUE(out->plainText().contains(QString::fromUtf8(name))) << file;
     }
 }
 

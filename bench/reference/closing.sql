@@ -1,25 +1,179 @@
--- The aggregates a quarter's closing computes, as plain SQL for the sqlite3 shell.
--- bench/run replaces {Q} {N} {D1} {D2} before running it.
+-- A quarter's closing in plain SQL for the sqlite3 shell, doing the work the program does:
+-- the negative-stock list it shows first, then in one transaction the locks, the stock
+-- valuation and its carry, the bank and cash balances, the customers' and suppliers'
+-- debts, the payroll lock and the closing mark. Both leave the same tables (bench/run
+-- compares the files after both). bench/run replaces {Q} {N} {D1} {D2} (the quarter),
+-- {Q2} {N2} {M2} (the next quarter and its first month) and {TODAY}.
 .output /dev/null
--- Stock movements per warehouse and product: opening, received, issued.
-select k.ID_Kho, k.ProductID, total(k.dq), total(k.dv), total(k.nq), total(k.nv), total(k.xq)
-from (
-  select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq
-    from TblTonHangBD where Quy = {Q} and Nam = {N} and ProductID is not null
-  union all
-  select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0
-    from TblPurchaseItem it join TblPurchase h on h.PurchaseID = it.PurchaseID
-    where h.PurchaseDate between '{D1}' and '{D2}'
-  union all
-  select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho
-    from TblDeliveryItem d join TblDelivery i on i.DeliveryID = d.DeliveryID
-    where i.InvoiceDate between '{D1}' and '{D2}'
-) k group by k.ID_Kho, k.ProductID;
--- Cash and bank movements.
-select ID_PTTT, SoTK, TenNH, total(Tien_TT) from TblThu where NgayCT between '{D1}' and '{D2}' group by ID_PTTT, SoTK, TenNH;
-select ID_PTTT, SoTK, TenNH, total(Tien_TT) from TblChi where NgayCT between '{D1}' and '{D2}' group by ID_PTTT, SoTK, TenNH;
--- Customer and supplier movements.
-select CustomerID, total(SubTotal) from TblDelivery where InvoiceDate between '{D1}' and '{D2}' group by CustomerID;
-select CustomerID, total(Tien_TT) from TblThu where NgayCT between '{D1}' and '{D2}' group by CustomerID;
-select SupplierID, total(TongGtNhapKho) from TblPurchase where PurchaseDate between '{D1}' and '{D2}' group by SupplierID;
-select SupplierID, total(Tien_TT) from TblChi where NgayCT between '{D1}' and '{D2}' group by SupplierID;
+-- The stock that would be carried below zero.
+select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (
+  select ID_Kho, ProductID, total(dq + nq - xq) as qty from (
+    select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq
+      from TblTonHangBD where Quy = {Q} and Nam = {N} and ProductID is not null
+    union all
+    select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0
+      from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID
+      where h.PurchaseDate between '{D1}' and '{D2}' and it.ProductID is not null
+    union all
+    select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho
+      from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID
+      where i.InvoiceDate between '{D1}' and '{D2}' and d.ProductID is not null)
+  where ID_Kho <> 0 group by ID_Kho, ProductID having total(dq + nq - xq) < 0) g
+join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID
+order by k.TenKho, 2;
+
+begin immediate;
+-- Documents of the quarter are locked.
+update TblThu set Khoa = 1 where NgayCT between '{D1}' and '{D2}';
+update TblChi set Khoa = 1 where NgayCT between '{D1}' and '{D2}';
+update TblPurchase set Khoa = 1 where PurchaseDate between '{D1}' and '{D2}';
+update TblDelivery set Khoa = 1 where InvoiceDate between '{D1}' and '{D2}';
+
+-- Stock per warehouse and product at the quarter's whole-đồng average cost.
+delete from TblPhuLucXNT_KT01 where ID_Kho <> 0;
+insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,
+  SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy, DonGiaBQ_SP, Tien_XuatKy, SL_TonKy, Tien_TonKy)
+select {Q}, 0, {N}, '', v.ID_Kho, v.ProductID, v.Ten, v.Dvt, v.dq, v.dv, v.nq, v.nv, v.xq,
+  v.gia, v.gia * v.xq, v.dq + v.nq - v.xq, v.dv + v.nv - v.gia * v.xq
+from (select u.*, (case when abs(u.raw - cast(u.raw as integer)) = 0.5 then 2 * round(u.raw / 2.0) else round(u.raw) end) as gia from (
+  select g.*,
+    coalesce(p.ProductName, (select ProductName from TblPurchaseItem x where x.ProductID = g.ProductID),
+      (select ProductName from TblDeliveryItem x where x.ProductID = g.ProductID),
+      (select ProductName from TblTonHangBD x where x.ProductID = g.ProductID)) as Ten,
+    coalesce(p.UnitName, (select UnitName from TblPurchaseItem x where x.ProductID = g.ProductID),
+      (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),
+      (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID)) as Dvt,
+    case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end as raw
+  from (select k.ID_Kho, k.ProductID,
+      total(k.dq) as dq, total(k.dv) as dv, total(k.nq) as nq, total(k.nv) as nv, total(k.xq) as xq
+    from (
+      select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq
+        from TblTonHangBD where Quy = {Q} and Nam = {N} and ProductID is not null
+      union all
+      select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0
+        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID
+        where h.PurchaseDate between '{D1}' and '{D2}' and it.ProductID is not null
+      union all
+      select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho
+        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID
+        where i.InvoiceDate between '{D1}' and '{D2}' and d.ProductID is not null
+    ) k where k.ID_Kho <> 0
+    group by k.ID_Kho, k.ProductID) g
+  left join TblProduct p on p.ProductID = g.ProductID) u) v;
+update TblTonHangBD set Khoa = 1 where Quy = {Q} and Nam = {N};
+delete from TblTonHangBD where Quy = {Q2} and Nam = {N2};
+insert into TblTonHangBD (CategoryID, SubCategoryID, ProductID, ProductName, UnitName, SoluongBD, GiatriBD,
+  ID_Kho, Nam, Thang, Quy, Khoa)
+select coalesce(p.CategoryID, 0), coalesce(p.SubCategoryID, 0), w.ProductID, w.ProductName, w.Dvt,
+  w.SL_TonKy, w.Tien_TonKy, w.ID_Kho, {N2}, {M2}, {Q2}, 1
+from TblPhuLucXNT_KT01 w join TblDMKho k on k.ID_Kho = w.ID_Kho
+left join TblProduct p on p.ProductID = w.ProductID
+where (w.Quy = {Q}) and (w.Nam = {N}) and w.ID_Kho <> 0 and (w.SL_TonKy <> 0);
+
+-- Bank accounts.
+insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, Quy, Nam)
+select a.ID_TKNganHang, a.SoTK, a.TenNH, {Q}, {N} from TblTKNganHang a
+where not exists (select 1 from TblTonTKNHBD b where b.Quy = {Q} and b.Nam = {N} and a.SoTK is b.SoTK and a.TenNH is b.TenNH);
+update TblTonTKNHBD set Thu = 0, Chi = 0 where Quy = {Q} and Nam = {N}
+  and exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and a.TenNH is TblTonTKNHBD.TenNH);
+update TblTonTKNHBD
+set Thu = (select total(Tien_TT) from TblThu v where (v.NgayCT between '{D1}' and '{D2}') and (v.ID_PTTT = 2)
+             and v.SoTK is TblTonTKNHBD.SoTK and v.TenNH is TblTonTKNHBD.TenNH),
+    Chi = (select total(Tien_TT) from TblChi v where (v.NgayCT between '{D1}' and '{D2}') and (v.ID_PTTT = 2)
+             and v.SoTK is TblTonTKNHBD.SoTK and v.TenNH is TblTonTKNHBD.TenNH)
+where Quy = {Q} and Nam = {N}
+  and exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and a.TenNH is TblTonTKNHBD.TenNH)
+  and TonTKNHBDID = (select min(b.TonTKNHBDID) from TblTonTKNHBD b where b.Quy = {Q} and b.Nam = {N}
+                       and b.SoTK is TblTonTKNHBD.SoTK and b.TenNH is TblTonTKNHBD.TenNH);
+update TblTonTKNHBD set SoDuCK_Temp = SoDuBD + Thu - Chi, Khoa = 1 where Quy = {Q} and Nam = {N}
+  and exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and a.TenNH is TblTonTKNHBD.TenNH);
+delete from TblTonTKNHBD where Quy = {Q2} and Nam = {N2}
+  and exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and a.TenNH is TblTonTKNHBD.TenNH);
+insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, Quy, Nam, Thang, SoDuBD, Khoa)
+select a.ID_TKNganHang, a.SoTK, a.TenNH, {Q2}, {N2}, {M2},
+  (select total(b.SoDuCK_Temp) from TblTonTKNHBD b where b.Quy = {Q} and b.Nam = {N} and a.SoTK is b.SoTK and a.TenNH is b.TenNH), 1
+from TblTKNganHang a order by a.ID_TKNganHang;
+
+-- Cash.
+insert into TblTienMatBD (Quy, Nam) select {Q}, {N} where not exists (select 1 from TblTienMatBD where Quy = {Q} and Nam = {N});
+update TblTienMatBD set Thu = 0, Chi = 0 where Quy = {Q} and Nam = {N};
+update TblTienMatBD
+set Thu = (select total(Tien_TT) from TblThu where (NgayCT between '{D1}' and '{D2}') and (ID_PTTT = 1)),
+    Chi = (select total(Tien_TT) from TblChi where (NgayCT between '{D1}' and '{D2}') and (ID_PTTT = 1))
+where TienMatBDID = (select min(TienMatBDID) from TblTienMatBD where Quy = {Q} and Nam = {N});
+update TblTienMatBD set SoDuCK_Temp = SoDuBD + Thu - Chi, KHOA = 1 where Quy = {Q} and Nam = {N};
+delete from TblTienMatBD where Quy = {Q2} and Nam = {N2};
+insert into TblTienMatBD (Thang, Quy, Nam, SoDuBD, KHOA)
+select {M2}, {Q2}, {N2}, total(SoDuCK_Temp), 1 from TblTienMatBD where Quy = {Q} and Nam = {N};
+
+-- Customers' debts.
+update TblNoBD set MuaTrongKy = 0, TraTrongKy = 0, NoCuoiKy = coalesce(NoBD, 0), KHOA = 1
+where Quy = {Q} and Nam = {N} and CustomerID in (select CustomerID from TblCustomer);
+update TblNoBD set MuaTrongKy = m.mua, TraTrongKy = m.tra, NoCuoiKy = coalesce(NoBD, 0) + m.mua - m.tra
+from (select CustomerID as ID, total(mua) as mua, total(tra) as tra from (
+        select CustomerID, SubTotal as mua, 0 as tra from TblDelivery where InvoiceDate between '{D1}' and '{D2}'
+        union all select CustomerID, 0, Tien_TT from TblThu where NgayCT between '{D1}' and '{D2}')
+      group by CustomerID) as m
+where m.ID = TblNoBD.CustomerID and TblNoBD.Quy = {Q} and TblNoBD.Nam = {N} and TblNoBD.CustomerID in (select CustomerID from TblCustomer)
+  and TblNoBD.NoBDID = (select min(b.NoBDID) from TblNoBD b where b.Quy = {Q} and b.Nam = {N} and b.CustomerID = TblNoBD.CustomerID);
+with m as (select CustomerID as ID, total(mua) as mua, total(tra) as tra from (
+             select CustomerID, SubTotal as mua, 0 as tra from TblDelivery where InvoiceDate between '{D1}' and '{D2}'
+             union all select CustomerID, 0, Tien_TT from TblThu where NgayCT between '{D1}' and '{D2}')
+           group by CustomerID)
+insert into TblNoBD (CustomerID, CustomerName, Address, Nam, Quy, MuaTrongKy, TraTrongKy, NoCuoiKy, KHOA)
+select c.CustomerID, c.CustomerName, c.Address, {N}, {Q}, m.mua, m.tra, m.mua - m.tra, 1
+from TblCustomer c join m on m.ID = c.CustomerID
+where (m.mua <> 0 or m.tra <> 0)
+  and not exists (select 1 from TblNoBD b where b.Quy = {Q} and b.Nam = {N} and b.CustomerID = c.CustomerID)
+order by c.CustomerName;
+delete from TblNoBD where Quy = {Q2} and Nam = {N2} and CustomerID in
+  (select c.CustomerID from TblCustomer c where exists (select 1 from TblNoBD b where b.Quy = {Q} and b.Nam = {N} and b.CustomerID = c.CustomerID));
+insert into TblNoBD (CustomerID, CustomerName, Address, Nam, Quy, NoBD, KHOA)
+select c.CustomerID, c.CustomerName, c.Address, {N2}, {Q2},
+  (select total(b.NoCuoiKy) from TblNoBD b where b.Quy = {Q} and b.Nam = {N} and b.CustomerID = c.CustomerID), 1
+from TblCustomer c where c.CustomerID in
+  (select c.CustomerID from TblCustomer c where exists (select 1 from TblNoBD b where b.Quy = {Q} and b.Nam = {N} and b.CustomerID = c.CustomerID))
+order by c.CustomerName;
+select count(*) from TblCustomer c where c.Active = 0 and c.CustomerID in
+  (select c.CustomerID from TblCustomer c where exists (select 1 from TblNoBD b where b.Quy = {Q} and b.Nam = {N} and b.CustomerID = c.CustomerID));
+
+-- Suppliers' debts.
+update TblNoNccBD set MuaTrongKy = 0, TraTrongKy = 0, NoCuoiKy = coalesce(NoBD, 0), KHOA = 1
+where Quy = {Q} and Nam = {N} and SupplierID in (select SupplierID from TblSupplier);
+update TblNoNccBD set MuaTrongKy = m.mua, TraTrongKy = m.tra, NoCuoiKy = coalesce(NoBD, 0) + m.mua - m.tra
+from (select SupplierID as ID, total(mua) as mua, total(tra) as tra from (
+        select SupplierID, TongGtNhapKho as mua, 0 as tra from TblPurchase where PurchaseDate between '{D1}' and '{D2}'
+        union all select SupplierID, 0, Tien_TT from TblChi where NgayCT between '{D1}' and '{D2}')
+      group by SupplierID) as m
+where m.ID = TblNoNccBD.SupplierID and TblNoNccBD.Quy = {Q} and TblNoNccBD.Nam = {N} and TblNoNccBD.SupplierID in (select SupplierID from TblSupplier)
+  and TblNoNccBD.NoNccBDID = (select min(b.NoNccBDID) from TblNoNccBD b where b.Quy = {Q} and b.Nam = {N} and b.SupplierID = TblNoNccBD.SupplierID);
+with m as (select SupplierID as ID, total(mua) as mua, total(tra) as tra from (
+             select SupplierID, TongGtNhapKho as mua, 0 as tra from TblPurchase where PurchaseDate between '{D1}' and '{D2}'
+             union all select SupplierID, 0, Tien_TT from TblChi where NgayCT between '{D1}' and '{D2}')
+           group by SupplierID)
+insert into TblNoNccBD (SupplierID, SupplierName, Address, Nam, Quy, MuaTrongKy, TraTrongKy, NoCuoiKy, KHOA)
+select c.SupplierID, c.SupplierName, c.Address, {N}, {Q}, m.mua, m.tra, m.mua - m.tra, 1
+from TblSupplier c join m on m.ID = c.SupplierID
+where (m.mua <> 0 or m.tra <> 0)
+  and not exists (select 1 from TblNoNccBD b where b.Quy = {Q} and b.Nam = {N} and b.SupplierID = c.SupplierID)
+order by c.SupplierName;
+delete from TblNoNccBD where Quy = {Q2} and Nam = {N2} and SupplierID in
+  (select c.SupplierID from TblSupplier c where exists (select 1 from TblNoNccBD b where b.Quy = {Q} and b.Nam = {N} and b.SupplierID = c.SupplierID));
+insert into TblNoNccBD (SupplierID, SupplierName, Address, Nam, Quy, NoBD, KHOA)
+select c.SupplierID, c.SupplierName, c.Address, {N2}, {Q2},
+  (select total(b.NoCuoiKy) from TblNoNccBD b where b.Quy = {Q} and b.Nam = {N} and b.SupplierID = c.SupplierID), 1
+from TblSupplier c where c.SupplierID in
+  (select c.SupplierID from TblSupplier c where exists (select 1 from TblNoNccBD b where b.Quy = {Q} and b.Nam = {N} and b.SupplierID = c.SupplierID))
+order by c.SupplierName;
+select count(*) from TblSupplier c where c.Active = 0 and c.SupplierID in
+  (select c.SupplierID from TblSupplier c where exists (select 1 from TblNoNccBD b where b.Quy = {Q} and b.Nam = {N} and b.SupplierID = c.SupplierID));
+
+-- Payroll and the closing mark.
+update TblTienLuongThang set Khoa = 1 where Quy = {Q} and Nam = {N};
+insert into TblKhoaso (Quy, Nam, DaKhoa, NgayKhoa) values ({Q}, {N}, 1, '{TODAY}');
+commit;
+-- The summary the program prints.
+select count(*) from TblPhuLucXNT_KT01 where Quy = {Q} and Nam = {N} and ID_Kho <> 0;
+select count(*) from TblTonHangBD where Quy = {Q2} and Nam = {N2};
+select SoDuBD from TblTienMatBD where Quy = {Q2} and Nam = {N2};
+select SoTK, TenNH, SoDuBD from TblTonTKNHBD where Quy = {Q2} and Nam = {N2} order by ID_TKNganHang;

@@ -27,6 +27,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
+#include <cstdio>
+#include <unistd.h>
 #include <functional>
 #include <map>
 
@@ -47,6 +49,37 @@ void cliWarning(const QString& text)
 {
     if (warnings)
         *warnings << "Cảnh báo: " << text << "\n";
+}
+
+// Exports a report; an export running longer than a second tells its pages on a terminal.
+// The export keeps the libraries' messages off the error stream while it writes, so the
+// progress goes to the terminal through a descriptor of its own.
+QStringList exportReport(const rpt::RenderedReport& rendered, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int terminal = warnings && isatty(STDERR_FILENO) ? dup(STDERR_FILENO) : -1;
+    bool shown = false;
+    auto say = [&](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        shown = ::write(terminal, bytes.constData(), size_t(bytes.size())) > 0 || shown;
+    };
+    try {
+        const QStringList files = rendered.exportTo(path, [&](int done, int total) {
+            if (terminal >= 0 && timer.elapsed() > 1000)
+                say(QStringLiteral("\rĐang in trang %1/%2").arg(done).arg(total));
+            return true;
+        });
+        if (shown)
+            say(QStringLiteral("\n"));
+        if (terminal >= 0)
+            close(terminal);
+        return files;
+    } catch (...) {
+        if (terminal >= 0)
+            close(terminal);
+        throw;
+    }
 }
 
 int needInt(const QString& text, const QString& what, int lo, int hi)
@@ -160,7 +193,7 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     for (const auto& [name, v] : vars)
         report.setVariable(name, v);
     const auto rendered = report.render();
-    const QStringList files = rendered->exportTo(target);
+    const QStringList files = exportReport(*rendered, target);
     out << "Đã in " << rendered->pageCount() << " trang ra " << files.join(QStringLiteral(", ")) << " ("
         << timer.elapsed() << " ms)\n";
     return 0;
@@ -308,7 +341,7 @@ const std::map<QString, Command>& commands()
               const ReportPeriod printed = Books(data).fill(report, *book, choice);
               const auto rendered = report.render();
               out << "Đã in " << a[0] << " " << fmt::date(printed.first()) << " - " << fmt::date(printed.last()) << " ra "
-                  << rendered->exportTo(file).join(QStringLiteral(", ")) << "\n";
+                  << exportReport(*rendered, file).join(QStringLiteral(", ")) << "\n";
               return 0;
           }}},
         {QStringLiteral("export-xml"),
@@ -390,7 +423,7 @@ const std::map<QString, Command>& commands()
                       doc.fillReceipt(report, doc.idOfNumber(a[1]));
                   }
                   const auto rendered = report.render();
-                  out << "Đã in phiếu " << a[1] << " ra " << rendered->exportTo(a[3]).join(QStringLiteral(", ")) << "\n";
+                  out << "Đã in phiếu " << a[1] << " ra " << exportReport(*rendered, a[3]).join(QStringLiteral(", ")) << "\n";
                   return 0;
               }
               if (a.size() != 5 || a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
@@ -402,7 +435,7 @@ const std::map<QString, Command>& commands()
               rpt::Report report;
               Payroll(openData(data, db)).fillSheet(report, month, year);
               const auto rendered = report.render();
-              const QStringList files = rendered->exportTo(a[4]);
+              const QStringList files = exportReport(*rendered, a[4]);
               out << "Đã in bảng lương tháng " << month << "/" << year << ": " << rendered->pageCount() << " trang ra "
                   << files.join(QStringLiteral(", ")) << "\n";
               return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The two kinds of failure the logic reports to windows and to the command line.
+// The two kinds of failure the logic reports to windows and to the command line, and a stop.
 // Refusal: a rule said no, with the system's exact message; nothing was written.
 // DataError: the database failed; the text says what, in Vietnamese where we can.
 #include <QString>
@@ -28,4 +28,10 @@ public:
 class DataError : public HkdError {
 public:
     using HkdError::HkdError;
+};
+
+// The user stopped a long task ("Dừng"); whatever it was writing is gone.
+class Cancelled : public HkdError {
+public:
+    Cancelled() : HkdError(QStringLiteral("Đã dừng; không có tập tin nào được ghi.")) {}
 };

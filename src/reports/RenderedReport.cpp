@@ -587,8 +587,8 @@ void RenderedReport::exportPdf(const QString& path, const Progress& progress) co
                 if (i > 0)
                     writer.newPage();
                 paintPage(painter, i);
-                if (progress)
-                    progress(i + 1, pages);
+                if (progress && !progress(i + 1, pages))
+                    throw Cancelled();
             }
             return painter.end();
         },
@@ -612,8 +612,11 @@ QStringList RenderedReport::exportImages(const QString& path, const char* format
             file, [&](const QString& temp) { return pageImage(i, dpi).save(temp, format, 90); },
             png ? wholefile::endsPng : wholefile::endsJpeg);
         files << file;
-        if (progress)
-            progress(i + 1, pages);
+        if (progress && !progress(i + 1, pages)) {
+            for (const QString& written : files)
+                QFile::remove(written);
+            throw Cancelled();
+        }
     }
     return files;
 }

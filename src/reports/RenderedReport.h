@@ -52,7 +52,9 @@ class RenderedReport {
 public:
     // Layout units: pixels at 96 dots per inch.
     static constexpr double Dpi = 96.0;
-    using Progress = std::function<void(int done, int total)>;
+    // Told the pages (or rows) done so far; returning false stops the export, which then
+    // throws Cancelled and leaves no file behind.
+    using Progress = std::function<bool(int done, int total)>;
 
     // Bodies with more table rows than this are paginated row by row, each page its own small
     // document; shorter ones are laid out as one document, as a form always has been.

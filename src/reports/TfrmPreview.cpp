@@ -175,19 +175,27 @@ void TfrmPreview::resizeEvent(QResizeEvent* e)
 bool TfrmPreview::exportTo(const QString& path)
 {
     QProgressDialog progress(QStringLiteral("Đang xuất ") + QFileInfo(path).fileName() + QStringLiteral("..."),
-                             QString(), 0, report_->pageCount(), this);
+                             QStringLiteral("Dừng"), 0, report_->pageCount(), this);
+    progress.setWindowTitle(QStringLiteral("Xuất tập tin"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QStringList files = report_->exportTo(path, [&](int done, int total) {
             progress.setMaximum(total);
+            progress.setLabelText(QStringLiteral("Đang xuất trang %1/%2").arg(done).arg(total));
             progress.setValue(done);
+            return !progress.wasCanceled();
         });
         QApplication::restoreOverrideCursor();
         progress.reset();
         prompt_.info(QStringLiteral("Đã xuất ra: ") + files.join(QStringLiteral(", ")));
         return true;
+    } catch (const Cancelled& e) {
+        QApplication::restoreOverrideCursor();
+        progress.reset();
+        prompt_.info(e.text());
+        return false;
     } catch (const HkdError& e) {
         QApplication::restoreOverrideCursor();
         progress.reset();
@@ -232,12 +240,26 @@ void TfrmPreview::print()
         prompt_.error(QStringLiteral("Không in được: máy in không sẵn sàng."));
         return;
     }
+    QProgressDialog progress(QStringLiteral("Đang in..."), QStringLiteral("Dừng"), from - 1, to, this);
+    progress.setWindowTitle(QStringLiteral("In"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
     const double scale = printer.resolution() / rpt::RenderedReport::Dpi;
     painter.scale(scale, scale);
     for (int p = from; p <= to; ++p) {
+        progress.setLabelText(QStringLiteral("Đang in trang %1/%2").arg(p).arg(to));
+        progress.setValue(p - 1);
+        if (progress.wasCanceled()) {
+            // The pages sent so far are withdrawn from the printer's queue.
+            printer.abort();
+            painter.end();
+            prompt_.info(QStringLiteral("Đã dừng in."));
+            return;
+        }
         if (p > from)
             printer.newPage();
         report_->paintPage(painter, p - 1);
     }
+    progress.setValue(to);
     painter.end();
 }

@@ -205,30 +205,35 @@ const TablePainter* RenderedReport::tablePainter(int piece) const
             doc->size();  // laid out now
             return doc;
         });
-        if (painter) {
-            // Every row's height, once: the pages are cut from these.
-            std::vector<float>& heights = heights_[piece];
-            heights.resize(size_t(p.rowCount));
-            for (int r = 0; r < p.rowCount; ++r) {
-                cells.clear();
-                rows_->row(p.index, r, &cells);
-                heights[size_t(r)] = float(painter->rowHeight(cells.value(0)));
-            }
-        }
         it = painters_.emplace(piece, std::move(painter)).first;
     }
     return it->second.get();
 }
 
+double RenderedReport::rowHeight(int piece, int r) const
+{
+    // Measured in order as the pages need them, each once.
+    std::vector<float>& heights = heights_[piece];
+    if (r < int(heights.size()))
+        return heights[size_t(r)];
+    const TablePainter& painter = *painters_.at(piece);
+    QList<CellRow> cells;
+    while (int(heights.size()) <= r) {
+        cells.clear();
+        rows_->row(pieces_[piece].index, int(heights.size()), &cells);
+        heights.push_back(float(painter.rowHeight(cells.value(0))));
+    }
+    return heights[size_t(r)];
+}
+
 RenderedReport::Fit RenderedReport::fitMeasured(int piece, int from, double room) const
 {
     const TablePainter& painter = *painters_.at(piece);
-    const std::vector<float>& heights = heights_.at(piece);
-    const int n = int(heights.size());
+    const int n = int(pieces_[piece].rowCount);
     double total = painter.headHeight();
     int k = 0;
-    while (from + k < n && total + heights[size_t(from + k)] <= room)
-        total += heights[size_t(from + k++)];
+    while (from + k < n && total + rowHeight(piece, from + k) <= room)
+        total += rowHeight(piece, from + k++);
     if (from + k < n)
         return {k, false, total};
     if (total + painter.footHeight() <= room)
@@ -269,79 +274,102 @@ RenderedReport::Fit RenderedReport::fitRows(const Piece& piece, int from, int gu
     }
 }
 
-void RenderedReport::paginate() const
+void RenderedReport::paginate() const { paginateUntil(std::numeric_limits<int>::max()); }
+
+int RenderedReport::pagesReady() const { return body_ ? pages_ : int(pageSpecs_.size()); }
+
+bool RenderedReport::paginateUntil(int wanted) const
 {
-    if (paged_)
-        return;
-    paged_ = true;
-    const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
-    if (!isLong()) {
-        body_ = makeBandDocument(joinedHtml(), QSizeF(bodyWidth, bodyHeight_));
-        pages_ = std::max(1, body_->pageCount());
-    } else {
-        static const QRegularExpression breakBefore(QStringLiteral("page-break-before\\s*:\\s*always"),
-                                                    QRegularExpression::CaseInsensitiveOption);
-        // Bands stacked on one page add up to a little more than their heights alone.
-        constexpr double slack = 4;
-        PageSpec page;
-        double used = 0;
-        auto flush = [&] {
-            if (!page.isEmpty())
-                pageSpecs_ << page;
-            page.clear();
-            used = 0;
-        };
-        int guess = 40;
-        for (int i = 0; i < pieces_.size(); ++i) {
-            const Piece& p = pieces_[i];
-            if (!p.table) {
-                if (p.html.contains(breakBefore))
-                    flush();
-                auto doc = makeBandDocument(p.html);
-                doc->setTextWidth(bodyWidth);
-                const double h = doc->size().height();
-                if (h > bodyHeight_) {
-                    flush();
-                    for (int k = 0; k < tallDocument(i).pageCount(); ++k)
-                        pageSpecs_ << PageSpec{Segment{i, 0, 0, false, k}};
-                    continue;
-                }
-                if (used + h > bodyHeight_ - (page.isEmpty() ? 0 : slack))
-                    flush();
-                page << Segment{i};
-                used += h;
-                continue;
-            }
-            const TablePainter* painter = tablePainter(i);
-            int from = 0;
-            for (;;) {
-                const double room = bodyHeight_ - used - (page.isEmpty() ? 0 : slack);
-                Fit fit = painter ? fitMeasured(i, from, room) : fitRows(p, from, guess, room);
-                if (fit.rows == 0 && !fit.foot) {
-                    if (!page.isEmpty()) {
-                        flush();
-                        continue;
-                    }
-                    // Not one row fits an empty page: it is printed cut at the page's foot.
-                    fit = {1, from + 1 >= p.rowCount, bodyHeight_};
-                }
-                page << Segment{i, from, from + fit.rows, fit.foot};
-                guess = fit.rows + 2;  // the next page most likely holds as many
-                from += fit.rows;
-                if (fit.foot) {
-                    used += fit.height;
-                    break;
-                }
-                flush();
-            }
+    if (complete_)
+        return true;
+    if (!started_) {
+        started_ = true;
+        if (!isLong()) {
+            const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
+            body_ = makeBandDocument(joinedHtml(), QSizeF(bodyWidth, bodyHeight_));
+            pages_ = std::max(1, body_->pageCount());
+            finishPages();
+            return true;
         }
-        flush();
-        pages_ = std::max(1, int(pageSpecs_.size()));
     }
+    while (!complete_ && pageSpecs_.size() < wanted)
+        paginateStep();
+    return complete_;
+}
+
+void RenderedReport::finishPages() const
+{
     for (int p = 1; p <= pages_; ++p) {
         pageHeaders_ << (pageHeader_.trimmed().isEmpty() ? QString() : pageBand_(pageHeader_, p, pages_));
         pageFooters_ << (pageFooter_.trimmed().isEmpty() ? QString() : pageBand_(pageFooter_, p, pages_));
     }
+    complete_ = true;
+}
+
+void RenderedReport::paginateStep() const
+{
+    static const QRegularExpression breakBefore(QStringLiteral("page-break-before\\s*:\\s*always"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    // Bands stacked on one page add up to a little more than their heights alone.
+    constexpr double slack = 4;
+    const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
+    Cursor& c = cursor_;
+    auto flush = [&] {
+        if (!c.page.isEmpty())
+            pageSpecs_ << c.page;
+        c.page.clear();
+        c.used = 0;
+    };
+    if (c.piece >= pieces_.size()) {
+        flush();
+        pages_ = std::max(1, int(pageSpecs_.size()));
+        if (pageSpecs_.isEmpty())
+            pageSpecs_ << PageSpec{};
+        finishPages();
+        return;
+    }
+    const int i = c.piece;
+    const Piece& p = pieces_[i];
+    if (!p.table) {
+        ++c.piece;
+        if (p.html.contains(breakBefore))
+            flush();
+        auto doc = makeBandDocument(p.html);
+        doc->setTextWidth(bodyWidth);
+        const double h = doc->size().height();
+        if (h > bodyHeight_) {
+            flush();
+            for (int k = 0; k < tallDocument(i).pageCount(); ++k)
+                pageSpecs_ << PageSpec{Segment{i, 0, 0, false, k}};
+            return;
+        }
+        if (c.used + h > bodyHeight_ - (c.page.isEmpty() ? 0 : slack))
+            flush();
+        c.page << Segment{i};
+        c.used += h;
+        return;
+    }
+    const TablePainter* painter = tablePainter(i);
+    const double room = bodyHeight_ - c.used - (c.page.isEmpty() ? 0 : slack);
+    Fit fit = painter ? fitMeasured(i, c.from, room) : fitRows(p, c.from, c.guess, room);
+    if (fit.rows == 0 && !fit.foot) {
+        if (!c.page.isEmpty()) {
+            flush();
+            return;
+        }
+        // Not one row fits an empty page: it is printed cut at the page's foot.
+        fit = {1, c.from + 1 >= p.rowCount, bodyHeight_};
+    }
+    c.page << Segment{i, c.from, c.from + fit.rows, fit.foot};
+    c.guess = fit.rows + 2;  // the next page most likely holds as many
+    c.from += fit.rows;
+    if (fit.foot) {
+        c.used += fit.height;
+        ++c.piece;
+        c.from = 0;
+        return;
+    }
+    flush();
 }
 
 void RenderedReport::forEachCellRow(const std::function<void(const CellRow&)>& each) const
@@ -442,8 +470,10 @@ QString RenderedReport::title() const { return QFileInfo(template_.path).complet
 
 void RenderedReport::paintPage(QPainter& painter, int page) const
 {
-    paginate();
-    page = std::clamp(page, 0, pages_ - 1);
+    // A page can be painted as soon as it is cut; the page bands (which may count the
+    // pages) follow once every page is.
+    paginateUntil(page + 1);
+    page = std::clamp(page, 0, pagesReady() - 1);
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), pageSize_), Qt::white);
     const double bodyWidth = pageSize_.width() - margins_.left() - margins_.right();
@@ -476,7 +506,7 @@ void RenderedReport::paintPage(QPainter& painter, int page) const
                 std::vector<double> heights;
                 QList<CellRow> cells;
                 for (int r = seg.from; r < seg.to; ++r) {
-                    const double h = heights_.at(seg.piece)[size_t(r)];
+                    const double h = rowHeight(seg.piece, r);
                     cells.clear();
                     rows_->row(p.index, r, &cells);
                     painter.save();

@@ -66,6 +66,11 @@ public:
     ~RenderedReport();
 
     int pageCount() const;
+    // Cuts pages until `wanted` exist or all do; true when all are. The preview shows the
+    // first page while the rest are cut.
+    bool paginateUntil(int wanted) const;
+    int pagesReady() const;
+    bool allPagesReady() const { return complete_; }
     QPageLayout pageLayout() const { return layout_; }
     QSizeF pageSize() const { return pageSize_; }  // in layout units
     QString title() const;
@@ -107,6 +112,9 @@ private:
 
     std::unique_ptr<QTextDocument> makeBandDocument(const QString& html, QSizeF pageSize = {}) const;
     void paginate() const;
+    void paginateStep() const;
+    void finishPages() const;
+    double rowHeight(int piece, int r) const;
     Fit fitRows(const Piece& piece, int from, int guess, double room) const;
     Fit fitMeasured(int piece, int from, double room) const;
     // The painter of a table piece's rows, made (and its rows measured) on first use;
@@ -134,7 +142,13 @@ private:
     QString pageHeader_, pageFooter_;
     std::function<QString(const QString&, int, int)> pageBand_;
     // Laid out on first use: the spreadsheet and CSV exports never need the pages.
-    mutable bool paged_ = false;
+    struct Cursor {
+        int piece = 0, from = 0, guess = 40;
+        PageSpec page;
+        double used = 0;
+    };
+    mutable bool started_ = false, complete_ = false;
+    mutable Cursor cursor_;
     mutable int pages_ = 1;
     mutable std::unique_ptr<QTextDocument> body_;  // a short body, as one document
     mutable QList<PageSpec> pageSpecs_;            // a long body, page by page

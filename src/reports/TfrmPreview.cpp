@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,6 +103,20 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         resize(s->availableGeometry().size() * 0.9);
+    // The first page shows at once; the rest of a long book is cut a few pages at a time
+    // while the window stays usable.
+    report_->paginateUntil(1);
+    auto* cutting = new QTimer(this);
+    connect(cutting, &QTimer::timeout, this, [this, cutting] {
+        if (report_->paginateUntil(report_->pagesReady() + 20)) {
+            cutting->stop();
+            showPage();  // now with the page headers and footers, which count the pages
+        } else {
+            showPageLabel();
+        }
+    });
+    if (!report_->allPagesReady())
+        cutting->start(0);
     showPage();
 }
 
@@ -125,7 +140,8 @@ void TfrmPreview::preview(const rpt::Report& report, Prompt& prompt, QWidget* pa
 
 void TfrmPreview::setPage(int page)
 {
-    page_ = std::clamp(page, 0, report_->pageCount() - 1);
+    report_->paginateUntil(page + 1);
+    page_ = std::clamp(page, 0, report_->pagesReady() - 1);
     showPage();
 }
 
@@ -158,11 +174,18 @@ void TfrmPreview::showPage()
     QImage img = report_->pageImage(page_, rpt::RenderedReport::Dpi * effectiveZoom() * ratio);
     img.setDevicePixelRatio(ratio);
     view_->setPixmap(QPixmap::fromImage(img));
-    pageLabel_->setText(QStringLiteral("Trang %1 / %2").arg(page_ + 1).arg(report_->pageCount()));
+    showPageLabel();
+}
+
+void TfrmPreview::showPageLabel()
+{
+    const bool all = report_->allPagesReady();
+    const int known = report_->pagesReady();
+    pageLabel_->setText(QStringLiteral("Trang %1 / %2%3").arg(page_ + 1).arg(known).arg(all ? QString() : QStringLiteral("…")));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
-    next_->setEnabled(page_ + 1 < report_->pageCount());
-    last_->setEnabled(page_ + 1 < report_->pageCount());
+    next_->setEnabled(!all || page_ + 1 < known);
+    last_->setEnabled(!all || page_ + 1 < known);
 }
 
 void TfrmPreview::resizeEvent(QResizeEvent* e)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void showPage();
+    void showPageLabel();
     void chooseExport(const QString& kind);
     double effectiveZoom() const;
 

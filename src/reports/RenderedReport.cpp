@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "ReportExpression.h"
+#include "SheetRows.h"
 #include "TablePainter.h"
 #include "WholeFile.h"
 
@@ -54,13 +55,9 @@ private:
 
 RenderedReport::RenderedReport(const Template& t, QList<Piece> body, std::shared_ptr<RowSource> rows, QString pageHeader,
                                QString pageFooter, std::function<QString(const QString&, int, int)> pageBand,
-                               QStringList textBefore, QStringList textAfter, Dataset mainDataset,
                                QHash<QString, QByteArray> pictures)
     : template_(t),
       layout_(t.pageLayout()),
-      textBefore_(std::move(textBefore)),
-      textAfter_(std::move(textAfter)),
-      main_(std::move(mainDataset)),
       pieces_(std::move(body)),
       rows_(std::move(rows)),
       pageHeader_(std::move(pageHeader)),
@@ -651,26 +648,114 @@ QStringList RenderedReport::exportImages(const QString& path, const char* format
     return files;
 }
 
+namespace {
+// A number for a CSV file: no thousands separators, "," before decimals.
+QString csvNumber(double v)
+{
+    QString s = fmt::generalWithPoint(v);
+    return s.replace(u'.', u',');
+}
+
+QString csvField(QString s)
+{
+    if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n')) {
+        s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        s = u'"' + s + u'"';
+    }
+    return s;
+}
+
+QString csvCell(const SheetCell& c)
+{
+    if (c.number)
+        return csvNumber(*c.number);
+    if (c.date.isValid())
+        return c.date.toString(QStringLiteral("dd/MM/yyyy"));
+    return csvField(c.text);
+}
+
+// The caption of each column of a table: the captions above it from top to bottom, without
+// the row of column codes (A, B, 1, 2 …).
+QStringList captions(const QList<SheetRow>& header)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Z0-9]{0,2}$"));
+    QList<QStringList> columns;
+    QHash<QPair<int, int>, bool> taken;
+    for (int r = 0; r < header.size(); ++r) {
+        bool codes = true;
+        for (const SheetCell& c : header[r].cells)
+            codes = codes && code.match(c.text).hasMatch();
+        int col = 0;
+        for (const SheetCell& c : header[r].cells) {
+            while (taken.contains({r, col}))
+                ++col;
+            for (int dr = 0; dr < c.rowspan; ++dr)
+                for (int dc = 0; dc < c.colspan; ++dc)
+                    taken.insert({r + dr, col + dc}, true);
+            for (int dc = 0; dc < c.colspan; ++dc) {
+                while (columns.size() <= col + dc)
+                    columns << QStringList{};
+                if (!codes && !c.text.isEmpty() && !columns[col + dc].contains(c.text))
+                    columns[col + dc] << QString(c.text).replace(u'\n', u' ');
+            }
+            col += c.colspan;
+        }
+    }
+    QStringList out;
+    for (const QStringList& c : columns)
+        out << csvField(c.join(QStringLiteral(" - ")));
+    return out;
+}
+}  // namespace
+
 void RenderedReport::exportCsv(const QString& path) const
 {
-    auto quote = [](QString s) {
-        if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n')) {
-            s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-            s = u'"' + s + u'"';
-        }
-        return s;
-    };
+    // A book gives its tables: the printed captions, then the rows and totals as printed.
+    // A form without a table of rows gives each printed line, its amounts in fields of their own.
     QByteArray out("\xEF\xBB\xBF");  // spreadsheets then read the file as UTF-8
-    QStringList header;
-    for (const QString& c : main_.columns)
-        header << quote(c);
-    out += header.join(u';').toUtf8() + "\r\n";
-    for (const QVariantList& row : main_.rows) {
-        QStringList line;
-        for (const QVariant& v : row)
-            line << (v.typeId() == QMetaType::QByteArray ? QString() : quote(formatValue(v, QString())));
-        out += line.join(u';').toUtf8() + "\r\n";
-    }
+    const bool tables = std::any_of(pieces_.cbegin(), pieces_.cend(), [](const Piece& p) { return p.table; });
+    QList<SheetRow> header;
+    bool inTable = false;
+    QHash<QPair<int, int>, bool> taken;
+    int rowNo = 0;
+    auto line = [&](const QStringList& fields) { out += fields.join(u';').toUtf8() + "\r\n"; };
+    sheetRows(pieces_, *rows_, [&](const SheetRow& row) {
+        if (tables && row.kind == SheetRow::Kind::Text) {
+            inTable = false;
+            return;
+        }
+        if (row.kind == SheetRow::Kind::Header) {
+            if (!inTable)
+                header.clear();
+            header << row;
+            inTable = true;
+            return;
+        }
+        if (!header.isEmpty()) {
+            if (out.size() > 3)
+                out += "\r\n";
+            line(captions(header));
+            header.clear();
+        }
+        // Fields stand in the columns they print in: a spanned cell leaves the columns it covers empty.
+        QStringList fields;
+        int col = 0;
+        for (const SheetCell& c : row.cells) {
+            while (taken.contains({rowNo, col}))
+                ++col;
+            while (fields.size() < col)
+                fields << QString();
+            fields << csvCell(c);
+            for (int dr = 0; dr < c.rowspan; ++dr)
+                for (int dc = 0; dc < c.colspan; ++dc)
+                    taken.insert({rowNo + dr, col + dc}, true);
+            col += c.colspan;
+        }
+        ++rowNo;
+        line(fields);
+    });
+    if (!header.isEmpty())
+        line(captions(header));
     wholefile::writeBytes(path, out);
 }
 
@@ -685,65 +770,108 @@ bool RenderedReport::writeXlsx(const QString& path) const
     if (!wb)
         return false;
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
-    format_set_text_wrap(bold);
-    format_set_align(bold, LXW_ALIGN_CENTER);
-    format_set_align(bold, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_border(bold, LXW_BORDER_THIN);
-    lxw_format* text = workbook_add_format(wb);
-    format_set_border(text, LXW_BORDER_THIN);
-    format_set_text_wrap(text);
+    auto format = [&](bool border, bool bold, bool wrap) {
+        lxw_format* f = workbook_add_format(wb);
+        if (border)
+            format_set_border(f, LXW_BORDER_THIN);
+        if (bold) {
+            format_set_bold(f);
+            format_set_align(f, LXW_ALIGN_CENTER);
+        }
+        if (wrap)
+            format_set_text_wrap(f);
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        return f;
+    };
+    lxw_format* header = format(true, true, true);
+    lxw_format* cellText = format(true, false, true);
+    lxw_format* footText = format(true, true, true);
+    format_set_align(footText, LXW_ALIGN_LEFT);
     QHash<QString, lxw_format*> numberFormats;
-    auto numberFormat = [&](const QString& f) {
-        auto it = numberFormats.find(f);
+    auto numberFormat = [&](const QString& f, bool border, bool bold) {
+        const QString key = f + (border ? u'|' : u' ') + (bold ? u'b' : u' ');
+        auto it = numberFormats.find(key);
         if (it == numberFormats.end()) {
             lxw_format* nf = workbook_add_format(wb);
             format_set_num_format(nf, f.toUtf8().constData());
-            format_set_border(nf, LXW_BORDER_THIN);
-            it = numberFormats.insert(f, nf);
+            if (border)
+                format_set_border(nf, LXW_BORDER_THIN);
+            if (bold)
+                format_set_bold(nf);
+            it = numberFormats.insert(key, nf);
         }
         return *it;
     };
 
     lxw_row_t r = 0;
-    for (const QString& line : textBefore_)
-        for (const QString& l : line.split(u'\n'))
-            worksheet_write_string(ws, r++, 0, l.toUtf8().constData(), nullptr);
-    if (!textBefore_.isEmpty())
-        ++r;
-    // Cells taken by a rowspan from a row above.
-    QHash<QPair<int, int>, bool> taken;
-    int widest = 0;
-    forEachCellRow([&](const CellRow& row) {
+    int freezeAt = -1;
+    bool sawHeader = false;
+    QHash<QPair<int, int>, bool> taken;  // cells covered by a span from a row above
+    QList<double> widths;
+    sheetRows(pieces_, *rows_, [&](const SheetRow& row) {
+        if (row.kind == SheetRow::Kind::Header)
+            sawHeader = true;
+        else if (row.kind == SheetRow::Kind::Data && sawHeader && freezeAt < 0)
+            freezeAt = int(r);
+        const bool inTable = row.kind != SheetRow::Kind::Text;
+        const bool bold = row.kind == SheetRow::Kind::Footer;
         lxw_col_t c = 0;
-        for (const Cell& cell : row) {
+        for (const SheetCell& cell : row.cells) {
             while (taken.contains({int(r), int(c)}))
                 ++c;
-            const QByteArray value = htmlToPlain(cell.html).toUtf8();
-            lxw_format* f = cell.header ? bold : (cell.number ? numberFormat(cell.excelFormat) : text);
+            lxw_format* f = cell.header ? header
+                            : cell.number ? numberFormat(cell.numberFormat.isEmpty() ? QStringLiteral("#,##0") : cell.numberFormat, inTable, bold)
+                            : cell.date.isValid() ? numberFormat(QStringLiteral("dd/mm/yyyy"), inTable, bold)
+                            : inTable ? (bold ? footText : cellText)
+                                      : nullptr;
+            const QByteArray text = cell.text.toUtf8();
             if (cell.colspan > 1 || cell.rowspan > 1) {
-                worksheet_merge_range(ws, r, c, r + cell.rowspan - 1, c + cell.colspan - 1, "", f);
+                worksheet_merge_range(ws, r, c, r + cell.rowspan - 1, c + cell.colspan - 1,
+                                      cell.number || cell.date.isValid() ? "" : text.constData(), f);
                 for (int dr = 0; dr < cell.rowspan; ++dr)
                     for (int dc = 0; dc < cell.colspan; ++dc)
                         taken.insert({int(r) + dr, int(c) + dc}, true);
             }
-            if (cell.number && !cell.header)
+            if (cell.number) {
                 worksheet_write_number(ws, r, c, *cell.number, f);
-            else
-                worksheet_write_string(ws, r, c, value.constData(), f);
+            } else if (cell.date.isValid()) {
+                lxw_datetime d{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
+                worksheet_write_datetime(ws, r, c, &d, f);
+            } else if (!cell.text.isEmpty() && cell.colspan == 1 && cell.rowspan == 1) {
+                worksheet_write_string(ws, r, c, text.constData(), f);
+            } else if (f && cell.colspan == 1 && cell.rowspan == 1) {
+                worksheet_write_blank(ws, r, c, f);
+            }
+            // Columns are as wide as the table cells they hold.
+            if (cell.table && (inTable || cell.number || cell.date.isValid())) {
+                while (widths.size() <= int(c))
+                    widths << 0;
+                double len = cell.number ? formatValue(*cell.number, QStringLiteral("#,##0.##")).size() : cell.date.isValid() ? 10 : 0;
+                for (const QString& part : cell.text.split(u'\n'))
+                    len = std::max(len, double(part.size()));
+                if (cell.header)  // a caption wraps: half its length, never narrower than its longest word
+                    for (const QString& word : cell.text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                        len = std::max(std::min(len, std::max(12.0, len / 2)), double(word.size()));
+                widths[int(c)] = std::max(widths[int(c)], len);
+            }
             c += cell.colspan;
         }
-        widest = std::max(widest, int(c));
         ++r;
     });
-    if (!textAfter_.isEmpty())
-        ++r;
-    for (const QString& line : textAfter_)
-        for (const QString& l : line.split(u'\n'))
-            worksheet_write_string(ws, r++, 0, l.toUtf8().constData(), nullptr);
-    if (widest > 0)
-        worksheet_set_column(ws, 0, lxw_col_t(widest - 1), 16, nullptr);
+    for (int c = 0; c < widths.size(); ++c)
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c] > 0 ? std::clamp(widths[c] * 1.1 + 2, 6.0, 60.0) : 10, nullptr);
+    if (freezeAt > 0)
+        worksheet_freeze_panes(ws, lxw_row_t(freezeAt), 0);
+    // The sheet prints as the form: its paper, its orientation, its margins, one page wide.
+    if (template_.orientation == QPageLayout::Landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    const QPageSize::PageSizeId paper = template_.pageSize.id();
+    worksheet_set_paper(ws, paper == QPageSize::A5 ? 11 : paper == QPageSize::A3 ? 8 : paper == QPageSize::Letter ? 1 : 9);
+    const QMarginsF m = template_.marginsMm / 25.4;
+    worksheet_set_margins(ws, m.left(), m.right(), m.top(), m.bottom());
+    worksheet_fit_to_pages(ws, 1, 0);
     return workbook_close(wb) == LXW_NO_ERROR;
 }
 

@@ -62,7 +62,7 @@ public:
 
     RenderedReport(const Template& t, QList<Piece> body, std::shared_ptr<RowSource> rows, QString pageHeader,
                    QString pageFooter, std::function<QString(const QString&, int page, int pages)> pageBand,
-                   QStringList textBefore, QStringList textAfter, Dataset mainDataset, QHash<QString, QByteArray> pictures);
+                   QHash<QString, QByteArray> pictures);
     ~RenderedReport();
 
     int pageCount() const;
@@ -135,8 +135,6 @@ private:
     QMarginsF margins_;
     double headerHeight_ = 0, footerHeight_ = 0, bodyHeight_ = 0;
     std::unique_ptr<QImage> layoutDevice_;
-    QStringList textBefore_, textAfter_;
-    Dataset main_;
     QList<Piece> pieces_;
     std::shared_ptr<RowSource> rows_;
     QString pageHeader_, pageFooter_;

@@ -444,9 +444,6 @@ std::unique_ptr<RenderedReport> Report::render() const
     Evaluator ev(*self, t.path, &pictures);
     auto rows = std::make_shared<ReportRows>(self);
     QList<Piece> body;
-    QStringList before, after;
-    bool tableSeen = false;
-    const Dataset* main = nullptr;
 
     for (const Band& b : t.bands) {
         if (b.kind == Band::Kind::Html) {
@@ -454,20 +451,12 @@ std::unique_ptr<RenderedReport> Report::render() const
             ev.row = -1;
             Piece piece;
             piece.html = ev.run(b.html, b.line);
-            const QString plain = htmlToPlain(piece.html);
-            if (!plain.isEmpty())
-                (tableSeen ? after : before) << plain;
             body << std::move(piece);
             continue;
         }
-        if (tableSeen)
-            after.clear();  // what stood between tables is in the cells
-        tableSeen = true;
         const Dataset* ds = self->dataset(b.dataset);
         if (!ds)
             throw Refusal(templateFault(t.path, b.line, QStringLiteral("không có dataset \"%1\"").arg(b.dataset)));
-        if (!main)
-            main = ds;
         body << rows->table(b, ds);
     }
 
@@ -484,8 +473,7 @@ std::unique_ptr<RenderedReport> Report::render() const
         e.run(html, line);
     }
 
-    return std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, before, after,
-                                            main ? *main : Dataset{}, pictures);
+    return std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, pictures);
 }
 
 }  // namespace rpt

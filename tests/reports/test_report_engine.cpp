@@ -262,22 +262,25 @@ TEST(ReportEngine, EveryExportOpensInItsOwnTool)
     EXPECT_NEAR(first.width(), 148.0 / 25.4 * 150, 2);  // A5 at 150 dpi
     EXPECT_FALSE(QImage(out->exportTo(dir.filePath(QStringLiteral("p.jpg")))[0]).isNull());
 
-    // CSV: the main dataset, read back with ";".
+    // CSV: the printed columns under their printed captions, then the total, read back with ";".
     const QString csv = dir.filePath(QStringLiteral("p.csv"));
     out->exportTo(csv);
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 31);
-    EXPECT_EQ(lines[0].split(u';'), (QStringList{"ProductName", "Qty", "Rate", "Ngay"}));
-    EXPECT_EQ(lines[2].split(u';'), (QStringList{"Bánh mì số 2", "2", "2501", "03/03/2025"}));
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[0].split(u';'), (QStringList{"STT", "Tên hàng", "Số lượng - Theo chứng từ", "Số lượng - Đơn giá"}));
+    EXPECT_EQ(lines[2].split(u';'), (QStringList{"2", "Bánh mì số 2", "2", "2501"}));
+    EXPECT_EQ(lines[31].split(u';'), (QStringList{"Cộng", "", "", "581482,5"}));  // 1 250,5 × (1 + … + 30)
 
-    // XLSX: numbers stay numbers.
+    // XLSX: numbers stay numbers, the column captions stay in view.
     const QString xlsx = dir.filePath(QStringLiteral("p.xlsx"));
     out->exportTo(xlsx);
     const QString sheet = run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>5002</v>"))) << sheet.left(400).toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("state=\"frozen\""))) << sheet.left(800).toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<pageSetup paperSize=\"11\""))) << sheet.right(600).toStdString();  // A5
     const QString strings = run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
     EXPECT_TRUE(strings.contains(QStringLiteral("Bánh mì số 30")));
 

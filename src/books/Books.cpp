@@ -51,6 +51,18 @@ std::optional<Books::Book> Books::byName(const QString& name)
     return std::nullopt;
 }
 
+namespace {
+// "SoDoanhThu_Quy2_2025": the book and the period it prints.
+QString fileTitle(const rpt::Report& report, const ReportPeriod& period)
+{
+    const QString kind = period.kind();
+    const QString when = kind == QLatin1String("THANG") ? QStringLiteral("Thang%1_%2").arg(period.month()).arg(period.year)
+                         : kind == QLatin1String("QUY") ? QStringLiteral("Quy%1_%2").arg(period.quarter()).arg(period.year)
+                                                         : QStringLiteral("Nam%1").arg(period.year);
+    return report.fileTitle() + u'_' + when;
+}
+}  // namespace
+
 int Books::warehouseId(const Choice& choice)
 {
     if (choice.warehouseId != 0)
@@ -66,9 +78,11 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
     if (book == Book::DebtCustomers || book == Book::DebtSuppliers) {
         setVariables(report, period, choice);
         DebtReports debts(data_);
-        return (book == Book::DebtCustomers ? debts.customers(report, choice.period, choice.partnerId)
-                                            : debts.suppliers(report, choice.period, choice.partnerId))
-            .period;
+        const ReportPeriod printed = (book == Book::DebtCustomers ? debts.customers(report, choice.period, choice.partnerId)
+                                                                  : debts.suppliers(report, choice.period, choice.partnerId))
+                                         .period;
+        report.setFileTitle(fileTitle(report, printed));
+        return printed;
     }
     report.loadTemplate(QLatin1String(templates[int(book)]));
     report.addSettings(data_);
@@ -174,6 +188,7 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
     }
     }
     setVariables(report, period, choice, declared, costs);
+    report.setFileTitle(fileTitle(report, period));
     return period;
 }
 

@@ -168,6 +168,7 @@ void DeliveryDocument::fillIssue(rpt::Report& report, int id)
     Query h = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, QStringLiteral("Phiếu xuất này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("PhieuXK.krp"));
+    report.setFileTitle(QStringLiteral("PhieuXuatKho_") + head.rows.value(0).value(head.column(QStringLiteral("InvoiceNo"))).toString());
     report.addSettings(data_);
     report.addDataset(std::move(head));
     Query items = lines(id);

@@ -200,6 +200,7 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
     Query h = data_.query(QStringLiteral("select * from TblPurchase where PurchaseID = :I"), {id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, QStringLiteral("Phiếu nhập này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
+    report.setFileTitle(QStringLiteral("PhieuNhap_") + head.rows.value(0).value(head.column(QStringLiteral("PONo"))).toString());
     report.addSettings(data_);
     report.addDataset(std::move(head));
     Query items = lines(id);

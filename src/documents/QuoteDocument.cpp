@@ -172,6 +172,7 @@ void QuoteDocument::fillQuote(rpt::Report& report, int id)
     Query h = data_.query(QStringLiteral("select * from TblQuote where QuoteID = :I"), {id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Quote"), h, QStringLiteral("Báo giá này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("Quote03_ExtTax_KL.krp"));
+    report.setFileTitle(QStringLiteral("BaoGia_") + head.rows.value(0).value(head.column(QStringLiteral("QuoteNo"))).toString());
     report.addSettings(data_);
     report.addDataset(std::move(head));
     Query lines = data_.query(QStringLiteral("select *, SubTotal - DiscountAmount + TaxAmount as LineTotal from TblQuoteItem\n"

@@ -124,6 +124,7 @@ void Payroll::fillSheet(rpt::Report& report, int month, int year)
     if (!total)
         throw Refusal(noSheet());
     report.loadTemplate(QStringLiteral("TienLuongThang.krp"));
+    report.setFileTitle(QStringLiteral("BangLuong_Thang%1_%2").arg(month).arg(year));
     report.addSettings(data_);
     Query q = data_.query(QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName"),
                           {month, year});

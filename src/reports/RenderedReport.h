@@ -74,6 +74,9 @@ public:
     QPageLayout pageLayout() const { return layout_; }
     QSizeF pageSize() const { return pageSize_; }  // in layout units
     QString title() const;
+    // The name an export is offered under (see Report::setFileTitle).
+    QString fileTitle() const { return fileTitle_.isEmpty() ? title() : fileTitle_; }
+    void setFileTitle(const QString& title) { fileTitle_ = title; }
     // Paints page `page` (0-based) with the painter scaled to layout units.
     void paintPage(QPainter& painter, int page) const;
     QImage pageImage(int page, double dpi) const;
@@ -135,6 +138,7 @@ private:
     QMarginsF margins_;
     double headerHeight_ = 0, footerHeight_ = 0, bodyHeight_ = 0;
     std::unique_ptr<QImage> layoutDevice_;
+    QString fileTitle_;
     QList<Piece> pieces_;
     std::shared_ptr<RowSource> rows_;
     QString pageHeader_, pageFooter_;

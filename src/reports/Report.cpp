@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -82,6 +83,18 @@ const Dataset* Report::dataset(const QString& name) const
         if (d.name.compare(name, Qt::CaseInsensitive) == 0)
             return &d;
     return nullptr;
+}
+
+void Report::setFileTitle(const QString& title)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\s]+"));
+    fileTitle_ = title.trimmed();
+    fileTitle_.replace(unsafe, QStringLiteral("-"));
+}
+
+QString Report::fileTitle() const
+{
+    return fileTitle_.isEmpty() ? QFileInfo(template_.path).completeBaseName() : fileTitle_;
 }
 
 void Report::setVariable(const QString& name, const QString& value) { variables_[name.toLower()] = value; }
@@ -473,7 +486,9 @@ std::unique_ptr<RenderedReport> Report::render() const
         e.run(html, line);
     }
 
-    return std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, pictures);
+    auto rendered = std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, pictures);
+    rendered->setFileTitle(fileTitle());
+    return rendered;
 }
 
 }  // namespace rpt

@@ -45,6 +45,12 @@ public:
     void addSettings(Tdata& data);
     const Dataset* dataset(const QString& name) const;
 
+    // The name an export is offered under, without extension: what is printed and of which
+    // document or period ("PhieuNhap_NKH-202500196", "SoDoanhThu_Quy2_2025"). Characters a
+    // file name cannot hold become "-". Without one, the template's name.
+    void setFileTitle(const QString& title);
+    QString fileTitle() const;
+
     void setVariable(const QString& name, const QString& value);
     void setVariableCallback(VariableCallback cb) { callback_ = std::move(cb); }
     std::optional<QString> variable(const QString& name) const;
@@ -57,6 +63,7 @@ private:
     QList<Dataset> datasets_;
     QHash<QString, QString> variables_;
     VariableCallback callback_;
+    QString fileTitle_;
 };
 
 }  // namespace rpt

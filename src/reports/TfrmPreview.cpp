@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -103,6 +105,9 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         resize(s->availableGeometry().size() * 0.9);
+    fileChooser_ = [this](const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    };
     // The first page shows at once; the rest of a long book is cut a few pages at a time
     // while the window stays usable.
     report_->paginateUntil(1);
@@ -231,12 +236,17 @@ void TfrmPreview::chooseExport(const QString& kind)
 {
     const auto& kinds = exportKinds();
     const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const ExportKind& k) { return k.ext == kind; });
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, it->caption, dir + u'/' + report_->title() + u'.' + kind, it->filter);
+    // Offered under the name of what it is, in the folder used last.
+    QSettings settings(QStringLiteral("KAVORA"), QStringLiteral("KAVORA HKD"));
+    QString dir = settings.value(QStringLiteral("export/folder")).toString();
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = fileChooser_(it->caption, QDir(dir).filePath(report_->fileTitle() + u'.' + kind), it->filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + kind;
+    settings.setValue(QStringLiteral("export/folder"), QFileInfo(path).absolutePath());
     exportTo(path);
 }
 

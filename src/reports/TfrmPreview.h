@@ -3,6 +3,7 @@
 #include "RenderedReport.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class Prompt;
@@ -30,6 +31,9 @@ public:
     // Writes the report to a file of the kind its extension names, showing progress.
     bool exportTo(const QString& path);
     void print();
+    // Asks where an export goes (caption, suggested path, filter); tests answer it themselves.
+    std::function<QString(const QString&, const QString&, const QString&)> fileChooser_;
+    void chooseExport(const QString& kind);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -37,7 +41,6 @@ protected:
 private:
     void showPage();
     void showPageLabel();
-    void chooseExport(const QString& kind);
     double effectiveZoom() const;
 
     std::unique_ptr<rpt::RenderedReport> report_;

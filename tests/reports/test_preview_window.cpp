@@ -47,6 +47,41 @@ private slots:
         QCOMPARE(prompt.errors.size(), 1);
     }
 
+    // A long list: the first page shows before the rest is cut; an export is offered under
+    // the report's name in the folder used last.
+    void longListShowsItsFirstPageAtOnce()
+    {
+        TestDb db;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(db.dir()));  // the folder used last is kept here
+        for (int i = 0; i < 400; ++i)
+            db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Address) values (:N, 'Huế')"),
+                           {QStringLiteral("Khách hàng số %1").arg(i, 3, 10, QChar(u'0'))});
+        rpt::Report r;
+        r.loadFromFile(QStringLiteral(KAVORA_SOURCE_DIR "/Reports/Customer.krp"));
+        r.addSettings(db.data());
+        Query q = db.data().query(QStringLiteral("select * from TblCustomer order by CustomerName"));
+        r.addDataset(QStringLiteral("frxDB"), q);
+        r.setFileTitle(QStringLiteral("DanhMuc KhachHang/2025"));
+        ScriptedPrompt prompt;
+        TfrmPreview w(r.render(), prompt);
+        QVERIFY(!w.report().allPagesReady());
+        QVERIFY(w.pageLabel()->text().endsWith(QStringLiteral("…")));
+        QTRY_VERIFY(w.report().allPagesReady());
+        QTRY_COMPARE(w.pageLabel()->text(), QStringLiteral("Trang 1 / %1").arg(w.report().pageCount()));
+
+        QStringList offered;
+        w.fileChooser_ = [&](const QString&, const QString& suggested, const QString&) {
+            offered << suggested;
+            return offered.size() == 1 ? db.dir() + QStringLiteral("/out/list.csv") : QString();
+        };
+        QDir(db.dir()).mkpath(QStringLiteral("out"));
+        w.chooseExport(QStringLiteral("csv"));
+        QVERIFY(QFileInfo::exists(db.dir() + QStringLiteral("/out/list.csv")));
+        w.chooseExport(QStringLiteral("xlsx"));
+        QCOMPARE(offered.value(0).section(u'/', -1), QStringLiteral("DanhMuc-KhachHang-2025.csv"));
+        QCOMPARE(offered.value(1), db.dir() + QStringLiteral("/out/DanhMuc-KhachHang-2025.xlsx"));
+    }
+
     void brokenTemplateShowsItsFaultAndNoPreview()
     {
         TestDb db;

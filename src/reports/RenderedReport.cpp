@@ -3,11 +3,13 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "ReportExpression.h"
+#include "OdtPage.h"
 #include "SheetRows.h"
 #include "TablePainter.h"
 #include "WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -880,9 +882,18 @@ void RenderedReport::exportOdt(const QString& path) const
     wholefile::write(
         path,
         [&](const QString& temp) {
-            QTextDocumentWriter writer(temp, "odf");
+            // Written in memory, then given the form's page.
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QTextDocumentWriter writer(&buffer, "odf");
             const auto doc = makeBandDocument(joinedHtml());
-            return writer.write(doc.get());
+            if (!writer.write(doc.get()))
+                return false;
+            QByteArray bytes = odt::withPage(buffer.data(), layout_);
+            if (bytes.isEmpty())
+                bytes = buffer.data();
+            QFile f(temp);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
         },
         wholefile::endsZip);
 }

@@ -289,6 +289,11 @@ TEST(ReportEngine, EveryExportOpensInItsOwnTool)
     out->exportTo(odt);
     EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")})
                     .contains(QStringLiteral("Bánh mì số 30")));
+    // with the form's page: A5 upright, 10 mm margins
+    const QString styles = run(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("styles.xml")});
+    EXPECT_TRUE(styles.contains(QStringLiteral("fo:page-width=\"148.0mm\" fo:page-height=\"210.0mm\" style:print-orientation=\"portrait\" "
+                                               "fo:margin-top=\"10.0mm\""))) << styles.toStdString();
+    EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-t"), odt}).contains(QStringLiteral("No errors")));
 
     EXPECT_THROW(out->exportTo(dir.filePath(QStringLiteral("p.doc"))), Refusal);
     EXPECT_THROW(out->exportTo(dir.filePath(QStringLiteral("no/such/dir/p.pdf"))), DataError);

@@ -100,7 +100,12 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     connect(first_, &QPushButton::clicked, this, [this] { setPage(0); });
     connect(prev_, &QPushButton::clicked, this, [this] { setPage(page_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { setPage(page_ + 1); });
-    connect(last_, &QPushButton::clicked, this, [this] { setPage(report_->pageCount() - 1); });
+    connect(last_, &QPushButton::clicked, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);  // the last page waits for every page before it
+        const int pages = report_->pageCount();
+        QApplication::restoreOverrideCursor();
+        setPage(pages - 1);
+    });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this] { setZoom(zoomBox_->currentData().toDouble()); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     if (const QScreen* s = QGuiApplication::primaryScreen())

@@ -1,12 +1,9 @@
 #pragma once
 // Which toolbar buttons a right opens, and which ones a document entry locks.
+#include "Workbench.h"
+
 #include <QList>
 #include <QString>
-
-enum class ToolButton {
-    btBaogia, btPurchase, btInvoice, btThuChi, btTienluong, btReport,
-    btKhoaSo, btList, btSetting, btBackup, btHelp, btExit
-};
 
 namespace Rights {
 // The ten buttons that follow the right (Disable_button, forAdmin).

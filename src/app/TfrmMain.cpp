@@ -10,8 +10,10 @@
 #include "TfrmLogin.h"
 #include "TfrmSettings.h"
 #include "UiBooksWiring.h"
+#include "UiCashWiring.h"
 #include "UiCatalogueWiring.h"
 #include "UiDocumentsWiring.h"
+#include "UiOpeningWiring.h"
 #include "UiPayrollWiring.h"
 #include "UiWorkArea.h"
 
@@ -113,6 +115,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setWorkWindow(ToolButton::btBackup, frmBackup_);
 
     wireCatalogues(*this, data_, prompt_);
+    wireOpening(*this, data_, prompt_);
+    wireCash(*this, data_, prompt_);
     wirePayroll(*this, data_, prompt_);
     wireDocuments(*this, data_, prompt_);
     wireBooks(*this, data_, prompt_);
@@ -147,6 +151,11 @@ void TfrmMain::addWorkWindow(QWidget* window)
     window->setWindowFlags(Qt::Widget);
     window->hide();
     static_cast<QGridLayout*>(workArea_->layout())->addWidget(window, 0, 0);
+}
+
+void TfrmMain::setHubOpener(const QString& button, std::function<void()> open)
+{
+    frmDanhmuc_->setOpener(button, std::move(open));
 }
 
 void TfrmMain::setCustomerWindow(QWidget* window)

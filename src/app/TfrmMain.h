@@ -4,6 +4,7 @@
 // follows the user's right; a button whose window is not there stays disabled.
 #include "Login.h"
 #include "Rights.h"
+#include "Workbench.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -18,7 +19,7 @@ class TfrmDanhmuc;
 class TfrmLogin;
 class TfrmSettings;
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public Workbench {
     Q_OBJECT
 public:
     TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
@@ -31,17 +32,21 @@ public:
     TfrmBackup* frmBackup() const { return frmBackup_; }
     QWidget* workArea() const { return workArea_; }
 
-    // Wiring: a work window shown in the work area by a button, or another action.
-    void setWorkWindow(ToolButton b, QWidget* window);
+    // The subsystems' windows come through the Workbench the frame is.
+    void setWorkWindow(ToolButton b, QWidget* window) override;
+    void addWorkWindow(QWidget* window) override;
+    void showWorkWindow(QWidget* window) override;
+    void setCustomerWindow(QWidget* window) override;
+    void setSupplierWindow(QWidget* window) override;
+    void showCustomers() override { btCustomerClick(); }
+    void showSuppliers() override { btSupplierClick(); }
+    void setHubOpener(const QString& button, std::function<void()> open) override;
+    void lockToolbar(bool lock) override { lock ? ThemMoi() : daluu_forAdmin(); }
+    void addBeforeClosing(std::function<void()> f) override { beforeKhoaSo_ << std::move(f); }
+    QWidget* dialogParent() override { return this; }
     void setAction(ToolButton b, std::function<void()> action);
-    void addWorkWindow(QWidget* window);
-    // Runs before the closing dialog opens (the payroll turns its computation off).
-    void addBeforeKhoaSo(std::function<void()> f) { beforeKhoaSo_ << std::move(f); }
-    void setCustomerWindow(QWidget* window);
-    void setSupplierWindow(QWidget* window);
 
     void formhide();
-    void showWorkWindow(QWidget* window);
     void Disable_button();
     void forAdmin();
     void forUser();

@@ -1,11 +1,11 @@
 #include "UiBooksWiring.h"
 
-#include "TfrmMain.h"
 #include "TfrmReport.h"
-#include "TfrmbcCongNo.h"
 #include "TfrmTonTien.h"
+#include "TfrmbcCongNo.h"
+#include "Workbench.h"
 
-void wireBooks(TfrmMain& main, Tdata& data, Prompt& prompt)
+void wireBooks(Workbench& bench, Tdata& data, Prompt& prompt)
 {
     auto* books = new TfrmReport(data, prompt);
     books->setAccountChooser([&data, &prompt, books] {
@@ -19,5 +19,5 @@ void wireBooks(TfrmMain& main, Tdata& data, Prompt& prompt)
             return std::nullopt;
         return chooser.chosenId();
     });
-    main.setWorkWindow(ToolButton::btReport, books);
+    bench.setWorkWindow(ToolButton::btReport, books);
 }

@@ -2,6 +2,6 @@
 // The books window behind the toolbar button "Sổ sách - Báo cáo".
 class Prompt;
 class Tdata;
-class TfrmMain;
+class Workbench;
 
-void wireBooks(TfrmMain& main, Tdata& data, Prompt& prompt);
+void wireBooks(Workbench& bench, Tdata& data, Prompt& prompt);

@@ -73,6 +73,7 @@ int Catalogue::save(int id, QVariantMap values)
                                       .arg(table_.table, names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
         const int newId = data_.query(sql, params).lastInsertId().toInt();
         t.commit();
+        data_.changes().notify(table_.table);
         return newId;
     }
     if (!names.isEmpty()) {
@@ -84,6 +85,7 @@ int Catalogue::save(int id, QVariantMap values)
                    params);
     }
     t.commit();
+    data_.changes().notify(table_.table);
     return id;
 }
 
@@ -96,6 +98,7 @@ void Catalogue::remove(int id)
         deleteDependants(id);
     data_.exec(QStringLiteral("delete from %1 where %2 = :ID").arg(table_.table, table_.key), {id});
     t.commit();
+    data_.changes().notify(table_.table);
 }
 
 namespace catalogues {

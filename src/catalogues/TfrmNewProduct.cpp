@@ -4,7 +4,6 @@
 #include "Products.h"
 #include "Prompt.h"
 #include "Tdata.h"
-#include "TfrmProduct.h"
 #include "UiCatalogueEditor.h"
 
 #include <QComboBox>
@@ -19,7 +18,7 @@ namespace {
 const QString addNew = QStringLiteral("<< Thêm mới >>");
 }
 
-TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, TfrmProduct* list, QWidget* parent)
+TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
                      {{QStringLiteral("ProductCode"), QStringLiteral("Mã")},
                       {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm")},
@@ -34,8 +33,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, TfrmProduct* list, Q
                       {QStringLiteral("Notes"), QStringLiteral("Ghi chú:"), FieldDef::Kind::Memo},
                       {QStringLiteral("ProductPicture"), QStringLiteral("Ảnh"), FieldDef::Kind::Picture}},
                      [&data](int id) { return Products(data).record(id); },
-                     [&data](int id, const QVariantMap& v) { return Products(data).save(id, v); }, parent),
-      list_(list)
+                     [&data](int id, const QVariantMap& v) { return Products(data).save(id, v); }, parent)
 {
     setObjectName(QStringLiteral("frmNewProduct"));
     setWindowTitle(QStringLiteral("Thêm mới/Sửa sản phẩm"));
@@ -138,8 +136,6 @@ void TfrmNewProduct::categoryChosen(int index)
         if (cboCategory_->itemText(index) == addNew) {
             editors::exec(editors::frmAddCategory(data_, prompt_, this));
             fillNames(cboCategory_, Products(data_).categoryNames());
-            if (list_)
-                list_->LoadCategory();
         }
         fillSubCategories();
     } catch (const HkdError& e) {
@@ -154,8 +150,6 @@ void TfrmNewProduct::subCategoryChosen(int index)
     try {
         editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
         fillSubCategories();
-        if (list_)
-            list_->LoadSubCategory(cboCategory_->currentText());
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

@@ -3,12 +3,12 @@
 #include "UiRecordDialog.h"
 
 class QComboBox;
-class TfrmProduct;
 
 class TfrmNewProduct : public UiRecordDialog {
     Q_OBJECT
 public:
-    TfrmNewProduct(Tdata& data, Prompt& prompt, TfrmProduct* list = nullptr, QWidget* parent = nullptr);
+    // The product list, open or not, learns of a new group or product from Tdata::changes().
+    TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
 
     QComboBox* cboCategory() const { return cboCategory_; }
     QComboBox* cboSubCategory() const { return cboSubCategory_; }
@@ -31,6 +31,5 @@ protected:
 private:
     void fillNames(QComboBox* box, const QStringList& names);
     void fillSubCategories();
-    TfrmProduct* list_;
     QComboBox *cboCategory_, *cboSubCategory_, *cboUnit_, *cboNganhNghe_;
 };

@@ -72,6 +72,19 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
         buttons->addWidget(b);
     }
     buttons->addStretch();
+    // Groups and products added anywhere (the product editor, the item picker) show here.
+    connect(&data_.changes(), &Changes::changed, this, [this](const QString& table) {
+        try {
+            if (table == QLatin1String("TblCategory"))
+                LoadCategory();
+            else if (table == QLatin1String("TblSubCategory"))
+                LoadSubCategory(cboCategory_->currentText());
+            else if (table == QLatin1String("TblProduct") && isVisible())
+                model_->reload();
+        } catch (const HkdError& e) {
+            prompt_.error(e.text());
+        }
+    });
     auto* v = new QVBoxLayout(this);
     v->addWidget(head);
     v->addWidget(search);
@@ -187,7 +200,7 @@ void TfrmProduct::openEditor(const QString& mode)
         prompt_.error(QStringLiteral("Không thấy sản phẩm để sửa"));
         return;
     }
-    TfrmNewProduct editor(data_, prompt_, this, this);
+    TfrmNewProduct editor(data_, prompt_, this);
     editor.setEditMode(mode, currentProductId());
     editor.exec();
     try {

@@ -2,6 +2,6 @@
 // Puts the catalogue windows behind the main window and the initial-data hub.
 class Prompt;
 class Tdata;
-class TfrmMain;
+class Workbench;
 
-void wireCatalogues(TfrmMain& main, Tdata& data, Prompt& prompt);
+void wireCatalogues(Workbench& bench, Tdata& data, Prompt& prompt);

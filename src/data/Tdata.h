@@ -2,6 +2,7 @@
 // The data module: owns the one connection to the business's database file and
 // the shared period and look-up operations. Every statement goes through query(),
 // which binds :NAME markers by position, so no value is ever pasted into SQL text.
+#include "Changes.h"
 #include "Query.h"
 
 #include <QDateTime>
@@ -25,6 +26,9 @@ public:
     ~Tdata();
     Tdata(const Tdata&) = delete;
     Tdata& operator=(const Tdata&) = delete;
+
+    // Where the logic tells the windows that a table's rows changed.
+    Changes& changes() { return changes_; }
 
     // data/data.kvd beside the executable, or in the user's data folder when the
     // program is installed read-only.
@@ -90,4 +94,5 @@ private:
     QString openError_;
     QSqlRecord settings_;
     bool settingsLoaded_ = false;
+    Changes changes_;
 };

@@ -313,7 +313,7 @@ void TfrmAddItemTo::AddItemClick()
 
 void TfrmAddItemTo::Button1Click()
 {
-    TfrmNewProduct editor(data_, prompt_, nullptr, this);
+    TfrmNewProduct editor(data_, prompt_, this);
     editor.setEditMode(QStringLiteral("INSERT"));
     editor.exec();
     showSteps();

@@ -2,6 +2,6 @@
 // The trading documents in the main window: goods receipts, goods issues and quotations.
 class Prompt;
 class Tdata;
-class TfrmMain;
+class Workbench;
 
-void wireDocuments(TfrmMain& main, Tdata& data, Prompt& prompt);
+void wireDocuments(Workbench& bench, Tdata& data, Prompt& prompt);

@@ -2,6 +2,6 @@
 // Puts the payroll windows behind the toolbar and the initial-data hub.
 class Prompt;
 class Tdata;
-class TfrmMain;
+class Workbench;
 
-void wirePayroll(TfrmMain& main, Tdata& data, Prompt& prompt);
+void wirePayroll(Workbench& bench, Tdata& data, Prompt& prompt);

@@ -203,7 +203,10 @@ private slots:
         QCOMPARE(list.cboCategory()->itemText(list.cboCategory()->count() - 1), QStringLiteral("<< Thêm mới >>"));
 
         // A new product: line 1 with its rates; another line overwrites both.
-        TfrmNewProduct editor(db.data(), prompt, &list);
+        // A group added elsewhere shows in the list's chooser at once.
+        catalogues::categories(db.data()).save(0, {{QStringLiteral("CategoryName"), QStringLiteral("Đồ uống")}});
+        QVERIFY(list.cboCategory()->findText(QStringLiteral("Đồ uống")) > 0);
+        TfrmNewProduct editor(db.data(), prompt);
         editor.setEditMode(QStringLiteral("INSERT"));
         editor.loadEntry();
         QCOMPARE(editor.cboNganhNghe()->currentData().toInt(), 1);
@@ -224,7 +227,7 @@ private slots:
         QVERIFY(saved.value(QStringLiteral("CategoryID")).toInt() > 0);
 
         // A price with letters is refused and nothing is written.
-        TfrmNewProduct second(db.data(), prompt, &list);
+        TfrmNewProduct second(db.data(), prompt);
         second.setEditMode(QStringLiteral("INSERT"));
         second.loadEntry();
         type(second.fields(), QStringLiteral("ProductName"), QStringLiteral("Kẹo dừa"));

@@ -1,0 +1,6 @@
+#include "UiCashWiring.h"
+
+#include "TfrmThuChi.h"
+#include "Workbench.h"
+
+void wireCash(Workbench& bench, Tdata& data, Prompt& prompt) { bench.setWorkWindow(ToolButton::btThuChi, new TfrmThuChi(data, prompt)); }

@@ -1,0 +1,38 @@
+#pragma once
+// What a subsystem may ask of the program's frame without knowing it: the frame implements
+// this, each subsystem's wiring registers its windows through it, and no subsystem includes
+// the frame.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The toolbar's buttons.
+enum class ToolButton {
+    btBaogia, btPurchase, btInvoice, btThuChi, btTienluong, btReport,
+    btKhoaSo, btList, btSetting, btBackup, btHelp, btExit
+};
+
+class Workbench {
+public:
+    virtual ~Workbench() = default;
+
+    // A work window shown in the work area by a toolbar button.
+    virtual void setWorkWindow(ToolButton b, QWidget* window) = 0;
+    // A work window opened otherwise (from the hub of catalogues and opening balances).
+    virtual void addWorkWindow(QWidget* window) = 0;
+    virtual void showWorkWindow(QWidget* window) = 0;
+    // The customer and supplier lists, which other windows open too.
+    virtual void setCustomerWindow(QWidget* window) = 0;
+    virtual void setSupplierWindow(QWidget* window) = 0;
+    virtual void showCustomers() = 0;
+    virtual void showSuppliers() = 0;
+    // A button of the hub ("Danh mục - Số dư ban đầu"), by its name, and what it opens.
+    virtual void setHubOpener(const QString& button, std::function<void()> open) = 0;
+    // While a document is being typed the toolbar is locked, and unlocked when it is saved.
+    virtual void lockToolbar(bool lock) = 0;
+    // Runs before the closing dialog opens (the payroll turns its computation off).
+    virtual void addBeforeClosing(std::function<void()> f) = 0;
+    // The parent of the dialogs a subsystem opens.
+    virtual QWidget* dialogParent() = 0;
+};

@@ -1,5 +1,7 @@
 #include "TfrmThuChi.h"
 
+#include "Choices.h"
+
 #include "AppPaths.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -201,14 +203,12 @@ void UiVoucherSide::open()
     eNam_->setText(QString::number(QDate::currentDate().year()));
     try {
         method_->clear();
-        Query m = data_.query(QStringLiteral("select * from TblPT_Thanhtoan"));
-        while (m.next())
-            method_->addItem(m.value(QStringLiteral("DienGiaiPTTT")).toString(), m.value(QStringLiteral("ID_PTTT")));
+        for (const choices::Choice& m : choices::paymentMethods(data_))
+            method_->addItem(m.text, m.id);
         account_->clear();
         account_->addItem(QString(), QVariant());
-        Query a = data_.query(QStringLiteral("select * from TblTKNganHang\norder by TenNH"));
-        while (a.next())
-            account_->addItem(a.value(QStringLiteral("SoTK")).toString(), a.value(QStringLiteral("ID_TKNganHang")));
+        for (const choices::BankAccount& a : choices::bankAccounts(data_))
+            account_->addItem(a.soTK, a.id);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -225,20 +225,14 @@ void UiVoucherSide::loadParties()
     try {
         if (employee_->isChecked()) {
             party_->addItem(QString::fromUtf8(Vouchers::chooseEmployee));
-            Query q = data_.query(QStringLiteral("select * from TblEmployee\nwhere ConHoatDong = 1\norder by EmployeeName"));
-            while (q.next())
-                party_->addItem(q.value(QStringLiteral("MaNV")).toString() + u'-' + q.value(QStringLiteral("EmployeeName")).toString(),
-                                q.value(QStringLiteral("EmployeeID")));
+            for (const choices::Choice& e : choices::workingEmployees(data_))
+                party_->addItem(e.text, e.id);
         } else if (side_ == Vouchers::Side::Chi) {
             party_->addItems({QString(), addNew, QString::fromUtf8(Vouchers::partySeparator)});
-            Query q = data_.query(QStringLiteral("select * from TblSupplier\nwhere Active = 1\norder by SupplierName"));
-            while (q.next())
-                party_->addItem(q.value(QStringLiteral("SupplierName")).toString());
+            party_->addItems(choices::activeSupplierNames(data_));
         } else {
             party_->addItem(QString::fromUtf8(Vouchers::walkIn));
-            Query q = data_.query(QStringLiteral("select * from TblCustomer\nwhere Active = 1\norder by CustomerName"));
-            while (q.next())
-                party_->addItem(q.value(QStringLiteral("CustomerName")).toString());
+            party_->addItems(choices::activeCustomerNames(data_));
         }
     } catch (const HkdError& e) {
         prompt_.error(e.text());
@@ -279,23 +273,13 @@ void UiVoucherSide::partyChosen()
     if (text.trimmed().isEmpty())
         return;
     address_->clear();
-    auto block = [](const QVariant& a, const QVariant& b, const QVariant& c) {
-        QStringList parts;
-        for (const QVariant& v : {a, b, c})
-            if (!v.isNull())
-                parts << v.toString();
-        return parts.join(QStringLiteral("\r\n"));
-    };
     try {
         if (employee_->isChecked()) {
-            Query q = data_.query(QStringLiteral("select * from TblEmployee"));
-            while (q.next())
-                if (q.value(QStringLiteral("MaNV")).toString() + u'-' + q.value(QStringLiteral("EmployeeName")).toString() == text) {
-                    address_->setPlainText(block(q.value(QStringLiteral("EmpAddress")), q.value(QStringLiteral("EmpPhone")),
-                                                 q.value(QStringLiteral("EmpEmail"))));
-                    rememberedEmployee_ = q.value(QStringLiteral("EmployeeID")).toInt();
-                    break;
-                }
+            const Vouchers::Contact c = vouchers_.contact(true, text);
+            if (c.employeeId != 0) {
+                address_->setPlainText(c.address);
+                rememberedEmployee_ = c.employeeId;
+            }
             return;
         }
         rememberedEmployee_ = 0;
@@ -306,13 +290,7 @@ void UiVoucherSide::partyChosen()
             loadParties();
             return;
         }
-        Query q = side_ == Vouchers::Side::Chi
-                      ? data_.query(QStringLiteral("select * from TblSupplier\nwhere SupplierName = :C"), {text})
-                      : data_.query(QStringLiteral("select * from TblCustomer\nwhere CustomerName = :C"), {text});
-        if (q.next())
-            address_->setPlainText(side_ == Vouchers::Side::Chi
-                                       ? block(q.value(QStringLiteral("Address")), q.value(QStringLiteral("BusPhone")), q.value(QStringLiteral("BusEmail")))
-                                       : block(q.value(QStringLiteral("Address")), q.value(QStringLiteral("Phone")), q.value(QStringLiteral("Email"))));
+        address_->setPlainText(vouchers_.contact(false, text).address);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -325,7 +303,7 @@ void UiVoucherSide::methodChosen()
     QString name;
     if (bank && account_->currentData().isValid()) {
         try {
-            name = data_.scalar(QStringLiteral("select TenNH from TblTKNganHang where ID_TKNganHang = :A"), {account_->currentData()}).toString();
+            name = choices::bankName(data_, account_->currentData().toInt());
         } catch (const HkdError& e) {
             prompt_.error(e.text());
         }
@@ -354,7 +332,7 @@ void UiVoucherSide::loadMonth()
         return;
     try {
         const auto [d1, d2] = Vouchers::monthRange(eThang_->text(), eNam_->text());
-        model_->load(QStringLiteral("select * from %1\nwhere (NgayCT between :D1 and :D2)\norder by NgayCT").arg(vouchers_.table()),
+        model_->load(vouchers_.monthListSql(),
                      {d1, QDateTime(d2, QTime(23, 59, 59))});
         grid_->resizeColumnsToContents();
         grid_->horizontalHeader()->setStretchLastSection(true);

@@ -215,3 +215,34 @@ void Vouchers::fillVoucher(rpt::Report& report, int id)
     report.addSettings(data_);
     report.addDataset(std::move(ds));
 }
+
+QString Vouchers::monthListSql() const
+{
+    return QStringLiteral("select * from %1\nwhere (NgayCT between :D1 and :D2)\norder by NgayCT").arg(table());
+}
+
+Vouchers::Contact Vouchers::contact(bool employee, const QString& text)
+{
+    auto block = [](const QVariant& a, const QVariant& b, const QVariant& c) {
+        QStringList parts;
+        for (const QVariant& v : {a, b, c})
+            if (!v.isNull())
+                parts << v.toString();
+        return parts.join(QStringLiteral("\r\n"));
+    };
+    Contact found;
+    if (employee) {
+        Query q = data_.query(QStringLiteral("select EmployeeID, EmpAddress, EmpPhone, EmpEmail from TblEmployee\n"
+                                             "where MaNV || '-' || EmployeeName = :T"),
+                              {text});
+        if (q.next())
+            found = {block(q.value(1), q.value(2), q.value(3)), q.value(0).toInt()};
+        return found;
+    }
+    Query q = side_ == Side::Chi
+                  ? data_.query(QStringLiteral("select Address, BusPhone, BusEmail from TblSupplier\nwhere SupplierName = :C"), {text})
+                  : data_.query(QStringLiteral("select Address, Phone, Email from TblCustomer\nwhere CustomerName = :C"), {text});
+    if (q.next())
+        found.address = block(q.value(0), q.value(1), q.value(2));
+    return found;
+}

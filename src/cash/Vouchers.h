@@ -46,6 +46,16 @@ public:
     QString nextNumber(const QDate& today = QDate::currentDate());
     // The month's range from the two edits; Refusal when they do not form a date.
     static std::pair<QDate, QDate> monthRange(const QString& month, const QString& year);
+    // The vouchers of a month for the list (markers :D1 :D2, the month's first and last moment).
+    QString monthListSql() const;
+    // The address block (address, phone, e-mail on lines) of the party a voucher names: an
+    // employee by "code-name", or a supplier (payments) or customer (receipts) by name;
+    // employeeId is set for an employee.
+    struct Contact {
+        QString address;
+        int employeeId = 0;
+    };
+    Contact contact(bool employee, const QString& text);
     // Reasons of the side, in the list's order (payments by id, receipts by name).
     QStringList reasons();
     QSqlRecord record(int id);

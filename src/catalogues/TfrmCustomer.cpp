@@ -1,5 +1,7 @@
 #include "TfrmCustomer.h"
 
+#include "Choices.h"
+
 #include "Catalogue.h"
 #include "Errors.h"
 #include "Prompt.h"
@@ -23,14 +25,7 @@ const QString addNew = QStringLiteral("<< Thêm mới >>");
 const QString all = QStringLiteral("<< Tất cả >>");
 const QString separator = QStringLiteral("=============");
 
-QStringList groupNames(Tdata& data)
-{
-    QStringList out;
-    Query q = data.query(QStringLiteral("select * from TblCustomerGroup\norder by GroupName"));
-    while (q.next())
-        out << q.value(QStringLiteral("GroupName")).toString();
-    return out;
-}
+QStringList groupNames(Tdata& data) { return choices::customerGroupNames(data); }
 
 }  // namespace
 
@@ -217,20 +212,8 @@ void TfrmCustomer::loadGrid()
         fillGroups();
         return;
     }
-    QStringList where;
-    QVariantList params;
-    if (cboGroup_->currentIndex() > 0) {
-        where << QStringLiteral("CustomerGroup = :G");
-        params << cboGroup_->currentText();
-    }
-    if (radios_[1]->isChecked())
-        where << QStringLiteral("Active = 1");
-    else if (radios_[2]->isChecked())
-        where << QStringLiteral("Active = 0");
-    QString sql = QStringLiteral("select * from TblCustomer");
-    if (!where.isEmpty())
-        sql += QStringLiteral("\nwhere  ") + where.join(QStringLiteral(" and "));
-    sql += QStringLiteral("\norder by CustomerName");
+    const auto [sql, params] = choices::customerList(cboGroup_->currentIndex() > 0 ? cboGroup_->currentText() : QString(),
+                                                     radios_[1]->isChecked() ? 1 : radios_[2]->isChecked() ? 0 : -1);
     try {
         model_->load(sql, params);
         grid_->setColumnWidth(0, 240);

@@ -1,5 +1,7 @@
 #include "TfrmSupplier.h"
 
+#include "Choices.h"
+
 #include "Catalogue.h"
 #include "Errors.h"
 #include "Prompt.h"
@@ -96,7 +98,7 @@ void TfrmSupplier::showEvent(QShowEvent* e)
 void TfrmSupplier::loadGrid()
 {
     try {
-        model_->load(QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName"));
+        model_->load(choices::supplierListSql());
         grid_->setColumnWidth(0, 260);
         grid_->setColumnWidth(1, 360);
         grid_->setColumnWidth(2, 130);

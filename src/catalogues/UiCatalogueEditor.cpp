@@ -1,5 +1,7 @@
 #include "UiCatalogueEditor.h"
 
+#include "Choices.h"
+
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
@@ -98,14 +100,9 @@ void UiCatalogueEditor::reject()
 void UiCatalogueEditor::reload(int selectId)
 {
     const CatalogueTable& s = catalogue_.table();
-    QString sql = QStringLiteral("select * from ") + s.table;
-    QVariantList params;
-    if (filter_ && filter_->currentIndex() > 0) {
-        sql += QStringLiteral("\nwhere %1 = :F").arg(config_.filterColumn);
-        params << filter_->currentText();
-    }
-    sql += QStringLiteral("\norder by ") + (s.orderBy.isEmpty() ? s.key : s.orderBy);
-    model_->load(sql, params);
+    const bool filtered = filter_ && filter_->currentIndex() > 0;
+    model_->load(choices::editorListSql(s.table, s.key, s.orderBy, filtered ? config_.filterColumn : QString()),
+                 filtered ? QVariantList{filter_->currentText()} : QVariantList{});
     while (model_->canFetchMore())
         model_->fetchMore();  // catalogue lists are short; find the saved row anywhere
     grid_->resizeColumnsToContents();
@@ -316,7 +313,7 @@ UiCatalogueEditor* frmAddSubCategory(Tdata& data, Prompt& prompt, QWidget* paren
     c.note = QStringLiteral("Nhấn \"Thêm mới\", chọn nhóm hàng cấp 1, nhập tên nhóm hàng cấp 2\nrồi nhấn \"Lưu\".");
     c.grid = {{QStringLiteral("SubCategoryName"), QStringLiteral("Nhóm hàng cấp 2")}};
     c.fields = {{QStringLiteral("CategoryID"), QStringLiteral("Chọn nhóm hàng cấp 1:"), FieldDef::Kind::Combo,
-                 QStringLiteral("select CategoryID, CategoryName from TblCategory order by CategoryName")},
+                 choices::categoryItemsSql()},
                 {QStringLiteral("SubCategoryName"), QStringLiteral("Tên nhóm hàng cấp 2:")}};
     c.savedMessage = QStringLiteral("Đã lưu !");
     c.deleteQuestion = QStringLiteral("Bạn có chắc xóa nhóm hàng này ?");
@@ -324,7 +321,7 @@ UiCatalogueEditor* frmAddSubCategory(Tdata& data, Prompt& prompt, QWidget* paren
     c.editFocus = QStringLiteral("SubCategoryName");
     c.filterLabel = QStringLiteral("Nhóm hàng cấp 1");
     c.filterAll = QStringLiteral("<< ===== Tất cả =====>>");
-    c.filterItemsSql = QStringLiteral("select CategoryName from TblCategory order by CategoryName");
+    c.filterItemsSql = choices::categoryNamesSql();
     c.filterColumn = QStringLiteral("CategoryName");
     return new UiCatalogueEditor(data, prompt, catalogues::subCategories(data), c, parent);
 }
@@ -372,7 +369,7 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
                 {QStringLiteral("EmpPhone"), QStringLiteral("Số điện thoại")},
                 {QStringLiteral("EmpEmail"), QStringLiteral("Email")},
                 {QStringLiteral("ID_Gioitinh"), QStringLiteral("Giới tính"), K::Combo,
-                 QStringLiteral("select ID_Gioitinh, Gioitinh from TblGioiTinh order by ID_Gioitinh")},
+                 choices::genderItemsSql()},
                 {QStringLiteral("SoCMND"), QStringLiteral("Số CMND/Thẻ căn cước")},
                 {QStringLiteral("NoiCap"), QStringLiteral("Nơi cấp")},
                 {QStringLiteral("NgayCap"), QStringLiteral("Ngày cấp"), K::Date},
@@ -438,7 +435,7 @@ UiCatalogueEditor* frmDMThuChi(Tdata& data, Prompt& prompt, QWidget* parent)
               {QStringLiteral("GhiChu"), QStringLiteral("Ghi Chú")}};
     c.fields = {{QStringLiteral("TenThuChi"), QStringLiteral("Tên")},
                 {QStringLiteral("LoaiThuChi"), QStringLiteral("Loại"), FieldDef::Kind::TextCombo,
-                 QStringLiteral("select LoaiThuChi from TblLoaiThuChi order by ID_LoaiThuChi")},
+                 choices::voucherKindNamesSql()},
                 {QStringLiteral("GhiChu"), QStringLiteral("Ghi chú")}};
     c.savedMessage = QStringLiteral("Đã lưu xong!");
     c.protectedColumn = QStringLiteral("KHOA");

@@ -32,4 +32,9 @@ ListQuery invoices(const QString& scope, int customerId, const QDate& from, cons
     return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and  (InvoiceType = 1)\norder by InvoiceDate DESC"),
             range(from, to)};
 }
+ListQuery quotesOf(const QString& customer)
+{
+    return {QStringLiteral("select * from TblQuote\nwhere CustomerName = :C and (QuoteNo is not Null)\norder by QuoteDate DESC"), {customer}};
+}
+
 }  // namespace lists

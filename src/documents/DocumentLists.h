@@ -20,4 +20,6 @@ ListQuery purchases(Tdata& data, const QString& scope, const QString& supplier, 
 // Goods issues (InvoiceType 1 only) from `from` to `to`: scope "KH" those of the
 // customer with this id, any other scope all of them.
 ListQuery invoices(const QString& scope, int customerId, const QDate& from, const QDate& to);
+// The numbered quotations of one customer, newest first.
+ListQuery quotesOf(const QString& customer);
 }  // namespace lists

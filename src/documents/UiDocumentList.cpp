@@ -160,8 +160,5 @@ TfrmQuoteList::TfrmQuoteList(Tdata& data, Prompt& prompt, std::function<void(int
 
 void TfrmQuoteList::setCustomer(const QString& customer)
 {
-    setStatement([customer](const QDate&, const QDate&) {
-        return ListQuery{QStringLiteral("select * from TblQuote\nwhere CustomerName = :C and (QuoteNo is not Null)\norder by QuoteDate DESC"),
-                         {customer}};
-    });
+    setStatement([customer](const QDate&, const QDate&) { return lists::quotesOf(customer); });
 }

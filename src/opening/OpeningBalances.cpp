@@ -196,4 +196,21 @@ QList<std::pair<int, QString>> partiesWithoutRow(Tdata& data, bool customers, in
                    {quy, nam});
 }
 
+QString rowsSql(const Catalogue& rows, bool byWarehouse, const QString& orderBy)
+{
+    const CatalogueTable& t = rows.table();
+    return QStringLiteral("select * from %1\nwhere %2nam = :N and Quy = :T\norder by %3")
+        .arg(t.table, byWarehouse ? QStringLiteral("ID_Kho = :K and ") : QString(),
+             !orderBy.isEmpty() ? orderBy : !t.orderBy.isEmpty() ? t.orderBy : t.key);
+}
+
+QString partyAddress(Tdata& data, bool customers, const QVariant& id)
+{
+    return data
+        .scalar(customers ? QStringLiteral("select Address from TblCustomer where CustomerID = :I")
+                          : QStringLiteral("select Address from TblSupplier where SupplierID = :I"),
+                {id})
+        .toString();
+}
+
 }  // namespace opening

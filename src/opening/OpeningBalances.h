@@ -36,5 +36,10 @@ int fillStock(Tdata& data, int khoId, int quy, int nam, int thang);
 // customers: TblCustomer/TblNoBD, else TblSupplier/TblNoNccBD. Pairs of id and name.
 QList<std::pair<int, QString>> partiesWithoutRow(Tdata& data, bool customers, int quy, int nam);
 QList<std::pair<int, QString>> activeParties(Tdata& data, bool customers);
+// The statement of a quarter's opening rows (markers :K for a warehouse when `byWarehouse`,
+// then :N the year and :T the quarter), in the given order or the table's own.
+QString rowsSql(const Catalogue& rows, bool byWarehouse, const QString& orderBy = {});
+// The address of a customer or a supplier.
+QString partyAddress(Tdata& data, bool customers, const QVariant& id);
 
 }  // namespace opening

@@ -121,10 +121,8 @@ void UiDebtWindow::prepareEdit()
 
 void UiDebtWindow::partyChosen()
 {
-    const QString table = customers_ ? QStringLiteral("TblCustomer") : QStringLiteral("TblSupplier");
     try {
-        address_->setText(
-            data_.scalar(QStringLiteral("select Address from %1 where %2 = :I").arg(table, idColumn_), {party_->currentData()}).toString());
+        address_->setText(opening::partyAddress(data_, customers_, party_->currentData()));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

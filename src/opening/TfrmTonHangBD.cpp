@@ -1,5 +1,7 @@
 #include "TfrmTonHangBD.h"
 
+#include "Choices.h"
+
 #include "Errors.h"
 #include "OpeningBalances.h"
 #include "Prompt.h"
@@ -79,9 +81,8 @@ void TfrmTonHangBD::showEvent(QShowEvent* e)
     const QString keep = cboKho_->currentText();
     cboKho_->clear();
     try {
-        Query q = data_.query(QStringLiteral("select * from TblDMKho\norder by TenKho"));
-        while (q.next())
-            cboKho_->addItem(q.value(QStringLiteral("TenKho")).toString(), q.value(QStringLiteral("ID_Kho")));
+        for (const choices::Choice& c : choices::warehouses(data_))
+            cboKho_->addItem(c.text, c.id);
     } catch (const HkdError& err) {
         prompt_.error(err.text());
     }
@@ -91,27 +92,21 @@ void TfrmTonHangBD::showEvent(QShowEvent* e)
 
 int TfrmTonHangBD::khoId() { return cboKho_->currentData().toInt(); }
 
-void TfrmTonHangBD::rowsFilter(int year, QString& where, QVariantList& params)
-{
-    where = QStringLiteral("where ID_Kho = :K and Nam = :N and Quy = :T");
-    params << khoId() << year << selectedQuarter();
-}
 
-void TfrmTonHangBD::fill(QComboBox* box, const QString& sql, const QVariantList& params)
+void TfrmTonHangBD::fill(QComboBox* box, const QList<choices::Choice>& items)
 {
     box->clear();
     box->addItem(QString(), QVariant());
-    Query q = data_.query(sql, params);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const choices::Choice& c : items)
+        box->addItem(c.text, c.id);
 }
 
 void TfrmTonHangBD::clearLookups()
 {
     try {
-        fill(nhomC1_, QStringLiteral("select CategoryID, CategoryName from TblCategory\norder by CategoryName"));
-        fill(nhomC2_, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\norder by SubCategoryName"));
-        fill(tenHang_, QStringLiteral("select ProductID, ProductName from TblProduct\norder by ProductName"));
+        fill(nhomC1_, choices::categories(data_));
+        fill(nhomC2_, choices::subCategories(data_));
+        fill(tenHang_, choices::products(data_));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -131,16 +126,13 @@ void TfrmTonHangBD::nhomC1Chosen()
 {
     try {
         const QVariant group = nhomC1_->currentData();
-        fill(nhomC2_, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\nwhere CategoryID = :D\n"
-                                     "order by SubCategoryName"),
-             {group});
+        fill(nhomC2_, choices::subCategoriesOf(data_, group));
         // With subgroups, the products of the first one; otherwise those of the group.
         if (nhomC2_->count() > 1) {
             nhomC2_->setCurrentIndex(1);
             nhomC2Chosen();
         } else {
-            fill(tenHang_, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere CategoryID = :D\norder by ProductName"),
-                 {group});
+            fill(tenHang_, choices::productsOfCategory(data_, group));
         }
     } catch (const HkdError& e) {
         prompt_.error(e.text());
@@ -150,8 +142,7 @@ void TfrmTonHangBD::nhomC1Chosen()
 void TfrmTonHangBD::nhomC2Chosen()
 {
     try {
-        fill(tenHang_, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere SubCategoryID = :D\norder by ProductName"),
-             {nhomC2_->currentData()});
+        fill(tenHang_, choices::productsOfSubCategory(data_, nhomC2_->currentData()));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

@@ -1,5 +1,6 @@
 #pragma once
 // "Nhập số tồn hàng hóa": the stock each warehouse holds when the books start.
+#include "Choices.h"
 #include "UiOpeningWindow.h"
 
 class QComboBox;
@@ -25,13 +26,13 @@ protected:
     bool lookupValues(QVariantMap& v) override;
     void setLookupsEnabled(bool on) override;
     QWidget* addFocus() override;
-    void rowsFilter(int year, QString& where, QVariantList& params) override;
+    int warehouseOfRows() override { return khoId(); }
     void extraButtons(QHBoxLayout* row) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     int khoId();
-    void fill(QComboBox* box, const QString& sql, const QVariantList& params = {});
+    void fill(QComboBox* box, const QList<choices::Choice>& items);
     QComboBox *cboKho_ = nullptr, *nhomC1_ = nullptr, *nhomC2_ = nullptr, *tenHang_ = nullptr;
     QPushButton* fill_ = nullptr;
 };

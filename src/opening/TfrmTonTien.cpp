@@ -1,4 +1,5 @@
 #include "TfrmTonTien.h"
+#include "Choices.h"
 
 #include "Errors.h"
 #include "OpeningBalances.h"
@@ -75,9 +76,8 @@ void TfrmTonTienNHBD::clearLookups()
     account_->clear();
     account_->addItem(QString(), QVariant());
     try {
-        Query q = data_.query(QStringLiteral("select ID_TKNganHang, SoTK, TenNH from TblTKNganHang\norder by TenNH"));
-        while (q.next())
-            account_->addItem(QStringLiteral("%1 - %2").arg(q.value(1).toString(), q.value(2).toString()), q.value(0));
+        for (const choices::BankAccount& a : choices::bankAccounts(data_))
+            account_->addItem(QStringLiteral("%1 - %2").arg(a.soTK, a.tenNH), a.id);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -97,10 +97,12 @@ void TfrmTonTienNHBD::loadLookups(const QSqlRecord& r)
 void TfrmTonTienNHBD::accountChosen()
 {
     try {
-        Query q = data_.query(QStringLiteral("select TenNH, TenCTK from TblTKNganHang where ID_TKNganHang = :A"), {account_->currentData()});
-        const bool found = q.next();
-        tenNH_->setText(found ? q.value(0).toString() : QString());
-        tenCTK_->setText(found ? q.value(1).toString() : QString());
+        choices::BankAccount found;
+        for (const choices::BankAccount& a : choices::bankAccounts(data_))
+            if (account_->currentData().isValid() && a.id == account_->currentData().toInt())
+                found = a;
+        tenNH_->setText(found.tenNH);
+        tenCTK_->setText(found.tenCTK);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -149,9 +151,8 @@ void TfrmChonSTK::showEvent(QShowEvent* e)
     cboSoTK_->clear();
     eTenNH_->clear();
     try {
-        Query q = data_.query(QStringLiteral("select * from TblTKNganHang order by ID_TKNganHang"));
-        while (q.next())
-            cboSoTK_->addItem(q.value(QStringLiteral("SoTK")).toString());
+        for (const choices::BankAccount& a : choices::bankAccountsByKey(data_))
+            cboSoTK_->addItem(a.soTK);
     } catch (const HkdError& err) {
         prompt_.error(err.text());
     }
@@ -168,7 +169,7 @@ void TfrmChonSTK::accountChanged()
         return;
     }
     try {
-        eTenNH_->setText(data_.scalar(QStringLiteral("select TenNH from TblTKNganHang\nwhere SoTK = :TK"), {number}).toString());
+        eTenNH_->setText(choices::bankNameOfNumber(data_, number));
     } catch (const HkdError& err) {
         prompt_.error(err.text());
     }

@@ -137,11 +137,6 @@ std::optional<int> UiOpeningWindow::shownYear()
     }
 }
 
-void UiOpeningWindow::rowsFilter(int year, QString& where, QVariantList& params)
-{
-    where = QStringLiteral("where  nam =:N and Quy = :T");
-    params << year << selectedQuarter();
-}
 
 void UiOpeningWindow::loadRows()
 {
@@ -150,13 +145,13 @@ void UiOpeningWindow::loadRows()
     const auto year = shownYear();
     if (!year)
         return;
-    QString where;
+    const int kho = warehouseOfRows();
     QVariantList params;
-    rowsFilter(*year, where, params);
+    if (kho != 0)
+        params << kho;
+    params << *year << selectedQuarter();
     try {
-        model_->load(QStringLiteral("select * from %1\n%2\norder by %3")
-                         .arg(config_.table, where, config_.orderBy.isEmpty() ? rows_.table().key : config_.orderBy),
-                     params);
+        model_->load(opening::rowsSql(rows_, kho != 0, config_.orderBy), params);
         grid_->resizeColumnsToContents();
         grid_->horizontalHeader()->setStretchLastSection(true);
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &UiOpeningWindow::rowChanged,

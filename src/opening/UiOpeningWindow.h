@@ -67,7 +67,8 @@ protected:
     virtual QWidget* addFocus();
     // Extra filters and widgets above the grid (the warehouse of the stock window).
     virtual void addFilters(QHBoxLayout*) {}
-    virtual void rowsFilter(int year, QString& where, QVariantList& params);
+    // The warehouse whose rows are shown, 0 for rows not kept by warehouse.
+    virtual int warehouseOfRows() { return 0; }
     virtual void extraButtons(QHBoxLayout*) {}
 
     void showEvent(QShowEvent* e) override;

@@ -131,3 +131,21 @@ void Payroll::fillSheet(rpt::Report& report, int month, int year)
     report.addDataset(QStringLiteral("frxDB_TienLuongThang"), q);
     report.setVariable(QStringLiteral("TLBC"), SoThanhChu(*total));
 }
+
+QSqlRecord Payroll::parametersRecord()
+{
+    Query q = data_.query(QStringLiteral("select * from TblThongSoLuong order by ThongSoID limit 1"));
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+void Payroll::saveParameters(const QVariantMap& values)
+{
+    // The first row is the one used; an empty table gets it now.
+    const int id = data_.scalar(QStringLiteral("select ThongSoID from TblThongSoLuong order by ThongSoID limit 1")).toInt();
+    Catalogue(data_, {QStringLiteral("TblThongSoLuong"), QStringLiteral("ThongSoID"), {}, {}, {}, QStringLiteral("ThongSoID")}).save(id, values);
+}
+
+QString Payroll::monthListSql()
+{
+    return QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName");
+}

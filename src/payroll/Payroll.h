@@ -40,6 +40,12 @@ public:
     static QString noSheet() { return QStringLiteral("Chưa có bảng lương của tháng này"); }
 
     explicit Payroll(Tdata& data);
+    // The salary parameters' row (the first; an empty record when there is none) and its
+    // save (a new row when there is none).
+    QSqlRecord parametersRecord();
+    void saveParameters(const QVariantMap& values);
+    // The month's rows for the payroll grid (markers :T month, :N year).
+    static QString monthListSql();
 
     // The salary parameters; empty ones count as 0.
     PayRates rates();

@@ -1,5 +1,7 @@
 #include "TfrmThongSoTinhLuong.h"
 
+#include "Payroll.h"
+
 #include "Catalogue.h"
 #include "Errors.h"
 #include "Prompt.h"
@@ -13,12 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-Catalogue parameters(Tdata& data)
-{
-    return Catalogue(data, {QStringLiteral("TblThongSoLuong"), QStringLiteral("ThongSoID"), {}, {}, {}, QStringLiteral("ThongSoID")});
-}
-}  // namespace
 
 TfrmThongSoTinhLuong::TfrmThongSoTinhLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     : QDialog(parent), data_(data), prompt_(prompt)
@@ -100,8 +96,7 @@ void TfrmThongSoTinhLuong::showEvent(QShowEvent* e)
 void TfrmThongSoTinhLuong::load()
 {
     try {
-        Query q = data_.query(QStringLiteral("select * from TblThongSoLuong order by ThongSoID limit 1"));
-        fields_->load(q.next() ? q.record() : QSqlRecord());
+        fields_->load(Payroll(data_).parametersRecord());
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -127,9 +122,7 @@ void TfrmThongSoTinhLuong::btLuuClick()
     if (!values)
         return;
     try {
-        // The first row is the one used; an empty table gets it now.
-        const int id = data_.scalar(QStringLiteral("select ThongSoID from TblThongSoLuong order by ThongSoID limit 1")).toInt();
-        parameters(data_).save(id, *values);
+        Payroll(data_).saveParameters(*values);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
         return;

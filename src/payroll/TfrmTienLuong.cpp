@@ -249,7 +249,7 @@ void TfrmTienLuong::loadMonth()
     if (!y)
         return;
     try {
-        model_->load(QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName"), {month(), *y});
+        model_->load(Payroll::monthListSql(), {month(), *y});
         grid_->resizeColumnsToContents();
         grid_->horizontalHeader()->setStretchLastSection(true);
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmTienLuong::rowChanged,

@@ -65,3 +65,12 @@ void Settings::clearLogo()
     data_.exec(QStringLiteral("update TblSettings set CompanyLogo = null"));
     data_.reloadSettings();
 }
+
+QList<std::pair<int, QString>> Settings::declarationPeriods()
+{
+    QList<std::pair<int, QString>> out;
+    Query q = data_.query(QStringLiteral("select ID_Ky_KeKhai, Ten_Ky from TblKy_KeKhai order by ID_Ky_KeKhai"));
+    while (q.next())
+        out.append({q.value(0).toInt(), q.value(1).toString()});
+    return out;
+}

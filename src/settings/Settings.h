@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
+#include <QList>
 #include <QVariantMap>
+#include <utility>
 
 class Tdata;
 
@@ -22,6 +24,8 @@ public:
     void KhoiTao_KyKeKhai();
 
     void clearLogo();
+    // The declaration periods (TblKy_KeKhai): id and name, in order.
+    QList<std::pair<int, QString>> declarationPeriods();
 
 private:
     Tdata& data_;

@@ -299,9 +299,8 @@ void TfrmSettings::showEvent(QShowEvent* e)
     try {
         auto* ky = static_cast<QComboBox*>(fields_.value(QStringLiteral("ID_Ky_KeKhai")));
         ky->clear();
-        Query q = data_.query(QStringLiteral("select * from TblKy_KeKhai order by ID_Ky_KeKhai"));
-        while (q.next())
-            ky->addItem(q.value(QStringLiteral("Ten_Ky")).toString(), q.value(QStringLiteral("ID_Ky_KeKhai")));
+        for (const auto& [id, name] : Settings(data_).declarationPeriods())
+            ky->addItem(name, id);
         cboRight_->clear();
         cboRight_->addItems(UserAccounts(data_).rights());
         data_.reloadSettings();
@@ -458,8 +457,7 @@ void TfrmSettings::btXoaLogoClick()
 
 void TfrmSettings::loadUsers(int selectId)
 {
-    users_->setQuery(QStringLiteral("select UserID, FullName, UserName, RightName from TblUser order by UserID"),
-                     data_.db());
+    users_->setQuery(UserAccounts::listSql(), data_.db());
     users_->setHeaderData(1, Qt::Horizontal, QStringLiteral("Họ và tên"));
     users_->setHeaderData(2, Qt::Horizontal, QStringLiteral("Tên đăng nhập"));
     users_->setHeaderData(3, Qt::Horizontal, QStringLiteral("Quyền"));

@@ -84,3 +84,5 @@ void UserAccounts::remove(int userId, int loggedInUserId)
     data_.exec(QStringLiteral("delete from TblUser where UserID = :ID"), {userId});
     t.commit();
 }
+
+QString UserAccounts::listSql() { return QStringLiteral("select UserID, FullName, UserName, RightName from TblUser order by UserID"); }

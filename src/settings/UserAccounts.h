@@ -21,6 +21,8 @@ public:
     explicit UserAccounts(Tdata& data) : data_(data) {}
 
     QStringList rights();
+    // The user list's statement: UserID, FullName, UserName, RightName.
+    static QString listSql();
     UserRow user(int userId);
     // Adds a user; the password is stored hashed. Returns the new UserID.
     int add(const UserRow& row, const QString& password);

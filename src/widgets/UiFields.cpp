@@ -4,7 +4,6 @@
 #include "Formats.h"
 #include "Prompt.h"
 #include "Picture.h"
-#include "Settings.h"
 #include "Tdata.h"
 
 #include <QCalendarWidget>

@@ -22,7 +22,7 @@ struct FieldDef {
     QString column;
     QString label;
     Kind kind = Kind::Text;
-    // Combo: "select value, shown ..."; TextCombo: "select text ..." (the text is stored).
+    // Combo: a statement of value and shown text; TextCombo: of the text alone (stored as it is).
     QString itemsSql;
 };
 

@@ -1,0 +1,141 @@
+#include "Choices.h"
+
+#include "Tdata.h"
+
+namespace choices {
+
+namespace {
+QList<Choice> read(Tdata& data, const QString& sql, const QVariantList& params = {})
+{
+    QList<Choice> out;
+    Query q = data.query(sql, params);
+    while (q.next())
+        out.append({q.value(0), q.value(1).toString()});
+    return out;
+}
+
+QStringList names(Tdata& data, const QString& sql)
+{
+    QStringList out;
+    Query q = data.query(sql);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QList<BankAccount> accounts(Tdata& data, const QString& order)
+{
+    QList<BankAccount> out;
+    Query q = data.query(QStringLiteral("select ID_TKNganHang, SoTK, TenNH, TenCTK from TblTKNganHang order by ") + order);
+    while (q.next())
+        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return out;
+}
+}  // namespace
+
+QList<Choice> paymentMethods(Tdata& data)
+{
+    return read(data, QStringLiteral("select ID_PTTT, DienGiaiPTTT from TblPT_ThanhToan order by ID_PTTT"));
+}
+
+QList<BankAccount> bankAccounts(Tdata& data) { return accounts(data, QStringLiteral("TenNH")); }
+QList<BankAccount> bankAccountsByKey(Tdata& data) { return accounts(data, QStringLiteral("ID_TKNganHang")); }
+
+QString bankName(Tdata& data, int accountId)
+{
+    return data.scalar(QStringLiteral("select TenNH from TblTKNganHang where ID_TKNganHang = :A"), {accountId}).toString();
+}
+
+QString bankNameOfNumber(Tdata& data, const QString& soTK)
+{
+    return data.scalar(QStringLiteral("select TenNH from TblTKNganHang where SoTK = :TK"), {soTK}).toString();
+}
+
+QList<Choice> workingEmployees(Tdata& data)
+{
+    return read(data, QStringLiteral("select EmployeeID, MaNV || '-' || EmployeeName from TblEmployee\nwhere ConHoatDong = 1\n"
+                                     "order by EmployeeName"));
+}
+
+QStringList activeSupplierNames(Tdata& data)
+{
+    return names(data, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName"));
+}
+
+QStringList activeCustomerNames(Tdata& data)
+{
+    return names(data, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName"));
+}
+
+QStringList customerGroupNames(Tdata& data)
+{
+    return names(data, QStringLiteral("select GroupName from TblCustomerGroup\norder by GroupName"));
+}
+
+QList<Choice> warehouses(Tdata& data) { return read(data, QStringLiteral("select ID_Kho, TenKho from TblDMKho\norder by TenKho")); }
+
+QList<Choice> categories(Tdata& data) { return read(data, categoryItemsSql()); }
+
+QList<Choice> subCategories(Tdata& data)
+{
+    return read(data, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\norder by SubCategoryName"));
+}
+
+QList<Choice> subCategoriesOf(Tdata& data, const QVariant& categoryId)
+{
+    return read(data, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\nwhere CategoryID = :D\n"
+                                     "order by SubCategoryName"),
+                {categoryId});
+}
+
+QList<Choice> products(Tdata& data)
+{
+    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\norder by ProductName"));
+}
+
+QList<Choice> productsOfCategory(Tdata& data, const QVariant& categoryId)
+{
+    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere CategoryID = :D\norder by ProductName"),
+                {categoryId});
+}
+
+QList<Choice> productsOfSubCategory(Tdata& data, const QVariant& subCategoryId)
+{
+    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere SubCategoryID = :D\norder by ProductName"),
+                {subCategoryId});
+}
+
+std::pair<QString, QVariantList> customerList(const QString& group, int active)
+{
+    QStringList where;
+    QVariantList params;
+    if (!group.isEmpty()) {
+        where << QStringLiteral("CustomerGroup = :G");
+        params << group;
+    }
+    if (active == 1)
+        where << QStringLiteral("Active = 1");
+    else if (active == 0)
+        where << QStringLiteral("Active = 0");
+    QString sql = QStringLiteral("select * from TblCustomer");
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nwhere  ") + where.join(QStringLiteral(" and "));
+    return {sql + QStringLiteral("\norder by CustomerName"), params};
+}
+
+QString supplierListSql() { return QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName"); }
+
+QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column)
+{
+    QString sql = QStringLiteral("select * from ") + table;
+    if (!column.isEmpty())
+        sql += QStringLiteral("\nwhere %1 = :F").arg(column);
+    return sql + QStringLiteral("\norder by ") + (orderBy.isEmpty() ? key : orderBy);
+}
+
+QString categoryItemsSql() { return QStringLiteral("select CategoryID, CategoryName from TblCategory order by CategoryName"); }
+QString categoryNamesSql() { return QStringLiteral("select CategoryName from TblCategory order by CategoryName"); }
+QString genderItemsSql() { return QStringLiteral("select ID_Gioitinh, Gioitinh from TblGioiTinh order by ID_Gioitinh"); }
+QString voucherKindNamesSql() { return QStringLiteral("select LoaiThuChi from TblLoaiThuChi order by ID_LoaiThuChi"); }
+
+}  // namespace choices

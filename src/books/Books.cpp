@@ -1,4 +1,5 @@
 #include "Books.h"
+#include "Rules.h"
 
 #include "DebtReports.h"
 #include "DetailBooks.h"
@@ -91,9 +92,9 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
     switch (book) {
     case Book::Revenue: {
         Query q = data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
-                                             "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = 1\n"
+                                             "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = :S\n"
                                              "order by InvoiceDate, InvoiceNo, DeliveryItemID"),
-                              {period.d1(), period.d2(), warehouseId(choice), choice.businessLine});
+                              {period.d1(), period.d2(), warehouseId(choice), choice.businessLine, rules::saleInvoice});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
@@ -109,13 +110,13 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
         // supplier's debt, goods bought, tax) are not rows of the cost book, so "Tổng số tiền"
         // is the sum of the cost columns on every row and in the total.
         QString columns;
-        for (int r = 1; r <= 7; ++r)
+        for (int r = rules::firstCostReason; r <= rules::lastCostReason; ++r)
             columns += QStringLiteral(", case when c.ID_ThuChi = %1 then c.Tien_TT end as CP%1").arg(r);
         Query q = data_.query(QStringLiteral("select c.*, r.TenThuChi%1 from TblChi c left join TblThuChi r on r.ID_ThuChi = c.ID_ThuChi\n"
-                                             "where  c.NgayCT between :d1 and :d2 and c.ID_ThuChi between 1 and 7\n"
+                                             "where  c.NgayCT between :d1 and :d2 and c.ID_ThuChi between :R1 and :R2\n"
                                              "order by c.NgayCT, c.SOCT")
                                   .arg(columns),
-                              {period.d1(), period.d2()});
+                              {period.d1(), period.d2(), rules::firstCostReason, rules::lastCostReason});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
@@ -213,7 +214,8 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
     if (!first.next())
         throw Refusal(bank ? QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này")
                            : QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"));
-    const QString where = QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? 2 : 1).arg(account);
+    const QString where =
+        QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? rules::paidByBank : rules::paidInCash).arg(account);
     const double thu = data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range).toDouble();
     const double chi = data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + where, range).toDouble();
     // The opening row prints the period's closing balance too.

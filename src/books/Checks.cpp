@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "Rules.h"
 
 #include "DebtReports.h"
 #include "DeclarationXml.h"
@@ -87,9 +88,9 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
         Identity i{QStringLiteral("Tờ khai [32] = tổng các sổ doanh thu")};
         i.left = declared.DT_GTGT;
         i.right = data_.scalar(QStringLiteral("select total(TongGT_XuatKho) from qryChiTietDoanhThu where (InvoiceDate between :d1 and :d2) "
-                                              "and GhiNhanDoanhThu = 1 and InvoiceType = 1 and ID_Kho in (select ID_Kho from TblDMKho) "
+                                              "and GhiNhanDoanhThu = 1 and InvoiceType = :S and ID_Kho in (select ID_Kho from TblDMKho) "
                                               "and MaDMNN in (select MaDMNN from TblNganhNghe)"),
-                              range)
+                              range + QVariantList{rules::saleInvoice})
                       .toDouble();
         out << i;
     }

@@ -1,4 +1,5 @@
 #include "DetailBooks.h"
+#include "Rules.h"
 
 #include "Errors.h"
 #include "Formats.h"
@@ -7,8 +8,8 @@
 #include <map>
 
 namespace {
-// Wages are paid with the labour-cost reason, the first built-in cost reason ([24]).
-constexpr int wageReason = 1;
+// Wages are paid with the labour-cost reason.
+constexpr int wageReason = rules::labourCostReason;
 }  // namespace
 
 const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
@@ -88,9 +89,9 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
                               "select cast(substr(InvoiceDate, 1, 4) as integer) as y, (cast(substr(InvoiceDate, 6, 2) as integer) + 2) / 3 as q,\n"
                               "  total(TongGT_XuatKho * PtGTGT / 100), total(TongGT_XuatKho * PtTNCN / 100)\n"
                               "from qryChiTietDoanhThu\n"
-                              "where InvoiceDate <= :D and GhiNhanDoanhThu = 1 and InvoiceType = 1 and MaDMNN in (select MaDMNN from TblNganhNghe)\n"
+                              "where InvoiceDate <= :D and GhiNhanDoanhThu = 1 and InvoiceType = :S and MaDMNN in (select MaDMNN from TblNganhNghe)\n"
                               "group by y, q, MaDMNN"),
-                          {whole.d2()});
+                          {whole.d2(), rules::saleInvoice});
     while (q.next()) {
         auto& p = payable[q.value(0).toInt() * 4 + q.value(1).toInt() - 1];
         p[0] += fmt::roundHalfEven(q.value(2).toDouble());

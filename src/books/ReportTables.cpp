@@ -1,4 +1,5 @@
 #include "ReportTables.h"
+#include "Rules.h"
 
 #include "Errors.h"
 #include "Formats.h"
@@ -36,8 +37,9 @@ QString movements(const QString& opening = {}, const QString& received = {}, con
                           "union all\n"
                           "select d.ProductID, d.ProductName, d.Dvt, 0, 0, 0, 0, d.Qty_Kho\n"
                           "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                          "  where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = 1 and d.ProductID is not null %3")
-        .arg(opening, received, issued);
+                          "  where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = %4 and d.ProductID is not null %3")
+        .arg(opening, received, issued)
+        .arg(rules::saleInvoice);
 }
 }  // namespace
 
@@ -48,8 +50,8 @@ void ReportTables::writeRevenue(const ReportPeriod& period, int quy)
         const int code = lines.value(QStringLiteral("MaDMNN")).toInt();
         Query s = data_.query(QStringLiteral("select total(TongGT_XuatKho) as DT, total(TongGT_XuatKho*PtGTGT/100) as ThueGTGT,\n"
                                              "  total(TongGT_XuatKho*PtTNCN/100) as ThueTNCN from qryChiTietDoanhThu\n"
-                                             "where (InvoiceDate between :d1 and :d2) and MaDMNN = :M and GhiNhanDoanhThu = 1 and InvoiceType = 1"),
-                              {period.d1(), period.d2(), code});
+                                             "where (InvoiceDate between :d1 and :d2) and MaDMNN = :M and GhiNhanDoanhThu = 1 and InvoiceType = :S"),
+                              {period.d1(), period.d2(), code, rules::saleInvoice});
         s.next();
         const double dt = fmt::roundHalfEven(s.value(0).toDouble());
         data_.exec(QStringLiteral("insert into TblKHTHUE_A (Quy, Thang, Nam, MaDMNN, DT_GTGT, Thue_GTGT, DT_TNCN, Thue_TNCN) "
@@ -79,12 +81,12 @@ void ReportTables::TinhChiPhi_Quy(const ReportPeriod& quarter)
     Transaction t(data_);
     data_.exec(QStringLiteral("Delete from TblPhulucKT_01\nwhere  Quy = :T and Nam = :N"), {quarter.quarter(), quarter.year});
     QString columns, sums;
-    for (int r = 1; r <= 7; ++r) {
+    for (int r = rules::firstCostReason; r <= rules::lastCostReason; ++r) {
         columns += QStringLiteral(", CP_%1").arg(23 + r);
         sums += QStringLiteral(", (select total(Tien_TT) from TblChi where (NgayCT between :d1 and :d2) and ID_ThuChi = %1)").arg(r);
     }
     QVariantList params{quarter.quarter(), quarter.year};
-    for (int r = 1; r <= 7; ++r)
+    for (int r = rules::firstCostReason; r <= rules::lastCostReason; ++r)
         params << quarter.d1() << quarter.d2();
     data_.exec(QStringLiteral("insert into TblPhulucKT_01 (Quy, Thang, Nam%1) select :Q, 0, :N%2").arg(columns, sums), params);
     t.commit();

@@ -1,4 +1,5 @@
 #include "TfrmThuChi.h"
+#include "Rules.h"
 
 #include "Choices.h"
 
@@ -263,8 +264,13 @@ void UiVoucherSide::reasonChosen()
         return;
     }
     // The seven built-in expense categories are chosen, never typed.
-    const int i = reason_->currentIndex();
-    reason_->setEditable(!(side_ == Vouchers::Side::Chi && i >= 1 && i <= 7));
+    bool builtIn = false;
+    try {
+        builtIn = side_ == Vouchers::Side::Chi && rules::isCostReason(vouchers_.reasonId(reason_->currentText()));
+    } catch (const HkdError& e) {
+        prompt_.error(e.text());
+    }
+    reason_->setEditable(!builtIn);
 }
 
 void UiVoucherSide::partyChosen()
@@ -444,7 +450,6 @@ void UiVoucherSide::btSaveClick()
     e.employeeId = rememberedEmployee_;
     e.address = address_->toPlainText();
     e.reason = reason_->currentText();
-    e.reasonPosition = reason_->findText(e.reason) == reason_->currentIndex() ? reason_->currentIndex() : -1;
     e.amount = amount_->text();
     e.method = method_->currentData().toInt();
     e.accountId = account_->currentData().toInt();

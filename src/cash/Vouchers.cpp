@@ -1,4 +1,5 @@
 #include "Vouchers.h"
+#include "Rules.h"
 
 #include "AmountInWords.h"
 #include "Formats.h"
@@ -128,8 +129,8 @@ int Vouchers::save(int id, const VoucherEntry& e)
     }
     if (chi) {
         v[QStringLiteral("ID_ThuChi")] = data_.scalar(QStringLiteral("select ID_ThuChi from TblThuChi\nwhere TenThuChi =:T"), {e.reason}).toInt();
-        // The seven built-in expense categories are the first seven entries of the list.
-        v[QStringLiteral("LoaiChi")] = e.reasonPosition >= 1 && e.reasonPosition <= 7 ? 0 : 1;
+        // The kind of a payment is its reason's: one of the built-in costs, or another payment.
+        v[QStringLiteral("LoaiChi")] = rules::isCostReason(v.value(QStringLiteral("ID_ThuChi")).toInt()) ? 0 : 1;
     }
     v[QStringLiteral("ID_PTTT")] = e.method;
     v[QStringLiteral("DienGiaiPTTT")] = data_.scalar(QStringLiteral("select DienGiaiPTTT from TblPT_ThanhToan where ID_PTTT = :M"), {e.method});
@@ -245,4 +246,11 @@ Vouchers::Contact Vouchers::contact(bool employee, const QString& text)
     if (q.next())
         found.address = block(q.value(0), q.value(1), q.value(2));
     return found;
+}
+
+int Vouchers::reasonId(const QString& name)
+{
+    return data_.scalar(QStringLiteral("select ID_ThuChi from TblThuChi\nwhere TenThuChi = :T and LoaiThuChi = :L"),
+                        {name, side_ == Side::Chi ? QStringLiteral("Chi") : QStringLiteral("Thu")})
+        .toInt();
 }

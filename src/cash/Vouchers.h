@@ -23,7 +23,6 @@ struct VoucherEntry {
     int employeeId = 0;          // the employee last chosen on the side
     QString address;
     QString reason;              // Lydo
-    int reasonPosition = -1;     // position in the reason list (0 the empty entry), -1 typed
     QString amount;              // as typed
     int method = 1;              // ID_PTTT
     int accountId = 0;           // ID_TKNganHang
@@ -40,6 +39,8 @@ public:
 
     Vouchers(Tdata& data, Side side) : data_(data), side_(side) {}
 
+    // The key of a reason of this side by its name, 0 for a typed one.
+    int reasonId(const QString& name);
     QString table() const { return side_ == Side::Thu ? QStringLiteral("TblThu") : QStringLiteral("TblChi"); }
     QString key() const { return side_ == Side::Thu ? QStringLiteral("IDThu") : QStringLiteral("ID_CHI"); }
     // Prefix, the clock's year and one more than the highest key: "CHI-202600001".

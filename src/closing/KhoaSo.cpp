@@ -1,4 +1,5 @@
 #include "KhoaSo.h"
+#include "Rules.h"
 
 #include "Errors.h"
 #include "Formats.h"
@@ -124,8 +125,9 @@ void KhoaSo::CapNhat_Khoa_QuyNH(int quy, int nam)
                               "where not exists (select 1 from TblTonTKNHBD b where b.Quy = :Q and b.Nam = :N and %1)")
                    .arg(sameAccount),
                {p.q, p.n, p.q, p.n});
-    const QString sum = QStringLiteral("(select total(Tien_TT) from %1 v where (v.NgayCT between :d1 and :d2) and (v.ID_PTTT = 2)"
-                                       " and v.SoTK is TblTonTKNHBD.SoTK and v.TenNH is TblTonTKNHBD.TenNH)");
+    const QString sum = QStringLiteral("(select total(Tien_TT) from %1 v where (v.NgayCT between :d1 and :d2) and (v.ID_PTTT = ") +
+                        QString::number(rules::paidByBank) +
+                        QStringLiteral(") and v.SoTK is TblTonTKNHBD.SoTK and v.TenNH is TblTonTKNHBD.TenNH)");
     const QString ofAccount = QStringLiteral("exists (select 1 from TblTKNganHang a where a.SoTK is TblTonTKNHBD.SoTK and "
                                              "a.TenNH is TblTonTKNHBD.TenNH)");
     // An account may have more than one opening row (typed twice in an older version):
@@ -155,7 +157,8 @@ void KhoaSo::CapNhat_Khoa_QuyTM(int quy, int nam)
     const Period p = period(quy, nam);
     if (!data_.query(QStringLiteral("select * from   TblTienMatBD\nwhere Quy = :Q and Nam = :N "), {p.q, p.n}).next())
         data_.exec(QStringLiteral("insert into TblTienMatBD (Quy, Nam) values (:Q, :N)"), {p.q, p.n});
-    const QString sum = QStringLiteral("(select total(Tien_TT) from %1 where (NgayCT between :d1 and :d2)  and (ID_PTTT = 1))");
+    const QString sum = QStringLiteral("(select total(Tien_TT) from %1 where (NgayCT between :d1 and :d2)  and (ID_PTTT = ") +
+                        QString::number(rules::paidInCash) + QStringLiteral("))");
     // Movements on the quarter's first row; the carried balance sums every row.
     data_.exec(QStringLiteral("update   TblTienMatBD\nset Thu = 0, Chi = 0\nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
     data_.exec(QStringLiteral("update   TblTienMatBD\nset Thu = %1, Chi = %2  \nwhere TienMatBDID = (select min(TienMatBDID) from "

@@ -1,4 +1,5 @@
 #include "DeliveryDocument.h"
+#include "Rules.h"
 
 #include "AmountInWords.h"
 #include "DocumentRules.h"
@@ -13,7 +14,9 @@ const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDelivery
 
 QString DeliveryDocument::nextNumber(const QDate& today)
 {
-    Query q = data_.query(QStringLiteral("select  *   from TblDelivery\nwhere  DeliveryID in (select max(DeliveryID) from TblDelivery where InvoiceType = 1 )"));
+    Query q = data_.query(
+        QStringLiteral("select  *   from TblDelivery\nwhere  DeliveryID in (select max(DeliveryID) from TblDelivery where InvoiceType = :S )"),
+        {rules::saleInvoice});
     return docs::nextNumber(QStringLiteral("XKH-"), q.next() ? q.value(QStringLiteral("InvoiceNo")) : QVariant(),
                             data_.settings().value(QStringLiteral("StartInvoice")), today);
 }

@@ -1,4 +1,5 @@
 #include "DocumentLists.h"
+#include "Rules.h"
 
 #include "Tdata.h"
 
@@ -26,11 +27,11 @@ ListQuery purchases(Tdata& data, const QString& scope, const QString& supplier, 
 ListQuery invoices(const QString& scope, int customerId, const QDate& from, const QDate& to)
 {
     if (scope == QLatin1String("KH"))
-        return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and (CustomerID = :C) and (InvoiceType = 1)\n"
+        return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and (CustomerID = :C) and (InvoiceType = :S)\n"
                                "order by InvoiceDate DESC"),
-                range(from, to) << customerId};
-    return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and  (InvoiceType = 1)\norder by InvoiceDate DESC"),
-            range(from, to)};
+                range(from, to) << customerId << rules::saleInvoice};
+    return {QStringLiteral("select * from TblDelivery\nwhere (InvoiceDate between :D1 and :D2) and  (InvoiceType = :S)\norder by InvoiceDate DESC"),
+            range(from, to) << rules::saleInvoice};
 }
 ListQuery quotesOf(const QString& customer)
 {

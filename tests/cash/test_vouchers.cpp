@@ -9,14 +9,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-VoucherEntry entry(const QString& party, const QString& reason, int position, const QString& amount = QStringLiteral("150.000"))
+VoucherEntry entry(const QString& party, const QString& reason, const QString& amount = QStringLiteral("150.000"))
 {
     VoucherEntry e;
     e.SOCT = QStringLiteral("CHI-202600001");
     e.NgayCT = QDate(2026, 5, 10);
     e.party = party;
     e.reason = reason;
-    e.reasonPosition = position;
     e.amount = amount;
     return e;
 }
@@ -27,13 +26,13 @@ TEST(Vouchers, NumbersFollowTheHighestKeyAndTheClocksYear)
     TestDb db;
     Vouchers chi(db.data(), Vouchers::Side::Chi), thu(db.data(), Vouchers::Side::Thu);
     EXPECT_EQ(chi.nextNumber(QDate(2026, 12, 12)), QStringLiteral("CHI-202600001"));
-    chi.save(0, entry({}, {}, 0));
+    chi.save(0, entry({}, {}));
     EXPECT_EQ(chi.nextNumber(QDate(2026, 12, 12)), QStringLiteral("CHI-202600002"));
     EXPECT_EQ(chi.nextNumber(QDate(2027, 1, 2)), QStringLiteral("CHI-202700002"));  // does not restart with the year
     EXPECT_EQ(thu.nextNumber(QDate(2026, 12, 12)), QStringLiteral("THU-202600001"));
 
     // Two windows showed the same number: the second save takes the next free one, never a twin.
-    const int second = chi.save(0, entry({}, {}, 0));
+    const int second = chi.save(0, entry({}, {}));
     EXPECT_NE(chi.record(second).value(QStringLiteral("SOCT")).toString(), QStringLiteral("CHI-202600001"));
     EXPECT_EQ(db.data().scalar(QStringLiteral("select count(distinct SOCT) from TblChi")).toInt(), 2);
 }
@@ -50,17 +49,17 @@ TEST(Vouchers, ColumnsWrittenOnSave)
     const struct {
         const char* what;
         QString reason;
-        int position;
         int loaiChi, idThuChi;
     } cases[] = {
-        {"built-in reason 1", reasons[0], 1, 0, 1},
-        {"built-in reason 7", reasons[6], 7, 0, 7},
-        {"the eighth reason", reasons[7], 8, 1, 8},
-        {"the empty reason", QString(), 0, 1, 0},
-        {"a typed reason", QStringLiteral("Mua văn phòng phẩm lẻ"), -1, 1, 0},
+        {"built-in reason 1", reasons[0], 0, 1},
+        {"built-in reason 7", reasons[6], 0, 7},
+        {"a built-in reason typed, not chosen", QStringLiteral("Chi phí điện"), 0, 2},  // the kind is the reason's, not a list position
+        {"the eighth reason", reasons[7], 1, 8},
+        {"the empty reason", QString(), 1, 0},
+        {"a typed reason", QStringLiteral("Mua văn phòng phẩm lẻ"), 1, 0},
     };
     for (const auto& c : cases) {
-        const int id = chi.save(0, entry(QStringLiteral("NCC Sữa"), c.reason, c.position));
+        const int id = chi.save(0, entry(QStringLiteral("NCC Sữa"), c.reason));
         const QSqlRecord r = chi.record(id);
         EXPECT_EQ(r.value(QStringLiteral("LoaiChi")).toInt(), c.loaiChi) << c.what;
         EXPECT_EQ(r.value(QStringLiteral("ID_ThuChi")).toInt(), c.idThuChi) << c.what;
@@ -69,7 +68,7 @@ TEST(Vouchers, ColumnsWrittenOnSave)
     }
 
     // Bank transfer: refused without an account; the account's number kept as text.
-    VoucherEntry bank = entry(QStringLiteral("NCC Sữa"), {}, 0);
+    VoucherEntry bank = entry(QStringLiteral("NCC Sữa"), {});
     bank.method = 2;
     EXPECT_EQ(refusalOf([&] { chi.save(0, bank); }), QStringLiteral("Cần chon số tài khoản trước khi lưu !"));
     bank.accountId = 1;
@@ -85,9 +84,9 @@ TEST(Vouchers, ColumnsWrittenOnSave)
 
     // A walk-in customer: CustomerID 0; an employee: EmployeeID, no party id.
     Vouchers thu(data, Vouchers::Side::Thu);
-    const int walkIn = thu.save(0, entry(QString::fromUtf8(Vouchers::walkIn), QStringLiteral("Thu khác"), -1));
+    const int walkIn = thu.save(0, entry(QString::fromUtf8(Vouchers::walkIn), QStringLiteral("Thu khác")));
     EXPECT_EQ(thu.record(walkIn).value(QStringLiteral("CustomerID")).toInt(), 0);
-    VoucherEntry staff = entry(QStringLiteral("NV01-Lan"), {}, 0);
+    VoucherEntry staff = entry(QStringLiteral("NV01-Lan"), {});
     staff.employee = true;
     staff.employeeId = 7;
     const int s = chi.save(0, staff);
@@ -101,29 +100,29 @@ TEST(Vouchers, ChecksInOrderLocksAndClosedQuarters)
     Tdata& data = db.data();
     Vouchers chi(data, Vouchers::Side::Chi);
     const int before = data.scalar(QStringLiteral("select count(*) from TblChi")).toInt();
-    VoucherEntry noDate = entry({}, {}, 0);
+    VoucherEntry noDate = entry({}, {});
     noDate.NgayCT = QDate();
-    VoucherEntry noNumber = entry({}, {}, 0);
+    VoucherEntry noNumber = entry({}, {});
     noNumber.SOCT = QStringLiteral("  ");
     const struct {
         VoucherEntry e;
         const char* message;
     } refused[] = {
-        {entry(QString::fromUtf8(Vouchers::chooseEmployee), QString::fromUtf8(Vouchers::reasonSeparator), 0), "Cần chọn tên nhân viên công ty"},
-        {entry(QString::fromUtf8(Vouchers::partySeparator), QString::fromUtf8(Vouchers::reasonSeparator), 0), "Cần chọn lý do chi"},
-        {entry(QString::fromUtf8(Vouchers::partySeparator), {}, 0), "Cần chọn người nhận"},
+        {entry(QString::fromUtf8(Vouchers::chooseEmployee), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn tên nhân viên công ty"},
+        {entry(QString::fromUtf8(Vouchers::partySeparator), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn lý do chi"},
+        {entry(QString::fromUtf8(Vouchers::partySeparator), {}), "Cần chọn người nhận"},
         {noDate, "Cần nhập số chứng từ và ngày chứng từ."},
         {noNumber, "Cần nhập số chứng từ và ngày chứng từ."},
-        {entry({}, {}, 0, QStringLiteral("12k")), "không phải là số hợp lệ"},
+        {entry({}, {}, QStringLiteral("12k")), "không phải là số hợp lệ"},
     };
     for (const auto& r : refused)
         EXPECT_TRUE(refusalOf([&] { chi.save(0, r.e); }).contains(QString::fromUtf8(r.message))) << r.message;
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblChi")).toInt(), before);
 
-    const int open = chi.save(0, entry({}, {}, 0));
+    const int open = chi.save(0, entry({}, {}));
     KhoaSo(data).close(2, 2026);
     try {
-        chi.save(0, entry({}, {}, 0));
+        chi.save(0, entry({}, {}));
         FAIL();
     } catch (const ClosedQuarter& c) {
         EXPECT_TRUE(c.text().startsWith(QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ")));
@@ -141,7 +140,7 @@ TEST(Vouchers, AttachmentsStayInsideTheirFolder)
 {
     TestDb db;
     Vouchers thu(db.data(), Vouchers::Side::Thu);
-    VoucherEntry e = entry(QString::fromUtf8(Vouchers::walkIn), {}, 0);
+    VoucherEntry e = entry(QString::fromUtf8(Vouchers::walkIn), {});
     e.attachment = std::make_pair(QStringLiteral("../../etc/hoa don 01.pdf"), QByteArray("%PDF-1.4 scan"));
     const int id = thu.save(0, e);
     EXPECT_EQ(thu.record(id).value(QStringLiteral("TenFileCT")).toString(), QStringLiteral("hoa don 01.pdf"));
@@ -151,6 +150,6 @@ TEST(Vouchers, AttachmentsStayInsideTheirFolder)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 scan"));
-    const int bare = thu.save(0, entry(QString::fromUtf8(Vouchers::walkIn), {}, 0));
+    const int bare = thu.save(0, entry(QString::fromUtf8(Vouchers::walkIn), {}));
     EXPECT_EQ(refusalOf([&] { thu.writeAttachment(bare, folder); }), QStringLiteral("Chưa có hóa đơn đính kèm"));
 }

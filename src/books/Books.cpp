@@ -129,18 +129,18 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
         if (choice.warehouse.trimmed().isEmpty())
             throw Refusal(QStringLiteral("Chưa khai báo kho hàng!"));
         period = ReportTables(data_).CapNhatTonkho(warehouseId(choice), choice.warehouse, period);
-        Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName"),
+        Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName collate VI"),
                               {warehouseId(choice)});
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
     case Book::Customers: {
-        Query q = data_.query(QStringLiteral("select * from TblCustomer\norder by CustomerName"));
+        Query q = data_.query(QStringLiteral("select * from TblCustomer\norder by CustomerName collate VI"));
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }
     case Book::Suppliers: {
-        Query q = data_.query(QStringLiteral("select * from TblSupplier\norder by SupplierName"));
+        Query q = data_.query(QStringLiteral("select * from TblSupplier\norder by SupplierName collate VI"));
         report.addDataset(QStringLiteral("frxDB"), q);
         break;
     }

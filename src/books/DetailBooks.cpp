@@ -73,7 +73,7 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "  union all\n"
         "  select p.ProductID, p.Ten, 4, 0, 0, null, null, null, null, 'Số dư cuối kỳ', null, null, null, null, null,\n"
         "      p.dq + p.nq - p.xq, p.dv + p.nv - p.xq * p.gia from p)\n"
-        "order by Ten, ProductID, seq, NgayCT, kind, SoHieu, k")
+        "order by Ten collate VI, ProductID, seq, NgayCT, kind, SoHieu, k")
                             .arg(lines, products);
     return data_.query(sql, {quarter.quarter(), quarter.year, khoId, quarter.d1(), quarter.d2(), khoId, quarter.d1(), quarter.d2(), khoId});
 }

@@ -126,7 +126,7 @@ ReportPeriod ReportTables::CapNhatTonkho(int kho, const QString& warehouse, cons
 
 Query ReportTables::appendixRows(const ReportPeriod& quarter)
 {
-    return data_.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName"),
+    return data_.query(QStringLiteral("select * from TblPhuLucXNT_KT01\nwhere Quy =:Q and Nam = :N and LOAIBC = :L\norder by ProductName collate VI"),
                        {quarter.quarter(), quarter.year, QStringLiteral("BCT")});
 }
 

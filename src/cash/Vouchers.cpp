@@ -35,7 +35,7 @@ QStringList Vouchers::reasons()
     QStringList out;
     Query q = data_.query(side_ == Side::Chi
                               ? QStringLiteral("select * from TblThuChi\nwhere LoaiThuChi = :C\norder by ID_ThuChi")
-                              : QStringLiteral("select * from TblThuChi\nwhere LoaiThuChi = :C\norder by TenThuChi"),
+                              : QStringLiteral("select * from TblThuChi\nwhere LoaiThuChi = :C\norder by TenThuChi collate VI"),
                           {side_ == Side::Chi ? QStringLiteral("Chi") : QStringLiteral("Thu")});
     while (q.next())
         out << q.value(QStringLiteral("TenThuChi")).toString();

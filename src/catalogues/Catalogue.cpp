@@ -133,7 +133,7 @@ Catalogue categories(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblCategory"), QStringLiteral("CategoryID"), QStringLiteral("CategoryName"),
                        QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng !"),
-                       QStringLiteral("CategoryName")});
+                       QStringLiteral("CategoryName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblCategory", "CategoryID", "CategoryName", id),
                     {{"select 1 from TblProduct where CategoryID = :ID", "hàng hóa thuộc nhóm này"}});
@@ -149,7 +149,7 @@ Catalogue subCategories(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblSubCategory"), QStringLiteral("SubCategoryID"), QStringLiteral("SubCategoryName"),
                        QStringLiteral("Tên nhóm hàng này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng cấp 2 !"),
-                       QStringLiteral("SubCategoryName")});
+                       QStringLiteral("SubCategoryName collate VI")});
     c.beforeSave = [&data](int, QVariantMap& v) {
         Query q = data.query(QStringLiteral("select CategoryName from TblCategory where CategoryID = :C"),
                              {v.value(QStringLiteral("CategoryID"))});
@@ -168,7 +168,7 @@ Catalogue units(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblUnit"), QStringLiteral("UnitID"), QStringLiteral("UnitName"),
                        QStringLiteral("Đơn vị tính này đã có !"), QStringLiteral("Hãy nhập tên đơn vị tính !"),
-                       QStringLiteral("UnitName")});
+                       QStringLiteral("UnitName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblUnit", "UnitID", "UnitName", id),
                     {{"select 1 from TblProduct where UnitName = (select UnitName from TblUnit where UnitID = :ID)",
@@ -181,7 +181,7 @@ Catalogue customerGroups(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblCustomerGroup"), QStringLiteral("GroupID"), QStringLiteral("GroupName"),
                        QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm khách hàng !"),
-                       QStringLiteral("GroupName")});
+                       QStringLiteral("GroupName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblCustomerGroup", "GroupID", "GroupName", id),
                     {{"select 1 from TblCustomer where CustomerGroup = (select GroupName from TblCustomerGroup where GroupID = :ID)",
@@ -200,7 +200,7 @@ Catalogue customers(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblCustomer"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"),
                        QStringLiteral("Thông tin khách hàng này đã có, vui lòng kiểm tra lại !"),
-                       QStringLiteral("Hãy nhập tên khách hàng !"), QStringLiteral("CustomerName")});
+                       QStringLiteral("Hãy nhập tên khách hàng !"), QStringLiteral("CustomerName collate VI")});
     c.beforeDelete = [&data](int id) {
         const QVariant name = data.scalar(QStringLiteral("select CustomerName from TblCustomer where CustomerID = :ID"), {id});
         if (anyRow(data, QStringLiteral("select 1 from TblQuote where CustomerName = :N"), {name}))
@@ -221,7 +221,7 @@ Catalogue suppliers(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblSupplier"), QStringLiteral("SupplierID"), QStringLiteral("SupplierName"),
                        QStringLiteral("Thông tin nhà cung cấp này đã có trong cơ sở dữ liệu, vui lòng kiểm tra lại !"),
-                       QStringLiteral("Hãy nhập tên cá nhân/nhà cung cấp !"), QStringLiteral("SupplierName")});
+                       QStringLiteral("Hãy nhập tên cá nhân/nhà cung cấp !"), QStringLiteral("SupplierName collate VI")});
     c.beforeSave = [](int id, QVariantMap& v) {
         if (id == 0)
             v[QStringLiteral("NhaCungCap")] = 1;  // the list shows suppliers only
@@ -240,7 +240,7 @@ Catalogue suppliers(Tdata& data)
 Catalogue employees(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblEmployee"), QStringLiteral("EmployeeID"), QString(), QString(), QString(),
-                       QStringLiteral("EmployeeName")});
+                       QStringLiteral("EmployeeName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblEmployee", "EmployeeID", "EmployeeName", id),
                     {{"select 1 from TblThu where EmployeeID = :ID and NhanVienCty = 1", "phiếu thu"},
@@ -255,7 +255,7 @@ Catalogue warehouses(Tdata& data)
     // Names are unique whatever the letter case ("Kho Đông" and "kho đông" are one warehouse).
     Catalogue c(data, {QStringLiteral("TblDMKho"), QStringLiteral("ID_Kho"), QStringLiteral("TenKho"),
                        QStringLiteral("Tên kho này đã có, hãy đặt tên khác !"), QStringLiteral("Hãy nhập tên kho !"),
-                       QStringLiteral("TenKho")});
+                       QStringLiteral("TenKho collate VI")});
     c.beforeSave = [](int, QVariantMap& v) {
         if (v.contains(QStringLiteral("TenKho")) && v.value(QStringLiteral("TenKho")).toString().trimmed().isEmpty())
             throw Refusal(QStringLiteral("Hãy nhập tên kho !"));

@@ -38,7 +38,7 @@ QList<Choice> paymentMethods(Tdata& data)
     return read(data, QStringLiteral("select ID_PTTT, DienGiaiPTTT from TblPT_ThanhToan order by ID_PTTT"));
 }
 
-QList<BankAccount> bankAccounts(Tdata& data) { return accounts(data, QStringLiteral("TenNH")); }
+QList<BankAccount> bankAccounts(Tdata& data) { return accounts(data, QStringLiteral("TenNH collate VI")); }
 QList<BankAccount> bankAccountsByKey(Tdata& data) { return accounts(data, QStringLiteral("ID_TKNganHang")); }
 
 QString bankName(Tdata& data, int accountId)
@@ -54,54 +54,54 @@ QString bankNameOfNumber(Tdata& data, const QString& soTK)
 QList<Choice> workingEmployees(Tdata& data)
 {
     return read(data, QStringLiteral("select EmployeeID, MaNV || '-' || EmployeeName from TblEmployee\nwhere ConHoatDong = 1\n"
-                                     "order by EmployeeName"));
+                                     "order by EmployeeName collate VI"));
 }
 
 QStringList activeSupplierNames(Tdata& data)
 {
-    return names(data, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName"));
+    return names(data, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName collate VI"));
 }
 
 QStringList activeCustomerNames(Tdata& data)
 {
-    return names(data, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName"));
+    return names(data, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName collate VI"));
 }
 
 QStringList customerGroupNames(Tdata& data)
 {
-    return names(data, QStringLiteral("select GroupName from TblCustomerGroup\norder by GroupName"));
+    return names(data, QStringLiteral("select GroupName from TblCustomerGroup\norder by GroupName collate VI"));
 }
 
-QList<Choice> warehouses(Tdata& data) { return read(data, QStringLiteral("select ID_Kho, TenKho from TblDMKho\norder by TenKho")); }
+QList<Choice> warehouses(Tdata& data) { return read(data, QStringLiteral("select ID_Kho, TenKho from TblDMKho\norder by TenKho collate VI")); }
 
 QList<Choice> categories(Tdata& data) { return read(data, categoryItemsSql()); }
 
 QList<Choice> subCategories(Tdata& data)
 {
-    return read(data, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\norder by SubCategoryName"));
+    return read(data, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\norder by SubCategoryName collate VI"));
 }
 
 QList<Choice> subCategoriesOf(Tdata& data, const QVariant& categoryId)
 {
     return read(data, QStringLiteral("select SubCategoryID, SubCategoryName from TblSubCategory\nwhere CategoryID = :D\n"
-                                     "order by SubCategoryName"),
+                                     "order by SubCategoryName collate VI"),
                 {categoryId});
 }
 
 QList<Choice> products(Tdata& data)
 {
-    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\norder by ProductName"));
+    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\norder by ProductName collate VI"));
 }
 
 QList<Choice> productsOfCategory(Tdata& data, const QVariant& categoryId)
 {
-    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere CategoryID = :D\norder by ProductName"),
+    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere CategoryID = :D\norder by ProductName collate VI"),
                 {categoryId});
 }
 
 QList<Choice> productsOfSubCategory(Tdata& data, const QVariant& subCategoryId)
 {
-    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere SubCategoryID = :D\norder by ProductName"),
+    return read(data, QStringLiteral("select ProductID, ProductName from TblProduct\nwhere SubCategoryID = :D\norder by ProductName collate VI"),
                 {subCategoryId});
 }
 
@@ -120,10 +120,10 @@ std::pair<QString, QVariantList> customerList(const QString& group, int active)
     QString sql = QStringLiteral("select * from TblCustomer");
     if (!where.isEmpty())
         sql += QStringLiteral("\nwhere  ") + where.join(QStringLiteral(" and "));
-    return {sql + QStringLiteral("\norder by CustomerName"), params};
+    return {sql + QStringLiteral("\norder by CustomerName collate VI"), params};
 }
 
-QString supplierListSql() { return QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName"); }
+QString supplierListSql() { return QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName collate VI"); }
 
 QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column)
 {
@@ -133,8 +133,8 @@ QString editorListSql(const QString& table, const QString& key, const QString& o
     return sql + QStringLiteral("\norder by ") + (orderBy.isEmpty() ? key : orderBy);
 }
 
-QString categoryItemsSql() { return QStringLiteral("select CategoryID, CategoryName from TblCategory order by CategoryName"); }
-QString categoryNamesSql() { return QStringLiteral("select CategoryName from TblCategory order by CategoryName"); }
+QString categoryItemsSql() { return QStringLiteral("select CategoryID, CategoryName from TblCategory order by CategoryName collate VI"); }
+QString categoryNamesSql() { return QStringLiteral("select CategoryName from TblCategory order by CategoryName collate VI"); }
 QString genderItemsSql() { return QStringLiteral("select ID_Gioitinh, Gioitinh from TblGioiTinh order by ID_Gioitinh"); }
 QString voucherKindNamesSql() { return QStringLiteral("select LoaiThuChi from TblLoaiThuChi order by ID_LoaiThuChi"); }
 

@@ -64,20 +64,20 @@ QStringList names(Tdata& data, const QString& sql, const QVariantList& params = 
 
 QStringList Products::categoryNames()
 {
-    return names(data_, QStringLiteral("select CategoryName from TblCategory order by CategoryName"));
+    return names(data_, QStringLiteral("select CategoryName from TblCategory order by CategoryName collate VI"));
 }
 
 QStringList Products::subCategoryNames(const QString& category)
 {
     if (category.isEmpty())
-        return names(data_, QStringLiteral("select SubCategoryName from TblSubCategory order by SubCategoryName"));
-    return names(data_, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName"),
+        return names(data_, QStringLiteral("select SubCategoryName from TblSubCategory order by SubCategoryName collate VI"));
+    return names(data_, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName collate VI"),
                  {category});
 }
 
 QStringList Products::unitNames()
 {
-    return names(data_, QStringLiteral("select UnitName from TblUnit order by UnitName"));
+    return names(data_, QStringLiteral("select UnitName from TblUnit order by UnitName collate VI"));
 }
 
 QList<std::pair<int, QString>> Products::businessLines()

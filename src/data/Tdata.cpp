@@ -7,6 +7,7 @@
 #include "WholeFile.h"
 #include "Errors.h"
 #include "UnicodeLike.h"
+#include "VietnameseOrder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ bool Tdata::DataModuleCreate(const QString& path)
             q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(defaultBusyTimeoutMs));
             q.finish();  // the pragma answers a row; an active statement would block the like below
             registerUnicodeLike(db);
+            registerVietnameseOrder(db);
         }
         if (!ok) {
             openError_ = notOurDatabase(path);

@@ -25,12 +25,12 @@ QStringList names(Tdata& data, const QString& sql)
 namespace parties {
 QStringList activeSuppliers(Tdata& data)
 {
-    return names(data, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName"));
+    return names(data, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName collate VI"));
 }
 
 QStringList activeCustomers(Tdata& data)
 {
-    return names(data, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName"));
+    return names(data, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName collate VI"));
 }
 
 PartyInfo supplier(Tdata& data, const QString& name)

@@ -16,12 +16,12 @@ QStringList names(Tdata& data, const QString& sql, const QVariantList& params = 
 namespace picker {
 QStringList categories(Tdata& data)
 {
-    return names(data, QStringLiteral("select CategoryName from TblCategory\norder by CategoryName"));
+    return names(data, QStringLiteral("select CategoryName from TblCategory\norder by CategoryName collate VI"));
 }
 
 QStringList subCategories(Tdata& data, const QString& category)
 {
-    return names(data, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName"), {category});
+    return names(data, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName collate VI"), {category});
 }
 
 ListQuery byCategory(const QString& category)

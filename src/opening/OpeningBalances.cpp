@@ -158,7 +158,7 @@ int fillStock(Tdata& data, int khoId, int quy, int nam, int thang)
                                   "  (select TenKho from TblDMKho where ID_Kho = :K), :K, :N, :Q, :T from TblProduct p\n"
                                   "where ProductID not in (select ProductID from TblTonHangBD where ID_Kho = :ID and Quy =:Q and Nam = :N "
                                   "and ProductID is not null)\n"
-                                  "order by p.ProductName"),
+                                  "order by p.ProductName collate VI"),
                    {khoId, khoId, nam, quy, thang, khoId, quy, nam})
             .numRowsAffected();
     t.commit();
@@ -179,8 +179,8 @@ QList<std::pair<int, QString>> parties(Tdata& data, const QString& sql, const QV
 QList<std::pair<int, QString>> activeParties(Tdata& data, bool customers)
 {
     return parties(data,
-                   customers ? QStringLiteral("select CustomerID, CustomerName from TblCustomer\nwhere  Active = 1\norder by CustomerName")
-                             : QStringLiteral("select SupplierID, SupplierName from TblSupplier\nwhere  Active = 1\norder by SupplierName"),
+                   customers ? QStringLiteral("select CustomerID, CustomerName from TblCustomer\nwhere  Active = 1\norder by CustomerName collate VI")
+                             : QStringLiteral("select SupplierID, SupplierName from TblSupplier\nwhere  Active = 1\norder by SupplierName collate VI"),
                    {});
 }
 
@@ -189,10 +189,10 @@ QList<std::pair<int, QString>> partiesWithoutRow(Tdata& data, bool customers, in
     return parties(data,
                    customers ? QStringLiteral("select CustomerID, CustomerName from TblCustomer\n"
                                               "where  CustomerID not in (select CustomerID from TblNOBD where Quy = :Q and Nam = :N "
-                                              "and CustomerID is not null) and Active = 1\norder by CustomerName")
+                                              "and CustomerID is not null) and Active = 1\norder by CustomerName collate VI")
                              : QStringLiteral("select SupplierID, SupplierName from TblSupplier\n"
                                               "where  SupplierID not in (select SupplierID from TblNoNccBD where Quy = :Q and Nam = :N "
-                                              "and SupplierID is not null) and Active = 1\norder by SupplierName"),
+                                              "and SupplierID is not null) and Active = 1\norder by SupplierName collate VI"),
                    {quy, nam});
 }
 

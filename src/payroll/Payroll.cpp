@@ -76,13 +76,13 @@ QList<std::pair<int, QString>> Payroll::employeesWithoutRow(int month, int year)
 {
     return pairs(data_, QStringLiteral("select EmployeeID, EmployeeName from TblEmployee\n"
                                        "where EmployeeID not in (select EmployeeID from TblTienLuongThang where Thang = :T and Nam = :N "
-                                       "and EmployeeID is not null)\norder by EmployeeName"),
+                                       "and EmployeeID is not null)\norder by EmployeeName collate VI"),
                  {month, year});
 }
 
 QList<std::pair<int, QString>> Payroll::employees()
 {
-    return pairs(data_, QStringLiteral("select EmployeeID, EmployeeName from TblEmployee\norder by EmployeeName"));
+    return pairs(data_, QStringLiteral("select EmployeeID, EmployeeName from TblEmployee\norder by EmployeeName collate VI"));
 }
 
 QSqlRecord Payroll::employee(int id)
@@ -126,7 +126,7 @@ void Payroll::fillSheet(rpt::Report& report, int month, int year)
     report.loadTemplate(QStringLiteral("TienLuongThang.krp"));
     report.setFileTitle(QStringLiteral("BangLuong_Thang%1_%2").arg(month).arg(year));
     report.addSettings(data_);
-    Query q = data_.query(QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName"),
+    Query q = data_.query(QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName collate VI"),
                           {month, year});
     report.addDataset(QStringLiteral("frxDB_TienLuongThang"), q);
     report.setVariable(QStringLiteral("TLBC"), SoThanhChu(*total));
@@ -147,5 +147,5 @@ void Payroll::saveParameters(const QVariantMap& values)
 
 QString Payroll::monthListSql()
 {
-    return QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName");
+    return QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName collate VI");
 }

@@ -323,3 +323,20 @@ TEST(Books, BooksRunOldestFirstAndTheCostBookHoldsOnlyCosts)
         EXPECT_DOUBLE_EQ(r[rows->column(QStringLiteral("Tien_TT"))].toDouble(), costs);  // "Tổng số tiền" = its cost columns
     }
 }
+
+// The lists and books sort names in Vietnamese order.
+TEST(Books, NamesInVietnameseOrder)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    for (const char* name : {"Vũ Lan", "Đặng Hà", "Huỳnh Mai", "Hồ Nam", "Dương An"})
+        data.exec(QStringLiteral("insert into TblCustomer (CustomerName, Active) values (:N, 1)"), {QString::fromUtf8(name)});
+    rpt::Report report;
+    Books(data).fill(report, Books::Book::Customers, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+    const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
+    QStringList names;
+    for (const QVariantList& r : rows->rows)
+        names << r[rows->column(QStringLiteral("CustomerName"))].toString();
+    EXPECT_EQ(names, (QStringList{"Dương An", "Đặng Hà", "Hồ Nam", "Huỳnh Mai", "Vũ Lan"})) << names.join(u',').toStdString();
+}

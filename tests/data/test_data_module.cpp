@@ -1,3 +1,4 @@
+#include "VietnameseOrder.h"
 #include "Errors.h"
 #include "Fixtures.h"
 #include "Tdata.h"
@@ -380,4 +381,24 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_FALSE(data.DataModuleCreate(fresh));
     EXPECT_TRUE(data.openError().contains(QStringLiteral("phiên bản 99, mới hơn chương trình này"))) << data.openError().toStdString();
     EXPECT_EQ(bytes(fresh), newer);
+}
+
+// Names sort in Vietnamese order: đ after d, tones and letter case after the base letter,
+// numbers by value; the connection knows the order as "collate VI".
+TEST(DataModule, NamesSortInVietnameseOrder)
+{
+    TestDb db;
+    const QStringList names{"Vũ", "Đặng", "Đỗ", "Huỳnh", "Hồ", "Bia", "Bàn", "Dương", "an", "Ánh", "Kho 10", "Kho 2", "Ăn", "Âm"};
+    QString values;
+    for (const QString& n : names)
+        values += (values.isEmpty() ? QString() : QStringLiteral(" union all ")) + QStringLiteral("select '%1' as n").arg(n);
+    Query q = db.data().query(QStringLiteral("select n from (%1) order by n collate VI").arg(values));
+    QStringList sorted;
+    while (q.next())
+        sorted << q.value(0).toString();
+    EXPECT_EQ(sorted, (QStringList{"an", "Ánh", "Ăn", "Âm", "Bàn", "Bia", "Dương", "Đặng", "Đỗ", "Hồ", "Huỳnh", "Kho 2", "Kho 10", "Vũ"}))
+        << sorted.join(u' ').toStdString();
+    QStringList own = names;
+    std::sort(own.begin(), own.end(), [](const QString& a, const QString& b) { return compareVietnamese(a, b) < 0; });
+    EXPECT_EQ(own, sorted);
 }

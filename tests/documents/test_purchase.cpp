@@ -248,8 +248,9 @@ TEST(ItemPicker, GroupsSubgroupsAndNames)
     data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, CategoryName, SubCategoryName, HandQty, SellQty) values "
                              "('B2', 'Muối i-ốt', 'Thực phẩm', 'Gia vị', 10, 4), ('B1', 'Nước mắm', 'Thực phẩm', 'Gia vị', 5, 0), "
                              "('A1', 'Trà xanh', 'Đồ uống', NULL, 0, 0)"));
-    EXPECT_EQ(picker::categories(data), (QStringList{QStringLiteral("Thực phẩm"), QStringLiteral("Đồ uống")}));  // binary order
-    EXPECT_EQ(picker::subCategories(data, QStringLiteral("Thực phẩm")), (QStringList{QStringLiteral("Gia vị"), QStringLiteral("Gạo")}));
+    // Vietnamese order: đ after d (before t), "Gạo" before "Gia vị".
+    EXPECT_EQ(picker::categories(data), (QStringList{QStringLiteral("Đồ uống"), QStringLiteral("Thực phẩm")}));
+    EXPECT_EQ(picker::subCategories(data, QStringLiteral("Thực phẩm")), (QStringList{QStringLiteral("Gạo"), QStringLiteral("Gia vị")}));
     auto codes = [&](const ListQuery& q, const char* extra = nullptr) {
         QStringList out;
         Query r = data.query(q.sql, q.params);

@@ -180,6 +180,8 @@ void UiCatalogueEditor::btThemMoiClick()
 {
     editingId_ = 0;
     fields_->clear();
+    for (auto it = config_.newRowValues.cbegin(); it != config_.newRowValues.cend(); ++it)
+        fields_->setValue(it.key(), it.value());
     if (filter_ && filter_->currentIndex() > 0 && !config_.filterColumn.isEmpty())
         fields_->setValue(config_.filterColumn, filter_->currentText());
     setEditing(true);
@@ -354,6 +356,7 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
     using K = FieldDef::Kind;
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddEmployee");
+    c.newRowValues = {{QStringLiteral("ConHoatDong"), 1}};  // a new employee is working
     c.caption = QStringLiteral("Thêm mới /Sửa thông tin nhân viên");
     c.grid = {{QStringLiteral("AnhNV"), QStringLiteral("Ảnh"), UiSqlModel::Show::Picture},
               {QStringLiteral("MaNV"), QStringLiteral("Mã nhân viên")},

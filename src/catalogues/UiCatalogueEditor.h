@@ -29,6 +29,8 @@ struct CatalogueEditorConfig {
     QString protectedColumn;
     QStringList protectedFields;
     QString protectedEditMessage;
+    // Values a new row starts with ("Nhân viên đang làm việc" ticked).
+    QVariantMap newRowValues;
 };
 
 class UiCatalogueEditor : public QDialog {

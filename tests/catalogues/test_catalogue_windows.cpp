@@ -92,6 +92,8 @@ private slots:
         QVERIFY(!w->editing());
         QCOMPARE(count(db.data(), table), before + 1);
         QCOMPARE(prompt.infos, saved.isEmpty() ? QStringList{} : QStringList{saved});
+        if (table == QLatin1String("TblEmployee"))  // a new employee is working unless unticked
+            QCOMPARE(db.data().scalar(QStringLiteral("select ConHoatDong from TblEmployee order by EmployeeID desc limit 1")).toInt(), 1);
 
         // A second one with the same name in other letters.
         prompt.clear();

@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     save(w.frmLogin(), "login.png");
     w.forAdmin();
     w.frmLogin()->hide();
+    w.showStatus({1, QStringLiteral("Quản trị viên"), QStringLiteral("Admin"), false});
     save(&w, "main.png");
     w.showWorkWindow(w.frmDanhmuc());
     save(&w, "danhmuc.png");

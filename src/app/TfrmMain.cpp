@@ -1,6 +1,8 @@
 #include "TfrmMain.h"
 
 #include "AppPaths.h"
+#include "Errors.h"
+#include "KhoaSo.h"
 
 #include "Prompt.h"
 #include "Tdata.h"
@@ -23,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -110,6 +114,7 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
             f();
         TfrmKhoaSo frmKhoaSo(data_, prompt_, this);
         frmKhoaSo.exec();
+        showStatus(loginState_);  // the open quarter may have moved
     });
     frmBackup_ = new TfrmBackup(data_, prompt_);
     setWorkWindow(ToolButton::btBackup, frmBackup_);
@@ -122,6 +127,9 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     wireBooks(*this, data_, prompt_);
 
     frmLogin_ = new TfrmLogin(data_, prompt_, this);
+    statusLabel_ = new QLabel;
+    statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+    statusBar()->addWidget(statusLabel_, 1);
     connect(frmLogin_, &TfrmLogin::loggedIn, this, &TfrmMain::onLoggedIn);
     connect(frmLogin_, &TfrmLogin::cancelled, this, &QWidget::close);
     applyEnabled();
@@ -182,6 +190,8 @@ void TfrmMain::showWorkWindow(QWidget* window)
     addWorkWindow(window);
     window->show();
     window->raise();
+    if (loginState_.CurrentUserID != 0)
+        showStatus(loginState_);  // the business's name may have changed in the settings
 }
 
 void TfrmMain::btCustomerClick()
@@ -242,7 +252,28 @@ void TfrmMain::onLoggedIn(const LoginState& state)
     Disable_button();
     setAllowed(Rights::enabledFor(state.CurrentRight), true);
     frmSettings_->setLoggedInUser(state.CurrentUserID);
+    loginState_ = state;
+    showStatus(state);
     emit loggedIn(state);
+}
+
+void TfrmMain::showStatus(const LoginState& state)
+{
+    // Who works on which business, in which quarter, on which file: always in view.
+    QString business, quarter;
+    try {
+        business = data_.settings().value(QStringLiteral("CompanyName")).toString();
+        const QuyKeTiep open = KhoaSo(data_).openQuarter();
+        quarter = QStringLiteral("Quý đang mở: %1/%2").arg(open.Quy).arg(open.Nam);
+    } catch (const HkdError&) {
+    }
+    QStringList parts{QStringLiteral("Người dùng: %1").arg(state.CurrentFullName)};
+    if (!business.trimmed().isEmpty())
+        parts << business.trimmed();
+    if (!quarter.isEmpty())
+        parts << quarter;
+    parts << QStringLiteral("Dữ liệu: %1").arg(QDir::toNativeSeparators(data_.path()));
+    statusLabel_->setText(parts.join(QStringLiteral("   |   ")));
 }
 
 void TfrmMain::openHelp()

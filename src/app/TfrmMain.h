@@ -53,6 +53,8 @@ public:
     void ThemMoi();
     void daluu_forAdmin();
     void btCustomerClick();
+    // The status bar: who is logged in, the business, the open quarter, the data file.
+    void showStatus(const LoginState& state);
     void btSupplierClick();
 
 signals:
@@ -84,4 +86,6 @@ private:
     TfrmSettings* frmSettings_ = nullptr;
     TfrmBackup* frmBackup_ = nullptr;
     bool shownOnce_ = false;
+    class QLabel* statusLabel_ = nullptr;
+    LoginState loginState_;
 };

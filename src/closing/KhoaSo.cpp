@@ -53,6 +53,15 @@ bool KhoaSo::isClosed(int quy, int nam)
     return data_.query(QStringLiteral("select * from TblKhoaso\nwhere Quy = :Q and Nam = :N and DaKhoa = 1 "), {quy, nam}).next();
 }
 
+QuyKeTiep KhoaSo::openQuarter(const QDate& today)
+{
+    Query q = data_.query(QStringLiteral("select Quy, Nam from TblKhoaso where DaKhoa = 1 order by Nam desc, Quy desc limit 1"));
+    if (q.next())
+        return Tdata::QuyTiepTheo(q.value(0).toInt(), q.value(1).toInt());
+    const int quarter = Tdata::ThangRaQui(today.month());
+    return {quarter, today.year(), Tdata::QuiRaThangDau(quarter)};
+}
+
 int KhoaSo::lockDocuments(int quy, int nam, int lock)
 {
     const Period p = period(quy, nam);

@@ -4,6 +4,7 @@
 // quarter's weighted average cost, computes cash, bank and debt balances and writes
 // them as the next quarter's locked opening rows, then records the quarter as closed.
 // Each of the two is one transaction: it happens whole or not at all.
+#include "Tdata.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -54,6 +55,8 @@ public:
     // A year typed by the user; throws Refusal when it is not a whole number.
     static int parseYear(const QString& text);
     bool isClosed(int quy, int nam);
+    // The quarter after the last closed one; the quarter of `today` when none is closed.
+    QuyKeTiep openQuarter(const QDate& today = QDate::currentDate());
     // Throws Refusal(alreadyClosed()) when the quarter is closed already.
     Summary close(int quy, int nam, const QDate& today = QDate::currentDate());
     // Throws Refusal(laterClosed()) while a later quarter is closed. Returns the rows unlocked.

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QDir>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -90,6 +92,11 @@ private slots:
         QCOMPARE(w.button(ToolButton::btSetting)->isEnabled(), settings);
         QCOMPARE(w.button(ToolButton::btKhoaSo)->isEnabled(), settings);
         QCOMPARE(w.frmLogin()->state().CurrentRight, right == QLatin1String("User") ? right : QStringLiteral("Admin"));
+        // The status bar tells who works on which file, in which open quarter.
+        const QString status = w.findChild<QLabel*>(QStringLiteral("statusLabel"))->text();
+        QVERIFY2(status.contains(QStringLiteral("Quý đang mở: %1/%2").arg((QDate::currentDate().month() + 2) / 3).arg(QDate::currentDate().year())),
+                 qPrintable(status));
+        QVERIFY2(status.contains(QDir::toNativeSeparators(db.path())), qPrintable(status));
 
         // A document entry locks eleven buttons; its end gives back what the right had open,
         // never more (a plain user does not get the administrator's buttons by saving).

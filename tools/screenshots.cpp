@@ -1,5 +1,6 @@
 // Renders the program's windows to PNG files, for the README and for checking the
 // layout by eye: kavora-screens OUT_DIR [DATABASE]
+#include "UiLook.h"
 #include "Tdata.h"
 #include "Books.h"
 #include "Errors.h"
@@ -64,6 +65,7 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    setUpLook(app);
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
     if (argc < 2) {
         std::fprintf(stderr, "usage: kavora-screens OUT_DIR [DATABASE]\n");

@@ -157,6 +157,8 @@ void TfrmMain::addWorkWindow(QWidget* window)
     // A borderless child filling the work area: it moves and minimises with the frame.
     window->setParent(workArea_);
     window->setWindowFlags(Qt::Widget);
+    // A work window covers the frame's picture: no line of it shows through a form.
+    window->setAutoFillBackground(true);
     window->hide();
     static_cast<QGridLayout*>(workArea_->layout())->addWidget(window, 0, 0);
 }

@@ -1,4 +1,4 @@
-#include "UiLanguage.h"
+#include "UiLook.h"
 #include "DatabaseFile.h"
 #include "DatabaseLock.h"
 #include "Errors.h"
@@ -33,9 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kế toán HKD KAVORA - ") + QStringLiteral(KAVORA_VERSION));
     QApplication::setApplicationVersion(QStringLiteral(KAVORA_VERSION));
-    installVietnamese(app);
-    // Numbers with "." between thousands and "," before decimals, dates day first.
-    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    setUpLook(app);
 
     // The program is the one writer of its file from the login on; a second copy says
     // which file is in use and stops before it opens it.

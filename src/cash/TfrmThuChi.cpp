@@ -59,7 +59,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     employee_ = new QCheckBox(chi ? QStringLiteral("Người nhận là nhân viên") : QStringLiteral("Người nộp là nhân viên "));
     address_ = new QPlainTextEdit;
     address_->setReadOnly(true);
-    address_->setFixedHeight(56);
+    address_->setFixedHeight(44);
     reason_ = new QComboBox;
     reason_->setEditable(true);
     reason_->setInsertPolicy(QComboBox::NoInsert);
@@ -95,13 +95,10 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     auto* ah = new QHBoxLayout(accountGroup_);
     ah->addWidget(account_);
     ah->addWidget(bankName_, 1);
-    entry->addWidget(methodBox, r, 0, 1, 2);
-    entry->addWidget(accountGroup_, ++r, 0, 1, 2);
     auto* files = new QHBoxLayout;
     files->addWidget(attach_);
     files->addWidget(view_);
     files->addStretch();
-    entry->addLayout(files, ++r, 0, 1, 2);
     entry->setColumnStretch(1, 1);
 
     auto* buttons = new QGridLayout;
@@ -138,6 +135,11 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     right->addLayout(buttons);
     right->addWidget(hints);
     right->addWidget(month);
+    // The payment method and the attachment beside the entry, so that the month's list
+    // below keeps room for its rows.
+    right->addWidget(methodBox);
+    right->addWidget(accountGroup_);
+    right->addLayout(files);
     right->addStretch();
 
     model_ = new UiSqlModel(data_,
@@ -149,6 +151,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
                              {QStringLiteral("Tien_TT"), QStringLiteral("Số tiền"), UiSqlModel::Show::Amount}},
                             this);
     grid_ = makeGrid(model_);
+    grid_->verticalHeader()->setDefaultSectionSize(24);  // more of the month in view
     auto* gridBox = new QGroupBox(chi ? QStringLiteral("Danh sách phiếu chi trong tháng") : QStringLiteral("Danh sách phiếu thu trong tháng"));
     auto* gv = new QVBoxLayout(gridBox);
     gv->addWidget(grid_);

@@ -204,7 +204,7 @@ int main(int argc, char** argv)
         w.showWorkWindow(purchase);
         purchase->loadReceipt(data.scalar(QStringLiteral("select min(PurchaseID) from TblPurchase")).toInt());
         save(&w, "purchase.png");
-        purchase->picker()->setTarget(QStringLiteral("PURCHASE"), [](const PickedItem&) {});
+        purchase->picker()->setTarget(QStringLiteral("PURCHASE"), [](const PickedItem&) {}, 1);  // the main warehouse's stock
         purchase->picker()->show();
         save(purchase->picker(), "picker.png");
         purchase->picker()->reject();

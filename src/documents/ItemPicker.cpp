@@ -24,27 +24,62 @@ QStringList subCategories(Tdata& data, const QString& category)
     return names(data, QStringLiteral("select SubCategoryName from TblSubCategory\nwhere CategoryName = :C\norder by SubCategoryName collate VI"), {category});
 }
 
-ListQuery byCategory(const QString& category)
+namespace {
+// The quantity of each product in the warehouse now: the opening stock of the latest
+// quarter with a quantity carried or typed into the warehouse (a window shown on a later
+// quarter leaves rows of 0 behind), plus what was received and less what was issued since
+// that quarter began (every movement when there is none). Markers :K1 … :K6.
+const char* const stockNow =
+    "select s.ProductID, total(s.qty) as TonKho from (\n"
+    "  select ProductID, SoluongBD as qty from TblTonHangBD b\n"
+    "    where b.ID_Kho = :K1 and b.Nam * 4 + b.Quy = (select max(Nam * 4 + Quy) from TblTonHangBD where ID_Kho = :K2 and SoluongBD <> 0)\n"
+    "  union all\n"
+    "  select it.ProductID, it.Qty_NhapKHo from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+    "    where h.ID_Kho = :K3 and h.PurchaseDate >= (select printf('%04d-%02d-01 00:00:00', max(Nam * 4 + Quy - 1) / 4,\n"
+    "      (max(Nam * 4 + Quy - 1) % 4) * 3 + 1) from TblTonHangBD where ID_Kho = :K4 and SoluongBD <> 0)\n"
+    "  union all\n"
+    "  select d.ProductID, -d.Qty_Kho from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+    "    where i.ID_Kho = :K5 and i.InvoiceDate >= (select printf('%04d-%02d-01 00:00:00', max(Nam * 4 + Quy - 1) / 4,\n"
+    "      (max(Nam * 4 + Quy - 1) % 4) * 3 + 1) from TblTonHangBD where ID_Kho = :K6 and SoluongBD <> 0)\n"
+    ") s group by s.ProductID";
+
+// Products of `from` (a table or view) with their stock in the warehouse (TonKho; empty
+// without a warehouse), narrowed by `where` and in the given order.
+ListQuery withStock(const QString& from, const QString& where, const QString& order, const QVariantList& params, int khoId)
+{
+    // The markers in order: :W, then :K1 … :K6, then those of `where`.
+    QVariantList all{khoId};
+    for (int i = 0; i < 6; ++i)
+        all << khoId;
+    all << params;
+    return {QStringLiteral("select p.*, case when :W = 0 then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ") + from +
+                QStringLiteral(" p left join (\n") + QLatin1String(stockNow) + QStringLiteral(") st on st.ProductID = p.ProductID\n") +
+                where + order,
+            all};
+}
+}  // namespace
+
+ListQuery byCategory(const QString& category, int khoId)
 {
     if (category.isEmpty())
-        return {QStringLiteral("select * from qryQtyProducts"), {}};
-    return {QStringLiteral("select * from qryQtyProducts\nwhere CategoryName = :C"), {category}};
+        return withStock(QStringLiteral("qryQtyProducts"), {}, {}, {}, khoId);
+    return withStock(QStringLiteral("qryQtyProducts"), QStringLiteral("where p.CategoryName = :C"), {}, {category}, khoId);
 }
 
-ListQuery bySubCategory(const QString& category, const QString& subCategory)
+ListQuery bySubCategory(const QString& category, const QString& subCategory, int khoId)
 {
+    const QString order = QStringLiteral("\norder by p.ProductCode");
     if (category.isEmpty())
-        return {QStringLiteral("select * from TblProduct\norder by ProductCode"), {}};
+        return withStock(QStringLiteral("TblProduct"), {}, order, {}, khoId);
     if (subCategory.isEmpty())
-        return {QStringLiteral("select * from TblProduct\nwhere CategoryName = :C\norder by ProductCode"), {category}};
-    return {QStringLiteral("select *,(HandQty - SellQty) as NowQty from TblProduct\nwhere CategoryName = :C and SubCategoryName = :S\n"
-                           "order by ProductCode"),
-            {category, subCategory}};
+        return withStock(QStringLiteral("TblProduct"), QStringLiteral("where p.CategoryName = :C"), order, {category}, khoId);
+    return withStock(QStringLiteral("(select *, (HandQty - SellQty) as NowQty from TblProduct)"),
+                     QStringLiteral("where p.CategoryName = :C and p.SubCategoryName = :S"), order, {category, subCategory}, khoId);
 }
 
-ListQuery byName(const QString& text)
+ListQuery byName(const QString& text, int khoId)
 {
-    return {QStringLiteral("select * from TblProduct\nwhere ProductName like :P\norder by ProductCode"),
-            {QStringLiteral("%") + text + QStringLiteral("%")}};
+    return withStock(QStringLiteral("TblProduct"), QStringLiteral("where p.ProductName like :P"), QStringLiteral("\norder by p.ProductCode"),
+                     {QStringLiteral("%") + text + QStringLiteral("%")}, khoId);
 }
 }  // namespace picker

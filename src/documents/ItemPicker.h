@@ -9,11 +9,13 @@ class Tdata;
 namespace picker {
 QStringList categories(Tdata& data);
 QStringList subCategories(Tdata& data, const QString& category);
+// Each list gives every product's quantity now in the warehouse `khoId` as TonKho
+// (empty for 0, a document without a warehouse).
 // On choosing a group: all products (empty category) or the group's.
-ListQuery byCategory(const QString& category);
+ListQuery byCategory(const QString& category, int khoId = 0);
 // On choosing a subgroup: all products by code (empty category), the group's (empty
 // subgroup), or the subgroup's with their stock on hand.
-ListQuery bySubCategory(const QString& category, const QString& subCategory);
+ListQuery bySubCategory(const QString& category, const QString& subCategory, int khoId = 0);
 // Products whose name contains the text.
-ListQuery byName(const QString& text);
+ListQuery byName(const QString& text, int khoId = 0);
 }  // namespace picker

@@ -60,7 +60,8 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
                                        {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm")},
                                        {QStringLiteral("UnitName"), QStringLiteral("Đơn vị tính")},
                                        {QStringLiteral("ProductCost"), QStringLiteral("Giá mua"), UiSqlModel::Show::Amount},
-                                       {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán"), UiSqlModel::Show::Amount}},
+                                       {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán"), UiSqlModel::Show::Amount},
+                                       {QStringLiteral("TonKho"), QStringLiteral("Tồn kho"), UiSqlModel::Show::Number}},
                                this);
     grid_ = makeGrid(products_);
     grid_->horizontalHeader()->setStretchLastSection(false);
@@ -140,10 +141,11 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     connect(newProduct, &QPushButton::clicked, this, &TfrmAddItemTo::Button1Click);
 }
 
-void TfrmAddItemTo::setTarget(const QString& target, Handler add)
+void TfrmAddItemTo::setTarget(const QString& target, Handler add, int khoId)
 {
     target_ = target;
     add_ = std::move(add);
+    khoId_ = khoId;
 }
 
 void TfrmAddItemTo::showEvent(QShowEvent* e)
@@ -209,7 +211,7 @@ void TfrmAddItemTo::categoryChosen(int index)
             return;
         }
         fillSubCategories();
-        loadProducts(picker::byCategory(index <= 0 ? QString() : cboCategory_->currentText()));
+        loadProducts(picker::byCategory(index <= 0 ? QString() : cboCategory_->currentText(), khoId_));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -226,7 +228,7 @@ void TfrmAddItemTo::subCategoryChosen(int index)
             return;
         }
         loadProducts(picker::bySubCategory(cboCategory_->currentIndex() <= 0 ? QString() : cboCategory_->currentText(),
-                                           index <= 0 ? QString() : cboSubCategory_->currentText()));
+                                           index <= 0 ? QString() : cboSubCategory_->currentText(), khoId_));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -240,7 +242,7 @@ void TfrmAddItemTo::search()
     cboCategory_->setCurrentIndex(0);
     fillSubCategories();
     try {
-        loadProducts(picker::byName(text));
+        loadProducts(picker::byName(text, khoId_));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -302,6 +304,16 @@ void TfrmAddItemTo::AddItemClick()
     const PickedItem item = picked();
     if (target_ == QLatin1String("QUOTE") && item.productId == 0)
         return;
+    // A sale of more than the warehouse holds is told, not refused: the goods may be
+    // there without a receipt typed yet.
+    if (target_ == QLatin1String("INVOICE") && grid_->currentIndex().isValid()) {
+        const QVariant inStock = products_->value(grid_->currentIndex().row(), QStringLiteral("TonKho"));
+        const auto wanted = fmt::parseNumber(item.stockQty);
+        if (!inStock.isNull() && wanted && *wanted > inStock.toDouble())
+            prompt_.info(QStringLiteral("Trong kho chỉ còn %1 %2 \"%3\", phiếu xuất %4. Sản phẩm vẫn được thêm vào phiếu; "
+                                        "hãy kiểm tra lại phiếu nhập kho.")
+                             .arg(fmt::number(inStock.toDouble()), item.unit, item.name, fmt::number(*wanted)));
+    }
     try {
         add_(item);
     } catch (const HkdError& e) {

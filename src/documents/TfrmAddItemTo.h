@@ -27,7 +27,8 @@ public:
 
     // "PURCHASE", "INVOICE" or "QUOTE"; cleared when the picker closes. The handler
     // throws HkdError to refuse the product.
-    void setTarget(const QString& target, Handler add);
+    // Where the picked items go, and the warehouse whose stock the list shows (0: none).
+    void setTarget(const QString& target, Handler add, int khoId = 0);
     const QString& target() const { return target_; }
 
     QComboBox* cboCategory() const { return cboCategory_; }
@@ -66,6 +67,7 @@ private:
     Prompt& prompt_;
     QString target_;
     Handler add_;
+    int khoId_ = 0;
     bool filling_ = false;
     QComboBox *cboCategory_, *cboSubCategory_;
     QLineEdit *eProduct_, *eProductName_, *eProductCode_, *edvt_, *eqty_, *eprice_, *eSLNhapKho_, *eGiaNhapKho_;

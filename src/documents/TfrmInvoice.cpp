@@ -366,11 +366,14 @@ void TfrmInvoice::btAddItemClick()
     if (!deliveryId_ || !btSave_->isEnabled())
         return;
     const int id = deliveryId_;
-    picker_->setTarget(QStringLiteral("INVOICE"), [this, id](const PickedItem& item) {
-        const PickedItem::Figures f = item.figures();
-        doc_.addProduct(id, item.productId, f.qty, f.stockQty, f.price, f.stockValue, item.unit);
-        loadLines();
-    });
+    picker_->setTarget(
+        QStringLiteral("INVOICE"),
+        [this, id](const PickedItem& item) {
+            const PickedItem::Figures f = item.figures();
+            doc_.addProduct(id, item.productId, f.qty, f.stockQty, f.price, f.stockValue, item.unit);
+            loadLines();
+        },
+        dblkKhoNhap_->currentData().toInt());
     picker_->exec();
 }
 

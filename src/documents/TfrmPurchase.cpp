@@ -401,10 +401,13 @@ void TfrmPurchase::btAddItemClick()
     if (!purchaseId_ || !btSave_->isEnabled())
         return;
     const int id = purchaseId_;
-    picker_->setTarget(QStringLiteral("PURCHASE"), [this, id](const PickedItem& item) {
-        doc_.addProduct(id, item.name, item.unit, item.qty, item.stockQty, item.price, item.stockValue);
-        loadLines();
-    });
+    picker_->setTarget(
+        QStringLiteral("PURCHASE"),
+        [this, id](const PickedItem& item) {
+            doc_.addProduct(id, item.name, item.unit, item.qty, item.stockQty, item.price, item.stockValue);
+            loadLines();
+        },
+        dblkKhoNhap_->currentData().toInt());
     picker_->exec();
 }
 

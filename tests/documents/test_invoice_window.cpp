@@ -59,6 +59,8 @@ private slots:
         w.btAddItemClick();
         QCOMPARE(w.lines()->rowCount(), 2);
         QCOMPARE(w.eTongtienhang()->text(), QStringLiteral("618.000"));
+        // Nothing was received into the warehouse: each line is told, and still added.
+        QCOMPARE(prompt.infos.filter(QStringLiteral("Trong kho chỉ còn 0")).size(), 2);
         w.lines()->item(0, 4)->setText(QStringLiteral("1"));  // issued quantity
         QCOMPARE(w.lines()->item(0, 6)->text(), QStringLiteral("300.000"));
         QCOMPARE(w.eTongtienhang()->text(), QStringLiteral("318.000"));

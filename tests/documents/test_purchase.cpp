@@ -264,3 +264,33 @@ TEST(ItemPicker, GroupsSubgroupsAndNames)
     EXPECT_EQ(codes(picker::byName(QStringLiteral("muoi"))), QStringLiteral("B2"));  // case and accents aside
     EXPECT_EQ(codes(picker::byCategory(QStringLiteral("Đồ uống"))), QStringLiteral("A1"));
 }
+
+// The picker shows each product's quantity now in the document's warehouse: the latest
+// opening stock there plus what came in and less what went out since that quarter began.
+TEST(ItemPicker, StockNowInTheWarehouse)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    const int second = fixture::warehouse(data, QStringLiteral("Kho phụ"));
+    fixture::purchase(data, 0, 1, rice, QDate(2025, 2, 1), 100, 1000);  // before the opening below: counted in it
+    fixture::openingStock(data, 1, rice, 10, 1000, 2, 2025);
+    fixture::purchase(data, 0, 1, rice, QDate(2025, 4, 5), 5, 500);
+    fixture::delivery(data, QStringLiteral("Lan"), 1, rice, QDate(2025, 5, 1), 3, 600);
+    fixture::purchase(data, 0, second, rice, QDate(2025, 4, 6), 7, 700);
+    fixture::openingStock(data, 1, rice, 0, 0, 4, 2025);  // a later quarter's window shown: a row of 0 counts for nothing
+    auto stock = [&](int kho) {
+        const ListQuery q = picker::byName(QStringLiteral("gao"), kho);
+        Query r = data.query(q.sql, q.params);
+        return r.next() ? r.value(QStringLiteral("TonKho")) : QVariant(QStringLiteral("no row"));
+    };
+    EXPECT_EQ(stock(1).toDouble(), 12);       // 10 + 5 - 3
+    EXPECT_EQ(stock(second).toDouble(), 7);   // no opening there: every movement
+    EXPECT_TRUE(stock(0).isNull());           // a quotation has no warehouse
+    // Every list of the picker carries it.
+    for (const ListQuery& q : {picker::byCategory({}, 1), picker::bySubCategory({}, {}, 1)}) {
+        Query r = data.query(q.sql, q.params);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.value(QStringLiteral("TonKho")).toDouble(), 12);
+    }
+}

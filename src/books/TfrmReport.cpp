@@ -1,4 +1,5 @@
 #include "TfrmReport.h"
+#include "UiDateBox.h"
 
 #include "Checks.h"
 #include "DeclarationXml.h"
@@ -30,8 +31,8 @@
 TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmReport"));
-    d1_ = new QDateEdit;
-    d2_ = new QDateEdit;
+    d1_ = new UiDateBox;
+    d2_ = new UiDateBox;
     for (QDateEdit* d : {d1_, d2_}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

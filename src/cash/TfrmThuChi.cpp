@@ -1,4 +1,5 @@
 #include "TfrmThuChi.h"
+#include "UiDateBox.h"
 #include "Rules.h"
 
 #include "Choices.h"
@@ -47,7 +48,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     setObjectName(chi ? QStringLiteral("tabChi") : QStringLiteral("tabThu"));
     number_ = new QLineEdit;
     number_->setEnabled(false);
-    date_ = new QDateEdit;
+    date_ = new UiDateBox;
     date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     date_->setCalendarPopup(true);
     date_->setMinimumDate(noDate);

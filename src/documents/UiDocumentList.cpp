@@ -1,4 +1,5 @@
 #include "UiDocumentList.h"
+#include "UiDateBox.h"
 
 #include "Errors.h"
 #include "Prompt.h"
@@ -24,8 +25,8 @@ UiDocumentList::UiDocumentList(Tdata& data, Prompt& prompt, Kind kind, std::func
     model_ = new UiSqlModel(data_, kind_.columns, this);
     grid_ = makeGrid(model_);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    d1_ = new QDateEdit;
-    d2_ = new QDateEdit;
+    d1_ = new UiDateBox;
+    d2_ = new UiDateBox;
     for (QDateEdit* d : {d1_, d2_}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "UiDocumentParts.h"
+#include "UiDateBox.h"
 
 #include "AmountInWords.h"
 #include "DocumentParties.h"
@@ -142,7 +143,7 @@ QPushButton* barButton(QBoxLayout* bar, const QString& text)
 
 QDateEdit* dateBox()
 {
-    auto* d = new QDateEdit;
+    auto* d = new UiDateBox;
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;

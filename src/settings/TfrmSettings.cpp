@@ -1,4 +1,5 @@
 #include "TfrmSettings.h"
+#include "UiDateBox.h"
 
 #include "Errors.h"
 #include "Formats.h"
@@ -226,7 +227,7 @@ QWidget* TfrmSettings::buildPeriodGroup()
     fields_[QStringLiteral("ID_Ky_KeKhai")] = ky;
     form->addRow(QStringLiteral("1.Kỳ kê khai thuế "), ky);
     auto date = [&](const QString& column) {
-        auto* d = new QDateEdit;
+        auto* d = new UiDateBox;
         d->setObjectName(column);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "UiFields.h"
+#include "UiDateBox.h"
 
 #include "Errors.h"
 #include "Formats.h"
@@ -49,7 +50,7 @@ UiFieldSet::UiFieldSet(Tdata& data, QList<FieldDef> fields, QObject* parent)
             w = new QCheckBox(f.label);
             break;
         case FieldDef::Kind::Date: {
-            auto* d = new QDateEdit;
+            auto* d = new UiDateBox;
             d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
             d->setCalendarPopup(true);
             d->setMinimumDate(blankDate);

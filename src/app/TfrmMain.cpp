@@ -17,6 +17,7 @@
 #include "UiDocumentsWiring.h"
 #include "UiOpeningWiring.h"
 #include "UiPayrollWiring.h"
+#include "UiShortcuts.h"
 #include "UiWorkArea.h"
 
 #include <QCloseEvent>
@@ -159,6 +160,7 @@ void TfrmMain::addWorkWindow(QWidget* window)
     window->setWindowFlags(Qt::Widget);
     // A work window covers the frame's picture: no line of it shows through a form.
     window->setAutoFillBackground(true);
+    addButtonShortcuts(window);
     window->hide();
     static_cast<QGridLayout*>(workArea_->layout())->addWidget(window, 0, 0);
 }

@@ -1,4 +1,5 @@
 #include "UiCatalogueEditor.h"
+#include "UiShortcuts.h"
 
 #include "Choices.h"
 
@@ -67,6 +68,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     });
     connect(fields_, &UiFieldSet::pictureClearClicked, this, &UiCatalogueEditor::clearPicture);
     resize(config_.fields.size() > 6 ? 980 : 620, config_.fields.size() > 6 ? 680 : 480);
+    addButtonShortcuts(this);
 }
 
 void UiCatalogueEditor::showEvent(QShowEvent* e)

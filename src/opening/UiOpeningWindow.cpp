@@ -1,4 +1,5 @@
 #include "UiOpeningWindow.h"
+#include "UiShortcuts.h"
 
 #include "Errors.h"
 #include "Formats.h"
@@ -28,6 +29,7 @@ UiOpeningWindow::UiOpeningWindow(Tdata& data, Prompt& prompt, Catalogue rows, Op
     amounts << FieldDef{QStringLiteral("Nam"), QStringLiteral("Năm (Đầu kỳ)")}
             << FieldDef{QStringLiteral("Thang"), QStringLiteral("Tháng (Đầu kỳ)")};
     fields_ = new UiFieldSet(data_, amounts, this);
+    addButtonShortcuts(this);
 }
 
 void UiOpeningWindow::build(QList<FieldDef>)

@@ -1,0 +1,59 @@
+#include "UiShortcuts.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+struct Key {
+    const char* caption;  // the button's text, or its beginning when it ends with "…"
+    QList<QKeySequence> keys;
+};
+
+const QList<Key>& keys()
+{
+    static const QList<Key> all{
+        {"Thêm mới", {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"Lưu", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"Sửa", {QKeySequence(Qt::Key_F4)}},
+        {"In", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {"- Xóa sản phẩm khỏi…", {QKeySequence(Qt::Key_Delete)}},
+    };
+    return all;
+}
+
+bool matches(const QString& text, const char* caption)
+{
+    const QString c = QString::fromUtf8(caption);
+    const QString plain = QString(text).remove(u'&').trimmed();
+    return c.endsWith(u'…') ? plain.startsWith(c.chopped(1)) : plain == c;
+}
+}  // namespace
+
+void addButtonShortcuts(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->property("kavoraKeys").toBool())
+            continue;  // a window registered twice
+        for (const Key& k : keys()) {
+            if (!matches(b->text(), k.caption))
+                continue;
+            QStringList names;
+            for (const QKeySequence& seq : k.keys) {
+                // Active while the focus is in the part of the window that holds the button
+                // (each side of "Thu/Chi" has its own).
+                auto* s = new QShortcut(seq, b->parentWidget() ? b->parentWidget() : window);
+                s->setContext(Qt::WidgetWithChildrenShortcut);
+                QObject::connect(s, &QShortcut::activated, b, [b] {
+                    if (b->isVisible() && b->isEnabled())
+                        b->click();
+                });
+                names << seq.toString(QKeySequence::NativeText);
+            }
+            const QString tip = QStringLiteral("Phím tắt: %1").arg(names.join(QStringLiteral(", ")));
+            b->setToolTip(b->toolTip().isEmpty() ? tip : b->toolTip() + u'\n' + tip);
+            b->setProperty("kavoraKeys", true);
+            break;
+        }
+    }
+}

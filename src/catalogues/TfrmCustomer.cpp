@@ -151,6 +151,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
                              {QStringLiteral("Email"), QStringLiteral("Email")}},
                             this);
     grid_ = makeGrid(model_);
+    makeSortable(grid_);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text) {

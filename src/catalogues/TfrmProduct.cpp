@@ -59,6 +59,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
                              {QStringLiteral("ptTNCN"), QStringLiteral("Thuế TNCN (%)"), UiSqlModel::Show::Number}},
                             this);
     grid_ = makeGrid(model_);
+    makeSortable(grid_);
     grid_->verticalHeader()->setDefaultSectionSize(26);
     grid_->setIconSize(QSize(24, 24));
     grid_->horizontalHeader()->setStretchLastSection(true);

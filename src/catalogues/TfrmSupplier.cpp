@@ -66,6 +66,7 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
                              {QStringLiteral("BusEmail"), QStringLiteral("Email")}},
                             this);
     grid_ = makeGrid(model_);
+    makeSortable(grid_);
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("Thêm nhà cung cấp"));
     auto* edit = new QPushButton(QStringLiteral("Sửa nhà cung cấp"));

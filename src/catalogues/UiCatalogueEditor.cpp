@@ -39,6 +39,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     }
     model_ = new UiSqlModel(data_, config_.grid, this);
     grid_ = makeGrid(model_);
+    makeSortable(grid_);
     v->addWidget(grid_, 1);
     fields_ = new UiFieldSet(data_, config_.fields, this);
     v->addLayout(fields_->layout(config_.fieldColumns));

@@ -123,3 +123,11 @@ Query& Query::exec()
         throw DataError(errorText(q_.lastError()));
     return *this;
 }
+
+QString Query::sortedBy(const QString& sql, const QString& column, bool names, bool descending)
+{
+    QString quoted = column;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return QStringLiteral("select * from (\n%1\n) order by \"%2\"%3%4")
+        .arg(sql, quoted, names ? QStringLiteral(" collate VI") : QString(), descending ? QStringLiteral(" desc") : QString());
+}

@@ -20,6 +20,9 @@ public:
     static QString errorText(const QSqlError& error);
     // Canonical database form of a parameter value.
     static QVariant toDb(const QVariant& v);
+    // The statement's rows ordered by one of its columns, names in Vietnamese order; the
+    // column is a name the program chose, never a user's text.
+    static QString sortedBy(const QString& sql, const QString& column, bool names, bool descending);
 
     Query& bind(const QVariantList& params);
     Query& exec();  // throws DataError

@@ -19,7 +19,10 @@ void UiSqlModel::load(const QString& sql, const QVariantList& params)
     sql_ = sql;
     params_ = params;
     thumbs_.clear();
-    Query q(data_.db(), sql);
+    const bool sorted = sortColumn_ >= 0 && sortColumn_ < columns_.size() && columns_[sortColumn_].show != Show::Picture;
+    Query q(data_.db(), sorted ? Query::sortedBy(sql, columns_[sortColumn_].field, columns_[sortColumn_].show == Show::Text,
+                                                 sortOrder_ == Qt::DescendingOrder)
+                               : sql);
     q.bind(params);
     q.raw().setForwardOnly(false);  // the grid scrolls back
     q.exec();
@@ -30,6 +33,25 @@ void UiSqlModel::load(const QString& sql, const QVariantList& params)
     const QSqlRecord r = record();
     for (const Column& c : columns_)
         sourceColumns_ << r.indexOf(c.field);
+}
+
+void UiSqlModel::sort(int column, Qt::SortOrder order)
+{
+    sortColumn_ = column;
+    sortOrder_ = order;
+    if (sql_.isEmpty())
+        return;
+    // Called by the grid, which cannot take an exception: a sort that fails shows the
+    // rows in their own order.
+    try {
+        reload();
+    } catch (const HkdError&) {
+        sortColumn_ = -1;
+        try {
+            reload();
+        } catch (const HkdError&) {
+        }
+    }
 }
 
 int UiSqlModel::fieldIndex(const QString& field) const { return record().indexOf(field); }

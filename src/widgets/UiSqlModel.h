@@ -25,6 +25,10 @@ public:
     // The grid's column of a field, or -1 when it is not shown.
     int columnOf(const QString& field) const;
 
+    // A click on a column's header: the rows again, ordered by it (names in Vietnamese order);
+    // a column below 0 gives back the statement's own order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
@@ -35,5 +39,7 @@ private:
     QList<int> sourceColumns_;
     QString sql_;
     QVariantList params_;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     mutable QHash<int, QPixmap> thumbs_;
 };

@@ -36,3 +36,11 @@ QLabel* makeNote(const QString& text)
     l->setStyleSheet(QStringLiteral("color: #1a4f8b; font-style: italic;"));
     return l;
 }
+
+void makeSortable(QTableView* grid)
+{
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->horizontalHeader()->setSortIndicatorShown(true);
+    grid->horizontalHeader()->setSectionsClickable(true);
+    grid->setSortingEnabled(true);
+}

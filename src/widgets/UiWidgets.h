@@ -7,6 +7,9 @@ class QTableView;
 
 // A read-only grid selecting whole rows, one at a time.
 QTableView* makeGrid(QAbstractItemModel* model, bool alternate = true);
+// A click on a column's header sorts the rows by it (the model sorts; names in Vietnamese
+// order); until then the rows keep the list's own order.
+void makeSortable(QTableView* grid);
 // The blue header at the top of a work window.
 QLabel* makeHeader(const QString& text);
 // A note in the program's help colour.

@@ -279,6 +279,23 @@ private slots:
         TfrmCustomer list(db.data(), prompt);
         list.show();
         QCOMPARE(list.model()->rowCount(), 3);
+        // A click on the name's header sorts in Vietnamese order, both ways; the filters keep it.
+        db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Active) values ('Đào', 1), ('Dũng', 1)"));
+        auto names = [&] {
+            QStringList out;
+            for (int r = 0; r < list.model()->rowCount(); ++r)
+                out << list.model()->value(r, QStringLiteral("CustomerName")).toString();
+            return out;
+        };
+        const int nameColumn = list.model()->columnOf(QStringLiteral("CustomerName"));
+        list.grid()->sortByColumn(nameColumn, Qt::AscendingOrder);
+        QCOMPARE(names(), (QStringList{"An", "Bình", "Cúc", "Dũng", "Đào"}));
+        list.grid()->sortByColumn(nameColumn, Qt::DescendingOrder);
+        QCOMPARE(names(), (QStringList{"Đào", "Dũng", "Cúc", "Bình", "An"}));
+        db.data().exec(QStringLiteral("delete from TblCustomer where CustomerName in ('Đào', 'Dũng')"));
+        list.grid()->sortByColumn(-1, Qt::AscendingOrder);
+        list.loadGrid();
+        QCOMPARE(list.model()->rowCount(), 3);
         list.radio(2)->click();  // "Tạm dừng"
         QCOMPARE(list.model()->rowCount(), 1);
         QCOMPARE(list.model()->value(0, QStringLiteral("CustomerName")).toString(), QStringLiteral("Bình"));

@@ -105,10 +105,14 @@ QList<Choice> productsOfSubCategory(Tdata& data, const QVariant& subCategoryId)
                 {subCategoryId});
 }
 
-std::pair<QString, QVariantList> customerList(const QString& group, int active)
+std::pair<QString, QVariantList> customerList(const QString& group, int active, const QString& search)
 {
     QStringList where;
     QVariantList params;
+    if (!search.trimmed().isEmpty()) {
+        where << QStringLiteral("CustomerName like :Q");
+        params << QStringLiteral("%") + search.trimmed() + QStringLiteral("%");
+    }
     if (!group.isEmpty()) {
         where << QStringLiteral("CustomerGroup = :G");
         params << group;
@@ -123,7 +127,13 @@ std::pair<QString, QVariantList> customerList(const QString& group, int active)
     return {sql + QStringLiteral("\norder by CustomerName collate VI"), params};
 }
 
-QString supplierListSql() { return QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName collate VI"); }
+std::pair<QString, QVariantList> supplierList(const QString& search)
+{
+    if (search.trimmed().isEmpty())
+        return {QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName collate VI"), {}};
+    return {QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1 and SupplierName like :Q\norder by SupplierName collate VI"),
+            {QStringLiteral("%") + search.trimmed() + QStringLiteral("%")}};
+}
 
 QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column)
 {

@@ -42,9 +42,11 @@ QList<Choice> productsOfCategory(Tdata& data, const QVariant& categoryId);
 QList<Choice> productsOfSubCategory(Tdata& data, const QVariant& subCategoryId);
 
 // The customer list's statement and its values: of one group (empty for all), active (1),
-// inactive (0) or all (-1).
-std::pair<QString, QVariantList> customerList(const QString& group, int active);
-QString supplierListSql();
+// inactive (0) or all (-1), whose name contains `search` (letter case and diacritics
+// optional; empty for all).
+std::pair<QString, QVariantList> customerList(const QString& group, int active, const QString& search = {});
+// The supplier list's, with the same search.
+std::pair<QString, QVariantList> supplierList(const QString& search = {});
 // A catalogue editor's rows, of one value of `column` when it is not empty (marker :F).
 QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column);
 

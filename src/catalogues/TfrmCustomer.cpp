@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -141,7 +142,15 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     radios_[0]->setChecked(true);
     filters->addSpacing(16);
     filters->addWidget(state);
-    filters->addStretch();
+    filters->addSpacing(16);
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("eSearch"));
+    search_->setPlaceholderText(QStringLiteral("Tìm theo tên, có dấu hay không dấu đều được"));
+    search_->setClearButtonEnabled(true);
+    search_->setMinimumWidth(260);
+    filters->addWidget(new QLabel(QStringLiteral("Tìm")));
+    filters->addWidget(search_, 1);
+    connect(search_, &QLineEdit::textChanged, this, &TfrmCustomer::loadGrid);
 
     model_ = new UiSqlModel(data_,
                             {{QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")},
@@ -214,7 +223,7 @@ void TfrmCustomer::loadGrid()
         return;
     }
     const auto [sql, params] = choices::customerList(cboGroup_->currentIndex() > 0 ? cboGroup_->currentText() : QString(),
-                                                     radios_[1]->isChecked() ? 1 : radios_[2]->isChecked() ? 0 : -1);
+                                                     radios_[1]->isChecked() ? 1 : radios_[2]->isChecked() ? 0 : -1, search_->text());
     try {
         model_->load(sql, params);
         grid_->setColumnWidth(0, 240);

@@ -9,6 +9,7 @@ class Prompt;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
+class QLineEdit;
 class QTableView;
 class Tdata;
 
@@ -38,6 +39,7 @@ public:
 
     UiSqlModel* model() const { return model_; }
     QTableView* grid() const { return grid_; }
+    QLineEdit* search() const { return search_; }
     QComboBox* cboGroup() const { return cboGroup_; }
     QRadioButton* radio(int i) const { return radios_[i]; }  // 0 all, 1 active, 2 paused
     // Shows the editor in this mode and reloads the grid afterwards.
@@ -55,5 +57,6 @@ private:
     UiSqlModel* model_;
     QTableView* grid_;
     QComboBox* cboGroup_;
+    QLineEdit* search_;
     QRadioButton* radios_[3];
 };

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -74,8 +75,17 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     for (auto* b : {add, edit, del})
         buttons->addWidget(b);
     buttons->addStretch();
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("eSearch"));
+    search_->setPlaceholderText(QStringLiteral("Tìm theo tên, có dấu hay không dấu đều được"));
+    search_->setClearButtonEnabled(true);
+    auto* find = new QHBoxLayout;
+    find->addWidget(new QLabel(QStringLiteral("Tìm")));
+    find->addWidget(search_, 1);
+    connect(search_, &QLineEdit::textChanged, this, &TfrmSupplier::loadGrid);
     auto* tab = new QGroupBox(QStringLiteral("Danh sách nhà cung cấp"));
     auto* tv = new QVBoxLayout(tab);
+    tv->addLayout(find);
     tv->addWidget(grid_, 1);
     tv->addLayout(buttons);
     auto* v = new QVBoxLayout(this);
@@ -99,7 +109,8 @@ void TfrmSupplier::showEvent(QShowEvent* e)
 void TfrmSupplier::loadGrid()
 {
     try {
-        model_->load(choices::supplierListSql());
+        const auto [sql, params] = choices::supplierList(search_->text());
+        model_->load(sql, params);
         grid_->setColumnWidth(0, 260);
         grid_->setColumnWidth(1, 360);
         grid_->setColumnWidth(2, 130);

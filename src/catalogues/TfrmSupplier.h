@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Prompt;
+class QLineEdit;
 class QTableView;
 class Tdata;
 
@@ -25,6 +26,7 @@ public:
 
     UiSqlModel* model() const { return model_; }
     QTableView* grid() const { return grid_; }
+    QLineEdit* search() const { return search_; }
     void openEditor(const QString& mode);
     void loadGrid();
     void checkXoaNCC();
@@ -37,4 +39,5 @@ private:
     Prompt& prompt_;
     UiSqlModel* model_;
     QTableView* grid_;
+    QLineEdit* search_;
 };

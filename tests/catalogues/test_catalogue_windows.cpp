@@ -292,6 +292,10 @@ private slots:
         QCOMPARE(names(), (QStringList{"An", "Bình", "Cúc", "Dũng", "Đào"}));
         list.grid()->sortByColumn(nameColumn, Qt::DescendingOrder);
         QCOMPARE(names(), (QStringList{"Đào", "Dũng", "Cúc", "Bình", "An"}));
+        // The search box: part of a name, without diacritics.
+        list.search()->setText(QStringLiteral("dao"));
+        QCOMPARE(names(), QStringList{"Đào"});
+        list.search()->clear();
         db.data().exec(QStringLiteral("delete from TblCustomer where CustomerName in ('Đào', 'Dũng')"));
         list.grid()->sortByColumn(-1, Qt::AscendingOrder);
         list.loadGrid();
@@ -353,6 +357,11 @@ private slots:
         TfrmSupplier list(db.data(), prompt);
         list.show();
         QCOMPARE(list.model()->rowCount(), 1);
+        list.search()->setText(QStringLiteral("sua viet"));  // without diacritics
+        QCOMPARE(list.model()->rowCount(), 1);
+        list.search()->setText(QStringLiteral("gạo"));
+        QCOMPARE(list.model()->rowCount(), 0);
+        list.search()->clear();
         fixture::payment(db.data(), editor.savedId());
         prompt.clear();
         prompt.answers = {true};

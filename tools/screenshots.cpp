@@ -59,6 +59,7 @@ public:
     void info(const QString& t) override { std::fprintf(stderr, "info: %s\n", qPrintable(t)); }
     void error(const QString& t) override { std::fprintf(stderr, "error: %s\n", qPrintable(t)); }
     bool confirm(const QString&, const QString&) override { return true; }
+    Answer choose(const QString&) override { return Answer::Yes; }
 };
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "UiOpeningWiring.h"
 #include "UiPayrollWiring.h"
 #include "UiShortcuts.h"
+#include "UiUnsavedTyping.h"
 #include "UiWorkArea.h"
 
 #include <QCloseEvent>
@@ -110,6 +111,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     frmSettings_ = new TfrmSettings(data_, prompt_, this);
     setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
     setAction(ToolButton::btKhoaSo, [this] {
+        if (!mayLeaveWorkWindows())
+            return;
         formhide();
         for (const auto& f : beforeKhoaSo_)
             f();
@@ -188,8 +191,18 @@ void TfrmMain::formhide()
         w->hide();
 }
 
+bool TfrmMain::mayLeaveWorkWindows()
+{
+    for (QWidget* w : workWindows_)
+        if (auto* typing = dynamic_cast<UnsavedTyping*>(w); typing && w->isVisible() && !settleTyping(*typing, prompt_))
+            return false;
+    return true;
+}
+
 void TfrmMain::showWorkWindow(QWidget* window)
 {
+    if (!mayLeaveWorkWindows())
+        return;
     formhide();
     addWorkWindow(window);
     window->show();
@@ -306,6 +319,10 @@ void TfrmMain::showEvent(QShowEvent* e)
 
 void TfrmMain::closeEvent(QCloseEvent* e)
 {
+    if (!mayLeaveWorkWindows()) {
+        e->ignore();
+        return;
+    }
     // Each work window's own hide handler runs before the program ends.
     formhide();
     frmLogin_->hide();

@@ -47,6 +47,8 @@ public:
     void setAction(ToolButton b, std::function<void()> action);
 
     void formhide();
+    // Asks "Lưu thay đổi?" for typing in the shown work window; false when the user stays.
+    bool mayLeaveWorkWindows();
     void Disable_button();
     void forAdmin();
     void forUser();

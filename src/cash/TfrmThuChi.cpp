@@ -401,7 +401,10 @@ void UiVoucherSide::setEditing(bool editing)
                        static_cast<QWidget*>(reason_), static_cast<QWidget*>(date_), static_cast<QWidget*>(amount_),
                        static_cast<QWidget*>(employee_), static_cast<QWidget*>(method_), static_cast<QWidget*>(account_)})
         w->setEnabled(editing);
+    typedAtStart_ = editing ? typedValues(this) : QStringList();
 }
+
+bool UiVoucherSide::hasTyping() const { return editing_ && (attachment_ || typedValues(this) != typedAtStart_); }
 
 void UiVoucherSide::btAddClick()
 {
@@ -575,9 +578,34 @@ void TfrmThuChi::showEvent(QShowEvent* e)
     chi_->open();
 }
 
+bool TfrmThuChi::hasUnsavedTyping() const { return thu_->hasTyping() || chi_->hasTyping(); }
+
+bool TfrmThuChi::saveTyping()
+{
+    for (UiVoucherSide* side : {thu_, chi_}) {
+        if (!side->hasTyping())
+            continue;
+        side->btSaveClick();
+        if (side->editing()) {
+            // Refused: the message said why, the voucher stays in view to be mended.
+            tabs_->setCurrentWidget(side);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmThuChi::dropTyping()
+{
+    for (UiVoucherSide* side : {thu_, chi_})
+        if (side->editing())
+            side->btCancelClick();
+}
+
 void TfrmThuChi::hideEvent(QHideEvent* e)
 {
-    // An entry in progress is dropped when another window takes the work area.
+    // The frame has asked about typed vouchers before; an entry still open here had
+    // nothing typed, or the program is going away.
     for (UiVoucherSide* side : {thu_, chi_})
         if (side->editing())
             side->btCancelClick();

@@ -2,6 +2,7 @@
 // "Thu/Chi": receipts on the tab "Thu", payments on the tab "Chi", one month at a time.
 // Each tab is a UiVoucherSide; the two sides browse and edit independently.
 #include "UiSqlModel.h"
+#include "UiUnsavedTyping.h"
 #include "Vouchers.h"
 
 #include <QWidget>
@@ -38,6 +39,8 @@ public:
     UiSqlModel* model() const { return model_; }
     QTableView* grid() const { return grid_; }
     bool editing() const { return editing_; }
+    // Something typed or attached since "Thêm mới" or "Sửa".
+    bool hasTyping() const;
 
     void open();
     void loadMonth();
@@ -78,15 +81,20 @@ private:
     int editingId_ = 0;
     int rememberedEmployee_ = 0;
     std::optional<std::pair<QString, QByteArray>> attachment_;
+    QStringList typedAtStart_;
 };
 
-class TfrmThuChi : public QWidget {
+class TfrmThuChi : public QWidget, public UnsavedTyping {
     Q_OBJECT
 public:
     TfrmThuChi(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
     UiVoucherSide* thu() const { return thu_; }
     UiVoucherSide* chi() const { return chi_; }
     QTabWidget* tabs() const { return tabs_; }
+
+    bool hasUnsavedTyping() const override;
+    bool saveTyping() override;
+    void dropTyping() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -62,7 +62,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     connect(btLuu_, &QPushButton::clicked, this, &UiCatalogueEditor::btLuuClick);
     connect(btXoa_, &QPushButton::clicked, this, &UiCatalogueEditor::btXoaClick);
     connect(btBoQua_, &QPushButton::clicked, this, &UiCatalogueEditor::btBoQuaClick);
-    connect(btDong_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btDong_, &QPushButton::clicked, this, &UiCatalogueEditor::btDongClick);
     connect(fields_, &UiFieldSet::pictureChooseClicked, this, [this](const QString& column) {
         if (const auto bytes = choosePicture(this, prompt_, QStringLiteral("Chọn ảnh")))
             choosePictureFor(column, *bytes);
@@ -94,10 +94,37 @@ void UiCatalogueEditor::showEvent(QShowEvent* e)
 
 void UiCatalogueEditor::reject()
 {
-    // Escape in the middle of an entry drops the entry, like "Bỏ qua".
-    if (editing_)
-        btBoQuaClick();
+    // Escape or the window's close box: typed values are asked about, an untouched entry
+    // ends like "Bỏ qua".
+    if (!settleTyping(*this, prompt_))
+        return;
+    btBoQuaClick();
     QDialog::reject();
+}
+
+void UiCatalogueEditor::btDongClick()
+{
+    if (!settleTyping(*this, prompt_))
+        return;
+    btBoQuaClick();
+    accept();
+}
+
+QStringList UiCatalogueEditor::typedNow() const
+{
+    QStringList values;
+    for (const FieldDef& f : fields_->fields())
+        if (const QWidget* w = fields_->editor(f.column))
+            values << typedValue(w);
+    return values;
+}
+
+bool UiCatalogueEditor::hasUnsavedTyping() const { return editing_ && typedNow() != typedAtStart_; }
+
+bool UiCatalogueEditor::saveTyping()
+{
+    btLuuClick();
+    return !editing_;
 }
 
 void UiCatalogueEditor::reload(int selectId)
@@ -162,6 +189,7 @@ void UiCatalogueEditor::setEditing(bool editing)
 {
     editing_ = editing;
     fields_->setEditable(editing);
+    typedAtStart_ = editing ? typedNow() : QStringList();
     const bool browse = !editing || config_.buttonsAlwaysEnabled;
     btThemMoi_->setEnabled(browse);
     btSua_->setEnabled(browse);

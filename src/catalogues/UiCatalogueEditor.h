@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "UiFields.h"
 #include "UiSqlModel.h"
+#include "UiUnsavedTyping.h"
 
 #include <QDialog>
 
@@ -33,7 +34,7 @@ struct CatalogueEditorConfig {
     QVariantMap newRowValues;
 };
 
-class UiCatalogueEditor : public QDialog {
+class UiCatalogueEditor : public QDialog, public UnsavedTyping {
     Q_OBJECT
 public:
     UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue catalogue, CatalogueEditorConfig config,
@@ -60,6 +61,12 @@ public:
     void btBoQuaClick();
     void choosePictureFor(const QString& column, const QByteArray& bytes);
     void clearPicture(const QString& column);
+    // "Đóng": typing not saved yet is asked about first.
+    void btDongClick();
+
+    bool hasUnsavedTyping() const override;
+    bool saveTyping() override;
+    void dropTyping() override { btBoQuaClick(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -70,6 +77,7 @@ private:
     void rowChanged();
     void setEditing(bool editing);
     bool isProtected() const;
+    QStringList typedNow() const;
 
     Tdata& data_;
     Prompt& prompt_;
@@ -82,6 +90,7 @@ private:
     QPushButton *btThemMoi_, *btSua_, *btLuu_, *btXoa_, *btBoQua_, *btDong_;
     bool editing_ = false;
     int editingId_ = 0;  // 0 while adding
+    QStringList typedAtStart_;
 };
 
 // The catalogue windows built on it, with their captions, columns and rules.

@@ -10,4 +10,7 @@ public:
     virtual void error(const QString& text) = 0;
     // A Yes/No question, No being the default; true for Yes.
     virtual bool confirm(const QString& text, const QString& title = QStringLiteral("Xác nhận!")) = 0;
+    // Có / Không / Hủy, Có being the default and Esc Hủy.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer choose(const QString& text) = 0;
 };

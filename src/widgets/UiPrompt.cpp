@@ -21,3 +21,15 @@ bool MessageBoxPrompt::confirm(const QString& text, const QString& boxTitle)
     box.button(QMessageBox::No)->setText(QStringLiteral("Không"));
     return box.exec() == QMessageBox::Yes;
 }
+
+Prompt::Answer MessageBoxPrompt::choose(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner(parent_));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Có"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Không"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Hủy"));
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}

@@ -11,6 +11,7 @@ public:
     void info(const QString& text) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, const QString& title) override;
+    Answer choose(const QString& text) override;
 
 private:
     QWidget* parent_;

@@ -10,8 +10,10 @@
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
 #include "TfrmPurchase.h"
+#include "TfrmThuChi.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -60,6 +62,65 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // A half-typed voucher is not dropped by another toolbar window or by the end of the
+    // program: "Lưu thay đổi?" Có saves it, Không drops it, Hủy stays in it.
+    void leavingTypedVoucherAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("Có") << int(Prompt::Answer::Yes) << false << 1;
+        QTest::newRow("Không") << int(Prompt::Answer::No) << false << 0;
+        QTest::newRow("Hủy") << int(Prompt::Answer::Cancel) << true << 0;
+    }
+
+    void leavingTypedVoucherAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stays);
+        QFETCH(int, saved);
+        TestDb db;
+        db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName) values ('Chị Hoa')"));
+        ScriptedPrompt prompt;
+        TfrmMain w(db.data(), prompt);
+        auto* cash = new TfrmThuChi(db.data(), prompt);
+        auto* other = new QWidget;
+        w.addWorkWindow(other);
+        w.show();
+        w.showWorkWindow(cash);
+        UiVoucherSide* thu = cash->thu();
+
+        // Nothing typed: no question.
+        thu->btAddClick();
+        w.showWorkWindow(other);
+        QVERIFY(prompt.questions.isEmpty());
+        QVERIFY(!cash->isVisible() && !thu->editing());
+
+        w.showWorkWindow(cash);
+        thu->btAddClick();
+        thu->party()->setCurrentText(QStringLiteral("Chị Hoa"));
+        thu->partyChosen();
+        thu->amount()->setText(QStringLiteral("150.000"));
+        prompt.choices = {Prompt::Answer(answer)};
+        w.showWorkWindow(other);
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Lưu thay đổi?")});
+        QCOMPARE(cash->isVisible(), stays);
+        QCOMPARE(thu->editing(), stays);
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblThu")).toInt(), saved);
+
+        // The end of the program asks the same.
+        if (stays) {
+            prompt.clear();
+            prompt.choices = {Prompt::Answer::Cancel};
+            w.close();
+            QVERIFY(w.isVisible() && thu->editing());
+            prompt.choices = {Prompt::Answer::No};
+            w.close();
+            QVERIFY(!w.isVisible());
+            QCOMPARE(prompt.questions.size(), 2);
+        }
+    }
+
     void lockedUntilLoginThenByRight_data()
     {
         QTest::addColumn<QString>("right");

@@ -124,6 +124,35 @@ private slots:
         QCOMPARE(db.data().scalar(QStringLiteral("select %1 from %2 where %3 = :I").arg(column, table, key), {id}).toString(),
                  QStringLiteral("Mục đã sửa"));
 
+        // Esc or "Đóng" with typing asks "Lưu thay đổi?": Hủy stays in the entry, Không
+        // drops it, Có saves it; an untouched entry closes without a question.
+        const auto typedRows = [&] {
+            return db.data().scalar(QStringLiteral("select count(*) from %1 where %2 = 'Mục gõ dở'").arg(table, column)).toInt();
+        };
+        prompt.clear();
+        w->btSuaClick();
+        type(w->fields(), column, QStringLiteral("Mục gõ dở"));
+        prompt.choices = {Prompt::Answer::Cancel, Prompt::Answer::No};
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(w->isVisible() && w->editing());
+        w->btDongClick();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(typedRows(), 0);
+        w->show();
+        w->btSuaClick();
+        type(w->fields(), column, QStringLiteral("Mục gõ dở"));
+        prompt.choices = {Prompt::Answer::Yes};
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(typedRows(), 1);
+        QCOMPARE(prompt.questions, QStringList(3, QStringLiteral("Lưu thay đổi?")));
+        w->show();
+        w->btSuaClick();
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(prompt.questions.size(), 3);
+        w->show();
+
         // Delete needs a Yes.
         prompt.clear();
         const int rows = count(db.data(), table);

@@ -26,7 +26,7 @@ struct DeliveryHeader {
     bool revenue = true;  // "Ghi sổ doanh thu bán hàng"
 };
 
-class DeliveryDocument {
+class DeliveryDocument : public docs::EntryDocument {
 public:
     static QString duplicateNumber() { return QStringLiteral("Số chứng từ này đã có,hãy kiểm tra lại !"); }
 
@@ -35,32 +35,32 @@ public:
     // "XKH-" + the clock's year + one more than the newest issue's sequence
     // (StartInvoice, or 1, for the first issue).
     QString nextNumber(const QDate& today = QDate::currentDate());
-    int create(const QDate& today = QDate::currentDate());
+    int create(const QDate& today = QDate::currentDate()) override;
     // The product's line at the same price gets the quantities and the value added, or
     // a new line is appended. Refusal for an unknown product id.
     void addProduct(int deliveryId, int productId, double qty, double qtyOut, double price, double value, const QString& unit);
     // A committed grid edit: the line value follows price × issued quantity, unless the
     // value itself was typed (`typedValue`).
     void updateLine(int lineId, const QString& unit, double qty, double qtyOut, double rate, std::optional<double> typedValue = {});
-    void deleteLine(int lineId);
+    void deleteLine(int lineId) override;
     // The header's totals and words from the stored lines; every line change runs it.
     void refreshTotals(int deliveryId);
     // The lines as they were when an edit began, and putting them back ("Bỏ qua").
-    docs::LineSnapshot snapshot(int deliveryId);
-    void restore(int deliveryId, const docs::LineSnapshot& lines);
-    double total(int deliveryId);
-    int lineCount(int deliveryId);
+    docs::LineSnapshot snapshot(int deliveryId) override;
+    void restore(int deliveryId, const docs::LineSnapshot& lines) override;
+    double total(int deliveryId) override;
+    int lineCount(int deliveryId) override;
     // The issue's lines in the order they were added.
-    Query lines(int deliveryId);
+    Query lines(int deliveryId) override;
     void check(int deliveryId, const DeliveryHeader& h, bool editing);
     // Checks, then writes the header with its totals and words in one transaction.
     void save(int deliveryId, const DeliveryHeader& h, bool editing);
     // Drops a new issue with its lines and any payment recorded against it.
-    void cancelNew(int deliveryId);
-    void checkEditable(const QDate& date);
+    void cancelNew(int deliveryId) override;
+    void checkEditable(const QDate& date) override;
     // A saved issue and its lines (its payments stay).
-    void remove(int deliveryId, const QDate& date);
-    QSqlRecord header(int deliveryId);
+    void remove(int deliveryId, const QDate& date) override;
+    QSqlRecord header(int deliveryId) override;
     // The issue of this number (Refusal when none), for the command line.
     int idOfNumber(const QString& invoiceNo);
     // PhieuXK.krp with this issue and its lines.

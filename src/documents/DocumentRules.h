@@ -53,4 +53,25 @@ void deleteLine(Tdata& data, const Tables& t, int lineId, const std::function<vo
 void restore(Tdata& data, const Tables& t, int id, const LineSnapshot& lines, const std::function<void(int)>& refresh);
 // Refusal for a figure a line cannot have: negative, or beyond what the totals can show.
 void checkLineFigures(double qty, double price, double amount);
+
+// What the document window asks of every kind of document (receipt, issue, quotation);
+// the header and the printed form stay each kind's own.
+class EntryDocument {
+public:
+    virtual ~EntryDocument() = default;
+    // A new numbered document stored at once; its key.
+    virtual int create(const QDate& today) = 0;
+    virtual QSqlRecord header(int id) = 0;
+    virtual Query lines(int id) = 0;
+    virtual double total(int id) = 0;
+    virtual int lineCount(int id) = 0;
+    virtual void deleteLine(int lineId) = 0;
+    virtual LineSnapshot snapshot(int id) = 0;
+    virtual void restore(int id, const LineSnapshot& lines) = 0;
+    // Drops a new document that was never saved, with its lines.
+    virtual void cancelNew(int id) = 0;
+    // Refusal when a document of this date may not be changed (its quarter is closed).
+    virtual void checkEditable(const QDate& date) = 0;
+    virtual void remove(int id, const QDate& date) = 0;
+};
 }  // namespace docs

@@ -37,7 +37,7 @@ struct PurchaseHeader {
     QString deliverer, reason, sourceDocuments;
 };
 
-class PurchaseDocument {
+class PurchaseDocument : public docs::EntryDocument {
 public:
     static QString duplicateNumber() { return QStringLiteral("Số chứng từ này đã tồn tại, vui lòng kiểm tra lại số chứng từ !"); }
 
@@ -47,7 +47,7 @@ public:
     // (StartPurchase, or 1, for the first receipt).
     QString nextNumber(const QDate& today = QDate::currentDate());
     // Stores a new receipt row at once and returns its key.
-    int create(const QDate& today = QDate::currentDate());
+    int create(const QDate& today = QDate::currentDate()) override;
     // A product found by name, merged into its line at the same price or added as a new line.
     // Quantities and texts as typed; Refusal for a name no product has or a figure that
     // is not a number.
@@ -55,18 +55,18 @@ public:
                     const QString& price, const QString& value);
     // A changed line: its amounts follow its price and received quantity.
     void updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
-    void deleteLine(int lineId);
+    void deleteLine(int lineId) override;
     // The header's totals and words from the stored lines (every line change runs it, so
     // the header always agrees with its lines).
     void refreshTotals(int purchaseId);
     // The lines as they were when an edit began, and putting them back ("Bỏ qua").
-    docs::LineSnapshot snapshot(int purchaseId);
-    void restore(int purchaseId, const docs::LineSnapshot& lines);
+    docs::LineSnapshot snapshot(int purchaseId) override;
+    void restore(int purchaseId, const docs::LineSnapshot& lines) override;
     // Sum of the lines' stock value (the receipt total).
-    double total(int purchaseId);
-    int lineCount(int purchaseId);
+    double total(int purchaseId) override;
+    int lineCount(int purchaseId) override;
     // The receipt's lines in the order they were added.
-    Query lines(int purchaseId);
+    Query lines(int purchaseId) override;
     // The checks of a save, in their order, without writing (the window asks its
     // question between them and the write).
     void check(int purchaseId, const PurchaseHeader& h, bool editing);
@@ -74,11 +74,11 @@ public:
     // whether the receipt is a stored one being changed ("EDIT") or a new one ("INSERT").
     void save(int purchaseId, const PurchaseHeader& h, bool editing);
     // Drops a new receipt and its lines.
-    void cancelNew(int purchaseId);
+    void cancelNew(int purchaseId) override;
     // Refusal when the receipt's quarter is closed.
-    void checkEditable(const QDate& date);
-    void remove(int purchaseId, const QDate& date);
-    QSqlRecord header(int purchaseId);
+    void checkEditable(const QDate& date) override;
+    void remove(int purchaseId, const QDate& date) override;
+    QSqlRecord header(int purchaseId) override;
     // The receipt of this number (Refusal when none), for the command line.
     int idOfNumber(const QString& poNo);
     // PhieuNhap.krp with this receipt and its lines.

@@ -578,7 +578,7 @@ void TfrmThuChi::showEvent(QShowEvent* e)
     chi_->open();
 }
 
-bool TfrmThuChi::hasUnsavedTyping() const { return thu_->hasTyping() || chi_->hasTyping(); }
+bool TfrmThuChi::hasUnsavedTyping() { return thu_->hasTyping() || chi_->hasTyping(); }
 
 bool TfrmThuChi::saveTyping()
 {

@@ -92,7 +92,7 @@ public:
     UiVoucherSide* chi() const { return chi_; }
     QTabWidget* tabs() const { return tabs_; }
 
-    bool hasUnsavedTyping() const override;
+    bool hasUnsavedTyping() override;
     bool saveTyping() override;
     void dropTyping() override;
 

@@ -119,7 +119,7 @@ QStringList UiCatalogueEditor::typedNow() const
     return values;
 }
 
-bool UiCatalogueEditor::hasUnsavedTyping() const { return editing_ && typedNow() != typedAtStart_; }
+bool UiCatalogueEditor::hasUnsavedTyping() { return editing_ && typedNow() != typedAtStart_; }
 
 bool UiCatalogueEditor::saveTyping()
 {

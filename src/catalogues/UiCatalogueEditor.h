@@ -64,7 +64,7 @@ public:
     // "Đóng": typing not saved yet is asked about first.
     void btDongClick();
 
-    bool hasUnsavedTyping() const override;
+    bool hasUnsavedTyping() override;
     bool saveTyping() override;
     void dropTyping() override { btBoQuaClick(); }
 

@@ -197,7 +197,7 @@ DeliveryHeader TfrmInvoice::header() const
 
 bool TfrmInvoice::saveHeader(bool editing)
 {
-    return docui::saveDocument(doc_, id(), header(), editing, prompt_, QStringLiteral("Bạn muốn lưu hóa đơn này ?"), number_,
+    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(QStringLiteral("Bạn muốn lưu hóa đơn này ?")), number_,
                                [this, editing] { closedQuarterRefused(editing); });
 }
 

@@ -187,7 +187,7 @@ PurchaseHeader TfrmPurchase::header() const
 
 bool TfrmPurchase::saveHeader(bool editing)
 {
-    return docui::saveDocument(doc_, id(), header(), editing, prompt_, QStringLiteral("Bạn có chắc lưu chứng từ này ?"), number_,
+    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(QStringLiteral("Bạn có chắc lưu chứng từ này ?")), number_,
                                [this, editing] { closedQuarterRefused(editing); });
 }
 

@@ -109,7 +109,8 @@ inline void createFailed(Prompt& prompt, const HkdError& e)
     prompt.error(QStringLiteral("Không ghi được dữ liệu, chưa tạo được chứng từ mới: %1").arg(e.text()));
 }
 
-// The save of a receipt or an issue: the checks in their order, the question, the write.
+// The save of a receipt or an issue: the checks in their order, the question (none when
+// empty), the write.
 // False when refused or declined; `closedQuarter` runs after that refusal's message.
 template <class Document, class Header>
 bool saveDocument(Document& doc, int id, const Header& h, bool editing, Prompt& prompt, const QString& question, QWidget* numberBox,
@@ -127,7 +128,7 @@ bool saveDocument(Document& doc, int id, const Header& h, bool editing, Prompt& 
             numberBox->setFocus();
         return false;
     }
-    if (!prompt.confirm(question))
+    if (!question.isEmpty() && !prompt.confirm(question))
         return false;
     try {
         doc.save(id, h, editing);

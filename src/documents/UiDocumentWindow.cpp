@@ -217,6 +217,30 @@ void UiDocumentWindow::setEntry(bool entry)
     }
     setHeaderEntry(entry);
     docui::setGridEditable(grid_, entry);
+    typedAtStart_ = entry ? typedValues(this) : QStringList();
+}
+
+bool UiDocumentWindow::hasUnsavedTyping()
+{
+    if (!btSave_->isEnabled())
+        return false;
+    if (typedValues(this) != typedAtStart_)
+        return true;
+    if (mode_ == insertMode)
+        return hasLines();
+    try {
+        return doc().snapshot(id_) != editLines_;
+    } catch (const HkdError&) {
+        return true;
+    }
+}
+
+bool UiDocumentWindow::saveTyping()
+{
+    questionAnswered_ = true;
+    const bool saved = save();
+    questionAnswered_ = false;
+    return saved;
 }
 
 void UiDocumentWindow::endEntry()

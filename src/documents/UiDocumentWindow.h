@@ -5,6 +5,7 @@
 // of document adds its own header boxes and says what differs through the hooks below.
 #include "DocumentRules.h"
 #include "UiDocumentParts.h"
+#include "UiUnsavedTyping.h"
 
 #include <QWidget>
 #include <functional>
@@ -38,7 +39,7 @@ struct DocumentWindowOptions {
     QString numberField, partyField, addressField, dateField;
 };
 
-class UiDocumentWindow : public QWidget {
+class UiDocumentWindow : public QWidget, public UnsavedTyping {
     Q_OBJECT
 public:
     UiDocumentWindow(Tdata& data, Prompt& prompt, DocumentWindowOptions options, QWidget* parent = nullptr);
@@ -68,6 +69,12 @@ public:
     // Shows a stored document in the saved state (a document list's choice).
     void loadDocument(int id);
 
+    // Lines or header boxes changed since "Thêm mới" or "Sửa"; saving after "Lưu thay
+    // đổi?" asks nothing more, "Không" drops the entry like "Bỏ qua".
+    bool hasUnsavedTyping() override;
+    bool saveTyping() override;
+    void dropTyping() override { btCancelClick(); }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -95,6 +102,8 @@ protected:
 
     // A save refused for a closed quarter: the entry ends, a new one is offered again.
     void closedQuarterRefused(bool editing);
+    // The question before a save; none when "Lưu thay đổi?" was answered already.
+    QString saveQuestion(const QString& question) const { return questionAnswered_ ? QString() : question; }
     void loadParties();
     void loadLines();
     void showTotal();
@@ -141,5 +150,7 @@ private:
     int id_ = 0;
     docs::LineSnapshot editLines_;  // the lines when "Sửa" began
     QString mode_;
+    QStringList typedAtStart_;
+    bool questionAnswered_ = false;
     QPushButton *btAdd_, *btSave_, *btEdit_, *btCancel_, *btprint_, *btList_ = nullptr, *btDel_;
 };

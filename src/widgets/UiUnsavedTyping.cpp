@@ -43,6 +43,7 @@ QStringList typedValues(const QWidget* root)
 {
     QStringList values;
     for (const QWidget* w : root->findChildren<QWidget*>())
-        values << typedValue(w);
+        if (w->window() == root->window())
+            values << typedValue(w);
     return values;
 }

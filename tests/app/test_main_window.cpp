@@ -11,6 +11,8 @@
 #include "TfrmMain.h"
 #include "TfrmPurchase.h"
 #include "TfrmThuChi.h"
+#include "TfrmInvoice.h"
+#include "DeliveryDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,58 +64,79 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    // A half-typed voucher is not dropped by another toolbar window or by the end of the
-    // program: "Lưu thay đổi?" Có saves it, Không drops it, Hủy stays in it.
-    void leavingTypedVoucherAsks_data()
+    // Half-typed work is not dropped by another toolbar window or by the end of the
+    // program: "Lưu thay đổi?" Có saves it, Không drops it, Hủy stays in it. The cash
+    // window (a voucher) and the document window (a sale with a line) ask the same.
+    void leavingTypedWorkAsks_data()
     {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("stays");
         QTest::addColumn<int>("saved");
-        QTest::newRow("Có") << int(Prompt::Answer::Yes) << false << 1;
-        QTest::newRow("Không") << int(Prompt::Answer::No) << false << 0;
-        QTest::newRow("Hủy") << int(Prompt::Answer::Cancel) << true << 0;
+        for (const char* window : {"voucher", "sale"}) {
+            QTest::addRow("%s, Có", window) << window << int(Prompt::Answer::Yes) << false << 1;
+            QTest::addRow("%s, Không", window) << window << int(Prompt::Answer::No) << false << 0;
+            QTest::addRow("%s, Hủy", window) << window << int(Prompt::Answer::Cancel) << true << 0;
+        }
     }
 
-    void leavingTypedVoucherAsks()
+    void leavingTypedWorkAsks()
     {
+        QFETCH(QString, window);
         QFETCH(int, answer);
         QFETCH(bool, stays);
         QFETCH(int, saved);
         TestDb db;
-        db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName) values ('Chị Hoa')"));
+        db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName, Active) values ('Chị Hoa', 1)"));
+        const int product = fixture::product(db.data(), QStringLiteral("Gạo tám"));
         ScriptedPrompt prompt;
         TfrmMain w(db.data(), prompt);
         auto* cash = new TfrmThuChi(db.data(), prompt);
+        auto* sale = new TfrmInvoice(db.data(), prompt);
+        QWidget* work = window == QLatin1String("voucher") ? static_cast<QWidget*>(cash) : sale;
         auto* other = new QWidget;
         w.addWorkWindow(other);
         w.show();
-        w.showWorkWindow(cash);
+        w.showWorkWindow(work);
         UiVoucherSide* thu = cash->thu();
+        const auto start = [&] { window == QLatin1String("voucher") ? thu->btAddClick() : sale->btAddClick(); };
+        const auto inEntry = [&] { return window == QLatin1String("voucher") ? thu->editing() : sale->btSave()->isEnabled(); };
+        const auto savedRows = [&] {
+            return db.data().scalar(window == QLatin1String("voucher") ? QStringLiteral("select count(*) from TblThu")
+                                                                       : QStringLiteral("select count(*) from TblDelivery where CustomerName = 'Chị Hoa'")).toInt();
+        };
 
         // Nothing typed: no question.
-        thu->btAddClick();
+        start();
         w.showWorkWindow(other);
         QVERIFY(prompt.questions.isEmpty());
-        QVERIFY(!cash->isVisible() && !thu->editing());
+        QVERIFY(!work->isVisible() && !inEntry());
 
-        w.showWorkWindow(cash);
-        thu->btAddClick();
-        thu->party()->setCurrentText(QStringLiteral("Chị Hoa"));
-        thu->partyChosen();
-        thu->amount()->setText(QStringLiteral("150.000"));
+        w.showWorkWindow(work);
+        start();
+        if (window == QLatin1String("voucher")) {
+            thu->party()->setCurrentText(QStringLiteral("Chị Hoa"));
+            thu->partyChosen();
+            thu->amount()->setText(QStringLiteral("150.000"));
+        } else {
+            sale->CboCustomer()->setCurrentText(QStringLiteral("Chị Hoa"));
+            DeliveryDocument(db.data()).addProduct(sale->deliveryId(), product, 2, 2, 15000, 30000, QStringLiteral("Kg"));
+        }
         prompt.choices = {Prompt::Answer(answer)};
         w.showWorkWindow(other);
-        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Lưu thay đổi?")});
-        QCOMPARE(cash->isVisible(), stays);
-        QCOMPARE(thu->editing(), stays);
-        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblThu")).toInt(), saved);
+        QCOMPARE(prompt.questions, QStringList{QStringLiteral("Lưu thay đổi?")});  // and no second question to save
+        QCOMPARE(work->isVisible(), stays);
+        QCOMPARE(inEntry(), stays);
+        QCOMPARE(savedRows(), saved);
+        if (window == QLatin1String("sale") && !stays)  // Không drops the new sale with its line
+            QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblDeliveryItem")).toInt(), saved);
 
         // The end of the program asks the same.
         if (stays) {
             prompt.clear();
             prompt.choices = {Prompt::Answer::Cancel};
             w.close();
-            QVERIFY(w.isVisible() && thu->editing());
+            QVERIFY(w.isVisible() && inEntry());
             prompt.choices = {Prompt::Answer::No};
             w.close();
             QVERIFY(!w.isVisible());

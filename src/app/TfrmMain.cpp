@@ -163,7 +163,7 @@ void TfrmMain::addWorkWindow(QWidget* window)
     window->setWindowFlags(Qt::Widget);
     // A work window covers the frame's picture: no line of it shows through a form.
     window->setAutoFillBackground(true);
-    addButtonShortcuts(window);
+    addButtonShortcuts(window, &prompt_);
     window->hide();
     static_cast<QGridLayout*>(workArea_->layout())->addWidget(window, 0, 0);
 }

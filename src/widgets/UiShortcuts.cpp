@@ -1,5 +1,8 @@
 #include "UiShortcuts.h"
 
+#include "Prompt.h"
+#include "UiUnsavedTyping.h"
+
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -18,6 +21,7 @@ const QList<Key>& keys()
         {"Sửa", {QKeySequence(Qt::Key_F4)}},
         {"In", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"- Xóa sản phẩm khỏi…", {QKeySequence(Qt::Key_Delete)}},
+        {"Bỏ qua", {QKeySequence(Qt::Key_Escape)}},
     };
     return all;
 }
@@ -30,7 +34,7 @@ bool matches(const QString& text, const char* caption)
 }
 }  // namespace
 
-void addButtonShortcuts(QWidget* window)
+void addButtonShortcuts(QWidget* window, Prompt* prompt)
 {
     for (QPushButton* b : window->findChildren<QPushButton*>()) {
         if (b->property("kavoraKeys").toBool())
@@ -38,15 +42,22 @@ void addButtonShortcuts(QWidget* window)
         for (const Key& k : keys()) {
             if (!matches(b->text(), k.caption))
                 continue;
+            const bool drops = k.keys.first() == QKeySequence(Qt::Key_Escape);
+            if (drops && !prompt)
+                break;
             QStringList names;
             for (const QKeySequence& seq : k.keys) {
                 // Active while the focus is in the part of the window that holds the button
                 // (each side of "Thu/Chi" has its own).
                 auto* s = new QShortcut(seq, b->parentWidget() ? b->parentWidget() : window);
                 s->setContext(Qt::WidgetWithChildrenShortcut);
-                QObject::connect(s, &QShortcut::activated, b, [b] {
-                    if (b->isVisible() && b->isEnabled())
-                        b->click();
+                QObject::connect(s, &QShortcut::activated, b, [b, window, prompt, drops] {
+                    if (!b->isVisible() || !b->isEnabled())
+                        return;
+                    auto* typing = dynamic_cast<UnsavedTyping*>(window);
+                    if (drops && typing && typing->hasUnsavedTyping() && !prompt->confirm(QStringLiteral("Bỏ qua những gì đã nhập?")))
+                        return;
+                    b->click();
                 });
                 names << seq.toString(QKeySequence::NativeText);
             }

@@ -146,7 +146,7 @@ QString RenderedReport::joinedHtml() const
     return html;
 }
 
-QString RenderedReport::pageHtml(const PageSpec& page) const
+QString RenderedReport::pageHtml(const PagePlan& page) const
 {
     QString html;
     for (const Segment& s : page) {
@@ -275,7 +275,7 @@ RenderedReport::Fit RenderedReport::fitRows(const Piece& piece, int from, int gu
 
 void RenderedReport::paginate() const { paginateUntil(std::numeric_limits<int>::max()); }
 
-int RenderedReport::pagesReady() const { return body_ ? pages_ : int(pageSpecs_.size()); }
+int RenderedReport::pagesReady() const { return body_ ? pages_ : int(pagePlans_.size()); }
 
 bool RenderedReport::paginateUntil(int wanted) const
 {
@@ -291,7 +291,7 @@ bool RenderedReport::paginateUntil(int wanted) const
             return true;
         }
     }
-    while (!complete_ && pageSpecs_.size() < wanted)
+    while (!complete_ && pagePlans_.size() < wanted)
         paginateStep();
     return complete_;
 }
@@ -315,15 +315,15 @@ void RenderedReport::paginateStep() const
     Cursor& c = cursor_;
     auto flush = [&] {
         if (!c.page.isEmpty())
-            pageSpecs_ << c.page;
+            pagePlans_ << c.page;
         c.page.clear();
         c.used = 0;
     };
     if (c.piece >= pieces_.size()) {
         flush();
-        pages_ = std::max(1, int(pageSpecs_.size()));
-        if (pageSpecs_.isEmpty())
-            pageSpecs_ << PageSpec{};
+        pages_ = std::max(1, int(pagePlans_.size()));
+        if (pagePlans_.isEmpty())
+            pagePlans_ << PagePlan{};
         finishPages();
         return;
     }
@@ -339,7 +339,7 @@ void RenderedReport::paginateStep() const
         if (h > bodyHeight_) {
             flush();
             for (int k = 0; k < tallDocument(i).pageCount(); ++k)
-                pageSpecs_ << PageSpec{Segment{i, 0, 0, false, k}};
+                pagePlans_ << PagePlan{Segment{i, 0, 0, false, k}};
             return;
         }
         if (c.used + h > bodyHeight_ - (c.page.isEmpty() ? 0 : slack))
@@ -435,9 +435,9 @@ QString RenderedReport::pageText(int page) const
         slice(*body_, page);
         return lines.join(u'\n');
     }
-    const PageSpec& spec = pageSpecs_[page];
-    if (spec.size() == 1 && spec.first().tallPage >= 0) {
-        slice(tallDocument(spec.first().piece), spec.first().tallPage);
+    const PagePlan& plan = pagePlans_[page];
+    if (plan.size() == 1 && plan.first().tallPage >= 0) {
+        slice(tallDocument(plan.first().piece), plan.first().tallPage);
         return lines.join(u'\n');
     }
     auto cellsText = [&](const QList<CellRow>& rows) {
@@ -448,7 +448,7 @@ QString RenderedReport::pageText(int page) const
             lines << cells.join(u'\t');
         }
     };
-    for (const Segment& seg : spec) {
+    for (const Segment& seg : plan) {
         const Piece& p = pieces_[seg.piece];
         if (!p.table) {
             lines << makeBandDocument(p.html)->toPlainText();
@@ -487,15 +487,15 @@ void RenderedReport::paintPage(QPainter& painter, int page) const
     painter.save();
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, Qt::black);
-    const PageSpec* spec = body_ ? nullptr : &pageSpecs_[page];
-    if (spec && !(spec->size() == 1 && spec->first().tallPage >= 0)) {
+    const PagePlan* plan = body_ ? nullptr : &pagePlans_[page];
+    if (plan && !(plan->size() == 1 && plan->first().tallPage >= 0)) {
         // A page of a long body: its parts stacked, each its own small document or rows
         // painted directly.
         painter.translate(margins_.left(), margins_.top() + headerHeight_);
         ctx.clip = QRectF(0, 0, bodyWidth, bodyHeight_);
         painter.setClipRect(ctx.clip);
         double y = 0;
-        for (const Segment& seg : *spec) {
+        for (const Segment& seg : *plan) {
             const Piece& p = pieces_[seg.piece];
             painter.save();
             painter.translate(0, y);
@@ -536,8 +536,8 @@ void RenderedReport::paintPage(QPainter& painter, int page) const
         }
     } else {
         // A slice of one document laid out in pages.
-        const QTextDocument& doc = spec ? tallDocument(spec->first().piece) : *body_;
-        const int slice = spec ? spec->first().tallPage : page;
+        const QTextDocument& doc = plan ? tallDocument(plan->first().piece) : *body_;
+        const int slice = plan ? plan->first().tallPage : page;
         painter.translate(margins_.left(), margins_.top() + headerHeight_ - slice * bodyHeight_);
         ctx.clip = QRectF(0, slice * bodyHeight_, bodyWidth, bodyHeight_);
         painter.setClipRect(ctx.clip);

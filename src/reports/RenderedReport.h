@@ -106,7 +106,7 @@ private:
         bool foot = false;
         int tallPage = -1;
     };
-    using PageSpec = QList<Segment>;
+    using PagePlan = QList<Segment>;
     struct Fit {
         int rows = 0;
         bool foot = false;
@@ -124,7 +124,7 @@ private:
     // nullptr when its rows are laid out as documents.
     const TablePainter* tablePainter(int piece) const;
     QString tableHtml(const Piece& piece, int from, int to, bool foot) const;
-    QString pageHtml(const PageSpec& page) const;
+    QString pageHtml(const PagePlan& page) const;
     const QTextDocument& tallDocument(int piece) const;
     QString joinedHtml() const;
     bool isLong() const;
@@ -146,14 +146,14 @@ private:
     // Laid out on first use: the spreadsheet and CSV exports never need the pages.
     struct Cursor {
         int piece = 0, from = 0, guess = 40;
-        PageSpec page;
+        PagePlan page;
         double used = 0;
     };
     mutable bool started_ = false, complete_ = false;
     mutable Cursor cursor_;
     mutable int pages_ = 1;
     mutable std::unique_ptr<QTextDocument> body_;  // a short body, as one document
-    mutable QList<PageSpec> pageSpecs_;            // a long body, page by page
+    mutable QList<PagePlan> pagePlans_;            // a long body, page by page
     mutable QHash<int, std::shared_ptr<QTextDocument>> tall_;
     mutable std::map<int, std::unique_ptr<TablePainter>> painters_;
     mutable std::map<int, std::vector<float>> heights_;

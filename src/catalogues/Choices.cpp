@@ -135,11 +135,16 @@ std::pair<QString, QVariantList> supplierList(const QString& search)
             {QStringLiteral("%") + search.trimmed() + QStringLiteral("%")}};
 }
 
-QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column)
+QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column, const QString& searchColumn)
 {
-    QString sql = QStringLiteral("select * from ") + table;
+    QStringList where;
     if (!column.isEmpty())
-        sql += QStringLiteral("\nwhere %1 = :F").arg(column);
+        where << QStringLiteral("%1 = :F").arg(column);
+    if (!searchColumn.isEmpty())
+        where << QStringLiteral("%1 like :Q").arg(searchColumn);
+    QString sql = QStringLiteral("select * from ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral("\nwhere ") + where.join(QStringLiteral(" and "));
     return sql + QStringLiteral("\norder by ") + (orderBy.isEmpty() ? key : orderBy);
 }
 

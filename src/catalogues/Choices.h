@@ -48,7 +48,10 @@ std::pair<QString, QVariantList> customerList(const QString& group, int active, 
 // The supplier list's, with the same search.
 std::pair<QString, QVariantList> supplierList(const QString& search = {});
 // A catalogue editor's rows, of one value of `column` when it is not empty (marker :F).
-QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column);
+// A catalogue editor's rows: those with `column` = :F when a column is given, those whose
+// `searchColumn` is like :Q (diacritics optional) when one is given.
+QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column,
+                      const QString& searchColumn = QString());
 
 // The statements the catalogue editors' choosers run.
 QString categoryItemsSql();      // CategoryID, CategoryName

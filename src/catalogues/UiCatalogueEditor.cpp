@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -36,6 +37,20 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
         row->addWidget(filter_, 1);
         v->addLayout(row);
         connect(filter_, &QComboBox::activated, this, [this] { reload(); });
+    }
+    if (!config_.searchColumn.isEmpty()) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Tìm kiếm:")));
+        search_ = new QLineEdit;
+        search_->setObjectName(QStringLiteral("eSearch"));
+        search_->setPlaceholderText(QStringLiteral("Gõ tên cần tìm (có dấu hay không dấu đều được)"));
+        search_->setClearButtonEnabled(true);
+        row->addWidget(search_, 1);
+        v->addLayout(row);
+        connect(search_, &QLineEdit::textChanged, this, [this] {
+            if (!editing_)
+                reload(currentId());
+        });
     }
     model_ = new UiSqlModel(data_, config_.grid, this);
     grid_ = makeGrid(model_);
@@ -131,8 +146,15 @@ void UiCatalogueEditor::reload(int selectId)
 {
     const CatalogueTable& s = catalogue_.table();
     const bool filtered = filter_ && filter_->currentIndex() > 0;
-    model_->load(choices::editorListSql(s.table, s.key, s.orderBy, filtered ? config_.filterColumn : QString()),
-                 filtered ? QVariantList{filter_->currentText()} : QVariantList{});
+    const QString searched = search_ ? search_->text().trimmed() : QString();
+    QVariantList params;
+    if (filtered)
+        params << filter_->currentText();
+    if (!searched.isEmpty())
+        params << QStringLiteral("%") + searched + QStringLiteral("%");
+    model_->load(choices::editorListSql(s.table, s.key, s.orderBy, filtered ? config_.filterColumn : QString(),
+                                        searched.isEmpty() ? QString() : config_.searchColumn),
+                 params);
     while (model_->canFetchMore())
         model_->fetchMore();  // catalogue lists are short; find the saved row anywhere
     grid_->resizeColumnsToContents();
@@ -199,6 +221,8 @@ void UiCatalogueEditor::setEditing(bool editing)
     btBoQua_->setEnabled(editing || config_.buttonsAlwaysEnabled);
     if (filter_)
         filter_->setEnabled(!editing);
+    if (search_)
+        search_->setEnabled(!editing);
     grid_->setEnabled(!editing);
     if (!editing && isProtected()) {
         for (const QString& c : config_.protectedFields)
@@ -388,6 +412,7 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddEmployee");
     c.newRowValues = {{QStringLiteral("ConHoatDong"), 1}};  // a new employee is working
+    c.searchColumn = QStringLiteral("EmployeeName");
     c.caption = QStringLiteral("Thêm mới /Sửa thông tin nhân viên");
     c.grid = {{QStringLiteral("AnhNV"), QStringLiteral("Ảnh"), UiSqlModel::Show::Picture},
               {QStringLiteral("MaNV"), QStringLiteral("Mã nhân viên")},

@@ -11,6 +11,7 @@
 
 class Prompt;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -30,6 +31,8 @@ struct CatalogueEditorConfig {
     QString protectedColumn;
     QStringList protectedFields;
     QString protectedEditMessage;
+    // A search box above the grid over this column (the employee list).
+    QString searchColumn;
     // Values a new row starts with ("Nhân viên đang làm việc" ticked).
     QVariantMap newRowValues;
 };
@@ -44,6 +47,7 @@ public:
     UiSqlModel* model() const { return model_; }
     UiFieldSet* fields() const { return fields_; }
     QComboBox* filter() const { return filter_; }
+    QLineEdit* search() const { return search_; }
     QPushButton* btThemMoi() const { return btThemMoi_; }
     QPushButton* btSua() const { return btSua_; }
     QPushButton* btLuu() const { return btLuu_; }
@@ -87,6 +91,7 @@ private:
     QTableView* grid_;
     UiFieldSet* fields_;
     QComboBox* filter_ = nullptr;
+    QLineEdit* search_ = nullptr;
     QPushButton *btThemMoi_, *btSua_, *btLuu_, *btXoa_, *btBoQua_, *btDong_;
     bool editing_ = false;
     int editingId_ = 0;  // 0 while adding

@@ -162,6 +162,29 @@ private slots:
         QCOMPARE(prompt.questions.size(), 1);
     }
 
+    // The employee list finds a name typed without diacritics or in other letter case.
+    void employeeSearch()
+    {
+        TestDb db;
+        for (const char* name : {"Nguyễn Văn Đức", "Trần Thị Hoa", "Lê Đức Anh"})
+            db.data().exec(QStringLiteral("insert into TblEmployee (EmployeeName, ConHoatDong) values (:N, 1)"), {QString::fromUtf8(name)});
+        ScriptedPrompt prompt;
+        std::unique_ptr<UiCatalogueEditor> w(editors::frmAddEmployee(db.data(), prompt, nullptr));
+        w->show();
+        QCOMPARE(w->model()->rowCount(), 3);
+        w->search()->setText(QStringLiteral("duc"));
+        QCOMPARE(w->model()->rowCount(), 2);
+        w->search()->setText(QStringLiteral("HOA"));
+        QCOMPARE(w->model()->rowCount(), 1);
+        QCOMPARE(w->model()->value(0, QStringLiteral("EmployeeName")).toString(), QStringLiteral("Trần Thị Hoa"));
+        w->btSuaClick();
+        QVERIFY(!w->search()->isEnabled());  // the list stays put during an entry
+        w->btBoQuaClick();
+        w->search()->clear();
+        QCOMPARE(w->model()->rowCount(), 3);
+        QVERIFY(prompt.all.isEmpty());
+    }
+
     void warehouseRefusals()
     {
         TestDb db;

@@ -17,6 +17,7 @@
 #include "UiDocumentsWiring.h"
 #include "UiOpeningWiring.h"
 #include "UiPayrollWiring.h"
+#include "UiEnterKey.h"
 #include "UiShortcuts.h"
 #include "UiUnsavedTyping.h"
 #include "UiWorkArea.h"
@@ -164,6 +165,7 @@ void TfrmMain::addWorkWindow(QWidget* window)
     // A work window covers the frame's picture: no line of it shows through a form.
     window->setAutoFillBackground(true);
     addButtonShortcuts(window, &prompt_);
+    enterMovesOn(window);
     window->hide();
     static_cast<QGridLayout*>(workArea_->layout())->addWidget(window, 0, 0);
 }

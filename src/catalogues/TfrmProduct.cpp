@@ -1,5 +1,7 @@
 #include "TfrmProduct.h"
 
+#include "UiEnterKey.h"
+
 #include "Errors.h"
 #include "Products.h"
 #include "Prompt.h"
@@ -95,6 +97,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     connect(cboCategory_, &QComboBox::activated, this, &TfrmProduct::cboCategoryChange);
     connect(cboSubCategory_, &QComboBox::activated, this, &TfrmProduct::cboSubCategoryChange);
     connect(eProduct_, &QLineEdit::returnPressed, this, &TfrmProduct::search);
+    keepEnter(eProduct_);
     connect(add, &QPushButton::clicked, this, [this] { openEditor(QStringLiteral("INSERT")); });
     connect(edit, &QPushButton::clicked, this, [this] { openEditor(QStringLiteral("EDIT")); });
     connect(grid_, &QTableView::doubleClicked, this, [this] { openEditor(QStringLiteral("EDIT")); });

@@ -1,4 +1,5 @@
 #include "UiCatalogueEditor.h"
+#include "UiEnterKey.h"
 #include "UiShortcuts.h"
 
 #include "Choices.h"
@@ -45,6 +46,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
         search_->setObjectName(QStringLiteral("eSearch"));
         search_->setPlaceholderText(QStringLiteral("Gõ tên cần tìm (có dấu hay không dấu đều được)"));
         search_->setClearButtonEnabled(true);
+        keepEnter(search_);
         row->addWidget(search_, 1);
         v->addLayout(row);
         connect(search_, &QLineEdit::textChanged, this, [this] {
@@ -85,6 +87,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     connect(fields_, &UiFieldSet::pictureClearClicked, this, &UiCatalogueEditor::clearPicture);
     resize(config_.fields.size() > 6 ? 980 : 620, config_.fields.size() > 6 ? 680 : 480);
     addButtonShortcuts(this);
+    enterMovesOn(this);
 }
 
 void UiCatalogueEditor::showEvent(QShowEvent* e)

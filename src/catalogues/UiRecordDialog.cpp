@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 #include "Prompt.h"
+#include "UiEnterKey.h"
+#include "UiUnsavedTyping.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,6 +30,23 @@ UiRecordDialog::UiRecordDialog(Tdata& data, Prompt& prompt, QList<FieldDef> fiel
     connect(btLuu_, &QPushButton::clicked, this, &UiRecordDialog::btLuuClick);
     connect(btBoQua_, &QPushButton::clicked, this, &UiRecordDialog::btBoQuaClick);
     connect(btDong_, &QPushButton::clicked, this, &QDialog::reject);
+    enterMovesOn(this);
+}
+
+void UiRecordDialog::reject()
+{
+    if (editing_ && typedValues(this) != typedAtStart_) {
+        switch (prompt_.choose(QStringLiteral("Lưu thay đổi?"))) {
+        case Prompt::Answer::Yes:
+            btLuuClick();  // closes when saved, stays when refused
+            return;
+        case Prompt::Answer::No:
+            break;
+        case Prompt::Answer::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void UiRecordDialog::setEditMode(const QString& mode, int id)
@@ -76,6 +95,7 @@ void UiRecordDialog::setEditing(bool editing)
     btDong_->setEnabled(!editing);
     btLuu_->setEnabled(editing);
     btBoQua_->setEnabled(editing);
+    typedAtStart_ = editing ? typedValues(this) : QStringList();
 }
 
 void UiRecordDialog::btThemMoiClick()
@@ -117,5 +137,5 @@ void UiRecordDialog::btLuuClick()
 void UiRecordDialog::btBoQuaClick()
 {
     setEditing(false);
-    reject();
+    QDialog::reject();
 }

@@ -54,6 +54,8 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    // Esc and the close box: typing not saved yet is asked about first.
+    void reject() override;
 
 private:
     UiFieldSet* fields_;
@@ -61,6 +63,7 @@ private:
     Saver save_;
     QString editMode_;
     bool editing_ = false;
+    QStringList typedAtStart_;
     QHBoxLayout* buttons_;
     QPushButton *btThemMoi_, *btLuu_, *btBoQua_, *btDong_;
 };

@@ -1,5 +1,7 @@
 #include "TfrmAddItemTo.h"
 
+#include "UiEnterKey.h"
+
 #include "Errors.h"
 #include "Formats.h"
 #include "ItemPicker.h"
@@ -127,6 +129,16 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     connect(cboCategory_, &QComboBox::activated, this, &TfrmAddItemTo::categoryChosen);
     connect(cboSubCategory_, &QComboBox::activated, this, &TfrmAddItemTo::subCategoryChosen);
     connect(eProduct_, &QLineEdit::returnPressed, this, &TfrmAddItemTo::search);
+    // Keyboard only: a name and Enter finds, Enter on the chosen row goes to the quantity,
+    // Enter in a figure adds the product.
+    keepEnter(eProduct_);
+    onEnter(grid_, [this] {
+        eqty_->setFocus();
+        eqty_->selectAll();
+    });
+    for (QLineEdit* e : {eqty_, eprice_, eSLNhapKho_, eGiaNhapKho_})
+        onEnter(e, [this] { AddItemClick(); });
+    enterMovesOn(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { selectRow(i.row()); });
     connect(grid_, &QTableView::doubleClicked, this, [this] {

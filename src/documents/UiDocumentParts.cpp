@@ -1,4 +1,6 @@
 #include "UiDocumentParts.h"
+
+#include "UiEnterKey.h"
 #include "UiDateBox.h"
 
 #include "AmountInWords.h"
@@ -111,6 +113,7 @@ UiLineGrid* makeLineGrid(QStandardItemModel* lines, const QStringList& titles)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setAlternatingRowColors(true);
     grid->verticalHeader()->hide();
+    enterMovesToNextCell(grid);
     return grid;
 }
 

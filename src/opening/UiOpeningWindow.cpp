@@ -1,4 +1,5 @@
 #include "UiOpeningWindow.h"
+#include "UiEnterKey.h"
 #include "UiShortcuts.h"
 
 #include "Errors.h"
@@ -30,6 +31,7 @@ UiOpeningWindow::UiOpeningWindow(Tdata& data, Prompt& prompt, Catalogue rows, Op
             << FieldDef{QStringLiteral("Thang"), QStringLiteral("Tháng (Đầu kỳ)")};
     fields_ = new UiFieldSet(data_, amounts, this);
     addButtonShortcuts(this);
+    enterMovesOn(this);
 }
 
 void UiOpeningWindow::build(QList<FieldDef>)

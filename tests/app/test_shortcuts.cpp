@@ -1,11 +1,15 @@
 // The common buttons answer their keys, only when they could be clicked, and say so.
 #include "ScriptedPrompt.h"
+#include "UiEnterKey.h"
 #include "UiShortcuts.h"
 #include "UiUnsavedTyping.h"
 
+#include <QDateEdit>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -104,6 +108,63 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(cancels, 2);
         QCOMPARE(prompt.questions.size(), 2);
+    }
+
+    // Enter moves to the next box, but not out of a search box (its Enter is its own), a
+    // multi-line box or a button; in a grid's cell it opens the next cell that takes typing.
+    void enterMovesOn()
+    {
+        QWidget w;
+        auto* a = new QLineEdit;
+        auto* date = new QDateEdit;
+        auto* search = new QLineEdit;
+        auto* notes = new QPlainTextEdit;
+        auto* grid = new QTableWidget(2, 3);
+        auto* v = new QVBoxLayout(&w);
+        for (QWidget* x : {static_cast<QWidget*>(a), static_cast<QWidget*>(date), static_cast<QWidget*>(search),
+                           static_cast<QWidget*>(notes), static_cast<QWidget*>(grid)})
+            v->addWidget(x);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                auto* item = new QTableWidgetItem;
+                if (c == 1)
+                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                grid->setItem(r, c, item);
+            }
+        int searches = 0;
+        connect(search, &QLineEdit::returnPressed, &w, [&searches] { ++searches; });
+        keepEnter(search);
+        ::enterMovesOn(&w);
+        enterMovesToNextCell(grid);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(searches, 1);
+        notes->setFocus();
+        QTest::keyClick(notes, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), notes);
+
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        grid->editItem(grid->item(0, 0));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(grid->currentColumn(), 2);  // column 1 takes no typing
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("5"));
+        QTRY_VERIFY(grid->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(grid->currentRow(), 1);  // on to the next row
+        QCOMPARE(grid->currentColumn(), 0);
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("7"));
     }
 };
 

@@ -185,6 +185,48 @@ private slots:
         QVERIFY(prompt.all.isEmpty());
     }
 
+    // The customer editor keeps typing on Esc: "Lưu thay đổi?" Hủy stays, Không closes
+    // without writing, Có saves and closes; "Bỏ qua" drops without a question.
+    void recordEditorAsksOnEsc()
+    {
+        TestDb db;
+        ScriptedPrompt prompt;
+        const auto count = [&] { return db.data().scalar(QStringLiteral("select count(*) from TblCustomer where CustomerName = 'Cô Ba'")).toInt(); };
+        TfrmNewCustomer editor(db.data(), prompt);
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.show();
+        QTest::keyClick(&editor, Qt::Key_Escape);  // nothing typed
+        QVERIFY(!editor.isVisible());
+        QVERIFY(prompt.questions.isEmpty());
+
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.show();
+        type(editor.fields(), QStringLiteral("CustomerName"), QStringLiteral("Cô Ba"));
+        prompt.choices = {Prompt::Answer::Cancel, Prompt::Answer::No};
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(editor.isVisible());
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(count(), 0);
+
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.show();
+        type(editor.fields(), QStringLiteral("CustomerName"), QStringLiteral("Cô Ba"));
+        prompt.choices = {Prompt::Answer::Yes};
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(count(), 1);
+        QCOMPARE(prompt.questions, QStringList(3, QStringLiteral("Lưu thay đổi?")));
+
+        editor.setEditMode(QStringLiteral("INSERT"));
+        editor.show();
+        type(editor.fields(), QStringLiteral("CustomerName"), QStringLiteral("Chú Tư"));
+        editor.btBoQuaClick();
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(prompt.questions.size(), 3);
+    }
+
     void warehouseRefusals()
     {
         TestDb db;

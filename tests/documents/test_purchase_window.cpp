@@ -301,6 +301,17 @@ private slots:
         QCOMPARE(quoted.size(), 1);
         QVERIFY(quoted.first().productId > 0);
         QCOMPARE(quoted.first().figures().qty, 1.0);
+        // By keyboard: Enter on the chosen row goes to the quantity, Enter there adds.
+        QApplication::setActiveWindow(&p);
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        p.grid()->setFocus();
+        QTest::keyClick(p.grid(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.eqty());
+        QTest::keyClicks(p.eqty(), QStringLiteral("3"));
+        QTest::keyClick(p.eqty(), Qt::Key_Return);
+        QCOMPARE(quoted.size(), 2);
+        QCOMPARE(quoted.last().figures().qty, 3.0);
+        QVERIFY(p.isVisible());  // more products may follow
         p.reject();
         p.setTarget(QStringLiteral("INVOICE"), [](const PickedItem&) {});
         p.show();

@@ -116,10 +116,20 @@ void UiOpeningWindow::showEvent(QShowEvent* e)
 
 void UiOpeningWindow::reject()
 {
-    if (editing_)
-        btBoquaClick();
+    // Esc or the close box: typing is asked about, an untouched entry ends like "Bỏ qua".
+    if (!settleTyping(*this, prompt_))
+        return;
+    btBoquaClick();
     QDialog::reject();
 }
+
+bool UiOpeningWindow::saveTyping()
+{
+    btLuuClick();
+    return !editing_;
+}
+
+void UiOpeningWindow::dropTyping() { btBoquaClick(); }
 
 void UiOpeningWindow::reset()
 {
@@ -225,6 +235,7 @@ void UiOpeningWindow::btThemClick()
     fields_->setValue(QStringLiteral("Thang"), QString::number(opening::monthInQuarter(selectedQuarter())));
     editing_ = true;
     setState();
+    typedAtStart_ = typedValues(this);
     if (QWidget* w = addFocus())
         w->setFocus();
 }
@@ -239,6 +250,7 @@ void UiOpeningWindow::btSuaClick()
     prepareEdit();
     editing_ = true;
     setState();
+    typedAtStart_ = typedValues(this);
     if (QWidget* w = addFocus())
         w->setFocus();
 }

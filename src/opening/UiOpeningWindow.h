@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "UiFields.h"
 #include "UiSqlModel.h"
+#include "UiUnsavedTyping.h"
 
 #include <QDialog>
 
@@ -28,9 +29,12 @@ struct OpeningWindowConfig {
     QString orderBy;
 };
 
-class UiOpeningWindow : public QDialog {
+class UiOpeningWindow : public QDialog, public UnsavedTyping {
     Q_OBJECT
 public:
+    bool hasUnsavedTyping() override { return editing_ && typedValues(this) != typedAtStart_; }
+    bool saveTyping() override;
+    void dropTyping() override;
     UiOpeningWindow(Tdata& data, Prompt& prompt, Catalogue rows, OpeningWindowConfig config, QList<FieldDef> amounts,
                     QWidget* parent);
 
@@ -95,6 +99,7 @@ private:
     QPushButton *btThem_ = nullptr, *btSua_ = nullptr, *btLuu_ = nullptr, *btXoa_ = nullptr, *btBoqua_ = nullptr,
                 *btDong_ = nullptr;
     bool editing_ = false;
+    QStringList typedAtStart_;
     bool locked_ = false;
     bool shown_ = false;
     int editingId_ = 0;

@@ -215,7 +215,8 @@ void TfrmTienLuong::showEvent(QShowEvent* e)
 
 void TfrmTienLuong::hideEvent(QHideEvent* e)
 {
-    // Leaving the window drops an entry in progress, as closing its data would.
+    // The frame asked about typing before; an entry still open had nothing typed, or the
+    // program is going away.
     if (editing_)
         btBoquaClick();
     QWidget::hideEvent(e);
@@ -329,6 +330,7 @@ void TfrmTienLuong::btThemmoiClick()
     fields_->setValue(QStringLiteral("ptBHTN"), in.ptBHTN);
     fields_->setValue(QStringLiteral("ptTNCN"), in.ptTNCN);
     employee_->setFocus();
+    typedAtStart_ = typedValues(this);
     computing_ = true;
 }
 
@@ -416,6 +418,7 @@ void TfrmTienLuong::btSuaClick()
     setEditing(true);
     if (QWidget* w = fields_->editor(QStringLiteral("SoSP")))
         w->setFocus();
+    typedAtStart_ = typedValues(this);
     computing_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Thanh toán tiền lương và các khoản thu nhập người lao động": the payroll of a month.
 // While a row is added or edited, every change of an input recomputes the row.
+#include "UiUnsavedTyping.h"
 #include "Payroll.h"
 #include "UiFields.h"
 #include "UiSqlModel.h"
@@ -15,7 +16,7 @@ class QPushButton;
 class QTableView;
 class Tdata;
 
-class TfrmTienLuong : public QWidget {
+class TfrmTienLuong : public QWidget, public UnsavedTyping {
     Q_OBJECT
 public:
     TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
@@ -29,6 +30,14 @@ public:
     bool editing() const { return editing_; }
     // Turns the automatic computation off (the closing dialog does, before it opens).
     void switchOff() { computing_ = false; }
+
+    bool hasUnsavedTyping() override { return editing_ && typedValues(this) != typedAtStart_; }
+    bool saveTyping() override
+    {
+        btLuuClick();
+        return !editing_;
+    }
+    void dropTyping() override { btBoquaClick(); }
 
     void loadMonth();
     void btThemmoiClick();
@@ -67,6 +76,7 @@ private:
     QTableView* grid_;
     QPushButton *btThem_, *btSua_, *btLuu_, *btBoqua_, *btXoa_, *btIn_;
     bool editing_ = false;
+    QStringList typedAtStart_;  // the boxes when the entry began, with its defaults
     bool computing_ = false;
     int editingId_ = 0;
 };

@@ -61,6 +61,22 @@ private slots:
         QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = 3 and GiatriBD = 350000")).toInt(), 1);
         QCOMPARE(w.model()->rowCount(), 2);  // quarter 1 is still shown
 
+        // Esc during a typed row asks "Lưu thay đổi?": Hủy stays, Không drops it.
+        prompt.clear();
+        w.btSuaClick();
+        static_cast<QLineEdit*>(w.fields()->editor(QStringLiteral("SoluongBD")))->setText(QStringLiteral("99"));
+        prompt.choices = {Prompt::Answer::Cancel, Prompt::Answer::No};
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible() && w.editing());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible() && !w.editing());
+        QCOMPARE(prompt.questions, QStringList(2, QStringLiteral("Lưu thay đổi?")));
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblTonHangBD where SoluongBD = 99")).toInt(), 0);
+        w.show();
+        w.cboQuy()->setCurrentIndex(0);
+        w.eNam()->setText(QStringLiteral("2025"));
+        w.loadRows();
+
         // A year with letters in the selector: a message, the rows stay.
         prompt.clear();
         w.eNam()->setText(QStringLiteral("hai"));

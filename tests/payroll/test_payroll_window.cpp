@@ -33,6 +33,7 @@ private slots:
         w.loadMonth();
         w.btThemmoiClick();
         QVERIFY(w.editing());
+        QVERIFY(!w.hasUnsavedTyping());  // the rates filled in are not typing
         QCOMPARE(text(w.fields(), "ptBHXH"), QStringLiteral("8"));
         w.dblkHoten()->setCurrentIndex(1);
         w.employeeChosen();
@@ -51,7 +52,8 @@ private slots:
         QCOMPARE(prompt.errors.size(), 1);
         QCOMPARE(text(w.fields(), "SoTienSP"), QStringLiteral("500.000"));
         type(w.fields(), "SoSP", QStringLiteral("100"));
-        w.btLuuClick();
+        QVERIFY(w.hasUnsavedTyping());  // leaving now asks "Lưu thay đổi?"
+        QVERIFY(w.saveTyping());
         QVERIFY(!w.editing());
         QCOMPARE(w.model()->rowCount(), 1);
         QCOMPARE(db.data().scalar(QStringLiteral("select SoTienLinh from TblTienLuongThang")).toDouble(), 2550000.0);  // 500 000 + 14 days off at half pay + 300 000, no insurance

@@ -1,0 +1,66 @@
+#pragma once
+// A supplier's electronic invoice (the tax authority's XML, root HDon) read as untrusted
+// input, and the goods-receipt lines it makes: a household paying tax on revenue cannot
+// deduct input VAT, so each line's stock value carries its share of the VAT and of the trade
+// discounts, and the lines add up to what the invoice says is payable.
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace einvoice {
+
+struct Party {
+    QString name, taxCode, address, phone, email, account, bank;
+};
+
+struct Line {
+    enum Kind { Goods = 1, Promotion = 2, Discount = 3, Note = 4 };
+    int kind = Goods;  // TChat
+    QString number, code, name, unit;
+    double qty = 0, price = 0, amount = 0;  // SLuong, DGia, ThTien (before VAT)
+    QString vatRate;  // TSuat as written: "10%", "KCT", "KHAC:3.5%", empty on a sales invoice
+};
+
+struct Invoice {
+    QString form, series, number, authorityCode;  // KHMSHDon, KHHDon, SHDon, MCCQT
+    QString title;
+    QDate date;
+    QString currency = QStringLiteral("VND");
+    double exchangeRate = 1;
+    Party seller, buyer;
+    QList<Line> lines;
+    double beforeVat = 0, vat = 0, discount = 0, payable = 0;  // TgTCThue, TgTThue, TTCKTMai, TgTTTBSo
+    bool sellerSigned = false;  // a signature is present; it is not verified
+
+    bool salesInvoice() const { return form == QLatin1String("2"); }
+    // "1C25TAA số 123", for messages and the receipt's source documents.
+    QString reference() const;
+};
+
+// The largest file read: invoices are a few kilobytes, a page of lines some hundred.
+constexpr qint64 maxFileSize = 5 * 1024 * 1024;
+
+// Refusal with the reason for a file that is not an invoice, broken XML, a document type
+// declaration (entities are never expanded), a foreign currency without its rate, figures
+// that are not numbers. Amounts come back in đồng (a foreign invoice's times its rate).
+Invoice read(const QByteArray& xml);
+Invoice readFile(const QString& path);
+
+// The VAT rate of a line as a fraction (0.1 for "10%"); 0 for "KCT", "KKKNT" and none.
+double vatFraction(const QString& rate);
+
+struct ReceiptLine {
+    QString code, name, unit;
+    double qty = 0, price = 0, amount = 0;  // as on the invoice, in đồng
+    double vat = 0;                         // the line's VAT, kept apart
+    double stockValue = 0;                  // what the goods cost the household
+    bool promotion = false;
+};
+
+// The lines of the receipt (notes and discount lines left out, their effect spread): their
+// stock values add up to the invoice's payable amount exactly, a rounding difference going to
+// the largest line. Refusal when the invoice's lines do not add up to its totals.
+QList<ReceiptLine> receiptLines(const Invoice& invoice);
+
+}  // namespace einvoice

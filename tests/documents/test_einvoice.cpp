@@ -1,0 +1,159 @@
+// Suppliers' e-invoices read as untrusted input, and the receipt lines they make. The
+// invoice files are written here, small, for these tests.
+#include "EInvoice.h"
+#include "RefusalOf.h"
+
+#include <gtest/gtest.h>
+
+using namespace einvoice;
+
+namespace {
+// An invoice with the given TTChung extras, lines and totals.
+QByteArray invoice(const QString& common, const QString& lines, const QString& totals, const QString& tail = QString())
+{
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<HDon><DLHDon Id="data">
+<TTChung><PBan>2.0.1</PBan><THDon>Hóa đơn giá trị gia tăng</THDon><KHMSHDon>1</KHMSHDon><KHHDon>C25TAA</KHHDon>
+<SHDon>123</SHDon><NLap>2025-05-14</NLap>%1</TTChung>
+<NDHDon>
+<NBan><Ten>Công ty TNHH Gạo Ngon</Ten><MST>0312345678</MST><DChi>12 Lê Lợi, Huế</DChi><SDThoai>0234 3822</SDThoai>
+<STKNHang>0071000999</STKNHang><TNHang>Vietcombank</TNHang></NBan>
+<NMua><Ten>Tạp hóa Minh Anh</Ten><MST>3300123456</MST><DChi>Chợ Đông Ba</DChi></NMua>
+<DSHHDVu>%2</DSHHDVu>
+<TToan>%3</TToan>
+</NDHDon></DLHDon>%4</HDon>)")
+        .arg(common, lines, totals, tail)
+        .toUtf8();
+}
+
+QString line(int kind, const QString& code, const QString& name, const QString& qty, const QString& price, const QString& amount,
+             const QString& rate = QString())
+{
+    return QStringLiteral("<HHDVu><TChat>%1</TChat><MHHDVu>%2</MHHDVu><THHDVu>%3</THHDVu><DVTinh>Bao</DVTinh>"
+                          "<SLuong>%4</SLuong><DGia>%5</DGia><ThTien>%6</ThTien>%7</HHDVu>")
+        .arg(kind)
+        .arg(code, name, qty, price, amount, rate.isEmpty() ? QString() : QStringLiteral("<TSuat>%1</TSuat>").arg(rate));
+}
+
+QString totals(const QString& before, const QString& vat, const QString& payable, const QString& discount = QStringLiteral("0"))
+{
+    return QStringLiteral("<TgTCThue>%1</TgTCThue><TgTThue>%2</TgTThue><TTCKTMai>%3</TTCKTMai><TgTTTBSo>%4</TgTTTBSo>")
+        .arg(before, vat, discount, payable);
+}
+
+double sumStock(const QList<ReceiptLine>& lines)
+{
+    double s = 0;
+    for (const ReceiptLine& l : lines)
+        s += l.stockValue;
+    return s;
+}
+}  // namespace
+
+// Two rates and a trade discount: VAT kept apart per line, stock values carry their share of
+// VAT and discount and add up to the payable amount to the đồng; the signature and the
+// authority's code are seen.
+TEST(EInvoice, VatInvoiceWithTwoRatesAndADiscount)
+{
+    const QByteArray xml = invoice(QStringLiteral("<DVTTe>VND</DVTTe><HTTToan>TM/CK</HTTToan>"),
+                                   line(1, QStringLiteral("G25"), QStringLiteral("Gạo ST25"), QStringLiteral("10"),
+                                        QStringLiteral("200000"), QStringLiteral("2000000"), QStringLiteral("5%")) +
+                                       line(1, QStringLiteral("NM"), QStringLiteral("Nước mắm"), QStringLiteral("3"),
+                                            QStringLiteral("33333.33"), QStringLiteral("100000"), QStringLiteral("10%")) +
+                                       line(3, QString(), QStringLiteral("Chiết khấu thương mại"), QString(), QString(),
+                                            QStringLiteral("100000"), QStringLiteral("5%")) +
+                                       line(4, QString(), QStringLiteral("Giao tại kho"), QString(), QString(), QString()),
+                                   totals(QStringLiteral("2000000"), QStringLiteral("105000"), QStringLiteral("2105000"),
+                                          QStringLiteral("100000")),
+                                   QStringLiteral("<MCCQT>00ABCDEF1234</MCCQT><DSCKS><NBan><Signature>xyz</Signature></NBan></DSCKS>"));
+    const Invoice inv = read(xml);
+    EXPECT_EQ(inv.reference(), QStringLiteral("1C25TAA số 123"));
+    EXPECT_EQ(inv.date, QDate(2025, 5, 14));
+    EXPECT_EQ(inv.seller.taxCode, QStringLiteral("0312345678"));
+    EXPECT_EQ(inv.seller.bank, QStringLiteral("Vietcombank"));
+    EXPECT_EQ(inv.buyer.taxCode, QStringLiteral("3300123456"));
+    EXPECT_EQ(inv.authorityCode, QStringLiteral("00ABCDEF1234"));
+    EXPECT_TRUE(inv.sellerSigned);
+    ASSERT_EQ(inv.lines.size(), 4);
+
+    const QList<ReceiptLine> lines = receiptLines(inv);
+    ASSERT_EQ(lines.size(), 2);  // the discount spread, the note left out
+    EXPECT_EQ(lines[0].vat, 100000.0);
+    EXPECT_EQ(lines[1].vat, 10000.0);
+    EXPECT_EQ(sumStock(lines), 2105000.0);
+    // Shares by amount with VAT: 2 100 000 and 110 000 of 2 210 000, of 2 105 000.
+    EXPECT_EQ(lines[0].stockValue, 2000226.0);
+    EXPECT_EQ(lines[1].stockValue, 104774.0);
+    EXPECT_EQ(lines[1].price, 33333.33);
+}
+
+// A sales invoice has no VAT; a cash-register invoice has neither signature nor code; a
+// promotion line enters at zero value; a foreign invoice is turned into đồng by its rate.
+TEST(EInvoice, SalesPromotionAndForeignCurrency)
+{
+    const Invoice sales = read(invoice(QString(),
+                                       line(1, QStringLiteral("B1"), QStringLiteral("Bánh quy"), QStringLiteral("5"),
+                                            QStringLiteral("30000"), QStringLiteral("150000")) +
+                                           line(2, QStringLiteral("B2"), QStringLiteral("Bánh tặng"), QStringLiteral("1"),
+                                                QStringLiteral("0"), QStringLiteral("0")),
+                                       totals(QStringLiteral("150000"), QStringLiteral("0"), QStringLiteral("150000")))
+                                   .replace("<KHMSHDon>1</KHMSHDon>", "<KHMSHDon>2</KHMSHDon>"));
+    EXPECT_TRUE(sales.salesInvoice());
+    EXPECT_FALSE(sales.sellerSigned);
+    EXPECT_TRUE(sales.authorityCode.isEmpty());
+    const QList<ReceiptLine> lines = receiptLines(sales);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].stockValue, 150000.0);
+    EXPECT_TRUE(lines[1].promotion);
+    EXPECT_EQ(lines[1].stockValue, 0.0);
+    EXPECT_EQ(lines[1].qty, 1.0);
+
+    const Invoice usd = read(invoice(QStringLiteral("<DVTTe>USD</DVTTe><TGia>25000</TGia>"),
+                                     line(1, QStringLiteral("M"), QStringLiteral("Máy hàn"), QStringLiteral("1"),
+                                          QStringLiteral("100.5"), QStringLiteral("100.5"), QStringLiteral("10%")),
+                                     totals(QStringLiteral("100.5"), QStringLiteral("10.05"), QStringLiteral("110.55"))));
+    EXPECT_EQ(usd.payable, 2763750.0);
+    EXPECT_EQ(sumStock(receiptLines(usd)), 2763750.0);
+}
+
+// Each bad file is refused with its reason; nothing is read from it.
+TEST(EInvoice, RefusesWhatIsNotAnInvoice)
+{
+    const QString goods = line(1, QStringLiteral("G"), QStringLiteral("Gạo"), QStringLiteral("1"), QStringLiteral("100"),
+                               QStringLiteral("100"), QStringLiteral("KCT"));
+    const QString ok = totals(QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("100"));
+    struct Case {
+        const char* name;
+        QByteArray xml;
+        QString says;
+    } cases[] = {
+        {"other root", "<?xml version=\"1.0\"?><TKhai><DLTKhai/></TKhai>", QStringLiteral("thẻ gốc là <TKhai>")},
+        {"no invoice data", "<HDon><DSCKS/></HDon>", QStringLiteral("không có phần dữ liệu hóa đơn")},
+        {"broken", invoice(QString(), goods, ok).replace("</NDHDon>", ""), QStringLiteral("Tệp XML hỏng")},
+        {"billion laughs",
+         "<?xml version=\"1.0\"?><!DOCTYPE HDon [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><HDon><DLHDon>&c;</DLHDon></HDon>",
+         QStringLiteral("DTD")},
+        {"foreign without rate", invoice(QStringLiteral("<DVTTe>USD</DVTTe>"), goods, ok), QStringLiteral("không ghi tỷ giá")},
+        {"letters in a figure", invoice(QString(), goods, totals(QStringLiteral("1OO"), QStringLiteral("0"), QStringLiteral("100"))),
+         QStringLiteral("\"1OO\" ở thẻ TgTCThue")},
+        {"bad date", invoice(QString(), goods, ok).replace("2025-05-14", "14/05/2025"), QStringLiteral("Ngày lập hóa đơn")},
+    };
+    for (const Case& c : cases) {
+        const QString said = refusalOf([&] { read(c.xml); });
+        EXPECT_TRUE(said.contains(c.says)) << c.name << ": " << said.toStdString();
+    }
+    // Lines that do not add up to the totals would give the stock a wrong cost.
+    const Invoice wrong = read(invoice(QString(), goods, totals(QStringLiteral("5000"), QStringLiteral("0"), QStringLiteral("5000"))));
+    EXPECT_TRUE(refusalOf([&] { receiptLines(wrong); }).contains(QStringLiteral("cộng lại 100 đồng, khác tổng tiền trước thuế 5.000")));
+}
+
+TEST(EInvoice, VatRatesAsWritten)
+{
+    const struct {
+        const char* rate;
+        double fraction;
+    } cases[] = {{"10%", 0.10}, {"8%", 0.08}, {"0%", 0}, {"KCT", 0}, {"KKKNT", 0}, {"KHAC:3.5%", 0.035}, {"", 0}, {"abc%", 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vatFraction(QString::fromUtf8(c.rate)), c.fraction) << c.rate;
+}

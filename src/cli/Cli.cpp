@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "EInvoiceImport.h"
+
 #include "AmountInWords.h"
 #include "Backup.h"
 #include "DemoData.h"
@@ -199,6 +201,63 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     return 0;
 }
 
+// Each file on its own: one bad invoice never stops the others, each one is all or nothing.
+int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
+{
+    QStringList files;
+    QString kho;
+    bool anyBuyer = false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] == QLatin1String("--kho") && i + 1 < a.size())
+            kho = a[++i];
+        else if (a[i] == QLatin1String("--any-buyer"))
+            anyBuyer = true;
+        else if (a[i].startsWith(QLatin1String("--")))
+            throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+        else if (QFileInfo(a[i]).isDir()) {
+            const QDir dir(a[i]);
+            for (const QString& f : dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name))
+                files << dir.filePath(f);
+        } else
+            files << a[i];
+    }
+    if (files.isEmpty())
+        throw Refusal(QStringLiteral("Không có tệp hóa đơn (.xml) nào để nhập."));
+    Tdata data(QStringLiteral("cli"));
+    EInvoiceImport imp(openData(data, db));
+    EInvoiceImportOptions options;
+    options.anyBuyer = anyBuyer;
+    if (!kho.isEmpty())
+        options.khoId = imp.warehouseNamed(kho);
+    int imported = 0, skipped = 0, refused = 0;
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).fileName();
+        try {
+            if (file.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+                throw Refusal(QStringLiteral("tệp nén: hãy giải nén rồi nhập các tệp .xml bên trong."));
+            const einvoice::Invoice inv = einvoice::readFile(file);
+            if (const QString earlier = imp.importedAs(inv); !earlier.isEmpty()) {
+                out << name << ": bỏ qua, hóa đơn " << inv.reference() << " đã nhập ở phiếu " << earlier << "\n";
+                ++skipped;
+                continue;
+            }
+            const EInvoiceImported r = imp.import(inv, options);
+            out << name << ": đã nhập thành phiếu " << r.number << " (" << r.lines << " dòng, " << fmt::amount(r.total) << " đồng, "
+                << (inv.sellerSigned ? "có chữ ký người bán, chương trình không kiểm tra chữ ký" : "không có chữ ký người bán") << ")\n";
+            if (r.supplierCreated)
+                out << "  tạo nhà cung cấp mới: " << r.supplier << "\n";
+            for (const QString& p : r.newProducts)
+                out << "  tạo sản phẩm mới: " << p << "\n";
+            ++imported;
+        } catch (const HkdError& e) {
+            out << name << ": không nhập, " << e.text() << "\n";
+            ++refused;
+        }
+    }
+    out << "Đã nhập " << imported << ", bỏ qua " << skipped << ", không nhập " << refused << " tệp.\n";
+    return refused ? 1 : 0;
+}
+
 const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> all{
@@ -274,6 +333,11 @@ const std::map<QString, Command>& commands()
               out << "Đã phục hồi xong ! Dữ liệu lấy từ " << QDir::toNativeSeparators(a[0]) << "\n";
               return 0;
           }}},
+        {QStringLiteral("import-einvoice"),
+         {QStringLiteral("import-einvoice TẬP_TIN|THƯ_MỤC… [--kho TÊN_KHO] [--any-buyer]"),
+          QStringLiteral("nhập hóa đơn điện tử (XML) của nhà cung cấp thành phiếu nhập kho, mỗi hóa đơn một phiếu; mã thoát 1 khi có tệp "
+                         "không nhập được"),
+          1, 999, importEInvoices}},
         {QStringLiteral("close-quarter"),
          {QStringLiteral("close-quarter QUÝ NĂM [--strict]"),
           QStringLiteral("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"), 2, 3,

@@ -19,6 +19,15 @@ const QList<QByteArray>& steps()
         "  SELECT t.name, 'Chi', t.note, 1 FROM (SELECT 'Nộp thuế GTGT' AS name, 'Thuế giá trị gia tăng nộp ngân sách (sổ S4-HKD)' AS note\n"
         "    UNION ALL SELECT 'Nộp thuế TNCN', 'Thuế thu nhập cá nhân nộp ngân sách (sổ S4-HKD)') t\n"
         "  WHERE NOT EXISTS (SELECT 1 FROM TblThuChi WHERE TenThuChi = t.name AND LoaiThuChi = 'Chi');\n",
+        // 3: receipts made from suppliers' e-invoices: the invoice each came from (never
+        // imported twice) and the supplier's item codes remembered for their products.
+        "CREATE TABLE TblPurchaseEInvoice (\n"
+        "  PurchaseID INTEGER PRIMARY KEY, SellerTaxCode TEXT NOT NULL, Form TEXT, Series TEXT, Number TEXT NOT NULL,\n"
+        "  AuthorityCode TEXT, SellerSigned INTEGER DEFAULT 0);\n"
+        "CREATE UNIQUE INDEX uxPurchaseEInvoice ON TblPurchaseEInvoice (SellerTaxCode, Form, Series, Number);\n"
+        "CREATE TABLE TblSupplierItemCode (\n"
+        "  SupplierID INTEGER NOT NULL, ItemCode TEXT NOT NULL, ProductID INTEGER NOT NULL,\n"
+        "  PRIMARY KEY (SupplierID, ItemCode));\n",
     };
     return all;
 }

@@ -182,6 +182,8 @@ void PurchaseDocument::cancelNew(int purchaseId)
     Transaction t(data_);
     data_.exec(QStringLiteral("Delete from TblPurchaseItem\nwhere PurchaseID = :ID "), {purchaseId});
     data_.exec(QStringLiteral("delete from TblPurchase where PurchaseID = :ID"), {purchaseId});
+    // A deleted receipt frees its e-invoice for a new import.
+    data_.exec(QStringLiteral("delete from TblPurchaseEInvoice where PurchaseID = :ID"), {purchaseId});
     t.commit();
 }
 

@@ -367,3 +367,46 @@ TEST(Cli, CheckTellsEachIdentityAndFailsOnADifference)
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Tiền mặt: số dư cuối quý = số dư đầu quý sau: lệch -5.000"))) << r.out.toStdString();
 }
+
+// A folder of e-invoices: each file reported, a bad one never stops the others, the same
+// invoice twice is skipped, and the exit code tells that something was not imported.
+TEST(Cli, ImportEInvoicesFromAFolder)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("data.kvd"));
+    ASSERT_EQ(cli({QStringLiteral("--db"), db, QStringLiteral("init-db")}).code, 0);
+    const QDir in(dir.filePath(QStringLiteral("hoadon")));
+    ASSERT_TRUE(QDir().mkpath(in.path()));
+    const QByteArray good = QStringLiteral(
+        "<HDon><DLHDon Id=\"d\"><TTChung><KHMSHDon>1</KHMSHDon><KHHDon>C25TBB</KHHDon><SHDon>88</SHDon><NLap>2025-06-02</NLap></TTChung>"
+        "<NDHDon><NBan><Ten>Công ty Nước Mắm Huế</Ten><MST>3301112223</MST></NBan><NMua><Ten>Tạp hóa</Ten></NMua>"
+        "<DSHHDVu><HHDVu><TChat>1</TChat><MHHDVu>NM1</MHHDVu><THHDVu>Nước mắm cá cơm</THHDVu><DVTinh>Chai</DVTinh>"
+        "<SLuong>12</SLuong><DGia>25000</DGia><ThTien>300000</ThTien><TSuat>8%</TSuat></HHDVu></DSHHDVu>"
+        "<TToan><TgTCThue>300000</TgTCThue><TgTThue>24000</TgTThue><TgTTTBSo>324000</TgTTTBSo></TToan></NDHDon></DLHDon></HDon>")
+                                .toUtf8();
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(in.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("a.xml"), good);
+    write(QStringLiteral("b.xml"), good);  // the same invoice sent twice
+    write(QStringLiteral("c.xml"), "<HDon><DLHDon>");
+    write(QStringLiteral("d.zip"), "PK");
+    const CliRun r = cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), in.filePath(QStringLiteral("d.zip")),
+                          QStringLiteral("--kho"), QStringLiteral("KHO CHÍNH")});
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("a.xml: đã nhập thành phiếu NKH-2025"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("(1 dòng, 324.000 đồng, không có chữ ký người bán)")));
+    EXPECT_EQ(lines[1], QStringLiteral("  tạo nhà cung cấp mới: Công ty Nước Mắm Huế"));
+    EXPECT_EQ(lines[2], QStringLiteral("  tạo sản phẩm mới: Nước mắm cá cơm"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("b.xml: bỏ qua, hóa đơn 1C25TBB số 88 đã nhập ở phiếu NKH-2025")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("c.xml: không nhập, Tệp XML hỏng")));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("d.zip: không nhập, tệp nén")));
+    EXPECT_EQ(lines[6], QStringLiteral("Đã nhập 1, bỏ qua 1, không nhập 2 tệp."));
+    EXPECT_EQ(cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), QStringLiteral("--kho"), QStringLiteral("Kho 9")})
+                  .code,
+              2);  // no such warehouse: refused before any file
+}

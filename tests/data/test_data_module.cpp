@@ -360,6 +360,7 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblCustomer where CustomerName = 'Chị Lan'")).toInt(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Nộp thuế' and KHOA = 1")).toInt(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Chi tiếp khách'")).toInt(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name in ('TblPurchaseEInvoice', 'TblSupplierItemCode')")).toInt(), 2);
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

@@ -1,7 +1,13 @@
 // Suppliers' e-invoices read as untrusted input, and the receipt lines they make. The
 // invoice files are written here, small, for these tests.
 #include "EInvoice.h"
+#include "EInvoiceImport.h"
+#include "Fixtures.h"
 #include "RefusalOf.h"
+#include "TestDb.h"
+#include "PurchaseDocument.h"
+#include "Formats.h"
+#include "Tdata.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +162,80 @@ TEST(EInvoice, VatRatesAsWritten)
     } cases[] = {{"10%", 0.10}, {"8%", 0.08}, {"0%", 0}, {"KCT", 0}, {"KKKNT", 0}, {"KHAC:3.5%", 0.035}, {"", 0}, {"abc%", 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vatFraction(QString::fromUtf8(c.rate)), c.fraction) << c.rate;
+}
+
+namespace {
+QByteArray rice(const QString& number, const QString& code, const QString& name)
+{
+    return invoice(QString(),
+                   line(1, code, name, QStringLiteral("10"), QStringLiteral("20000"), QStringLiteral("200000"), QStringLiteral("5%")),
+                   totals(QStringLiteral("200000"), QStringLiteral("10000"), QStringLiteral("210000")),
+                   QStringLiteral("<MCCQT>00AB</MCCQT>"))
+        .replace("<SHDon>123</SHDon>", QStringLiteral("<SHDon>%1</SHDon>").arg(number).toUtf8());
+}
+int count(Tdata& data, const char* table) { return data.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
+}  // namespace
+
+// One invoice, one receipt: the supplier created from the seller, products found or created,
+// the item codes remembered for the next invoice, the invoice never imported twice.
+TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
+    data.reloadSettings();
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName) values ('SP9', 'Gạo ST25', 'Bao')"));
+    EInvoiceImport imp(data);
+
+    const EInvoiceImported first = imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("gao st25"))));
+    EXPECT_TRUE(first.number.startsWith(QStringLiteral("NKH-2025")));
+    EXPECT_TRUE(first.supplierCreated);
+    EXPECT_TRUE(first.newProducts.isEmpty());  // found by name, diacritics optional
+    EXPECT_EQ(first.total, 210000.0);
+    const QSqlRecord h = PurchaseDocument(data).header(first.purchaseId);
+    EXPECT_EQ(h.value(QStringLiteral("SupplierName")).toString(), QStringLiteral("Công ty TNHH Gạo Ngon"));
+    EXPECT_EQ(h.value(QStringLiteral("SOCT_GOC")).toString(), QStringLiteral("Hóa đơn điện tử 1C25TAA số 1, mã CQT 00AB"));
+    EXPECT_EQ(fmt::dateFromDb(h.value(QStringLiteral("PurchaseDate"))), QDate(2025, 5, 14));
+    EXPECT_EQ(data.scalar(QStringLiteral("select TaxCode from TblSupplier")).toString(), QStringLiteral("0312345678"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select GiaTriNhapKho || '/' || TaxAmount || '/' || SubTotal || '/' || ProductCode "
+                                         "from TblPurchaseItem")).toString(),
+              QStringLiteral("210000.0/10000.0/200000.0/SP9"));
+
+    // The same invoice again: refused, nothing written.
+    const int receipts = count(data, "TblPurchase");
+    EXPECT_EQ(refusalOf([&] { imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("gao st25")))); }),
+              QStringLiteral("Hóa đơn 1C25TAA số 1 của Công ty TNHH Gạo Ngon đã nhập ở phiếu %1.").arg(first.number));
+    EXPECT_EQ(count(data, "TblPurchase"), receipts);
+
+    // The supplier's code is remembered: another name for it finds the same product; a new
+    // code and name make a new product.
+    const EInvoiceImported second = imp.import(read(rice(QStringLiteral("2"), QStringLiteral("G25"), QStringLiteral("Gạo thơm ST25 bao 10kg"))));
+    EXPECT_FALSE(second.supplierCreated);
+    EXPECT_TRUE(second.newProducts.isEmpty());
+    const EInvoiceImported third = imp.import(read(rice(QStringLiteral("3"), QStringLiteral("N1"), QStringLiteral("Nếp cái hoa vàng"))));
+    EXPECT_EQ(third.newProducts, QStringList{QStringLiteral("Nếp cái hoa vàng")});
+    EXPECT_EQ(count(data, "TblSupplier"), 1);
+    EXPECT_EQ(count(data, "TblSupplierItemCode"), 2);
+
+    // Deleting the receipt frees its invoice.
+    PurchaseDocument(data).remove(third.purchaseId, QDate(2025, 5, 14));
+    EXPECT_TRUE(imp.importedAs(read(rice(QStringLiteral("3"), QStringLiteral("N1"), QStringLiteral("Nếp cái hoa vàng")))).isEmpty());
+}
+
+TEST(EInvoiceImport, RefusalsWriteNothing)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '0400999888'"));
+    data.reloadSettings();
+    EInvoiceImport imp(data);
+    const Invoice inv = read(rice(QStringLiteral("7"), QStringLiteral("G25"), QStringLiteral("Gạo")));
+    EXPECT_TRUE(refusalOf([&] { imp.import(inv); }).contains(QStringLiteral("lập cho mã số thuế 3300123456")));
+    EXPECT_TRUE(refusalOf([&] { imp.import(inv, {1, false, false}); }).contains(QStringLiteral("lập cho mã số thuế")));
+    EXPECT_TRUE(refusalOf([&] { imp.import(inv, {1, true, false}); }).contains(QStringLiteral("chưa có trong danh mục")));
+    EXPECT_TRUE(refusalOf([&] { imp.import(inv, {9, true, true}); }).contains(QStringLiteral("Không có kho số 9")));
+    fixture::khoaSo(data, 2, 2025);
+    EXPECT_TRUE(refusalOf([&] { imp.import(inv, {1, true, true}); }).contains(QStringLiteral("quý đã khóa sổ")));
+    for (const char* table : {"TblPurchase", "TblPurchaseItem", "TblSupplier", "TblProduct", "TblPurchaseEInvoice", "TblSupplierItemCode"})
+        EXPECT_EQ(count(data, table), 0) << table;
 }

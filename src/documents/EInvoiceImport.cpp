@@ -1,0 +1,164 @@
+#include "EInvoiceImport.h"
+
+#include "DocumentRules.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "PurchaseDocument.h"
+#include "Query.h"
+#include "Tdata.h"
+#include "Transaction.h"
+
+using einvoice::Invoice;
+using einvoice::ReceiptLine;
+
+namespace {
+QString digits(const QString& taxCode)
+{
+    QString d;
+    for (const QChar c : taxCode)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+}  // namespace
+
+int EInvoiceImport::warehouseNamed(const QString& name)
+{
+    const QString plain = name.trimmed();
+    const QVariant id = data_.scalar(
+        plain.contains(u'%') || plain.contains(u'_') ? QStringLiteral("select ID_Kho from TblDMKho where TenKho = :N")
+                                                    : QStringLiteral("select ID_Kho from TblDMKho where TenKho like :N order by ID_Kho limit 1"),
+        {plain});
+    if (!id.isValid() || id.isNull())
+        throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(plain));
+    return id.toInt();
+}
+
+QString EInvoiceImport::importedAs(const Invoice& inv)
+{
+    return data_
+        .scalar(QStringLiteral("select p.PONo from TblPurchaseEInvoice e join TblPurchase p on p.PurchaseID = e.PurchaseID\n"
+                               "where e.SellerTaxCode = :M and e.Form = :F and e.Series = :S and e.Number = :N"),
+                {inv.seller.taxCode, inv.form, inv.series, inv.number})
+        .toString();
+}
+
+int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& o, EInvoiceImported& result)
+{
+    Query byCode = data_.query(QStringLiteral("select SupplierID, SupplierName from TblSupplier where TaxCode = :M order by SupplierID"),
+                               {inv.seller.taxCode});
+    if (!inv.seller.taxCode.isEmpty() && byCode.next()) {
+        result.supplier = byCode.value(1).toString();
+        return byCode.value(0).toInt();
+    }
+    Query byName = data_.query(QStringLiteral("select SupplierID, SupplierName, TaxCode from TblSupplier where SupplierName = :N"),
+                               {inv.seller.name});
+    if (byName.next()) {
+        // The supplier typed by hand before, without its tax code: the invoice gives it.
+        if (byName.value(2).toString().trimmed().isEmpty())
+            data_.exec(QStringLiteral("update TblSupplier set TaxCode = :M where SupplierID = :I"), {inv.seller.taxCode, byName.value(0)});
+        result.supplier = byName.value(1).toString();
+        return byName.value(0).toInt();
+    }
+    if (!o.createSupplier)
+        throw Refusal(QStringLiteral("Nhà cung cấp \"%1\" (mã số thuế %2) chưa có trong danh mục.").arg(inv.seller.name, inv.seller.taxCode));
+    if (inv.seller.name.isEmpty())
+        throw Refusal(QStringLiteral("Hóa đơn %1 không ghi tên người bán.").arg(inv.reference()));
+    result.supplierCreated = true;
+    result.supplier = inv.seller.name;
+    return data_
+        .query(QStringLiteral("insert into TblSupplier (SupplierName, Address, BusPhone, BusEmail, TaxCode, TKNganhang, Note, Active, "
+                              "NhaCungCap) values (:N, :A, :P, :E, :M, :T, :G, 1, 1)"),
+               {inv.seller.name, inv.seller.address, inv.seller.phone, inv.seller.email, inv.seller.taxCode,
+                inv.seller.account.isEmpty() ? QString() : (inv.seller.account + QStringLiteral(" - ") + inv.seller.bank).trimmed(),
+                QStringLiteral("Tạo từ hóa đơn điện tử %1").arg(inv.reference())})
+        .lastInsertId()
+        .toInt();
+}
+
+int EInvoiceImport::productOf(int supplierId, const ReceiptLine& line, EInvoiceImported& result)
+{
+    if (!line.code.isEmpty()) {
+        const QVariant remembered = data_.scalar(
+            QStringLiteral("select i.ProductID from TblSupplierItemCode i join TblProduct p on p.ProductID = i.ProductID\n"
+                           "where i.SupplierID = :S and i.ItemCode = :C"),
+            {supplierId, line.code});
+        if (remembered.isValid() && !remembered.isNull())
+            return remembered.toInt();
+        const QVariant byCode =
+            data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductCode = :C order by ProductID limit 1"), {line.code});
+        if (byCode.isValid() && !byCode.isNull())
+            return byCode.toInt();
+    }
+    // The name in any letter case and with or without diacritics, as the picker finds it; a
+    // name with a wildcard in it only as written.
+    const bool plain = !line.name.contains(u'%') && !line.name.contains(u'_');
+    const QVariant byName = data_.scalar(
+        plain ? QStringLiteral("select ProductID from TblProduct where ProductName like :N order by ProductID limit 1")
+              : QStringLiteral("select ProductID from TblProduct where ProductName = :N order by ProductID limit 1"),
+        {line.name});
+    if (byName.isValid() && !byName.isNull())
+        return byName.toInt();
+    if (line.name.isEmpty())
+        throw Refusal(QStringLiteral("Một dòng hàng của hóa đơn không có tên hàng."));
+    result.newProducts << line.name;
+    const QString code = line.code.isEmpty() ? QStringLiteral("NCC%1-%2").arg(supplierId).arg(result.newProducts.size()) : line.code;
+    return data_
+        .query(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, ProductCost) values (:C, :N, :U, :P)"),
+               {code, line.name, line.unit, line.qty > 0 ? fmt::roundHalfEven(line.stockValue / line.qty) : line.price})
+        .lastInsertId()
+        .toInt();
+}
+
+EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImportOptions& o)
+{
+    const QList<ReceiptLine> lines = einvoice::receiptLines(inv);
+    if (lines.isEmpty())
+        throw Refusal(QStringLiteral("Hóa đơn %1 không có dòng hàng nào.").arg(inv.reference()));
+    EInvoiceImported result;
+    Transaction t(data_);
+    const QString own = digits(data_.settings().value(QStringLiteral("MaSoThue")).toString());
+    if (!o.anyBuyer && !own.isEmpty() && !digits(inv.buyer.taxCode).isEmpty() && digits(inv.buyer.taxCode) != own)
+        throw Refusal(QStringLiteral("Hóa đơn %1 lập cho mã số thuế %2, không phải mã số thuế của hộ kinh doanh (%3).")
+                          .arg(inv.reference(), inv.buyer.taxCode, own));
+    docs::checkSaveDate(data_, inv.date, false);
+    if (const QString earlier = importedAs(inv); !earlier.isEmpty())
+        throw Refusal(QStringLiteral("Hóa đơn %1 của %2 đã nhập ở phiếu %3.").arg(inv.reference(), inv.seller.name, earlier));
+    const QVariant kho = data_.scalar(QStringLiteral("select TenKho from TblDMKho where ID_Kho = :K"), {o.khoId});
+    if (!kho.isValid() || kho.isNull())
+        throw Refusal(QStringLiteral("Không có kho số %1.").arg(o.khoId));
+
+    const int supplierId = supplierOf(inv, o, result);
+    PurchaseDocument doc(data_);
+    result.purchaseId = doc.create(inv.date);
+    QString source = QStringLiteral("Hóa đơn điện tử %1").arg(inv.reference());
+    if (!inv.authorityCode.isEmpty())
+        source += QStringLiteral(", mã CQT %1").arg(inv.authorityCode);
+    data_.exec(QStringLiteral("update TblPurchase set PurchaseDate = :D, SupplierID = :S, SupplierName = :N, SupplierAddress = :A, "
+                              "ID_Kho = :K, TenKHO = :KN, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :O where PurchaseID = :I"),
+               {inv.date, supplierId, result.supplier, inv.seller.address, o.khoId, kho, inv.seller.name,
+                QStringLiteral("Nhập hàng theo hóa đơn điện tử"), source, result.purchaseId});
+    for (const ReceiptLine& l : lines) {
+        const int productId = productOf(supplierId, l, result);
+        if (!l.code.isEmpty())
+            data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
+                       {supplierId, l.code, productId});
+        Query p = data_.query(QStringLiteral("select ProductCode, ProductName, UnitName, RetailPrice from TblProduct where ProductID = :P"),
+                              {productId});
+        p.next();
+        docs::checkLineFigures(l.qty, l.price, l.stockValue);
+        data_.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, ProductCode, ProductName, UnitName, Qty, Qty_NhapKHo, "
+                                  "Rate, SubTotal, GiaTriNhapKho, TaxAmount, SellRate) values (:P, :I, :C, :N, :U, :Q, :Q2, :R, :S, :V, :T, :SR)"),
+                   {result.purchaseId, productId, p.value(0), p.value(1), l.unit.isEmpty() ? p.value(2).toString() : l.unit, l.qty, l.qty,
+                    l.price, l.amount, l.stockValue, l.vat, p.value(3)});
+        ++result.lines;
+    }
+    doc.refreshTotals(result.purchaseId);
+    data_.exec(QStringLiteral("insert into TblPurchaseEInvoice (PurchaseID, SellerTaxCode, Form, Series, Number, AuthorityCode, SellerSigned) "
+                              "values (:P, :M, :F, :S, :N, :A, :G)"),
+               {result.purchaseId, inv.seller.taxCode, inv.form, inv.series, inv.number, inv.authorityCode, inv.sellerSigned ? 1 : 0});
+    result.number = doc.header(result.purchaseId).value(QStringLiteral("PONo")).toString();
+    result.total = doc.total(result.purchaseId);
+    t.commit();
+    return result;
+}

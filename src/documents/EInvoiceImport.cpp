@@ -43,22 +43,29 @@ QString EInvoiceImport::importedAs(const Invoice& inv)
         .toString();
 }
 
-int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& o, EInvoiceImported& result)
+int EInvoiceImport::existingSupplier(const Invoice& inv, QString& name)
 {
     Query byCode = data_.query(QStringLiteral("select SupplierID, SupplierName from TblSupplier where TaxCode = :M order by SupplierID"),
                                {inv.seller.taxCode});
     if (!inv.seller.taxCode.isEmpty() && byCode.next()) {
-        result.supplier = byCode.value(1).toString();
+        name = byCode.value(1).toString();
         return byCode.value(0).toInt();
     }
-    Query byName = data_.query(QStringLiteral("select SupplierID, SupplierName, TaxCode from TblSupplier where SupplierName = :N"),
-                               {inv.seller.name});
+    Query byName = data_.query(QStringLiteral("select SupplierID, SupplierName from TblSupplier where SupplierName = :N"), {inv.seller.name});
     if (byName.next()) {
-        // The supplier typed by hand before, without its tax code: the invoice gives it.
-        if (byName.value(2).toString().trimmed().isEmpty())
-            data_.exec(QStringLiteral("update TblSupplier set TaxCode = :M where SupplierID = :I"), {inv.seller.taxCode, byName.value(0)});
-        result.supplier = byName.value(1).toString();
+        name = byName.value(1).toString();
         return byName.value(0).toInt();
+    }
+    return 0;
+}
+
+int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& o, EInvoiceImported& result)
+{
+    if (const int id = existingSupplier(inv, result.supplier)) {
+        // A supplier typed by hand before, without its tax code: the invoice gives it.
+        data_.exec(QStringLiteral("update TblSupplier set TaxCode = :M where SupplierID = :I and coalesce(trim(TaxCode), '') = ''"),
+                   {inv.seller.taxCode, id});
+        return id;
     }
     if (!o.createSupplier)
         throw Refusal(QStringLiteral("Nhà cung cấp \"%1\" (mã số thuế %2) chưa có trong danh mục.").arg(inv.seller.name, inv.seller.taxCode));
@@ -76,19 +83,20 @@ int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& 
         .toInt();
 }
 
-int EInvoiceImport::productOf(int supplierId, const ReceiptLine& line, EInvoiceImported& result)
+std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine& line)
 {
+    const auto found = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
     if (!line.code.isEmpty()) {
         const QVariant remembered = data_.scalar(
             QStringLiteral("select i.ProductID from TblSupplierItemCode i join TblProduct p on p.ProductID = i.ProductID\n"
                            "where i.SupplierID = :S and i.ItemCode = :C"),
             {supplierId, line.code});
-        if (remembered.isValid() && !remembered.isNull())
-            return remembered.toInt();
+        if (found(remembered))
+            return {remembered.toInt(), QStringLiteral("mã hàng đã nhớ")};
         const QVariant byCode =
             data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductCode = :C order by ProductID limit 1"), {line.code});
-        if (byCode.isValid() && !byCode.isNull())
-            return byCode.toInt();
+        if (found(byCode))
+            return {byCode.toInt(), QStringLiteral("mã sản phẩm")};
     }
     // The name in any letter case and with or without diacritics, as the picker finds it; a
     // name with a wildcard in it only as written.
@@ -97,17 +105,53 @@ int EInvoiceImport::productOf(int supplierId, const ReceiptLine& line, EInvoiceI
         plain ? QStringLiteral("select ProductID from TblProduct where ProductName like :N order by ProductID limit 1")
               : QStringLiteral("select ProductID from TblProduct where ProductName = :N order by ProductID limit 1"),
         {line.name});
-    if (byName.isValid() && !byName.isNull())
-        return byName.toInt();
+    if (found(byName))
+        return {byName.toInt(), QStringLiteral("tên sản phẩm")};
+    return {0, QString()};
+}
+
+int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, EInvoiceImported& result)
+{
     if (line.name.isEmpty())
         throw Refusal(QStringLiteral("Một dòng hàng của hóa đơn không có tên hàng."));
+    // A product of that name may be there already (chosen "new" for a line named as one).
+    const QVariant same = data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = :N"), {line.name});
+    if (same.isValid() && !same.isNull())
+        return same.toInt();
     result.newProducts << line.name;
-    const QString code = line.code.isEmpty() ? QStringLiteral("NCC%1-%2").arg(supplierId).arg(result.newProducts.size()) : line.code;
+    const bool codeFree = !line.code.isEmpty() &&
+                          data_.scalar(QStringLiteral("select count(*) from TblProduct where ProductCode = :C"), {line.code}).toInt() == 0;
+    const QString code = codeFree ? line.code : QStringLiteral("NCC%1-%2").arg(supplierId).arg(result.newProducts.size());
     return data_
         .query(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, ProductCost) values (:C, :N, :U, :P)"),
                {code, line.name, line.unit, line.qty > 0 ? fmt::roundHalfEven(line.stockValue / line.qty) : line.price})
         .lastInsertId()
         .toInt();
+}
+
+QString EInvoiceImport::otherBuyer(const Invoice& inv)
+{
+    const QString own = digits(data_.settings().value(QStringLiteral("MaSoThue")).toString());
+    const QString buyer = digits(inv.buyer.taxCode);
+    return !own.isEmpty() && !buyer.isEmpty() && buyer != own ? inv.buyer.taxCode : QString();
+}
+
+EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
+{
+    EInvoicePlan p;
+    const int supplierId = existingSupplier(inv, p.supplier);
+    p.newSupplier = supplierId == 0;
+    if (p.newSupplier)
+        p.supplier = inv.seller.name;
+    p.importedAs = importedAs(inv);
+    p.otherBuyer = otherBuyer(inv);
+    for (const ReceiptLine& l : einvoice::receiptLines(inv)) {
+        EInvoiceMatch m;
+        m.line = l;
+        std::tie(m.productId, m.how) = match(supplierId, l);
+        p.lines << m;
+    }
+    return p;
 }
 
 EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImportOptions& o)
@@ -117,10 +161,11 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         throw Refusal(QStringLiteral("Hóa đơn %1 không có dòng hàng nào.").arg(inv.reference()));
     EInvoiceImported result;
     Transaction t(data_);
-    const QString own = digits(data_.settings().value(QStringLiteral("MaSoThue")).toString());
-    if (!o.anyBuyer && !own.isEmpty() && !digits(inv.buyer.taxCode).isEmpty() && digits(inv.buyer.taxCode) != own)
+    if (!o.anyBuyer && !otherBuyer(inv).isEmpty())
         throw Refusal(QStringLiteral("Hóa đơn %1 lập cho mã số thuế %2, không phải mã số thuế của hộ kinh doanh (%3).")
-                          .arg(inv.reference(), inv.buyer.taxCode, own));
+                          .arg(inv.reference(), inv.buyer.taxCode, data_.settings().value(QStringLiteral("MaSoThue")).toString()));
+    if (!o.products.isEmpty() && o.products.size() != lines.size())
+        throw Refusal(QStringLiteral("Số sản phẩm đã chọn không khớp với số dòng hàng của hóa đơn."));
     docs::checkSaveDate(data_, inv.date, false);
     if (const QString earlier = importedAs(inv); !earlier.isEmpty())
         throw Refusal(QStringLiteral("Hóa đơn %1 của %2 đã nhập ở phiếu %3.").arg(inv.reference(), inv.seller.name, earlier));
@@ -138,8 +183,13 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
                               "ID_Kho = :K, TenKHO = :KN, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :O where PurchaseID = :I"),
                {inv.date, supplierId, result.supplier, inv.seller.address, o.khoId, kho, inv.seller.name,
                 QStringLiteral("Nhập hàng theo hóa đơn điện tử"), source, result.purchaseId});
-    for (const ReceiptLine& l : lines) {
-        const int productId = productOf(supplierId, l, result);
+    for (int i = 0; i < lines.size(); ++i) {
+        const ReceiptLine& l = lines[i];
+        int productId = o.products.isEmpty() ? match(supplierId, l).first : o.products[i];
+        if (productId > 0 && data_.scalar(QStringLiteral("select count(*) from TblProduct where ProductID = :P"), {productId}).toInt() == 0)
+            throw Refusal(QStringLiteral("Sản phẩm đã chọn cho \"%1\" không còn trong danh mục.").arg(l.name));
+        if (productId <= 0)
+            productId = newProduct(supplierId, l, result);
         if (!l.code.isEmpty())
             data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
                        {supplierId, l.code, productId});

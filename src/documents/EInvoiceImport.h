@@ -7,6 +7,7 @@
 #include "EInvoice.h"
 
 #include <QStringList>
+#include <utility>
 
 class Tdata;
 
@@ -14,6 +15,23 @@ struct EInvoiceImportOptions {
     int khoId = 1;
     bool anyBuyer = false;        // an invoice made out to another tax code is taken too
     bool createSupplier = true;   // false: a seller not in the catalogue is refused
+    // The product of each receipt line as the user chose it: 0 makes a new product; an empty
+    // list matches every line by itself.
+    QList<int> products;
+};
+
+// What an import would do, for the window to show before anything is written.
+struct EInvoiceMatch {
+    einvoice::ReceiptLine line;
+    int productId = 0;  // 0: a new product
+    QString how;        // "mã hàng đã nhớ", "mã sản phẩm", "tên sản phẩm", or empty
+};
+struct EInvoicePlan {
+    QString supplier;
+    bool newSupplier = false;
+    QString importedAs;   // the receipt made from it before, if any
+    QString otherBuyer;   // the buyer's tax code when it is not the business's own
+    QList<EInvoiceMatch> lines;
 };
 
 struct EInvoiceImported {
@@ -34,11 +52,16 @@ public:
     int warehouseNamed(const QString& name);
     // The receipt number an earlier import made from this invoice; empty when none.
     QString importedAs(const einvoice::Invoice& invoice);
+    EInvoicePlan plan(const einvoice::Invoice& invoice);
     EInvoiceImported import(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options = {});
 
 private:
     int supplierOf(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options, EInvoiceImported& result);
-    int productOf(int supplierId, const einvoice::ReceiptLine& line, EInvoiceImported& result);
+    // The product a line matches and how, or 0.
+    std::pair<int, QString> match(int supplierId, const einvoice::ReceiptLine& line);
+    int newProduct(int supplierId, const einvoice::ReceiptLine& line, EInvoiceImported& result);
+    QString otherBuyer(const einvoice::Invoice& invoice);
+    int existingSupplier(const einvoice::Invoice& invoice, QString& name);
 
     Tdata& data_;
 };

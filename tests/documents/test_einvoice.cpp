@@ -217,6 +217,22 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EXPECT_EQ(count(data, "TblSupplier"), 1);
     EXPECT_EQ(count(data, "TblSupplierItemCode"), 2);
 
+    // What the window shows before writing: the supplier known now, each line's match and
+    // how it was found; the user's choice of product wins over the match.
+    const Invoice fourth = read(rice(QStringLiteral("4"), QStringLiteral("G25"), QStringLiteral("Gạo khác")));
+    const EInvoicePlan plan = imp.plan(fourth);
+    EXPECT_FALSE(plan.newSupplier);
+    EXPECT_TRUE(plan.importedAs.isEmpty());
+    ASSERT_EQ(plan.lines.size(), 1);
+    EXPECT_EQ(plan.lines[0].how, QStringLiteral("mã hàng đã nhớ"));
+    EXPECT_EQ(imp.plan(read(rice(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("Gạo")))).importedAs, first.number);
+    EInvoiceImportOptions chosen;
+    chosen.products = {0};  // a new product after all
+    const EInvoiceImported fourthIn = imp.import(fourth, chosen);
+    EXPECT_EQ(fourthIn.newProducts, QStringList{QStringLiteral("Gạo khác")});
+    EXPECT_EQ(imp.plan(read(rice(QStringLiteral("5"), QStringLiteral("G25"), QStringLiteral("?")))).lines[0].productId,
+              data.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = 'Gạo khác'")).toInt());  // remembered anew
+
     // Deleting the receipt frees its invoice.
     PurchaseDocument(data).remove(third.purchaseId, QDate(2025, 5, 14));
     EXPECT_TRUE(imp.importedAs(read(rice(QStringLiteral("3"), QStringLiteral("N1"), QStringLiteral("Nếp cái hoa vàng")))).isEmpty());

@@ -31,6 +31,7 @@
 #include "TfrmThuChi.h"
 #include "TfrmAddItemTo.h"
 #include "TfrmPurchase.h"
+#include "TfrmEInvoice.h"
 #include "TfrmInvoice.h"
 #include "TfrmQuote.h"
 #include "TfrmReport.h"
@@ -209,6 +210,31 @@ int main(int argc, char** argv)
         purchase->picker()->show();
         save(purchase->picker(), "picker.png");
         purchase->picker()->reject();
+        // A supplier's e-invoice as "Nhập từ HĐĐT" shows it: two lines of known products, one new.
+        Query two = data.query(QStringLiteral("select ProductName from TblProduct order by ProductID limit 2"));
+        QStringList known;
+        while (two.next())
+            known << two.value(0).toString();
+        if (known.size() == 2) {
+            const QString xml = QStringLiteral(
+                "<HDon><DLHDon><TTChung><THDon>Hóa đơn giá trị gia tăng</THDon><KHMSHDon>1</KHMSHDon><KHHDon>C25TSG</KHHDon>"
+                "<SHDon>1208</SHDon><NLap>2025-06-10</NLap></TTChung><NDHDon><NBan><Ten>Công ty TNHH Thực phẩm Sài Gòn</Ten>"
+                "<MST>0301234567</MST><DChi>Quận 7, TP Hồ Chí Minh</DChi></NBan><NMua><Ten>Tạp hóa</Ten></NMua><DSHHDVu>"
+                "<HHDVu><TChat>1</TChat><MHHDVu>SG01</MHHDVu><THHDVu>%1</THHDVu><DVTinh>Thùng</DVTinh><SLuong>5</SLuong>"
+                "<DGia>180000</DGia><ThTien>900000</ThTien><TSuat>8%</TSuat></HHDVu>"
+                "<HHDVu><TChat>1</TChat><MHHDVu>SG02</MHHDVu><THHDVu>%2</THHDVu><DVTinh>Hộp</DVTinh><SLuong>20</SLuong>"
+                "<DGia>45000</DGia><ThTien>900000</ThTien><TSuat>10%</TSuat></HHDVu>"
+                "<HHDVu><TChat>1</TChat><MHHDVu>SG07</MHHDVu><THHDVu>Nước tương đậu nành 500ml</THHDVu><DVTinh>Chai</DVTinh>"
+                "<SLuong>24</SLuong><DGia>15000</DGia><ThTien>360000</ThTien><TSuat>8%</TSuat></HHDVu>"
+                "<HHDVu><TChat>2</TChat><MHHDVu>SG99</MHHDVu><THHDVu>Muỗng nhựa</THHDVu><DVTinh>Gói</DVTinh>"
+                "<SLuong>2</SLuong></HHDVu></DSHHDVu><TToan><TgTCThue>2160000</TgTCThue><TgTThue>190800</TgTThue>"
+                "<TgTTTBSo>2350800</TgTTTBSo></TToan></NDHDon></DLHDon><MCCQT>00A1B2C3D4E5</MCCQT>"
+                "<DSCKS><NBan><Signature>…</Signature></NBan></DSCKS></HDon>")
+                                    .arg(known[0].toHtmlEscaped(), known[1].toHtmlEscaped());
+            TfrmEInvoice einvoice(data, prompt, einvoice::read(xml.toUtf8()), &w);
+            einvoice.show();
+            save(&einvoice, "einvoice.png");
+        }
         documentList(purchase->purchaseList(), [&] { purchase->purchaseList()->setScope(QStringLiteral("TC"), QString()); },
                      "purchase-list.png");
     }

@@ -5,12 +5,16 @@
 #include "Formats.h"
 #include "Prompt.h"
 #include "TfrmAddItemTo.h"
+#include "TfrmEInvoice.h"
 #include "TfrmSupplier.h"
 #include "UiDocumentList.h"
 #include "UiWidgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +89,19 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
                         QStringLiteral("Tổng số tiền:"));
 
     purchaseList_ = new TfrmPurchaseList(data_, prompt_, [this](int id) { loadReceipt(id); }, this);
+    btEInvoice_ = new QPushButton(QStringLiteral("Nhập từ HĐĐT"));
+    btEInvoice_->setToolTip(QStringLiteral("Nhập hóa đơn điện tử (tệp XML) của nhà cung cấp thành phiếu nhập kho"));
+    bar_->insertWidget(bar_->count() - 1, btEInvoice_);
+    connect(btEInvoice_, &QPushButton::clicked, this, &TfrmPurchase::btEInvoiceClick);
+    fileChooser_ = [this] {
+        QSettings settings(QStringLiteral("KAVORA"), QStringLiteral("KAVORA HKD"));
+        const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Chọn hóa đơn điện tử"),
+                                                                settings.value(QStringLiteral("einvoiceFolder")).toString(),
+                                                                QStringLiteral("Hóa đơn điện tử (*.xml *.XML)"));
+        if (!files.isEmpty())
+            settings.setValue(QStringLiteral("einvoiceFolder"), QFileInfo(files.first()).absolutePath());
+        return files;
+    };
     connectLineButtons();
     setEntry(false);
 }
@@ -128,6 +145,7 @@ void TfrmPurchase::clearHeader()
 
 void TfrmPurchase::setHeaderEntry(bool entry)
 {
+    btEInvoice_->setEnabled(!entry);
     for (QLineEdit* e : {dbeNguoiGiao_, dbeLydonhap_})
         e->setReadOnly(!entry);
 }
@@ -203,4 +221,30 @@ void TfrmPurchase::openList()
 {
     purchaseList_->setScope(QStringLiteral("TC"), QString());
     purchaseList_->exec();
+}
+
+void TfrmPurchase::btEInvoiceClick()
+{
+    if (!btEInvoice_->isEnabled())
+        return;
+    int last = 0;
+    for (const QString& file : fileChooser_()) {
+        const QString name = QFileInfo(file).fileName();
+        try {
+            const einvoice::Invoice invoice = einvoice::readFile(file);
+            if (const QString earlier = EInvoiceImport(data_).importedAs(invoice); !earlier.isEmpty()) {
+                prompt_.info(QStringLiteral("%1: hóa đơn %2 đã nhập ở phiếu %3, bỏ qua.").arg(name, invoice.reference(), earlier));
+                continue;
+            }
+            TfrmEInvoice dialog(data_, prompt_, invoice, this);
+            if (dialog.exec() == QDialog::Accepted)
+                last = dialog.result().purchaseId;
+        } catch (const HkdError& e) {
+            prompt_.error(QStringLiteral("%1: không nhập được. %2").arg(name, e.text()));
+        }
+    }
+    if (last) {
+        loadParties();
+        loadReceipt(last);
+    }
 }

@@ -23,6 +23,11 @@ public:
     void supplierChosen(int index) { partyChosen(index); }
     void supplierTextChanged(const QString& text) { partyTextChanged(text); }
     void btDSPNKClick() { btListClick(); }
+    // "Nhập từ HĐĐT": suppliers' e-invoices chosen as files, each shown, then a receipt.
+    void btEInvoiceClick();
+    QPushButton* btEInvoice() const { return btEInvoice_; }
+    // The file chooser (a test gives its own): the invoices' paths, none when cancelled.
+    void setFileChooser(std::function<QStringList()> chooser) { fileChooser_ = std::move(chooser); }
     void loadReceipt(int purchaseId) { loadDocument(purchaseId); }
 
 protected:
@@ -49,4 +54,6 @@ private:
     PurchaseDocument doc_;
     QLineEdit *dbeNguoiGiao_, *dbeLydonhap_;
     TfrmPurchaseList* purchaseList_;
+    QPushButton* btEInvoice_;
+    std::function<QStringList()> fileChooser_;
 };

@@ -4,6 +4,7 @@
 #include "ScriptedPrompt.h"
 #include "TestDb.h"
 #include "TfrmAddItemTo.h"
+#include "TfrmEInvoice.h"
 #include "TfrmPreview.h"
 #include "TfrmPurchase.h"
 #include "UiDocumentList.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -317,6 +320,61 @@ private slots:
         p.show();
         QVERIFY(p.eSLNhapKho()->isVisible());
         QCOMPARE(p.lbSoluongNHapKho()->text(), QStringLiteral("Số lượng xuất kho"));
+    }
+
+    // "Nhập từ HĐĐT": the invoice shown with each line's match, another product chosen for a
+    // line, the new supplier confirmed; the receipt is then the window's. The same file again
+    // is only said to be imported.
+    void receiptFromAnEInvoice()
+    {
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        TfrmPurchase w(db.data(), prompt);
+        w.show();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("hd 45.xml"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral(
+                        "<HDon><DLHDon><TTChung><KHMSHDon>2</KHMSHDon><KHHDon>C25THH</KHHDon><SHDon>45</SHDon><NLap>2025-06-03</NLap>"
+                        "</TTChung><NDHDon><NBan><Ten>Đại lý Muối Sa Huỳnh</Ten><MST>4300111222</MST><DChi>Đức Phổ</DChi></NBan>"
+                        "<NMua><Ten>Tạp hóa</Ten></NMua><DSHHDVu>"
+                        "<HHDVu><TChat>1</TChat><MHHDVu>MU</MHHDVu><THHDVu>muoi i-ot</THHDVu><DVTinh>Gói</DVTinh><SLuong>100</SLuong>"
+                        "<DGia>4000</DGia><ThTien>400000</ThTien></HHDVu>"
+                        "<HHDVu><TChat>1</TChat><MHHDVu>MH</MHHDVu><THHDVu>Muối hạt</THHDVu><DVTinh>Kg</DVTinh><SLuong>10</SLuong>"
+                        "<DGia>5000</DGia><ThTien>50000</ThTien></HHDVu>"
+                        "</DSHHDVu><TToan><TgTCThue>450000</TgTCThue><TgTTTBSo>450000</TgTTTBSo></TToan></NDHDon></DLHDon></HDon>")
+                        .toUtf8());
+        }
+        w.setFileChooser([file] { return QStringList{file}; });
+        prompt.answers = {true};  // add the new supplier
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TfrmEInvoice*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            shown << d->grid()->item(0, 8)->text() << d->productBox(0)->currentText() << d->grid()->item(1, 8)->text()
+                  << d->productBox(1)->currentText();
+            d->productBox(1)->setCurrentIndex(d->productBox(1)->findText(QStringLiteral("Muối i-ốt")));
+            d->btNhapClick();
+        });
+        w.btEInvoiceClick();
+        QCOMPARE(shown, (QStringList{QStringLiteral("tên sản phẩm"), QStringLiteral("Muối i-ốt"), QStringLiteral("sản phẩm mới"),
+                                     QStringLiteral("<< Tạo sản phẩm mới >>")}));
+        QCOMPARE(prompt.questions.size(), 1);
+        QVERIFY(prompt.questions[0].contains(QStringLiteral("Đại lý Muối Sa Huỳnh")));
+        QVERIFY(w.ePurchaseNo()->text().startsWith(QStringLiteral("NKH-2025")));
+        QCOMPARE(w.CboSupplier()->currentText(), QStringLiteral("Đại lý Muối Sa Huỳnh"));
+        QCOMPARE(w.eTongGtNhapKho()->text(), QStringLiteral("450.000"));
+        QCOMPARE(w.lines()->rowCount(), 2);
+        QCOMPARE(db.data().scalar(QStringLiteral("select count(*) from TblProduct")).toInt(), 2);  // both lines on Muối i-ốt
+        QVERIFY(!w.btSave()->isEnabled());  // a saved receipt, not an entry
+
+        prompt.clear();
+        w.btEInvoiceClick();  // no dialog this time
+        QCOMPARE(prompt.infos.size(), 1);
+        QVERIFY(prompt.infos[0].startsWith(QStringLiteral("hd 45.xml: hóa đơn 2C25THH số 45 đã nhập ở phiếu NKH-2025")));
     }
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// "Nhập hóa đơn điện tử": one supplier's e-invoice shown before it becomes a receipt — the
+// invoice, the seller (new or known), whether it carries a signature, each line with the
+// product it matched and how; the user picks another product or a new one, and the warehouse.
+#include "EInvoiceImport.h"
+
+#include <QDialog>
+
+class Prompt;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class Tdata;
+
+class TfrmEInvoice : public QDialog {
+    Q_OBJECT
+public:
+    TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoice, QWidget* parent = nullptr);
+
+    QTableWidget* grid() const { return grid_; }
+    QComboBox* warehouse() const { return warehouse_; }
+    // The product box of a receipt line: "<< Tạo sản phẩm mới >>" (0) or a product's id.
+    QComboBox* productBox(int line) const;
+    const EInvoiceImported& result() const { return result_; }
+
+    // "Nhập": asks about a new supplier and another buyer, then writes the receipt.
+    void btNhapClick();
+
+private:
+    Tdata& data_;
+    Prompt& prompt_;
+    einvoice::Invoice invoice_;
+    EInvoicePlan plan_;
+    EInvoiceImported result_;
+    QTableWidget* grid_;
+    QComboBox* warehouse_;
+};

@@ -95,9 +95,21 @@ void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, d
     Transaction t(data_);
     const int purchaseId = docs::headerOfLine(data_, tables, lineId);
     docs::requireHeader(data_, tables, purchaseId);
+    // A line of an e-invoice carries its VAT and discount share in its stock value: a changed
+    // line keeps that share in proportion, instead of dropping it.
+    double value = amount, vat = 0;
+    if (data_.scalar(QStringLiteral("select count(*) from TblPurchaseEInvoice where PurchaseID = :P"), {purchaseId}).toInt() > 0) {
+        Query old = data_.query(QStringLiteral("select SubTotal, GiaTriNhapKho, TaxAmount from TblPurchaseItem where PurchaseItemID = :I"),
+                                {lineId});
+        if (old.next() && old.value(0).toDouble() > 0) {
+            const double ratio = amount / old.value(0).toDouble();
+            value = fmt::roundHalfEven(old.value(1).toDouble() * ratio);
+            vat = fmt::roundHalfEven(old.value(2).toDouble() * ratio);
+        }
+    }
     data_.exec(QStringLiteral("update TblPurchaseItem set UnitName = :U, Qty = :Q, Qty_NhapKHo = :QI, Rate = :R, "
-                              "SubTotal = :S, GiaTriNhapKho = :S where PurchaseItemID = :I"),
-               {unit, qty, qtyIn, rate, amount, amount, lineId});
+                              "SubTotal = :S, GiaTriNhapKho = :V, TaxAmount = :T where PurchaseItemID = :I"),
+               {unit, qty, qtyIn, rate, amount, value, vat, lineId});
     refreshTotals(purchaseId);
     t.commit();
 }

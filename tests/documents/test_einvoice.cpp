@@ -233,6 +233,14 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EXPECT_EQ(imp.plan(read(rice(QStringLiteral("5"), QStringLiteral("G25"), QStringLiteral("?")))).lines[0].productId,
               data.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = 'Gạo khác'")).toInt());  // remembered anew
 
+    // Half the quantity typed in the window: the stock value and VAT keep their share.
+    PurchaseDocument doc(data);
+    const int firstLine = data.scalar(QStringLiteral("select min(PurchaseItemID) from TblPurchaseItem where PurchaseID = :P"),
+                                      {first.purchaseId}).toInt();
+    doc.updateLine(firstLine, QStringLiteral("Bao"), 5, 5, 20000);
+    EXPECT_EQ(doc.total(first.purchaseId), 105000.0);
+    EXPECT_EQ(data.scalar(QStringLiteral("select TaxAmount from TblPurchaseItem where PurchaseItemID = :I"), {firstLine}).toDouble(), 5000.0);
+
     // Deleting the receipt frees its invoice.
     PurchaseDocument(data).remove(third.purchaseId, QDate(2025, 5, 14));
     EXPECT_TRUE(imp.importedAs(read(rice(QStringLiteral("3"), QStringLiteral("N1"), QStringLiteral("Nếp cái hoa vàng")))).isEmpty());

@@ -216,7 +216,9 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
             throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
         else if (QFileInfo(a[i]).isDir()) {
             const QDir dir(a[i]);
-            for (const QString& f : dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name))
+            for (const QString& f : dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML"), QStringLiteral("*.zip"),
+                                                   QStringLiteral("*.ZIP")},
+                                                  QDir::Files, QDir::Name))
                 files << dir.filePath(f);
         } else
             files << a[i];
@@ -230,28 +232,31 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     if (!kho.isEmpty())
         options.khoId = imp.warehouseNamed(kho);
     int imported = 0, skipped = 0, refused = 0;
-    for (const QString& file : files) {
-        const QString name = QFileInfo(file).fileName();
-        try {
-            if (file.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-                throw Refusal(QStringLiteral("tệp nén: hãy giải nén rồi nhập các tệp .xml bên trong."));
-            const einvoice::Invoice inv = einvoice::readFile(file);
-            if (const QString earlier = imp.importedAs(inv); !earlier.isEmpty()) {
-                out << name << ": bỏ qua, hóa đơn " << inv.reference() << " đã nhập ở phiếu " << earlier << "\n";
-                ++skipped;
-                continue;
+    for (const QString& path : files) {
+        for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
+            try {
+                if (!file.problem.isEmpty())
+                    throw Refusal(file.problem);
+                const einvoice::Invoice inv = einvoice::read(file.bytes);
+                if (const QString earlier = imp.importedAs(inv); !earlier.isEmpty()) {
+                    out << file.name << ": bỏ qua, hóa đơn " << inv.reference() << " đã nhập ở phiếu " << earlier << "\n";
+                    ++skipped;
+                    continue;
+                }
+                const EInvoiceImported r = imp.import(inv, options);
+                out << file.name << ": đã nhập thành phiếu " << r.number << " (" << r.lines << " dòng, " << fmt::amount(r.total)
+                    << " đồng, "
+                    << (inv.sellerSigned ? "có chữ ký người bán, chương trình không kiểm tra chữ ký" : "không có chữ ký người bán")
+                    << ")\n";
+                if (r.supplierCreated)
+                    out << "  tạo nhà cung cấp mới: " << r.supplier << "\n";
+                for (const QString& p : r.newProducts)
+                    out << "  tạo sản phẩm mới: " << p << "\n";
+                ++imported;
+            } catch (const HkdError& e) {
+                out << file.name << ": không nhập, " << e.text() << "\n";
+                ++refused;
             }
-            const EInvoiceImported r = imp.import(inv, options);
-            out << name << ": đã nhập thành phiếu " << r.number << " (" << r.lines << " dòng, " << fmt::amount(r.total) << " đồng, "
-                << (inv.sellerSigned ? "có chữ ký người bán, chương trình không kiểm tra chữ ký" : "không có chữ ký người bán") << ")\n";
-            if (r.supplierCreated)
-                out << "  tạo nhà cung cấp mới: " << r.supplier << "\n";
-            for (const QString& p : r.newProducts)
-                out << "  tạo sản phẩm mới: " << p << "\n";
-            ++imported;
-        } catch (const HkdError& e) {
-            out << name << ": không nhập, " << e.text() << "\n";
-            ++refused;
         }
     }
     out << "Đã nhập " << imported << ", bỏ qua " << skipped << ", không nhập " << refused << " tệp.\n";

@@ -2,8 +2,10 @@
 
 #include "Errors.h"
 #include "Formats.h"
+#include "Zip.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -211,6 +213,38 @@ Invoice readFile(const QString& path)
     if (f.size() > maxFileSize)
         throw Refusal(QStringLiteral("Tệp \"%1\" quá lớn cho một hóa đơn.").arg(path));
     return read(f.read(maxFileSize + 1));
+}
+
+QList<InvoiceFile> invoiceFiles(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const bool zipped = name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+    // A zip holds a few invoices and their PDFs; anything far larger is not one.
+    const qint64 limit = zipped ? 10 * maxFileSize : maxFileSize;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {{name, {}, QStringLiteral("Không mở được tệp: %1").arg(f.errorString())}};
+    if (f.size() > limit)
+        return {{name, {}, QStringLiteral("Tệp quá lớn cho hóa đơn (%1 MB).").arg(f.size() / (1024 * 1024))}};
+    const QByteArray bytes = f.read(limit + 1);
+    if (!zipped)
+        return {{name, bytes, {}}};
+    QList<zip::Entry> entries;
+    if (!zip::read(bytes, entries, {1000, limit}))
+        return {{name, {}, QStringLiteral("Tệp nén hỏng, có mật khẩu hoặc chứa tệp quá lớn.")}};
+    QList<InvoiceFile> out;
+    for (const zip::Entry& e : entries) {
+        const QString inner = QString::fromUtf8(e.name);
+        if (!inner.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+            continue;
+        InvoiceFile file{name + u'/' + inner, e.data, {}};
+        if (e.data.size() > maxFileSize)
+            file.problem = QStringLiteral("Tệp quá lớn cho một hóa đơn.");
+        out << file;
+    }
+    if (out.isEmpty())
+        return {{name, {}, QStringLiteral("Trong tệp nén không có hóa đơn điện tử (.xml).")}};
+    return out;
 }
 
 QList<ReceiptLine> receiptLines(const Invoice& inv)

@@ -47,6 +47,15 @@ constexpr qint64 maxFileSize = 5 * 1024 * 1024;
 Invoice read(const QByteArray& xml);
 Invoice readFile(const QString& path);
 
+// An invoice file as chosen: an XML file, or each XML file inside a zip (the PDF that often
+// comes with it is left out). `problem` says why a file, or a whole zip, cannot be read.
+struct InvoiceFile {
+    QString name;  // "hd.xml", or "goi.zip/hd.xml"
+    QByteArray bytes;
+    QString problem;
+};
+QList<InvoiceFile> invoiceFiles(const QString& path);
+
 // The VAT rate of a line as a fraction (0.1 for "10%"); 0 for "KCT", "KKKNT" and none.
 double vatFraction(const QString& rate);
 

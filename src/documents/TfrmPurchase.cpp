@@ -97,7 +97,7 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
         QSettings settings(QStringLiteral("KAVORA"), QStringLiteral("KAVORA HKD"));
         const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Chọn hóa đơn điện tử"),
                                                                 settings.value(QStringLiteral("einvoiceFolder")).toString(),
-                                                                QStringLiteral("Hóa đơn điện tử (*.xml *.XML)"));
+                                                                QStringLiteral("Hóa đơn điện tử (*.xml *.XML *.zip *.ZIP)"));
         if (!files.isEmpty())
             settings.setValue(QStringLiteral("einvoiceFolder"), QFileInfo(files.first()).absolutePath());
         return files;
@@ -228,19 +228,22 @@ void TfrmPurchase::btEInvoiceClick()
     if (!btEInvoice_->isEnabled())
         return;
     int last = 0;
-    for (const QString& file : fileChooser_()) {
-        const QString name = QFileInfo(file).fileName();
-        try {
-            const einvoice::Invoice invoice = einvoice::readFile(file);
-            if (const QString earlier = EInvoiceImport(data_).importedAs(invoice); !earlier.isEmpty()) {
-                prompt_.info(QStringLiteral("%1: hóa đơn %2 đã nhập ở phiếu %3, bỏ qua.").arg(name, invoice.reference(), earlier));
-                continue;
+    for (const QString& path : fileChooser_()) {
+        for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
+            try {
+                if (!file.problem.isEmpty())
+                    throw Refusal(file.problem);
+                const einvoice::Invoice invoice = einvoice::read(file.bytes);
+                if (const QString earlier = EInvoiceImport(data_).importedAs(invoice); !earlier.isEmpty()) {
+                    prompt_.info(QStringLiteral("%1: hóa đơn %2 đã nhập ở phiếu %3, bỏ qua.").arg(file.name, invoice.reference(), earlier));
+                    continue;
+                }
+                TfrmEInvoice dialog(data_, prompt_, invoice, this);
+                if (dialog.exec() == QDialog::Accepted)
+                    last = dialog.result().purchaseId;
+            } catch (const HkdError& e) {
+                prompt_.error(QStringLiteral("%1: không nhập được. %2").arg(file.name, e.text()));
             }
-            TfrmEInvoice dialog(data_, prompt_, invoice, this);
-            if (dialog.exec() == QDialog::Accepted)
-                last = dialog.result().purchaseId;
-        } catch (const HkdError& e) {
-            prompt_.error(QStringLiteral("%1: không nhập được. %2").arg(name, e.text()));
         }
     }
     if (last) {

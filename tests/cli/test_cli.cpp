@@ -5,6 +5,7 @@
 #include "KhoaSo.h"
 #include "Migrations.h"
 #include "TestDb.h"
+#include "Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -392,20 +393,24 @@ TEST(Cli, ImportEInvoicesFromAFolder)
     write(QStringLiteral("a.xml"), good);
     write(QStringLiteral("b.xml"), good);  // the same invoice sent twice
     write(QStringLiteral("c.xml"), "<HDon><DLHDon>");
-    write(QStringLiteral("d.zip"), "PK");
-    const CliRun r = cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), in.filePath(QStringLiteral("d.zip")),
-                          QStringLiteral("--kho"), QStringLiteral("KHO CHÍNH")});
+    // Zipped with its PDF, as some suppliers send it; and a broken zip.
+    write(QStringLiteral("d.zip"), zip::write({{"hd89.xml", QByteArray(good).replace("<SHDon>88</SHDon>", "<SHDon>89</SHDon>")},
+                                               {"hd89.pdf", "%PDF-1.4"}}));
+    write(QStringLiteral("e.zip"), "PK");
+    const CliRun r = cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), QStringLiteral("--kho"),
+                          QStringLiteral("KHO CHÍNH")});
     EXPECT_EQ(r.code, 1) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 7) << r.out.toStdString();
+    ASSERT_EQ(lines.size(), 8) << r.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("a.xml: đã nhập thành phiếu NKH-2025"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("(1 dòng, 324.000 đồng, không có chữ ký người bán)")));
     EXPECT_EQ(lines[1], QStringLiteral("  tạo nhà cung cấp mới: Công ty Nước Mắm Huế"));
     EXPECT_EQ(lines[2], QStringLiteral("  tạo sản phẩm mới: Nước mắm cá cơm"));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("b.xml: bỏ qua, hóa đơn 1C25TBB số 88 đã nhập ở phiếu NKH-2025")));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("c.xml: không nhập, Tệp XML hỏng")));
-    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("d.zip: không nhập, tệp nén")));
-    EXPECT_EQ(lines[6], QStringLiteral("Đã nhập 1, bỏ qua 1, không nhập 2 tệp."));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("d.zip/hd89.xml: đã nhập thành phiếu NKH-2025"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("e.zip: không nhập, Tệp nén hỏng")));
+    EXPECT_EQ(lines[7], QStringLiteral("Đã nhập 2, bỏ qua 1, không nhập 2 tệp."));
     EXPECT_EQ(cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), QStringLiteral("--kho"), QStringLiteral("Kho 9")})
                   .code,
               2);  // no such warehouse: refused before any file

@@ -5,6 +5,10 @@
 #include "Fixtures.h"
 #include "RefusalOf.h"
 #include "TestDb.h"
+#include "Zip.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include "PurchaseDocument.h"
 #include "Formats.h"
 #include "Tdata.h"
@@ -262,4 +266,33 @@ TEST(EInvoiceImport, RefusalsWriteNothing)
     EXPECT_TRUE(refusalOf([&] { imp.import(inv, {1, true, true}); }).contains(QStringLiteral("quý đã khóa sổ")));
     for (const char* table : {"TblPurchase", "TblPurchaseItem", "TblSupplier", "TblProduct", "TblPurchaseEInvoice", "TblSupplierItemCode"})
         EXPECT_EQ(count(data, table), 0) << table;
+}
+
+// A zip is read for its XML files only, and a zip claiming a huge entry is refused before
+// anything is inflated.
+TEST(EInvoice, InvoicesInsideAZip)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name);
+    };
+    const QByteArray xml = rice(QStringLiteral("9"), QStringLiteral("G"), QStringLiteral("Gạo"));
+    const QList<InvoiceFile> files = invoiceFiles(write(QStringLiteral("goi.zip"), zip::write({{"a.pdf", "%PDF"}, {"hd9.XML", xml}})));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].name, QStringLiteral("goi.zip/hd9.XML"));
+    EXPECT_TRUE(files[0].problem.isEmpty());
+    EXPECT_EQ(read(files[0].bytes).number, QStringLiteral("9"));
+
+    QByteArray bomb = zip::write({{"hd.xml", xml}});
+    const qsizetype central = bomb.indexOf(QByteArray("\x50\x4b\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    bomb[central + 24] = bomb[central + 25] = bomb[central + 26] = bomb[central + 27] = char(0xff);  // "4 GB inside"
+    const QList<InvoiceFile> refused = invoiceFiles(write(QStringLiteral("bom.zip"), bomb));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].problem.startsWith(QStringLiteral("Tệp nén hỏng")));
+    EXPECT_TRUE(invoiceFiles(write(QStringLiteral("chi-pdf.zip"), zip::write({{"a.pdf", "%PDF"}})))[0].problem.contains(
+        QStringLiteral("không có hóa đơn")));
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Zip files: reading the entries of one (an OpenDocument file, a supplier's invoices) and
+// writing one of stored entries. A zip from outside is untrusted: the limits say how many
+// entries and how large an entry may be before the whole file is refused, nothing inflated.
+#include <QByteArray>
+#include <QList>
+
+namespace zip {
+
+struct Entry {
+    QByteArray name, data;
+};
+
+struct Limits {
+    int entries = 10000;
+    qsizetype entrySize = 256 * 1024 * 1024;
+};
+
+// False for a file that is not a zip, is damaged or encrypted, or goes beyond the limits.
+bool read(const QByteArray& zip, QList<Entry>& entries, const Limits& limits = {});
+// A zip of stored entries, in order (an OpenDocument file starts with its mimetype, stored).
+QByteArray write(const QList<Entry>& entries);
+
+}  // namespace zip

@@ -211,12 +211,26 @@ int PurchaseDocument::idOfNumber(const QString& poNo) { return docs::idOfNumber(
 
 void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
 {
-    Query h = data_.query(QStringLiteral("select * from TblPurchase where PurchaseID = :I"), {id});
+    // A receipt made from an e-invoice says which one on the form's "Theo … số … ngày … của …" line;
+    // empty lines stay dotted, to be written by hand.
+    Query h = data_.query(
+        QStringLiteral("select p.*, case when e.PurchaseID is null then :D else 'Theo hóa đơn điện tử ' || coalesce(e.Form, '') || "
+                       "coalesce(e.Series, '') || ' số ' || e.Number || ' ngày ' || strftime('%d/%m/%Y', p.PurchaseDate) || ' của ' || "
+                       "p.SupplierName end as TheoChungTu, coalesce(nullif(trim(p.SOCT_GOC), ''), :G) as ChungTuGoc\n"
+                       "from TblPurchase p left join TblPurchaseEInvoice e on e.PurchaseID = p.PurchaseID\nwhere p.PurchaseID = :I"),
+        {QStringLiteral("Theo.................Số.........................ngày..................tháng...........năm................."
+                        "của..........................................."),
+         QStringLiteral("..........................................................................."), id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, QStringLiteral("Phiếu nhập này không còn trong dữ liệu."));
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
     report.setFileTitle(QStringLiteral("PhieuNhap_") + head.rows.value(0).value(head.column(QStringLiteral("PONo"))).toString());
     report.addSettings(data_);
     report.addDataset(std::move(head));
-    Query items = lines(id);
+    // The value entered into stock and its unit cost: with VAT or a discount share (an
+    // e-invoice) or a value typed in the picker, not quantity × the invoice's price.
+    Query items = data_.query(QStringLiteral("select *, case when Qty_NhapKHo <> 0 and GiaTriNhapKho <> SubTotal then GiaTriNhapKho / "
+                                             "Qty_NhapKHo else Rate end as DonGiaNhapKho\nfrom TblPurchaseItem\nwhere PurchaseID = :D\n"
+                                             "order by PurchaseItemID"),
+                              {id});
     report.addDataset(QStringLiteral("frxDB_Items"), items);
 }

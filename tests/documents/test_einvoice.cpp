@@ -6,6 +6,8 @@
 #include "RefusalOf.h"
 #include "TestDb.h"
 #include "Zip.h"
+#include "Report.h"
+#include "RenderedReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -204,6 +206,15 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EXPECT_EQ(data.scalar(QStringLiteral("select GiaTriNhapKho || '/' || TaxAmount || '/' || SubTotal || '/' || ProductCode "
                                          "from TblPurchaseItem")).toString(),
               QStringLiteral("210000.0/10000.0/200000.0/SP9"));
+
+    // The printed receipt names the invoice and shows the stock value and its unit cost.
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    rpt::Report report;
+    PurchaseDocument(data).fillReceipt(report, first.purchaseId);
+    const QString printed = report.render()->plainText();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Theo hóa đơn điện tử 1C25TAA số 1 ngày 14/05/2025 của Công ty TNHH Gạo Ngon")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Số chứng từ gốc kèm theo: Hóa đơn điện tử 1C25TAA số 1, mã CQT 00AB")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("21.000"))) << "unit cost 210 000 / 10";
 
     // The same invoice again: refused, nothing written.
     const int receipts = count(data, "TblPurchase");

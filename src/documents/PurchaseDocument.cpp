@@ -88,7 +88,7 @@ void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QSt
     t.commit();
 }
 
-void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate)
+double PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate)
 {
     const double amount = fmt::roundHalfEven(rate * qtyIn);
     docs::checkLineFigures(std::max(qty, qtyIn), rate, amount);
@@ -112,6 +112,7 @@ void PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, d
                {unit, qty, qtyIn, rate, amount, value, vat, lineId});
     refreshTotals(purchaseId);
     t.commit();
+    return value;
 }
 
 void PurchaseDocument::deleteLine(int lineId)

@@ -53,8 +53,9 @@ public:
     // is not a number.
     void addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qty, const QString& qtyIn,
                     const QString& price, const QString& value);
-    // A changed line: its amounts follow its price and received quantity.
-    void updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
+    // A changed line: its amounts follow its price and received quantity; returns the line's
+    // stock value (an e-invoice's line keeps its VAT and discount share).
+    double updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
     void deleteLine(int lineId) override;
     // The header's totals and words from the stored lines (every line change runs it, so
     // the header always agrees with its lines).

@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal };
+enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal };  // the last is the stock value
 
 DocumentWindowOptions purchaseOptions()
 {
@@ -162,18 +162,18 @@ QList<docui::LineColumn> TfrmPurchase::lineColumns() const
     using docui::LineColumn;
     return {{"ProductCode", LineColumn::Text, false}, {"ProductName", LineColumn::Text, false}, {"UnitName", LineColumn::Text, true},
             {"Qty", LineColumn::Number, true},        {"Qty_NhapKHo", LineColumn::Number, true}, {"Rate", LineColumn::Number, true},
-            {"SubTotal", LineColumn::Amount, false}};
+            {"GiaTriNhapKho", LineColumn::Amount, false}};
 }
 
 QList<int> TfrmPurchase::figureColumns() const { return {ColQty, ColQtyIn, ColRate}; }
 
 void TfrmPurchase::storeLine(int row, int lineId, int, const QList<double>& figures)
 {
-    doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2]);
+    const double value = doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2]);
     const QList<int> cols = figureColumns();
     for (int i = 0; i < 3; ++i)
         lines_->item(row, cols[i])->setText(fmt::number(figures[i]));
-    lines_->item(row, ColSubTotal)->setText(fmt::amount(fmt::roundHalfEven(figures[1] * figures[2])));
+    lines_->item(row, ColSubTotal)->setText(fmt::amount(value));
 }
 
 void TfrmPurchase::addItem(int id)

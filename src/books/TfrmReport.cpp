@@ -3,7 +3,7 @@
 
 #include "Checks.h"
 #include "DeclarationXml.h"
-#include "DocumentParties.h"
+#include "Choices.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
@@ -164,8 +164,8 @@ void TfrmReport::LoadKho()
 {
     cboKho_->clear();
     try {
-        for (const auto& [id, name] : parties::warehouses(data_))
-            cboKho_->addItem(name, id);
+        for (const choices::Choice& c : choices::warehousesByKey(data_))
+            cboKho_->addItem(c.text, c.id);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

@@ -1,5 +1,6 @@
 #include "TfrmbcCongNo.h"
 
+#include "Choices.h"
 #include "DocumentParties.h"
 #include "Errors.h"
 #include "Prompt.h"
@@ -32,7 +33,7 @@ TfrmbcCongNo::TfrmbcCongNo(Tdata& data, Prompt& prompt, const QString& kind, QWi
 
     cboLuaChon_->addItem(QStringLiteral("<< Tất cả >>"));
     try {
-        cboLuaChon_->addItems(customers_ ? parties::activeCustomers(data_) : parties::activeSuppliers(data_));
+        cboLuaChon_->addItems(customers_ ? choices::activeCustomerNames(data_) : choices::activeSupplierNames(data_));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

@@ -73,6 +73,7 @@ QStringList customerGroupNames(Tdata& data)
 }
 
 QList<Choice> warehouses(Tdata& data) { return read(data, QStringLiteral("select ID_Kho, TenKho from TblDMKho\norder by TenKho collate VI")); }
+QList<Choice> warehousesByKey(Tdata& data) { return read(data, QStringLiteral("select ID_Kho, TenKho from TblDMKho\norder by ID_Kho")); }
 
 QList<Choice> categories(Tdata& data) { return read(data, categoryItemsSql()); }
 

@@ -33,6 +33,8 @@ QStringList activeSupplierNames(Tdata& data);
 QStringList activeCustomerNames(Tdata& data);
 QStringList customerGroupNames(Tdata& data);
 QList<Choice> warehouses(Tdata& data);
+// In key order: the main warehouse first, as documents and books offer them.
+QList<Choice> warehousesByKey(Tdata& data);
 QList<Choice> categories(Tdata& data);
 QList<Choice> subCategories(Tdata& data);
 QList<Choice> subCategoriesOf(Tdata& data, const QVariant& categoryId);

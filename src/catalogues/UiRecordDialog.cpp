@@ -35,18 +35,18 @@ UiRecordDialog::UiRecordDialog(Tdata& data, Prompt& prompt, QList<FieldDef> fiel
 
 void UiRecordDialog::reject()
 {
-    if (editing_ && typedValues(this) != typedAtStart_) {
-        switch (prompt_.choose(QStringLiteral("Lưu thay đổi?"))) {
-        case Prompt::Answer::Yes:
-            btLuuClick();  // closes when saved, stays when refused
-            return;
-        case Prompt::Answer::No:
-            break;
-        case Prompt::Answer::Cancel:
-            return;
-        }
-    }
-    QDialog::reject();
+    if (!settleTyping(*this, prompt_))
+        return;
+    if (isVisible())  // not when "Có" saved and closed it
+        QDialog::reject();
+}
+
+bool UiRecordDialog::hasUnsavedTyping() { return editing_ && typedValues(this) != typedAtStart_; }
+
+bool UiRecordDialog::saveTyping()
+{
+    btLuuClick();  // closes the dialog when saved
+    return !editing_;
 }
 
 void UiRecordDialog::setEditMode(const QString& mode, int id)

@@ -3,6 +3,7 @@
 // list in EditMode "INSERT" or "EDIT", with "Thêm mới", "Lưu", "Bỏ qua", "Đóng".
 // "Lưu" closes it when the row is written; a refusal keeps the entry for correction.
 #include "UiFields.h"
+#include "UiUnsavedTyping.h"
 
 #include <QDialog>
 #include <functional>
@@ -12,7 +13,7 @@ class QHBoxLayout;
 class QPushButton;
 class Tdata;
 
-class UiRecordDialog : public QDialog {
+class UiRecordDialog : public QDialog, public UnsavedTyping {
     Q_OBJECT
 public:
     using Saver = std::function<int(int id, const QVariantMap& values)>;
@@ -35,6 +36,10 @@ public:
     void btThemMoiClick();
     void btLuuClick();
     void btBoQuaClick();
+
+    bool hasUnsavedTyping() override;
+    bool saveTyping() override;
+    void dropTyping() override {}  // the close that follows drops it
 
 protected:
     // Columns the subclass edits with widgets of its own.

@@ -11,7 +11,7 @@
 #include "Checks.h"
 #include "DeclarationXml.h"
 #include "DeliveryDocument.h"
-#include "DocumentParties.h"
+#include "Choices.h"
 #include "PurchaseDocument.h"
 #include "QuoteDocument.h"
 #include "Vouchers.h"
@@ -229,15 +229,13 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     EInvoiceImport imp(openData(data, db));
     EInvoiceImportOptions options;
     options.anyBuyer = anyBuyer;
-    if (!kho.isEmpty())
-        options.khoId = imp.warehouseNamed(kho);
+    if (!kho.isEmpty() && !(options.khoId = data.TenKhoRaID_KHO(kho)))
+        throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(kho.trimmed()));
     int imported = 0, skipped = 0, refused = 0;
     for (const QString& path : files) {
         for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
             try {
-                if (!file.problem.isEmpty())
-                    throw Refusal(file.problem);
-                const einvoice::Invoice inv = einvoice::read(file.bytes);
+                const einvoice::Invoice inv = einvoice::read(file);
                 if (const QString earlier = imp.importedAs(inv); !earlier.isEmpty()) {
                     out << file.name << ": bỏ qua, hóa đơn " << inv.reference() << " đã nhập ở phiếu " << earlier << "\n";
                     ++skipped;
@@ -400,7 +398,7 @@ const std::map<QString, Command>& commands()
                                    needInt(o.value(QStringLiteral("--nganh"), QStringLiteral("1")), QStringLiteral("Ngành nghề"), 1, 4), account,
                                    {}, needInt(o.value(QStringLiteral("--id"), QStringLiteral("0")), QStringLiteral("Mã đối tác"), 0, 999999999)};
               if (choice.warehouse.isEmpty())
-                  choice.warehouse = parties::warehouses(data).value(0).second;
+                  choice.warehouse = choices::warehousesByKey(data).value(0).text;
               if (*book == Books::Book::Bank && account.isEmpty())
                   throw Refusal(QStringLiteral("Sổ tiền gửi ngân hàng cần --account SỐ_TK."));
               if (Books::isDeclaration(*book))

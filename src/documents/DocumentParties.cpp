@@ -11,28 +11,7 @@ QString PartyInfo::block() const
     return lines.join(u'\n');
 }
 
-namespace {
-QStringList names(Tdata& data, const QString& sql)
-{
-    QStringList out;
-    Query q = data.query(sql);
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-}  // namespace
-
 namespace parties {
-QStringList activeSuppliers(Tdata& data)
-{
-    return names(data, QStringLiteral("select SupplierName from TblSupplier\nwhere Active = 1\norder by SupplierName collate VI"));
-}
-
-QStringList activeCustomers(Tdata& data)
-{
-    return names(data, QStringLiteral("select CustomerName from TblCustomer\nwhere Active = 1\norder by CustomerName collate VI"));
-}
-
 PartyInfo supplier(Tdata& data, const QString& name)
 {
     PartyInfo p;
@@ -51,14 +30,5 @@ PartyInfo customer(Tdata& data, const QString& name)
         p = {true, q.value(QStringLiteral("CustomerID")).toInt(), q.value(QStringLiteral("Address")).toString(),
              q.value(QStringLiteral("Phone")).toString(), q.value(QStringLiteral("Email")).toString(), q.value(QStringLiteral("MST")).toString()};
     return p;
-}
-
-QList<std::pair<int, QString>> warehouses(Tdata& data)
-{
-    QList<std::pair<int, QString>> out;
-    Query q = data.query(QStringLiteral("select * from TblDMKho\norder by ID_Kho"));
-    while (q.next())
-        out.append({q.value(QStringLiteral("ID_Kho")).toInt(), q.value(QStringLiteral("TenKho")).toString()});
-    return out;
 }
 }  // namespace parties

@@ -1,10 +1,9 @@
 #pragma once
-// The parties and warehouses a document window offers, and what a chosen name brings
-// along (address block, id, tax code).
+// What a chosen party name brings along to a document (address block, id, tax code). The
+// lists to choose from are `choices`'.
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <utility>
 
 class Tdata;
 
@@ -17,10 +16,6 @@ struct PartyInfo {
 };
 
 namespace parties {
-QStringList activeSuppliers(Tdata& data);
-QStringList activeCustomers(Tdata& data);
 PartyInfo supplier(Tdata& data, const QString& name);
 PartyInfo customer(Tdata& data, const QString& name);
-// ID_Kho and TenKho in key order.
-QList<std::pair<int, QString>> warehouses(Tdata& data);
 }  // namespace parties

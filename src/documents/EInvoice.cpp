@@ -58,9 +58,9 @@ struct Reader {
             else if (tag == QLatin1String("TGia"))
                 currencyRate = value;
         } else if (path.size() == 5 && p.startsWith(QLatin1String("HDon/DLHDon/NDHDon/N"))) {
-            Party& party = path[3] == QLatin1String("NBan") ? inv.seller : inv.buyer;
             if (path[3] != QLatin1String("NBan") && path[3] != QLatin1String("NMua"))
                 return;
+            Party& party = path[3] == QLatin1String("NBan") ? inv.seller : inv.buyer;
             if (tag == QLatin1String("Ten"))
                 party.name = value.trimmed();
             else if (tag == QLatin1String("MST"))
@@ -245,6 +245,13 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
     if (out.isEmpty())
         return {{name, {}, QStringLiteral("Trong tệp nén không có hóa đơn điện tử (.xml).")}};
     return out;
+}
+
+Invoice read(const InvoiceFile& file)
+{
+    if (!file.problem.isEmpty())
+        throw Refusal(file.problem);
+    return read(file.bytes);
 }
 
 QList<ReceiptLine> receiptLines(const Invoice& inv)

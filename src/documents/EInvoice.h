@@ -55,6 +55,8 @@ struct InvoiceFile {
     QString problem;
 };
 QList<InvoiceFile> invoiceFiles(const QString& path);
+// The invoice of such a file; Refusal with its problem or with what `read` refuses.
+Invoice read(const InvoiceFile& file);
 
 // The VAT rate of a line as a fraction (0.1 for "10%"); 0 for "KCT", "KKKNT" and none.
 double vatFraction(const QString& rate);

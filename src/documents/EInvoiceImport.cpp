@@ -22,18 +22,6 @@ QString digits(const QString& taxCode)
 }
 }  // namespace
 
-int EInvoiceImport::warehouseNamed(const QString& name)
-{
-    const QString plain = name.trimmed();
-    const QVariant id = data_.scalar(
-        plain.contains(u'%') || plain.contains(u'_') ? QStringLiteral("select ID_Kho from TblDMKho where TenKho = :N")
-                                                    : QStringLiteral("select ID_Kho from TblDMKho where TenKho like :N order by ID_Kho limit 1"),
-        {plain});
-    if (!id.isValid() || id.isNull())
-        throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(plain));
-    return id.toInt();
-}
-
 QString EInvoiceImport::importedAs(const Invoice& inv)
 {
     return data_
@@ -186,16 +174,15 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
     for (int i = 0; i < lines.size(); ++i) {
         const ReceiptLine& l = lines[i];
         int productId = o.products.isEmpty() ? match(supplierId, l).first : o.products[i];
-        if (productId > 0 && data_.scalar(QStringLiteral("select count(*) from TblProduct where ProductID = :P"), {productId}).toInt() == 0)
-            throw Refusal(QStringLiteral("Sản phẩm đã chọn cho \"%1\" không còn trong danh mục.").arg(l.name));
         if (productId <= 0)
             productId = newProduct(supplierId, l, result);
+        Query p = data_.query(QStringLiteral("select ProductCode, ProductName, UnitName, RetailPrice from TblProduct where ProductID = :P"),
+                              {productId});
+        if (!p.next())
+            throw Refusal(QStringLiteral("Sản phẩm đã chọn cho \"%1\" không còn trong danh mục.").arg(l.name));
         if (!l.code.isEmpty())
             data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
                        {supplierId, l.code, productId});
-        Query p = data_.query(QStringLiteral("select ProductCode, ProductName, UnitName, RetailPrice from TblProduct where ProductID = :P"),
-                              {productId});
-        p.next();
         docs::checkLineFigures(l.qty, l.price, l.stockValue);
         data_.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, ProductCode, ProductName, UnitName, Qty, Qty_NhapKHo, "
                                   "Rate, SubTotal, GiaTriNhapKho, TaxAmount, SellRate) values (:P, :I, :C, :N, :U, :Q, :Q2, :R, :S, :V, :T, :SR)"),

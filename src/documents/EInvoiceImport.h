@@ -48,8 +48,6 @@ class EInvoiceImport {
 public:
     explicit EInvoiceImport(Tdata& data) : data_(data) {}
 
-    // The warehouse of this name (any letter case); Refusal when there is none.
-    int warehouseNamed(const QString& name);
     // The receipt number an earlier import made from this invoice; empty when none.
     QString importedAs(const einvoice::Invoice& invoice);
     EInvoicePlan plan(const einvoice::Invoice& invoice);

@@ -1,5 +1,6 @@
 #include "TfrmInvoice.h"
 
+#include "Choices.h"
 #include "DocumentParties.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -93,7 +94,7 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     setEntry(false);
 }
 
-QStringList TfrmInvoice::partyNames() { return parties::activeCustomers(data_); }
+QStringList TfrmInvoice::partyNames() { return choices::activeCustomerNames(data_); }
 
 void TfrmInvoice::newParty()
 {

@@ -1,5 +1,6 @@
 #include "TfrmPurchase.h"
 
+#include "Choices.h"
 #include "DocumentParties.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -106,7 +107,7 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     setEntry(false);
 }
 
-QStringList TfrmPurchase::partyNames() { return parties::activeSuppliers(data_); }
+QStringList TfrmPurchase::partyNames() { return choices::activeSupplierNames(data_); }
 
 void TfrmPurchase::newParty()
 {
@@ -231,9 +232,7 @@ void TfrmPurchase::btEInvoiceClick()
     for (const QString& path : fileChooser_()) {
         for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
             try {
-                if (!file.problem.isEmpty())
-                    throw Refusal(file.problem);
-                const einvoice::Invoice invoice = einvoice::read(file.bytes);
+                const einvoice::Invoice invoice = einvoice::read(file);
                 if (const QString earlier = EInvoiceImport(data_).importedAs(invoice); !earlier.isEmpty()) {
                     prompt_.info(QStringLiteral("%1: hóa đơn %2 đã nhập ở phiếu %3, bỏ qua.").arg(file.name, invoice.reference(), earlier));
                     continue;

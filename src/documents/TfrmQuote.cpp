@@ -1,5 +1,6 @@
 #include "TfrmQuote.h"
 
+#include "Choices.h"
 #include "DocumentParties.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -108,7 +109,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : UiDocumentW
     setEntry(false);
 }
 
-QStringList TfrmQuote::partyNames() { return parties::activeCustomers(data_); }
+QStringList TfrmQuote::partyNames() { return choices::activeCustomerNames(data_); }
 
 void TfrmQuote::newParty()
 {

@@ -1,10 +1,10 @@
 #include "UiDocumentParts.h"
 
+#include "Choices.h"
 #include "UiEnterKey.h"
 #include "UiDateBox.h"
 
 #include "AmountInWords.h"
-#include "DocumentParties.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "Report.h"
@@ -49,8 +49,8 @@ void fillPartyBox(QComboBox* box, const QStringList& names)
 void fillWarehouses(QComboBox* box, Tdata& data)
 {
     box->clear();
-    for (const auto& [id, name] : parties::warehouses(data))
-        box->addItem(name, id);
+    for (const choices::Choice& c : choices::warehousesByKey(data))
+        box->addItem(c.text, c.id);
 }
 
 void fillLines(QStandardItemModel* lines, Query& q, const QList<LineColumn>& columns, const char* keyField)

@@ -112,11 +112,11 @@ void UiDocumentWindow::showEvent(QShowEvent* e)
             prompt_.error(err.text());
         }
     }
-    loadParties();
     if (options_.newOnShow) {
-        btAddClick();
+        btAddClick();  // loads the parties
         return;
     }
+    loadParties();
     setEntry(false);
     clearWindow();
 }

@@ -167,15 +167,6 @@ const QTextDocument& RenderedReport::tallDocument(int piece) const
 }
 
 namespace {
-// The first table of a document laid out from one table's HTML.
-QTextTable* firstTable(QTextDocument& doc)
-{
-    for (QTextFrame* f : doc.rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
-            return t;
-    return nullptr;
-}
-
 // Where the text of a table row starts: its first cell's first line. A row Qt moved to
 // the next page starts below that page's repeated header, so any cell tells the page.
 double rowTop(QTextDocument& doc, QTextTable* table, int row)

@@ -9,14 +9,15 @@
 
 namespace rpt {
 
-namespace {
-QTextTable* firstTableOf(QTextDocument& doc)
+QTextTable* firstTable(QTextDocument& doc)
 {
     for (QTextFrame* f : doc.rootFrame()->childFrames())
         if (auto* t = qobject_cast<QTextTable*>(f))
             return t;
     return nullptr;
 }
+
+namespace {
 
 QString attribute(const QString& tag, const char* name)
 {
@@ -112,7 +113,7 @@ std::unique_ptr<TablePainter> TablePainter::make(const Piece& piece, const QStri
     const QString head = piece.html + QStringLiteral("<thead>") + piece.head + QStringLiteral("</thead>");
     auto headDoc = layOut(head + QStringLiteral("</table>"));
     const auto rowDoc = layOut(head + sampleRow + QStringLiteral("</table>"));
-    QTextTable* table = firstTableOf(*rowDoc);
+    QTextTable* table = firstTable(*rowDoc);
     if (!table || table->rows() <= table->format().headerRowCount() || table->columns() != sampleCells.first().size())
         return nullptr;
 

@@ -14,7 +14,12 @@
 #include <memory>
 #include <vector>
 
+class QTextTable;
+
 namespace rpt {
+
+// The first table of a document laid out from one table's HTML.
+QTextTable* firstTable(QTextDocument& doc);
 
 class TablePainter {
 public:

@@ -1,4 +1,6 @@
 #include "TfrmDanhmuc.h"
+#include "AppTexts.h"
+#include "CommonTexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,7 +40,7 @@ TfrmDanhmuc::TfrmDanhmuc(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmDanhmuc"));
     setAutoFillBackground(true);
-    auto* header = new QLabel(QStringLiteral("Dữ liệu ban đầu"));
+    auto* header = new QLabel(AppTexts::duLieuBan());
     header->setObjectName(QStringLiteral("lblHeader"));
     QFont f = header->font();
     f.setPointSizeF(f.pointSizeF() * 1.8);
@@ -47,30 +49,28 @@ TfrmDanhmuc::TfrmDanhmuc(QWidget* parent) : QWidget(parent)
     header->setStyleSheet(QStringLiteral("color: #0d47a1;"));
 
     auto* danhMuc = group(
-        QStringLiteral("Danh mục"),
-        QStringLiteral("Phần Danh mục bạn chỉ nhập 1 lần, bạn có thể sửa hoặc nhập \nmới khi phát sinh một danh mục mới."),
-        {{"btSanPham", QStringLiteral("Danh mục sản phẩm")},
-         {"btDMKhachHang", QStringLiteral("Danh mục khách hàng")},
-         {"btNhaCC", QStringLiteral("Danh mục nhà cung cấp")},
-         {"btNhomCap1", QStringLiteral("Nhóm hàng cấp 1")},
-         {"btNhomcap2", QStringLiteral("Nhóm hàng cấp 2")},
-         {"btNhomKH", QStringLiteral("Nhóm khách hàng")},
-         {"btDVT", QStringLiteral("Đơn vị tính")},
-         {"btKho", QStringLiteral("Danh mục kho")},
-         {"btNhanVien", QStringLiteral("Danh mục nhân viên")},
-         {"btThuChi", QStringLiteral("Lý do thu/chi")},
-         {"btTaikhoanNH", QStringLiteral("Tài khoản ngân hàng")},
-         {"btLoaiThuChi", QStringLiteral("Thông số tính lương")}},
+        AppTexts::danhMuc(),
+        AppTexts::phanDanhMuc(),
+        {{"btSanPham", AppTexts::danhMucSan()},
+         {"btDMKhachHang", CommonTexts::danhMucKhach()},
+         {"btNhaCC", AppTexts::danhMucNha()},
+         {"btNhomCap1", CommonTexts::nhomHangCap1()},
+         {"btNhomcap2", CommonTexts::nhomHangCap2()},
+         {"btNhomKH", AppTexts::nhomKhachHang()},
+         {"btDVT", CommonTexts::donViTinh()},
+         {"btKho", AppTexts::danhMucKho()},
+         {"btNhanVien", AppTexts::danhMucNhan()},
+         {"btThuChi", AppTexts::lyDoThu()},
+         {"btTaikhoanNH", CommonTexts::taiKhoanNgan()},
+         {"btLoaiThuChi", AppTexts::thongSoTinh()}},
         this);
-    auto* soDu = group(QStringLiteral("Nhập số dư ban đầu (Các kỳ sau sẽ tự động chuyển khi khóa sổ)"),
-                       QStringLiteral("Phần nhập số dư ban đầu, bạn chỉ nhập 1 lần khi bắt đầu sử dụng phần mềm\n"
-                                      "khi khóa sổ  để sang kỳ sau thì phần mềm sẽ tự động chuyển số liệu cuối kỳ\n"
-                                      "sang đầu kỳ sau."),
-                       {{"btHanghoa", QStringLiteral("Số dư hàng hóa đầu kỳ")},
-                        {"btNhacungcap", QStringLiteral("Nợ phải trả nhà cung cấp đầu kỳ")},
-                        {"btKhachhang", QStringLiteral("Nợ phải thu khách hàng đầu kỳ")},
-                        {"btSoDuTKNganHang", QStringLiteral("Số dư tài khoản ngân hàng đầu kỳ")},
-                        {"btSoduTienMat", QStringLiteral("Số dư tiền mặt đầu kỳ")}},
+    auto* soDu = group(AppTexts::nhapSoDu(),
+                       AppTexts::phanNhapSo(),
+                       {{"btHanghoa", AppTexts::soDuHang()},
+                        {"btNhacungcap", AppTexts::noPhaiTra()},
+                        {"btKhachhang", AppTexts::noPhaiThu()},
+                        {"btSoDuTKNganHang", AppTexts::soDuTai()},
+                        {"btSoduTienMat", AppTexts::soDuTien()}},
                        this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(24, 16, 24, 16);

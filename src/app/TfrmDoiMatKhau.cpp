@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "Login.h"
 #include "Prompt.h"
+#include "AppTexts.h"
+#include "CommonTexts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,19 +17,18 @@ TfrmDoiMatKhau::TfrmDoiMatKhau(Login& login, Prompt& prompt, int userId, QWidget
     : QDialog(parent), login_(login), prompt_(prompt), userId_(userId)
 {
     setObjectName(QStringLiteral("frmDoiMatKhau"));
-    setWindowTitle(QStringLiteral("Đổi mật khẩu"));
-    auto* note = new QLabel(QStringLiteral("Bạn đang dùng mật khẩu mặc định của phần mềm.\n"
-                                           "Hãy đặt mật khẩu mới trước khi bắt đầu làm việc."));
+    setWindowTitle(AppTexts::doiMatKhau());
+    auto* note = new QLabel(AppTexts::banDangDung());
     eMatKhau_ = new QLineEdit;
     eMatKhau_->setEchoMode(QLineEdit::Password);
     eNhapLai_ = new QLineEdit;
     eNhapLai_->setEchoMode(QLineEdit::Password);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Mật khẩu mới"), eMatKhau_);
-    form->addRow(QStringLiteral("Nhập lại mật khẩu mới"), eNhapLai_);
+    form->addRow(AppTexts::matKhauMoi(), eMatKhau_);
+    form->addRow(AppTexts::nhapLaiMat(), eNhapLai_);
     auto* buttons = new QDialogButtonBox;
-    auto* save = buttons->addButton(QStringLiteral("Lưu"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Bỏ qua"), QDialogButtonBox::RejectRole);
+    auto* save = buttons->addButton(CommonTexts::luu(), QDialogButtonBox::AcceptRole);
+    buttons->addButton(CommonTexts::boQua(), QDialogButtonBox::RejectRole);
     connect(save, &QPushButton::clicked, this, &TfrmDoiMatKhau::btLuuClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* box = new QVBoxLayout(this);
@@ -40,7 +41,7 @@ void TfrmDoiMatKhau::btLuuClick()
 {
     try {
         login_.changePassword(userId_, eMatKhau_->text(), eNhapLai_->text());
-        prompt_.info(QStringLiteral("Đã đổi mật khẩu !"));
+        prompt_.info(AppTexts::daDoiMat());
         accept();
     } catch (const HkdError& e) {
         prompt_.error(e.text());

@@ -5,6 +5,8 @@
 #include "Tdata.h"
 #include "Prompt.h"
 #include "TfrmDoiMatKhau.h"
+#include "AppTexts.h"
+#include "CommonTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +27,8 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
       login_(data)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Đăng nhập"));
-    auto* title = new QLabel(QStringLiteral("Đăng nhập phần mềm KAVORA HKD"));
+    setWindowTitle(AppTexts::dangNhap());
+    auto* title = new QLabel(AppTexts::dangNhapPhan());
     QFont f = title->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     f.setBold(true);
@@ -37,18 +39,17 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     ePassword_->setObjectName(QStringLiteral("ePassword"));
     ePassword_->setEchoMode(QLineEdit::Password);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Tên đăng nhập"), eUser_);
-    form->addRow(QStringLiteral("Mật khẩu"), ePassword_);
-    auto* hint = new QLabel(QStringLiteral("Hoặc quẹt thẻ nhân viên."));
+    form->addRow(AppTexts::tenDangNhap(), eUser_);
+    form->addRow(AppTexts::matKhau(), ePassword_);
+    auto* hint = new QLabel(AppTexts::hoacQuetThe());
     hint->setStyleSheet(QStringLiteral("color: #555;"));
-    button1_ = new QPushButton(QStringLiteral("Đồng ý"));
+    button1_ = new QPushButton(AppTexts::dongY());
     button1_->setObjectName(QStringLiteral("Button1"));
-    button2_ = new QPushButton(QStringLiteral("Bỏ qua"));
+    button2_ = new QPushButton(CommonTexts::boQua());
     button2_->setObjectName(QStringLiteral("Button2"));
-    restore_ = new QPushButton(QStringLiteral("Phục hồi dữ liệu…"));
+    restore_ = new QPushButton(AppTexts::phucHoiDu());
     restore_->setObjectName(QStringLiteral("btRestore"));
-    restore_->setToolTip(QStringLiteral("Không mở được tập tin dữ liệu: chọn một bản sao lưu để thay nó "
-                                        "(tập tin hiện có được giữ lại trong thư mục data/Backup)."));
+    restore_->setToolTip(AppTexts::khongMoDuocTapTinDu());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(restore_);
     buttons->addStretch();
@@ -67,8 +68,8 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     connect(button2_, &QPushButton::clicked, this, &TfrmLogin::cancelled);
     connect(restore_, &QPushButton::clicked, this, &TfrmLogin::restoreClick);
     chooseFile_ = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Chọn tập tin sao lưu"), QString(),
-                                            QStringLiteral("Tập tin sao lưu (*.bkp);;Mọi tập tin (*)"));
+        return QFileDialog::getOpenFileName(this, AppTexts::chonTapTin(), QString(),
+                                            AppTexts::tapTinSao());
     };
     // Enter is the card reader's: it always attempts a login, exactly once.
     qApp->installEventFilter(this);
@@ -151,8 +152,8 @@ void TfrmLogin::restoreClick()
     try {
         const QString safety = Backup(data_).restoreFrom(file);
         restore_->setVisible(!data_.isOpen());
-        prompt_.info(safety.isEmpty() ? QStringLiteral("Đã phục hồi xong ! Hãy đăng nhập.")
-                                      : QStringLiteral("Đã phục hồi xong ! Tập tin dữ liệu cũ được giữ lại ở \"%1\". Hãy đăng nhập.")
+        prompt_.info(safety.isEmpty() ? AppTexts::daPhucHoiXongHay()
+                                      : AppTexts::daPhucHoiXongTap()
                                             .arg(QDir::toNativeSeparators(safety)));
         eUser_->setFocus();
     } catch (const HkdError& e) {

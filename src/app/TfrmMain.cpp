@@ -21,6 +21,8 @@
 #include "UiShortcuts.h"
 #include "UiUnsavedTyping.h"
 #include "UiWorkArea.h"
+#include "AppTexts.h"
+#include "CommonTexts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,18 +48,18 @@ const QList<ButtonDef>& toolbarButtons()
 {
     using enum ToolButton;
     static const QList<ButtonDef> defs{
-        {btBaogia, "btBaogia", QStringLiteral("Báo giá"), "baogia"},
-        {btPurchase, "btPurchase", QStringLiteral("Nhập kho"), "nhapkho"},
-        {btInvoice, "btInvoice", QStringLiteral("Xuất kho"), "xuatkho"},
+        {btBaogia, "btBaogia", AppTexts::baoGia(), "baogia"},
+        {btPurchase, "btPurchase", AppTexts::nhapKho(), "nhapkho"},
+        {btInvoice, "btInvoice", AppTexts::xuatKho(), "xuatkho"},
         {btThuChi, "btThuChi", QStringLiteral("Thu/Chi"), "thuchi"},
-        {btTienluong, "btTienluong", QStringLiteral("Bảng lương"), "luong"},
-        {btReport, "btReport", QStringLiteral("Sổ sách - Báo cáo"), "baocao"},
-        {btKhoaSo, "btKhoaSo", QStringLiteral("Khóa sổ"), "khoaso"},
-        {btList, "btList", QStringLiteral("Nhập ban đầu"), "bandau"},
-        {btSetting, "btSetting", QStringLiteral("Thông tin chung"), "thongtin"},
-        {btBackup, "btBackup", QStringLiteral("Sao lưu/Phục hồi"), "saoluu"},
-        {btHelp, "btHelp", QStringLiteral("Hướng dẫn"), "huongdan"},
-        {btExit, "btExit", QStringLiteral("Đóng"), "dong"},
+        {btTienluong, "btTienluong", AppTexts::bangLuong(), "luong"},
+        {btReport, "btReport", AppTexts::soSachBao(), "baocao"},
+        {btKhoaSo, "btKhoaSo", AppTexts::khoaSo(), "khoaso"},
+        {btList, "btList", AppTexts::nhapBanDau(), "bandau"},
+        {btSetting, "btSetting", AppTexts::thongTinChung(), "thongtin"},
+        {btBackup, "btBackup", AppTexts::saoLuuPhuc(), "saoluu"},
+        {btHelp, "btHelp", AppTexts::huongDan(), "huongdan"},
+        {btExit, "btExit", CommonTexts::dong(), "dong"},
     };
     return defs;
 }
@@ -67,11 +69,10 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     : QMainWindow(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Phần mềm kế toán hộ kinh doanh Theo thông tư Số: 40/2021/TT-BTC và thông tư "
-                                  "số 88/2021/TT-BTC - KAVORAHKD 1.7.1 "));
+    setWindowTitle(AppTexts::phanMemKe());
     setWindowIcon(QIcon(QStringLiteral(":/icons/baocao.svg")));
 
-    auto* bar = new QToolBar(QStringLiteral("Thanh công cụ"));
+    auto* bar = new QToolBar(AppTexts::thanhCongCu());
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -283,15 +284,15 @@ void TfrmMain::showStatus(const LoginState& state)
     try {
         business = data_.settings().value(QStringLiteral("CompanyName")).toString();
         const QuyKeTiep open = KhoaSo(data_).openQuarter();
-        quarter = QStringLiteral("Quý đang mở: %1/%2").arg(open.Quy).arg(open.Nam);
+        quarter = AppTexts::quyDangMo().arg(open.Quy).arg(open.Nam);
     } catch (const HkdError&) {
     }
-    QStringList parts{QStringLiteral("Người dùng: %1").arg(state.CurrentFullName)};
+    QStringList parts{AppTexts::nguoiDung().arg(state.CurrentFullName)};
     if (!business.trimmed().isEmpty())
         parts << business.trimmed();
     if (!quarter.isEmpty())
         parts << quarter;
-    parts << QStringLiteral("Dữ liệu: %1").arg(QDir::toNativeSeparators(data_.path()));
+    parts << AppTexts::duLieu().arg(QDir::toNativeSeparators(data_.path()));
     statusLabel_->setText(parts.join(QStringLiteral("   |   ")));
 }
 
@@ -299,11 +300,11 @@ void TfrmMain::openHelp()
 {
     const QString file = QDir(paths::resourceDir()).filePath(QStringLiteral("Help/index.htm"));
     if (!QFileInfo::exists(file)) {
-        prompt_.error(QStringLiteral("Không tìm thấy tập tin hướng dẫn \"%1\".").arg(QDir::toNativeSeparators(file)));
+        prompt_.error(AppTexts::khongTimThay().arg(QDir::toNativeSeparators(file)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        prompt_.error(QStringLiteral("Không mở được tập tin hướng dẫn \"%1\": máy chưa có chương trình xem trang web.")
+        prompt_.error(AppTexts::khongMoDuocTapTinHuong()
                           .arg(QDir::toNativeSeparators(file)));
 }
 

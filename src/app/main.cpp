@@ -6,6 +6,7 @@
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
 #include "UiPrompt.h"
+#include "AppTexts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     QElapsedTimer started;
     started.start();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kế toán HKD KAVORA - ") + QStringLiteral(KAVORA_VERSION));
+    QApplication::setApplicationName(AppTexts::keToanHkd() + QStringLiteral(KAVORA_VERSION));
     QApplication::setApplicationVersion(QStringLiteral(KAVORA_VERSION));
     setUpLook(app);
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
         try {
             createDatabase(Tdata::defaultPath());
         } catch (const HkdError& e) {
-            prompt.error(QStringLiteral("Không tạo được dữ liệu cho lần chạy đầu tiên. %1").arg(e.text()));
+            prompt.error(AppTexts::khongTaoDuoc().arg(e.text()));
             return 1;
         }
     }

@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
+#include "BookTexts.h"
 
 namespace {
 // The debt reports name their own template (one partner or all).
@@ -70,7 +71,7 @@ int Books::warehouseId(const Choice& choice)
         return choice.warehouseId;
     if (const int id = data_.TenKhoRaID_KHO(choice.warehouse))
         return id;
-    throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(choice.warehouse.trimmed()));
+    throw Refusal(BookTexts::khongCoKho().arg(choice.warehouse.trimmed()));
 }
 
 ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
@@ -127,7 +128,7 @@ ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
     case Book::Stock: {
         data_.exec(QStringLiteral("Delete from TblTonKho"));
         if (choice.warehouse.trimmed().isEmpty())
-            throw Refusal(QStringLiteral("Chưa khai báo kho hàng!"));
+            throw Refusal(BookTexts::chuaKhaiBao());
         period = ReportTables(data_).CapNhatTonkho(warehouseId(choice), choice.warehouse, period);
         Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName collate VI"),
                               {warehouseId(choice)});
@@ -212,8 +213,8 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
         openingParams << choice.soTK << tenNH;
     Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
     if (!first.next())
-        throw Refusal(bank ? QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này")
-                           : QStringLiteral("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"));
+        throw Refusal(bank ? BookTexts::chuaThaySoDuBanDauHayCapNhatSoDuBanDauCho()
+                           : BookTexts::chuaThaySoDuBanDauHayCapNhatSoDuBanDauCua());
     const QString where =
         QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? rules::paidByBank : rules::paidInCash).arg(account);
     const double thu = data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range).toDouble();
@@ -249,8 +250,7 @@ QString Books::oldFormNote(const ReportPeriod& period)
 {
     if (period.year < 2026)
         return {};
-    return QStringLiteral("Từ năm 2026 tờ khai 01/CNKD theo mẫu mới; mẫu này theo Thông tư 40/2021/TT-BTC, chỉ dùng cho các kỳ "
-                          "trước năm 2026. Hãy kiểm tra lại mẫu với cơ quan thuế trước khi nộp.");
+    return BookTexts::tuNam2026();
 }
 
 void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& v,
@@ -279,7 +279,7 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     report.setVariable(QStringLiteral("TENDLT"), orDots("TenDLThue", "................................"));
     report.setVariable(QStringLiteral("MSTDLT"), orDots("MSTDLTHUE", "...................."));
     report.setVariable(QStringLiteral("HDDLT"), orDots("SoHDDLT", "Số: ............ Ngày: ..../..../........"));
-    report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? QStringLiteral("☒") : QStringLiteral("☐"));
+    report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? BookTexts::checkedBox() : BookTexts::emptyBox());
     for (const QString& code : indicatorCodes())
         report.setVariable(code, QStringLiteral("[%1]").arg(code));
     for (int i = 0; i < 4; ++i) {

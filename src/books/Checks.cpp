@@ -8,6 +8,7 @@
 #include "Report.h"
 #include "ReportTables.h"
 #include "Tdata.h"
+#include "BookTexts.h"
 
 #include <QXmlStreamReader>
 
@@ -33,11 +34,11 @@ double xmlValue(const QByteArray& xml, const QString& parent, const QString& nam
 QList<Checks::Identity> Checks::run(const ReportPeriod& period)
 {
     if (period.kind() == QLatin1String("NAM"))
-        throw Refusal(QStringLiteral("Kiểm tra số liệu theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."));
+        throw Refusal(BookTexts::kiemTraSoLieuTheo());
     const ReportPeriod q = period.asQuarter();
     const QuyKeTiep next = Tdata::QuyTiepTheo(q.quarter(), q.year);
     const bool closed = data_.Check_Khoa(q.first().month(), q.year);
-    const QString notClosed = QStringLiteral("quý %1/%2 chưa khóa sổ").arg(q.quarter()).arg(q.year);
+    const QString notClosed = BookTexts::quyChuaKhoa().arg(q.quarter()).arg(q.year);
     const QVariantList range{q.d1(), q.d2()};
     QList<Identity> out;
 
@@ -59,7 +60,7 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
 
     // Debts: the all-customers report's closing debt = the debts carried.
     {
-        Identity i{QStringLiteral("Công nợ khách hàng: nợ cuối kỳ của báo cáo = nợ chuyển sang quý sau")};
+        Identity i{BookTexts::congNoKhach()};
         rpt::Report report;
         i.left = DebtReports(data_).customers(report, q, 0).closing;
         i.right = data_.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = :Q and Nam = :N"), {next.Quy, next.Nam}).toDouble();
@@ -74,7 +75,7 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
     tables.CapNhatXNTTrongKy(q);
     const DeclarationValues declared = tables.GanGTriVaoBien(q);
     {
-        Identity i{QStringLiteral("Phụ lục [15] = giá trị hàng tồn chuyển sang quý sau")};
+        Identity i{BookTexts::phuLuc15()};
         i.left = data_.scalar(QStringLiteral("select total(Tien_TonKy) from TblPhuLucXNT_KT01 where Quy = :Q and Nam = :N and LOAIBC = 'BCT'"),
                               {q.quarter(), q.year})
                      .toDouble();
@@ -85,7 +86,7 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
         out << i;
     }
     {
-        Identity i{QStringLiteral("Tờ khai [32] = tổng các sổ doanh thu")};
+        Identity i{BookTexts::toKhai32()};
         i.left = declared.DT_GTGT;
         i.right = data_.scalar(QStringLiteral("select total(TongGT_XuatKho) from qryChiTietDoanhThu where (InvoiceDate between :d1 and :d2) "
                                               "and GhiNhanDoanhThu = 1 and InvoiceType = :S and ID_Kho in (select ID_Kho from TblDMKho) "
@@ -95,7 +96,7 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
         out << i;
     }
     {
-        Identity i{QStringLiteral("File XML [32] = tờ khai in")};
+        Identity i{BookTexts::fileXml32()};
         const QByteArray xml = DeclarationXml(data_).build(q);
         i.left = xmlValue(xml, QStringLiteral("DoanhThuThueGTGT"), QStringLiteral("ct32")) +
                  xmlValue(xml, QStringLiteral("SoThueGTGT"), QStringLiteral("ct32")) + xmlValue(xml, QStringLiteral("SoThueTNCN"), QStringLiteral("ct32"));
@@ -109,9 +110,9 @@ QString Checks::text(const QList<Identity>& all)
 {
     QStringList lines;
     for (const Identity& i : all) {
-        const QString verdict = !i.skipped.isEmpty() ? QStringLiteral("chưa kiểm tra được (%1)").arg(i.skipped)
-                                : i.holds()          ? QStringLiteral("đúng")
-                                                     : QStringLiteral("lệch %1 (%2 và %3)")
+        const QString verdict = !i.skipped.isEmpty() ? BookTexts::chuaKiemTra().arg(i.skipped)
+                                : i.holds()          ? BookTexts::dung()
+                                                     : BookTexts::lechVa()
                                                   .arg(fmt::amount(i.left - i.right), fmt::amount(i.left), fmt::amount(i.right));
         lines << QStringLiteral("%1: %2").arg(i.name, verdict);
     }

@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "ReportTables.h"
 #include "Tdata.h"
+#include "BookTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -374,8 +375,7 @@ void DeclarationXml::checkRequired()
         if (s.value(QLatin1String(field)).toString().trimmed().isEmpty())
             missing << QString::fromUtf8(label);
     if (!missing.isEmpty())
-        throw Refusal(QStringLiteral("Chưa xuất được file XML: còn thiếu %1. Hãy nhập ở nút \"Thông tin chung\" trên thanh công cụ "
-                                     "rồi xuất lại.")
+        throw Refusal(BookTexts::chuaXuatDuoc()
                           .arg(missing.join(QStringLiteral(", "))));
 }
 
@@ -383,9 +383,9 @@ void DeclarationXml::checkFolder(const QString& folder)
 {
     const QFileInfo dir(folder);
     if (!dir.isDir())
-        throw DataError(QStringLiteral("Không xuất được file XML: thư mục \"%1\" không có.").arg(QDir::toNativeSeparators(folder)));
+        throw DataError(BookTexts::khongXuatDuocFileXmlThu().arg(QDir::toNativeSeparators(folder)));
     if (!dir.isWritable())
-        throw DataError(QStringLiteral("Không xuất được file XML: không có quyền ghi vào thư mục \"%1\".").arg(QDir::toNativeSeparators(folder)));
+        throw DataError(BookTexts::khongXuatDuocFileXmlKhong().arg(QDir::toNativeSeparators(folder)));
 }
 
 QString DeclarationXml::fileName(const ReportPeriod& period)
@@ -398,7 +398,7 @@ QByteArray DeclarationXml::build(const ReportPeriod& period, const QDate& today)
 {
     const ReportPeriod q = period.asQuarter();
     if (q.kind() != QLatin1String("QUY"))
-        throw Refusal(QStringLiteral("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"));
+        throw Refusal(BookTexts::chuaCoSo());
     // The figures of the data as it stands now, not of the last print.
     ReportTables tables(data_);
     tables.TinhDTvaThue_Quy(q);
@@ -432,6 +432,6 @@ QString DeclarationXml::save(const QByteArray& document, const ReportPeriod& per
     const QString path = QDir(folder).filePath(fileName(period));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        throw DataError(QStringLiteral("Không ghi được file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw DataError(BookTexts::khongGhiDuoc().arg(QDir::toNativeSeparators(path), file.errorString()));
     return path;
 }

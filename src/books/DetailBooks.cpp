@@ -4,6 +4,8 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Tdata.h"
+#include "BookTexts.h"
+#include "CommonTexts.h"
 
 #include <map>
 
@@ -22,7 +24,7 @@ const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
 Query DetailBooks::goods(const ReportPeriod& period, int khoId)
 {
     if (period.kind() == QLatin1String("NAM"))
-        throw Refusal(QStringLiteral("Sổ chi tiết vật liệu, hàng hóa lập theo quý (giá xuất kho là giá bình quân của quý): hãy chọn một quý."));
+        throw Refusal(BookTexts::soChiTietVatLieuHang());
     const ReportPeriod quarter = period.asQuarter();
     // The lines of the warehouse: kind 0 opening stock, 1 receipts, 2 issues.
     const QString lines = QStringLiteral(
@@ -127,9 +129,9 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
                   QStringLiteral("DienGiai"), QStringLiteral("PhaiNop"), QStringLiteral("DaNop"), QStringLiteral("ConPhaiNop")};
     auto row = [&](const QVariant& heading, const QVariant& date, const QVariant& number, const QVariant& text, const QVariant& due,
                    const QVariant& done, const QVariant& left) { ds.rows.append({heading, date, number, date, text, due, done, left}); };
-    const QStringList taxNames{QStringLiteral("1. Thuế giá trị gia tăng (GTGT)"), QStringLiteral("2. Thuế thu nhập cá nhân (TNCN)"),
-                               QStringLiteral("3. Nộp thuế chưa ghi rõ loại thuế (lý do \"Nộp thuế\")")};
-    const QStringList shortNames{QStringLiteral("Thuế GTGT"), QStringLiteral("Thuế TNCN")};
+    const QStringList taxNames{BookTexts::n1ThueGia(), BookTexts::n2ThueThu(),
+                               BookTexts::n3NopThue()};
+    const QStringList shortNames{CommonTexts::thueGtgt(), BookTexts::thueTncn()};
     double allDue = 0, allPaid = 0, allLeft = 0;
     for (int tax : {1, 2, 0}) {
         double before = 0, due = 0, done = 0;
@@ -147,7 +149,7 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
         if (!any)
             continue;  // the group of untold payments only when there are some
         row(taxNames[tax == 0 ? 2 : tax - 1], {}, {}, {}, {}, {}, {});
-        row({}, {}, {}, QStringLiteral("Số dư đầu kỳ"), {}, {}, before);
+        row({}, {}, {}, BookTexts::soDuDau(), {}, {}, before);
         double left = before;
         int next = 0;
         QList<const Payment*> inPeriod;
@@ -166,7 +168,7 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
                 const double v = payable.count(key) ? payable[key][tax - 1] : 0.0;
                 left += v;
                 due += v;
-                row({}, end, QStringLiteral("01/CNKD"), QStringLiteral("%1 phải nộp quý %2/%3 theo tờ khai 01/CNKD").arg(shortNames[tax - 1]).arg(quarter).arg(y), v, {},
+                row({}, end, QStringLiteral("01/CNKD"), BookTexts::phaiNopQuy().arg(shortNames[tax - 1]).arg(quarter).arg(y), v, {},
                     left);
             }
         }
@@ -175,13 +177,13 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
             done += inPeriod[next]->amount;
             row({}, inPeriod[next]->date, inPeriod[next]->number, inPeriod[next]->text, {}, inPeriod[next]->amount, left);
         }
-        row({}, {}, {}, QStringLiteral("Cộng số phát sinh trong kỳ"), due, done, {});
-        row({}, {}, {}, QStringLiteral("Số dư cuối kỳ"), {}, {}, left);
+        row({}, {}, {}, BookTexts::congSoPhat(), due, done, {});
+        row({}, {}, {}, BookTexts::soDuCuoi(), {}, {}, left);
         allDue += due;
         allPaid += done;
         allLeft += left;
     }
-    row(QStringLiteral("Tổng cộng các loại thuế"), {}, {}, {}, allDue, allPaid, allLeft);
+    row(BookTexts::tongCongCac(), {}, {}, {}, allDue, allPaid, allLeft);
     return ds;
 }
 

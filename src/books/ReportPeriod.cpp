@@ -2,15 +2,17 @@
 
 #include "Errors.h"
 #include "Formats.h"
+#include "BookTexts.h"
+#include "CommonTexts.h"
 
 QStringList ReportPeriod::names()
 {
     QStringList out;
     for (int m = 1; m <= 12; ++m)
-        out << QStringLiteral("Tháng %1").arg(m);
+        out << BookTexts::thang().arg(m);
     for (int q = 1; q <= 4; ++q)
-        out << QStringLiteral("Quý %1").arg(q);
-    out << QStringLiteral("Cả năm");
+        out << BookTexts::quy().arg(q);
+    out << BookTexts::caNam();
     return out;
 }
 
@@ -27,7 +29,7 @@ ReportPeriod ReportPeriod::of(int index, const QString& yearText)
 {
     const auto y = fmt::parseInt(yearText);
     if (!y || *y < 1900 || *y > 9999)
-        throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(yearText.trimmed()));
+        throw Refusal(CommonTexts::namKhongHop().arg(yearText.trimmed()));
     return ReportPeriod(std::clamp(index, 0, wholeYear), *y);
 }
 

@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "BookTexts.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void ReportTables::TinhChiPhi_Quy(const ReportPeriod& quarter)
 void ReportTables::CapNhatXNTTrongKy(const ReportPeriod& quarter)
 {
     if (quarter.kind() == QLatin1String("NAM"))
-        throw Refusal(QStringLiteral("Phụ lục chỉ lập theo quý, hãy chọn quý"));
+        throw Refusal(BookTexts::phuLucChi());
     Transaction t(data_);
     data_.exec(QStringLiteral("Delete from TblPhuLucXNT_KT01\nwhere Quy = :T and Nam = :N and LOAIBC = :L"),
                {quarter.quarter(), quarter.year, QStringLiteral("BCT")});
@@ -110,7 +111,7 @@ void ReportTables::CapNhatXNTTrongKy(const ReportPeriod& quarter)
 ReportPeriod ReportTables::CapNhatTonkho(int kho, const QString& warehouse, const ReportPeriod& period)
 {
     if (period.kind() == QLatin1String("NAM"))
-        throw Refusal(QStringLiteral("Tồn kho xem theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."));
+        throw Refusal(BookTexts::tonKhoXem());
     const ReportPeriod quarter = period.asQuarter();
     Transaction t(data_);
     data_.exec(QStringLiteral("delete from TblTonKho"));

@@ -12,6 +12,8 @@
 #include "TfrmPreview.h"
 #include "TfrmThamSoXML.h"
 #include "UiWidgets.h"
+#include "BookTexts.h"
+#include "CommonTexts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,31 +43,31 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     cboQuy_->addItems(ReportPeriod::names());
     eNam_ = new QLineEdit;
     eNam_->setMaximumWidth(70);
-    auto* period = new QGroupBox(QStringLiteral("Chọn thời gian báo cáo"));
+    auto* period = new QGroupBox(BookTexts::chonThoiGianBao());
     auto* pg = new QGridLayout(period);
-    pg->addWidget(new QLabel(QStringLiteral("Từ")), 0, 0);
+    pg->addWidget(new QLabel(CommonTexts::tu()), 0, 0);
     pg->addWidget(d1_, 0, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Đến")), 0, 2);
+    pg->addWidget(new QLabel(BookTexts::den()), 0, 2);
     pg->addWidget(d2_, 0, 3);
-    pg->addWidget(new QLabel(QStringLiteral("Tháng/Quý")), 1, 0);
+    pg->addWidget(new QLabel(BookTexts::thangQuy()), 1, 0);
     pg->addWidget(cboQuy_, 1, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Năm")), 1, 2);
+    pg->addWidget(new QLabel(CommonTexts::nam()), 1, 2);
     pg->addWidget(eNam_, 1, 3);
-    auto* note = makeNote(QStringLiteral("(Chọn thời gian xem báo cáo - Riêng với báo cáo thuế phần mềm hỗ trợ báo  theo quý)"));
+    auto* note = makeNote(BookTexts::chonThoiGianXem());
     note->setStyleSheet(QStringLiteral("color: #c00000;"));
     pg->addWidget(note, 2, 0, 1, 5);
     pg->setColumnStretch(4, 1);
 
     cboKho_ = new QComboBox;
-    auto* kho = new QGroupBox(QStringLiteral("Chọn Kho hàng / Địa điểm kinh doanh"));
+    auto* kho = new QGroupBox(BookTexts::chonKhoHang());
     (new QHBoxLayout(kho))->addWidget(cboKho_);
     cboNganhNghe_ = new QComboBox;
     cboNganhNghe_->addItems(Books::businessLines());
-    auto* nganh = new QGroupBox(QStringLiteral("Chọn ngành nghề báo cáo"));
+    auto* nganh = new QGroupBox(BookTexts::chonNganhNghe());
     (new QHBoxLayout(nganh))->addWidget(cboNganhNghe_);
 
     choice_ = new QButtonGroup(this);
-    auto* reports = new QGroupBox(QStringLiteral("Chọn báo cáo"));
+    auto* reports = new QGroupBox(BookTexts::chonBaoCao());
     auto* rg = new QGridLayout(reports);
     auto section = [&](int col, const QString& title, const QList<std::pair<Books::Book, QString>>& items) {
         auto* box = new QGroupBox(title);
@@ -79,31 +81,30 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
         return v;
     };
     using B = Books::Book;
-    auto* tax = section(0, QStringLiteral("Báo cáo thuế"),
-                        {{B::Declaration, QStringLiteral("Tờ khai thuế Mẫu số 01/CNKD")},
-                         {B::Appendix, QStringLiteral("Phụ lục của tờ khai thuế mẫu số 01/CNKD - Mẫu số: 01-2/BK-HĐKD ")}});
-    radXml_ = new QRadioButton(QStringLiteral("Xuất sang định dạng XML (để cập nhật đến phần mềm HTKK của Tổng cục thuế) "));
+    auto* tax = section(0, BookTexts::baoCaoThue(),
+                        {{B::Declaration, BookTexts::toKhaiThue()},
+                         {B::Appendix, BookTexts::phuLucCua()}});
+    radXml_ = new QRadioButton(BookTexts::xuatSangDinh());
     radXml_->setObjectName(QStringLiteral("RadXML"));
     choice_->addButton(radXml_, -2);
     tax->addWidget(radXml_);
-    btXml_ = new QPushButton(QStringLiteral("Kiểm tra thông tin chung để xuất sang định dạng XML cập nhật đến phần mềm HTKK "));
+    btXml_ = new QPushButton(BookTexts::kiemTraThong());
     btXml_->setObjectName(QStringLiteral("btXML"));
     tax->addWidget(btXml_);
-    auto* xmlNote = makeNote(QStringLiteral("(Nhấn nút trên để kiểm tra thông tin chung trước khi xuất file XML - chỉ cập nhật 1 lần duy nhất "
-                                            "và chỉ thay đổi thông tin nếu biểu mẫu báo cáo thuế thay đôi)"));
+    auto* xmlNote = makeNote(BookTexts::nhanNutTren());
     xmlNote->setWordWrap(true);
     tax->addWidget(xmlNote);
-    section(1, QStringLiteral("Sổ kế toán"),
-            {{B::Revenue, QStringLiteral("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ")},
-             {B::Goods, QStringLiteral("Sổ chi tiết vật liệu, dụng cụ, sản phẩm, hàng hóa")},
-             {B::Received, QStringLiteral("Sổ chi tiết hàng nhập kho")}, {B::Costs, QStringLiteral("Sổ chi phí sản xuất kinh doanh")},
-             {B::TaxObligations, QStringLiteral("Sổ theo dõi nghĩa vụ thuế với NSNN")},
-             {B::PayrollBook, QStringLiteral("Sổ theo dõi thanh toán tiền lương")}, {B::Cash, QStringLiteral("Sổ quỹ tiền mặt")},
-             {B::Bank, QStringLiteral("Sổ tiền gửi ngân hàng")}});
-    section(2, QStringLiteral("Danh mục"), {{B::Customers, QStringLiteral("Danh mục khách hàng")}, {B::Suppliers, QStringLiteral("Danh mục nhà cung cấp")}});
-    section(3, QStringLiteral("Tồn kho - Công nợ"),
-            {{B::Stock, QStringLiteral("Xem hàng tồn kho")}, {B::DebtCustomers, QStringLiteral("Nợ phải thu của khách hàng")},
-             {B::DebtSuppliers, QStringLiteral("Nợ phải trả nhà cung cấp")}});
+    section(1, BookTexts::soKeToan(),
+            {{B::Revenue, BookTexts::soChiTietDoanh()},
+             {B::Goods, BookTexts::soChiTietVatLieuDung()},
+             {B::Received, BookTexts::soChiTietHang()}, {B::Costs, BookTexts::soChiPhi()},
+             {B::TaxObligations, BookTexts::soTheoDoiNghia()},
+             {B::PayrollBook, BookTexts::soTheoDoiThanh()}, {B::Cash, BookTexts::soQuyTien()},
+             {B::Bank, BookTexts::soTienGui()}});
+    section(2, BookTexts::danhMuc(), {{B::Customers, CommonTexts::danhMucKhach()}, {B::Suppliers, BookTexts::danhMucNha()}});
+    section(3, BookTexts::tonKhoCong(),
+            {{B::Stock, BookTexts::xemHangTon()}, {B::DebtCustomers, BookTexts::noPhaiThu()},
+             {B::DebtSuppliers, BookTexts::noPhaiTra()}});
     for (QGroupBox* box : reports->findChildren<QGroupBox*>())
         static_cast<QVBoxLayout*>(box->layout())->addStretch();
     radio(B::Revenue)->setChecked(true);
@@ -120,13 +121,13 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     // The choices sit on white: the work area's picture must not run through their texts.
     reports->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgba(255, 255, 255, 245); }"));
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(QStringLiteral("Sổ sách báo cáo")));
+    v->addWidget(makeHeader(BookTexts::soSachBao()));
     v->addLayout(top);
     v->addWidget(reports);
-    auto* btCheck = new QPushButton(QStringLiteral("Kiểm tra số liệu"));
+    auto* btCheck = new QPushButton(BookTexts::kiemTraSoLieu());
     btCheck->setObjectName(QStringLiteral("btCheck"));
     btCheck->setMinimumWidth(120);
-    btCheck->setToolTip(QStringLiteral("Kiểm tra các số liệu của quý phải khớp nhau: sổ quỹ, công nợ, tồn kho, tờ khai và file XML"));
+    btCheck->setToolTip(BookTexts::kiemTraCac());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btPrint);
     buttons->addWidget(btCheck);
@@ -141,7 +142,7 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     connect(btXml_, &QPushButton::clicked, this, &TfrmReport::btXMLClick);
     preview_ = [this](rpt::Report& report) { TfrmPreview::preview(report, prompt_, this); };
     chooseFolder_ = [this] {
-        return QFileDialog::getExistingDirectory(window(), QStringLiteral("Chọn thư mục để lưu file xml"), QString(),
+        return QFileDialog::getExistingDirectory(window(), BookTexts::chonThuMuc(), QString(),
                                                  QFileDialog::ShowDirsOnly);
     };
 }
@@ -200,8 +201,8 @@ void TfrmReport::btXMLClick()
 
 void TfrmReport::exportXml()
 {
-    if (!prompt_.confirm(QStringLiteral("Bạn đã xem và kiểm tra tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml ?"))) {
-        prompt_.info(QStringLiteral("Bạn cần xem tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml"));
+    if (!prompt_.confirm(BookTexts::banDaXem())) {
+        prompt_.info(BookTexts::banCanXem());
         return;
     }
     const ReportPeriod quarter = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text()).asQuarter();
@@ -213,19 +214,18 @@ void TfrmReport::exportXml()
     const QByteArray document = declaration.build(quarter);
     const QString folder = chooseFolder_ ? chooseFolder_() : QString();
     if (folder.isEmpty()) {
-        prompt_.info(QStringLiteral("Bạn chưa chọn thư mục để lưu file xml !"));
+        prompt_.info(BookTexts::banChuaChon());
         return;
     }
     DeclarationXml::save(document, quarter, folder);
-    prompt_.info(QStringLiteral("Đã xuất báo thuế sang dạng XML (tên file : %1) đến thư mục bạn chọn - Bạn lấy file XML này để cập nhật vào "
-                                "phần mềm HTKT và kiểm tra lại thông tin chính xác trước khi in để báo cáo thuế hoặc gửi file xml khi báo cáo thuế online")
+    prompt_.info(BookTexts::daXuatBao()
                      .arg(DeclarationXml::fileName(quarter)));
 }
 
 bool TfrmReport::confirmOldForm(const ReportPeriod& period)
 {
     const QString note = Books::oldFormNote(period);
-    return note.isEmpty() || prompt_.confirm(note + QStringLiteral("\nBạn vẫn muốn dùng mẫu này ?"), QStringLiteral("Mẫu tờ khai"));
+    return note.isEmpty() || prompt_.confirm(note + BookTexts::banVanMuon(), BookTexts::mauToKhai());
 }
 
 void TfrmReport::btCheckClick()
@@ -238,7 +238,7 @@ void TfrmReport::btCheckClick()
         if (Checks::allHold(all))
             prompt_.info(Checks::text(all));
         else
-            prompt_.error(QStringLiteral("Có số liệu không khớp:\n") + Checks::text(all));
+            prompt_.error(BookTexts::coSoLieu() + Checks::text(all));
     } catch (const HkdError& e) {
         QApplication::restoreOverrideCursor();
         prompt_.error(e.text());

@@ -7,6 +7,8 @@
 #include "Tdata.h"
 #include "UiFields.h"
 #include "UiWidgets.h"
+#include "BookTexts.h"
+#include "CommonTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +20,7 @@
 TfrmThamSoXML::TfrmThamSoXML(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmThamSoXML"));
-    setWindowTitle(QStringLiteral("Thông tin chung xuất định dạng XML"));
+    setWindowTitle(BookTexts::thongTinChung());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     QList<FieldDef> defs;
@@ -28,17 +30,16 @@ TfrmThamSoXML::TfrmThamSoXML(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     for (const FieldDef& f : defs)
         fields_->editor(f.column)->setMinimumWidth(540);
     QGridLayout* g = fields_->layout();
-    auto* tags = makeNote(QStringLiteral("(Phần tên nằm giữa 2 dấu <> là tên thẻ trong file XML của \nphần mềm hỗ trợ khai thuế.)"));
+    auto* tags = makeNote(BookTexts::phanTenNam());
     g->addWidget(tags, 0, 2, 3, 1, Qt::AlignTop);
-    auto* hint = makeNote(QStringLiteral("(Lưu ý : Nếu bạn không biết chính xác thông tin cần nhập\n - Ví dụ như mã phường ...thì vào phần mềm HKKT và\n"
-                                         " xuất ra file XML, mở file XML và lấy thông tin cần nhập)"));
+    auto* hint = makeNote(BookTexts::luuYNeu());
     hint->setStyleSheet(QStringLiteral("color: #c00000;"));
 
-    btLuu_ = new QPushButton(QStringLiteral("Lưu"));
+    btLuu_ = new QPushButton(CommonTexts::luu());
     btLuu_->setObjectName(QStringLiteral("btLuu"));
-    btSua_ = new QPushButton(QStringLiteral("Sửa"));
+    btSua_ = new QPushButton(CommonTexts::sua());
     btSua_->setObjectName(QStringLiteral("btSua"));
-    btDong_ = new QPushButton(QStringLiteral("Đóng"));
+    btDong_ = new QPushButton(CommonTexts::dong());
     btDong_->setObjectName(QStringLiteral("btDong"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

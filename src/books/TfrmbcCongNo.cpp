@@ -5,6 +5,8 @@
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "BookTexts.h"
+#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,22 +18,22 @@ TfrmbcCongNo::TfrmbcCongNo(Tdata& data, Prompt& prompt, const QString& kind, QWi
     : QDialog(parent), data_(data), prompt_(prompt), customers_(kind == QLatin1String("KH"))
 {
     setObjectName(QStringLiteral("TfrmbcCongNo"));
-    setWindowTitle(QStringLiteral("Báo cáo công nợ"));
+    setWindowTitle(BookTexts::baoCaoCong());
     setModal(true);
-    lbLuachon_ = new QLabel(customers_ ? QStringLiteral("Chọn khách hàng:") : QStringLiteral("Chọn nhà cung cấp:"));
+    lbLuachon_ = new QLabel(customers_ ? BookTexts::chonKhachHang() : BookTexts::chonNhaCung());
     cboLuaChon_ = new QComboBox;
     cboLuaChon_->setMinimumWidth(320);
     eDiaChi_ = new QLineEdit;
     eDiaChi_->setEnabled(false);
-    auto* btXemBC = new QPushButton(QStringLiteral("Xem báo cáo"));
+    auto* btXemBC = new QPushButton(BookTexts::xemBaoCao());
     auto* g = new QGridLayout(this);
     g->addWidget(lbLuachon_, 0, 0);
     g->addWidget(cboLuaChon_, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0);
+    g->addWidget(new QLabel(CommonTexts::diaChiLabel()), 1, 0);
     g->addWidget(eDiaChi_, 1, 1);
     g->addWidget(btXemBC, 2, 1, Qt::AlignRight);
 
-    cboLuaChon_->addItem(QStringLiteral("<< Tất cả >>"));
+    cboLuaChon_->addItem(CommonTexts::tatCa());
     try {
         cboLuaChon_->addItems(customers_ ? choices::activeCustomerNames(data_) : choices::activeSupplierNames(data_));
     } catch (const HkdError& e) {

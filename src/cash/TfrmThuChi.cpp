@@ -15,6 +15,8 @@
 #include "TfrmSupplier.h"
 #include "UiCatalogueEditor.h"
 #include "UiWidgets.h"
+#include "CashTexts.h"
+#include "CommonTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +39,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString addNew = CommonTexts::themMoi();
 const QDate noDate(1900, 1, 1);
 }  // namespace
 
@@ -57,7 +59,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     party_->setEditable(true);
     party_->setInsertPolicy(QComboBox::NoInsert);
     party_->setMinimumWidth(280);
-    employee_ = new QCheckBox(chi ? QStringLiteral("Người nhận là nhân viên") : QStringLiteral("Người nộp là nhân viên "));
+    employee_ = new QCheckBox(chi ? CashTexts::nguoiNhanLa() : CashTexts::nguoiNopLa());
     address_ = new QPlainTextEdit;
     address_->setReadOnly(true);
     address_->setFixedHeight(44);
@@ -72,8 +74,8 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     account_ = new QComboBox;
     bankName_ = new QLineEdit;
     bankName_->setEnabled(false);
-    view_ = new QPushButton(QStringLiteral("Xem chứng từ gốc"));
-    attach_ = new QPushButton(QStringLiteral("Đính kèm chứng từ gốc"));
+    view_ = new QPushButton(CashTexts::xemChungTu());
+    attach_ = new QPushButton(CashTexts::dinhKemChung());
 
     auto* entry = new QGridLayout;
     int r = 0;
@@ -81,18 +83,18 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
         entry->addWidget(new QLabel(label), r, 0);
         entry->addWidget(w, r++, 1, 1, span);
     };
-    row(QStringLiteral("Số chứng từ:"), number_);
-    row(QStringLiteral("Ngày chứng từ:"), date_);
-    row(chi ? QStringLiteral("Người nhận:") : QStringLiteral("Người nộp:"), party_);
+    row(CashTexts::soChungTuLabel(), number_);
+    row(CashTexts::ngayChungTu(), date_);
+    row(chi ? CashTexts::nguoiNhanLabel() : CashTexts::nguoiNopLabel(), party_);
     entry->addWidget(employee_, r++, 1);
-    row(QStringLiteral("Địa chỉ:"), address_);
-    row(QStringLiteral("Lý do:"), reason_);
-    row(QStringLiteral("Số tiền:"), amount_);
-    row(QStringLiteral("Số tiền viết bằng chữ:"), words_);
-    auto* methodBox = new QGroupBox(QStringLiteral("Phương thức thanh toán"));
+    row(CommonTexts::diaChiLabel(), address_);
+    row(CashTexts::lyDo(), reason_);
+    row(CashTexts::soTienLabel(), amount_);
+    row(CashTexts::soTienViet(), words_);
+    auto* methodBox = new QGroupBox(CashTexts::phuongThucThanh());
     auto* mh = new QHBoxLayout(methodBox);
     mh->addWidget(method_);
-    accountGroup_ = new QGroupBox(chi ? QStringLiteral("Chọn số tài khoản chi") : QStringLiteral("Chọn số tài khoản nhận"));
+    accountGroup_ = new QGroupBox(chi ? CashTexts::chonSoTaiKhoanChi() : CashTexts::chonSoTaiKhoanNhan());
     auto* ah = new QHBoxLayout(accountGroup_);
     ah->addWidget(account_);
     ah->addWidget(bankName_, 1);
@@ -108,17 +110,15 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
         buttons->addWidget(b, rowIx, col);
         return b;
     };
-    add_ = button(QStringLiteral("Thêm mới"), 0, 0);
-    save_ = button(QStringLiteral("Lưu"), 0, 1);
-    edit_ = button(QStringLiteral("Sửa"), 0, 2);
-    cancel_ = button(QStringLiteral("Bỏ qua"), 1, 0);
+    add_ = button(CommonTexts::themMoi2(), 0, 0);
+    save_ = button(CommonTexts::luu(), 0, 1);
+    edit_ = button(CommonTexts::sua(), 0, 2);
+    cancel_ = button(CommonTexts::boQua(), 1, 0);
     print_ = button(QStringLiteral("In"), 1, 1);
-    del_ = button(QStringLiteral("Xóa"), 1, 2);
-    auto* hints = makeNote(chi ? QStringLiteral("(1. Nhấn Thêm mới)\n(2. Chọn người nhận)\n(3. Chọn lý do chi)\n"
-                                                "(4. Nhập số tiền chi và chọn phương thức thanh toán)\n(5. Lưu và in phiếu)")
-                               : QStringLiteral("(1. Nhấn Thêm mới)\n(2. Chọn người nộp)\n(3. Chọn lý do nộp)\n"
-                                                "(4. Nhập số tiền thu và chọn phương thức thanh toán)\n(5. Lưu và in phiếu)"));
-    auto* month = new QGroupBox(QStringLiteral("Chọn thời gian xem"));
+    del_ = button(CommonTexts::xoa(), 1, 2);
+    auto* hints = makeNote(chi ? CashTexts::n1NhanThemMoi2ChonNguoiNhan()
+                               : CashTexts::n1NhanThemMoi2ChonNguoiNop());
+    auto* month = new QGroupBox(CashTexts::chonThoiGian());
     auto* mg = new QHBoxLayout(month);
     eThang_ = new QLineEdit;
     eThang_->setMaximumWidth(40);
@@ -126,9 +126,9 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     eNam_->setMaximumWidth(60);
     back_ = new QPushButton(QStringLiteral("<"));
     next_ = new QPushButton(QStringLiteral(">"));
-    mg->addWidget(new QLabel(QStringLiteral("Tháng")));
+    mg->addWidget(new QLabel(CommonTexts::thang()));
     mg->addWidget(eThang_);
-    mg->addWidget(new QLabel(QStringLiteral("Năm")));
+    mg->addWidget(new QLabel(CommonTexts::nam()));
     mg->addWidget(eNam_);
     mg->addWidget(back_);
     mg->addWidget(next_);
@@ -145,15 +145,15 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
 
     model_ = new UiSqlModel(data_,
                             {{chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName"),
-                              chi ? QStringLiteral("Người nhận") : QStringLiteral("Người nộp")},
-                             {QStringLiteral("Lydo"), chi ? QStringLiteral("Ly do chi") : QStringLiteral("Lý do nộp")},
-                             {QStringLiteral("SOCT"), QStringLiteral("Số chứng từ")},
-                             {QStringLiteral("NgayCT"), QStringLiteral("Ngày"), UiSqlModel::Show::Date},
-                             {QStringLiteral("Tien_TT"), QStringLiteral("Số tiền"), UiSqlModel::Show::Amount}},
+                              chi ? CashTexts::nguoiNhan() : CashTexts::nguoiNop()},
+                             {QStringLiteral("Lydo"), chi ? QStringLiteral("Ly do chi") : CashTexts::lyDoNop()},
+                             {QStringLiteral("SOCT"), CashTexts::soChungTu()},
+                             {QStringLiteral("NgayCT"), CashTexts::ngay(), UiSqlModel::Show::Date},
+                             {QStringLiteral("Tien_TT"), CashTexts::soTien(), UiSqlModel::Show::Amount}},
                             this);
     grid_ = makeGrid(model_);
     grid_->verticalHeader()->setDefaultSectionSize(24);  // more of the month in view
-    auto* gridBox = new QGroupBox(chi ? QStringLiteral("Danh sách phiếu chi trong tháng") : QStringLiteral("Danh sách phiếu thu trong tháng"));
+    auto* gridBox = new QGroupBox(chi ? CashTexts::danhSachPhieuChi() : CashTexts::danhSachPhieuThu());
     auto* gv = new QVBoxLayout(gridBox);
     gv->addWidget(grid_);
 
@@ -173,12 +173,12 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     connect(print_, &QPushButton::clicked, this, &UiVoucherSide::btPrintClick);
     connect(view_, &QPushButton::clicked, this, &UiVoucherSide::btViewClick);
     connect(attach_, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Đính kèm chứng từ gốc"));
+        const QString file = QFileDialog::getOpenFileName(this, CashTexts::dinhKemChung());
         if (file.isEmpty())
             return;
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
-            prompt_.error(QStringLiteral("Không mở được tập tin \"%1\".").arg(QDir::toNativeSeparators(file)));
+            prompt_.error(CashTexts::khongMoDuocTap().arg(QDir::toNativeSeparators(file)));
             return;
         }
         attach(file, f.readAll());
@@ -496,15 +496,15 @@ void UiVoucherSide::btDelClick()
     try {
         vouchers_.checkEditable(id);
     } catch (const Refusal&) {
-        prompt_.error(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+        prompt_.error(CashTexts::quyNayDaKhoaKhongTheXoa());
         return;
     } catch (const DataError& e) {
         prompt_.error(e.text());
         return;
     }
-    if (!prompt_.confirm(side_ == Vouchers::Side::Chi ? QStringLiteral("Bạn có chắc xóa loại chứng từ này ?")
-                                                      : QStringLiteral("Bạn có chắc xóa chứng từ này ?"),
-                         QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(side_ == Vouchers::Side::Chi ? CashTexts::banCoChacXoaLoai()
+                                                      : CashTexts::banCoChacXoaChung(),
+                         CommonTexts::xacNhan()))
         return;
     try {
         vouchers_.remove(id);
@@ -550,7 +550,7 @@ void UiVoucherSide::btViewClick()
     try {
         const QString path = vouchers_.writeAttachment(id, paths::attachmentsDir());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            prompt_.error(QStringLiteral("Không mở được \"%1\": máy chưa có chương trình xem loại tập tin này.").arg(QDir::toNativeSeparators(path)));
+            prompt_.error(CashTexts::khongMoDuocMay().arg(QDir::toNativeSeparators(path)));
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }

@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "CashTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ std::pair<QDate, QDate> Vouchers::monthRange(const QString& month, const QString
     const auto m = fmt::parseInt(month), y = fmt::parseInt(year);
     const QDate first = m && y ? QDate(*y, *m, 1) : QDate();
     if (!first.isValid() || *y < 1900)
-        throw Refusal(QStringLiteral("Tháng \"%1\" năm \"%2\" không thành một ngày. Hãy nhập tháng từ 1 đến 12 và năm bằng số.")
+        throw Refusal(CashTexts::thangNamKhong()
                           .arg(month.trimmed(), year.trimmed()));
     return {first, first.addMonths(1).addDays(-1)};
 }
@@ -51,14 +52,14 @@ QSqlRecord Vouchers::record(int id)
 void Vouchers::checkEditable(int id)
 {
     if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
-        throw Refusal(QStringLiteral("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "));
+        throw Refusal(CashTexts::quyNayDaKhoaKhongTheSua());
 }
 
 void Vouchers::remove(int id)
 {
     Transaction t(data_);
     if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
-        throw Refusal(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+        throw Refusal(CashTexts::quyNayDaKhoaKhongTheXoa());
     data_.exec(QStringLiteral("delete from %1 where %2 = :I").arg(table(), key()), {id});
     t.commit();
 }
@@ -71,34 +72,34 @@ int Vouchers::save(int id, const VoucherEntry& e)
     Transaction t(data_);
     if (id != 0) {
         if (record(id).isEmpty())
-            throw Refusal(QStringLiteral("Không ghi được: phiếu này không còn trong dữ liệu (có thể đã bị xóa)."));
+            throw Refusal(CashTexts::khongGhiDuocPhieu());
         checkEditable(id);
     }
     // The checks, in their order.
     if (e.party == QString::fromUtf8(chooseEmployee))
-        throw Refusal(QStringLiteral("Cần chọn tên nhân viên công ty"));
+        throw Refusal(CashTexts::canChonTen());
     if (e.reason == QString::fromUtf8(reasonSeparator))
-        throw Refusal(chi ? QStringLiteral("Cần chọn lý do chi") : QStringLiteral("Cần chọn lý do thu"));
+        throw Refusal(chi ? CashTexts::canChonLyDoChi() : CashTexts::canChonLyDoThu());
     if (e.party == QString::fromUtf8(partySeparator))
-        throw Refusal(chi ? QStringLiteral("Cần chọn người nhận") : QStringLiteral("Cần chọn người nộp"));
+        throw Refusal(chi ? CashTexts::canChonNguoiNhan() : CashTexts::canChonNguoiNop());
     if (!e.NgayCT.isValid() || e.SOCT.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Cần nhập số chứng từ và ngày chứng từ."));
+        throw Refusal(CashTexts::canNhapSo());
     Query account = data_.query(QStringLiteral("select SoTK, TenNH from TblTKNganHang where ID_TKNganHang = :A"), {e.accountId});
     const bool hasAccount = account.next();
     if (e.method == 2 && !hasAccount)
-        throw Refusal(QStringLiteral("Cần chon số tài khoản trước khi lưu !"));
+        throw Refusal(CashTexts::canChonSo());
     if (data_.Check_Khoa(e.NgayCT.month(), e.NgayCT.year()))
-        throw ClosedQuarter(chi ? QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu chi cho ngày này !")
-                                : QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu thu cho ngày này !"));
+        throw ClosedQuarter(chi ? CashTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuChi()
+                                : CashTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuThu());
     double amount = 0;
     if (!e.amount.trimmed().isEmpty()) {
         const auto n = fmt::parseNumber(e.amount);
         if (!n)
-            throw Refusal(fmt::notANumber(QStringLiteral("Số tiền"), e.amount));
+            throw Refusal(fmt::notANumber(CashTexts::soTien(), e.amount));
         if (*n < 0)
-            throw Refusal(QStringLiteral("Số tiền không được âm."));
+            throw Refusal(CashTexts::soTienKhong());
         if (!fmt::isAmountInRange(*n))
-            throw Refusal(fmt::amountTooLarge(QStringLiteral("Số tiền")));
+            throw Refusal(fmt::amountTooLarge(CashTexts::soTien()));
         amount = *n;
     }
     QString number = e.SOCT.trimmed();
@@ -178,13 +179,13 @@ QString Vouchers::writeAttachment(int id, const QString& folder)
     if (name == QLatin1String("..") || name == QLatin1String("."))
         name.clear();
     if (bytes.isEmpty() || name.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Chưa có hóa đơn đính kèm"));
+        throw Refusal(CashTexts::chuaCoHoa());
     if (!QDir().mkpath(folder))
-        throw DataError(QStringLiteral("Không tạo được thư mục \"%1\".").arg(QDir::toNativeSeparators(folder)));
+        throw DataError(CashTexts::khongTaoDuoc().arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw DataError(QStringLiteral("Không ghi được tập tin \"%1\".").arg(QDir::toNativeSeparators(path)));
+        throw DataError(CashTexts::khongGhiDuocTap().arg(QDir::toNativeSeparators(path)));
     return path;
 }
 
@@ -192,7 +193,7 @@ int Vouchers::idOfNumber(const QString& soct)
 {
     const QVariant id = data_.scalar(QStringLiteral("select %2 from %1 where SOCT = :S order by %2").arg(table(), key()), {soct.trimmed()});
     if (!id.isValid() || id.isNull())
-        throw Refusal(QStringLiteral("Không có phiếu số \"%1\".").arg(soct.trimmed()));
+        throw Refusal(CashTexts::khongCoPhieu().arg(soct.trimmed()));
     return id.toInt();
 }
 
@@ -205,7 +206,7 @@ void Vouchers::fillVoucher(rpt::Report& report, int id)
     for (int i = 0; i < rec.count(); ++i)
         ds.columns << rec.fieldName(i);
     if (!q.next())
-        throw Refusal(QStringLiteral("Phiếu này không còn trong dữ liệu."));
+        throw Refusal(CashTexts::phieuNayKhong());
     QVariantList row;
     for (int i = 0; i < ds.columns.size(); ++i)
         row << q.value(i);

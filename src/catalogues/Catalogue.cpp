@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "CatalogueTexts.h"
 
 Catalogue::Catalogue(Tdata& data, CatalogueTable table) : data_(data), table_(std::move(table)) {}
 
@@ -59,7 +60,7 @@ int Catalogue::save(int id, QVariantMap values)
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         // Column names come from the windows' own field lists, checked against the table.
         if (!columns_.contains(it.key()) || it.key() == table_.key)
-            throw DataError(QStringLiteral("Bảng %1 không có cột \"%2\".").arg(table_.table, it.key()));
+            throw DataError(CatalogueTexts::bangKhongCo().arg(table_.table, it.key()));
         names << it.key();
         params << it.value();
     }
@@ -118,7 +119,7 @@ void refuseInUse(Tdata& data, int id, const QString& name, std::initializer_list
 {
     for (const Use& u : uses)
         if (anyRow(data, QString::fromUtf8(u.sql), {id}))
-            throw Refusal(QStringLiteral("Không xóa được \"%1\": đang có %2 dùng đến. Hãy xóa hoặc sửa các dòng đó trước.")
+            throw Refusal(CatalogueTexts::khongXoaDuoc()
                               .arg(name, QString::fromUtf8(u.what)));
 }
 QString nameOf(Tdata& data, const char* table, const char* key, const char* column, int id)
@@ -132,7 +133,7 @@ QString nameOf(Tdata& data, const char* table, const char* key, const char* colu
 Catalogue categories(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblCategory"), QStringLiteral("CategoryID"), QStringLiteral("CategoryName"),
-                       QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng !"),
+                       CatalogueTexts::tenNhomNay(), CatalogueTexts::hayNhapTenNhomHang(),
                        QStringLiteral("CategoryName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblCategory", "CategoryID", "CategoryName", id),
@@ -148,13 +149,13 @@ Catalogue categories(Tdata& data)
 Catalogue subCategories(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblSubCategory"), QStringLiteral("SubCategoryID"), QStringLiteral("SubCategoryName"),
-                       QStringLiteral("Tên nhóm hàng này đã có !"), QStringLiteral("Hãy nhập tên nhóm hàng cấp 2 !"),
+                       CatalogueTexts::tenNhomHangNay(), CatalogueTexts::hayNhapTenNhomHangCap(),
                        QStringLiteral("SubCategoryName collate VI")});
     c.beforeSave = [&data](int, QVariantMap& v) {
         Query q = data.query(QStringLiteral("select CategoryName from TblCategory where CategoryID = :C"),
                              {v.value(QStringLiteral("CategoryID"))});
         if (!q.next())
-            throw Refusal(QStringLiteral("Hãy chọn nhóm hàng cấp 1 trước khi lưu !"));
+            throw Refusal(CatalogueTexts::hayChonNhom());
         v[QStringLiteral("CategoryName")] = q.value(0);
     };
     c.beforeDelete = [&data](int id) {
@@ -167,7 +168,7 @@ Catalogue subCategories(Tdata& data)
 Catalogue units(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblUnit"), QStringLiteral("UnitID"), QStringLiteral("UnitName"),
-                       QStringLiteral("Đơn vị tính này đã có !"), QStringLiteral("Hãy nhập tên đơn vị tính !"),
+                       CatalogueTexts::donViTinh(), CatalogueTexts::hayNhapTenDon(),
                        QStringLiteral("UnitName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblUnit", "UnitID", "UnitName", id),
@@ -180,7 +181,7 @@ Catalogue units(Tdata& data)
 Catalogue customerGroups(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblCustomerGroup"), QStringLiteral("GroupID"), QStringLiteral("GroupName"),
-                       QStringLiteral("Tên nhóm này đã có !"), QStringLiteral("Hãy nhập tên nhóm khách hàng !"),
+                       CatalogueTexts::tenNhomNay(), CatalogueTexts::hayNhapTenNhomKhach(),
                        QStringLiteral("GroupName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblCustomerGroup", "GroupID", "GroupName", id),
@@ -199,8 +200,8 @@ Catalogue customerGroups(Tdata& data)
 Catalogue customers(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblCustomer"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"),
-                       QStringLiteral("Thông tin khách hàng này đã có, vui lòng kiểm tra lại !"),
-                       QStringLiteral("Hãy nhập tên khách hàng !"), QStringLiteral("CustomerName collate VI")});
+                       CatalogueTexts::thongTinKhach(),
+                       CatalogueTexts::hayNhapTenKhach(), QStringLiteral("CustomerName collate VI")});
     c.beforeDelete = [&data](int id) {
         const QVariant name = data.scalar(QStringLiteral("select CustomerName from TblCustomer where CustomerID = :ID"), {id});
         if (anyRow(data, QStringLiteral("select 1 from TblQuote where CustomerName = :N"), {name}))
@@ -220,8 +221,8 @@ Catalogue customers(Tdata& data)
 Catalogue suppliers(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblSupplier"), QStringLiteral("SupplierID"), QStringLiteral("SupplierName"),
-                       QStringLiteral("Thông tin nhà cung cấp này đã có trong cơ sở dữ liệu, vui lòng kiểm tra lại !"),
-                       QStringLiteral("Hãy nhập tên cá nhân/nhà cung cấp !"), QStringLiteral("SupplierName collate VI")});
+                       CatalogueTexts::thongTinNha(),
+                       CatalogueTexts::hayNhapTenCa(), QStringLiteral("SupplierName collate VI")});
     c.beforeSave = [](int id, QVariantMap& v) {
         if (id == 0)
             v[QStringLiteral("NhaCungCap")] = 1;  // the list shows suppliers only
@@ -229,8 +230,7 @@ Catalogue suppliers(Tdata& data)
     c.beforeDelete = [&data](int id) {
         if (anyRow(data, QStringLiteral("select * from TblPurchase\nwhere SupplierID = :S"), {id}) ||
             anyRow(data, QStringLiteral("select * from TblChi\nwhere SupplierID = :S"), {id}))
-            throw Refusal(QStringLiteral("Tồn tại đơn hàng/Phiếu thu/chi... gắn với nhà cung cấp này, vui lòng xóa đơn hàng, "
-                                         "phiếu thu/chi...của nhà cung cấp này trước khi xóa thông tin nhà cung cấp"));
+            throw Refusal(CatalogueTexts::tonTaiDon());
         refuseInUse(data, id, nameOf(data, "TblSupplier", "SupplierID", "SupplierName", id),
                     {{"select 1 from TblNoNccBD where SupplierID = :ID", "số dư nợ đầu kỳ"}});
     };
@@ -254,19 +254,18 @@ Catalogue warehouses(Tdata& data)
 {
     // Names are unique whatever the letter case ("Kho Đông" and "kho đông" are one warehouse).
     Catalogue c(data, {QStringLiteral("TblDMKho"), QStringLiteral("ID_Kho"), QStringLiteral("TenKho"),
-                       QStringLiteral("Tên kho này đã có, hãy đặt tên khác !"), QStringLiteral("Hãy nhập tên kho !"),
+                       CatalogueTexts::tenKhoNay(), CatalogueTexts::hayNhapTenKho(),
                        QStringLiteral("TenKho collate VI")});
     c.beforeSave = [](int, QVariantMap& v) {
         if (v.contains(QStringLiteral("TenKho")) && v.value(QStringLiteral("TenKho")).toString().trimmed().isEmpty())
-            throw Refusal(QStringLiteral("Hãy nhập tên kho !"));
+            throw Refusal(CatalogueTexts::hayNhapTenKho());
     };
     c.beforeDelete = [&data](int id) {
         for (const char* table : {"TblPurchase", "TblDelivery", "TblTonHangBD"})
             if (anyRow(data, QStringLiteral("select * from %1\nwhere ID_Kho = :ID").arg(QLatin1String(table)), {id}))
-                throw Refusal(QStringLiteral("Kho này đang sử dụng trong nhập/xuất/tồn nên bạn không thể xóa ! Bạn có thể "
-                                             "sửa tên hoặc địa chỉ kho"));
+                throw Refusal(CatalogueTexts::khoNayDang());
         if (id == 1)
-            throw Refusal(QStringLiteral("Đây là Kho mặc định, bạn có thể sửa tên,địa điểm... không thể xóa !"));
+            throw Refusal(CatalogueTexts::dayLaKho());
     };
     return c;
 }
@@ -277,7 +276,7 @@ Catalogue bankAccounts(Tdata& data)
                        QStringLiteral("ID_TKNganHang")});
     c.beforeSave = [](int, QVariantMap& v) {
         if (v.contains(QStringLiteral("SoTK")) && v.value(QStringLiteral("SoTK")).toString().trimmed().isEmpty())
-            throw Refusal(QStringLiteral("Hãy nhập số tài khoản !"));
+            throw Refusal(CatalogueTexts::hayNhapSo());
     };
     return c;
 }
@@ -285,7 +284,7 @@ Catalogue bankAccounts(Tdata& data)
 Catalogue cashReasons(Tdata& data)
 {
     Catalogue c(data, {QStringLiteral("TblThuChi"), QStringLiteral("ID_ThuChi"), QStringLiteral("TenThuChi"),
-                       QStringLiteral("Lý do thu/chi này đã có !"), QStringLiteral("Hãy nhập tên lý do thu/chi !"),
+                       CatalogueTexts::lyDoThu(), CatalogueTexts::hayNhapTenLy(),
                        QStringLiteral("ID_ThuChi, LoaiThuChi")});
     auto builtIn = [&data](int id) {
         return data.scalar(QStringLiteral("select KHOA from TblThuChi where ID_ThuChi = :ID"), {id}).toInt() == 1;
@@ -294,10 +293,10 @@ Catalogue cashReasons(Tdata& data)
         if (id != 0 && builtIn(id))
             throw Refusal(cashReasonLockedEdit());
         if (v.value(QStringLiteral("TenThuChi")).toString().trimmed().isEmpty())
-            throw Refusal(QStringLiteral("Hãy nhập tên lý do thu/chi !"));
+            throw Refusal(CatalogueTexts::hayNhapTenLy());
         const QString kind = v.value(QStringLiteral("LoaiThuChi")).toString();
         if (kind != QLatin1String("Thu") && kind != QLatin1String("Chi"))
-            throw Refusal(QStringLiteral("Hãy chọn loại Thu hoặc Chi !"));
+            throw Refusal(CatalogueTexts::hayChonLoai());
         if (id == 0)
             v[QStringLiteral("KHOA")] = 0;
     };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "CatalogueTexts.h"
 // A catalogue table edited row by row, with the rules every catalogue window shares:
 // names unique without regard to letter case, checks before a save or a delete that
 // refuse with the window's own message, and nothing written after a refusal.
@@ -58,6 +60,6 @@ Catalogue warehouses(Tdata& data);
 Catalogue bankAccounts(Tdata& data);
 Catalogue cashReasons(Tdata& data);
 
-inline QString cashReasonLockedEdit() { return QStringLiteral("Dữ liệu này không được phép sửa"); }
-inline QString cashReasonLockedDelete() { return QStringLiteral("Dữ liệu này không được phép xóa"); }
+inline QString cashReasonLockedEdit() { return CatalogueTexts::duLieuNayKhongDuocPhepSua(); }
+inline QString cashReasonLockedDelete() { return CatalogueTexts::duLieuNayKhongDuocPhepXoa(); }
 }  // namespace catalogues

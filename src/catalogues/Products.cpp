@@ -2,22 +2,23 @@
 
 #include "Errors.h"
 #include "Tdata.h"
+#include "CatalogueTexts.h"
 
 Products::Products(Tdata& data)
     : data_(data),
       catalogue_(data, {QStringLiteral("TblProduct"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),
-                        duplicateName(), QStringLiteral("Hãy nhập tên sản phẩm !"), QStringLiteral("ProductCode")})
+                        duplicateName(), CatalogueTexts::hayNhapTenSan(), QStringLiteral("ProductCode")})
 {
     catalogue_.beforeSave = [this](int, QVariantMap& v) {
         for (const char* rate : {"PtGTGT", "ptTNCN"})
             if (v.contains(QLatin1String(rate)) && !v.value(QLatin1String(rate)).isNull()) {
                 const double r = v.value(QLatin1String(rate)).toDouble();
                 if (r < 0 || r > 100)
-                    throw Refusal(QStringLiteral("Tỷ lệ thuế phải từ 0 đến 100 %."));
+                    throw Refusal(CatalogueTexts::tyLeThue());
             }
         for (const char* price : {"RetailPrice", "ProductCost", "PartnerPrice", "WholesalePrice"})
             if (v.contains(QLatin1String(price)) && v.value(QLatin1String(price)).toDouble() < 0)
-                throw Refusal(QStringLiteral("Giá không được âm."));
+                throw Refusal(CatalogueTexts::giaKhongDuoc());
         const QString category = v.value(QStringLiteral("CategoryName")).toString();
         const QString sub = v.value(QStringLiteral("SubCategoryName")).toString();
         v[QStringLiteral("CategoryID")] =

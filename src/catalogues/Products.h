@@ -2,6 +2,7 @@
 // Goods and services: the list's filters and search, the rules of a product's save
 // (group ids from the chosen names, unique name) and of its delete (not while in use).
 #include "Catalogue.h"
+#include "CatalogueTexts.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -9,10 +10,10 @@
 
 class Products {
 public:
-    static QString duplicateName() { return QStringLiteral("Tên sản phẩm này đã có , Vui lòng kiểm tra lại !"); }
+    static QString duplicateName() { return CatalogueTexts::tenSanPhamNay(); }
     static QString inUseMessage()
     {
-        return QStringLiteral("Sản phẩm này đang sử dụng trong nhập/xuất/tồn nên bạn không thể xóa ! Bạn có thể sửa");
+        return CatalogueTexts::sanPhamNay();
     }
 
     explicit Products(Tdata& data);

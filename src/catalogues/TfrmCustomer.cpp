@@ -8,6 +8,8 @@
 #include "Tdata.h"
 #include "UiWidgets.h"
 #include "UiCatalogueEditor.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,8 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = QStringLiteral("<< Thêm mới >>");
-const QString all = QStringLiteral("<< Tất cả >>");
+const QString addNew = CommonTexts::themMoi();
+const QString all = CommonTexts::tatCa();
 const QString separator = QStringLiteral("=============");
 
 QStringList groupNames(Tdata& data) { return choices::customerGroupNames(data); }
@@ -34,19 +36,19 @@ QStringList groupNames(Tdata& data) { return choices::customerGroupNames(data); 
 
 TfrmNewCustomer::TfrmNewCustomer(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
-                     {{QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")},
-                      {QStringLiteral("Address"), QStringLiteral("Địa chỉ"), FieldDef::Kind::Memo},
-                      {QStringLiteral("Phone"), QStringLiteral("Số điện thoại")},
+                     {{QStringLiteral("CustomerName"), CatalogueTexts::tenKhachHang()},
+                      {QStringLiteral("Address"), CommonTexts::diaChi(), FieldDef::Kind::Memo},
+                      {QStringLiteral("Phone"), CatalogueTexts::soDienThoai()},
                       {QStringLiteral("Email"), QStringLiteral("Email")},
-                      {QStringLiteral("MST"), QStringLiteral("Mã số thuế")},
-                      {QStringLiteral("SoNgayDuocNo"), QStringLiteral("Số ngày được nợ:"), FieldDef::Kind::Number},
-                      {QStringLiteral("Active"), QStringLiteral("Đang hoạt động"), FieldDef::Kind::Check},
-                      {QStringLiteral("Note"), QStringLiteral("Ghi chú"), FieldDef::Kind::Memo}},
+                      {QStringLiteral("MST"), CatalogueTexts::maSoThue()},
+                      {QStringLiteral("SoNgayDuocNo"), CatalogueTexts::soNgayDuoc(), FieldDef::Kind::Number},
+                      {QStringLiteral("Active"), CatalogueTexts::dangHoatDong(), FieldDef::Kind::Check},
+                      {QStringLiteral("Note"), CatalogueTexts::ghiChu2(), FieldDef::Kind::Memo}},
                      [&data](int id) { return catalogues::customers(data).record(id); },
                      [&data](int id, const QVariantMap& v) { return catalogues::customers(data).save(id, v); }, parent)
 {
     setObjectName(QStringLiteral("frmNewCustomer"));
-    setWindowTitle(QStringLiteral("Thêm mới / Sửa thông tin khách hàng"));
+    setWindowTitle(CatalogueTexts::themMoiSuaThongTinKhach());
     nameColumn = QStringLiteral("CustomerName");
     alwaysEnabled = {QStringLiteral("MST"), QStringLiteral("SoNgayDuocNo")};
     cboGroup_ = new QComboBox;
@@ -58,7 +60,7 @@ TfrmNewCustomer::TfrmNewCustomer(Tdata& data, Prompt& prompt, QWidget* parent)
         else
             form->addRow(f.label, fields()->editor(f.column));
         if (f.column == QLatin1String("SoNgayDuocNo"))
-            form->addRow(QStringLiteral("Nhóm"), cboGroup_);
+            form->addRow(CatalogueTexts::nhom(), cboGroup_);
     }
     auto* v = new QVBoxLayout(this);
     v->addLayout(form);
@@ -126,14 +128,14 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("frmCustomer"));
     setAutoFillBackground(true);
     auto* filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(QStringLiteral("Nhóm khách hàng")));
+    filters->addWidget(new QLabel(CatalogueTexts::nhomKhachHang()));
     cboGroup_ = new QComboBox;
     cboGroup_->setObjectName(QStringLiteral("cboGroup"));
     cboGroup_->setMinimumWidth(220);
     filters->addWidget(cboGroup_);
-    auto* state = new QGroupBox(QStringLiteral("Trạng thái khách hàng"));
+    auto* state = new QGroupBox(CatalogueTexts::trangThaiKhach());
     auto* sh = new QHBoxLayout(state);
-    const QString captions[3] = {QStringLiteral("Tất cả"), QStringLiteral("Đang hoạt động"), QStringLiteral("Tạm dừng")};
+    const QString captions[3] = {CatalogueTexts::tatCa2(), CatalogueTexts::dangHoatDong(), CatalogueTexts::tamDung()};
     for (int i = 0; i < 3; ++i) {
         radios_[i] = new QRadioButton(captions[i]);
         sh->addWidget(radios_[i]);
@@ -145,18 +147,18 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     filters->addSpacing(16);
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("eSearch"));
-    search_->setPlaceholderText(QStringLiteral("Tìm theo tên, có dấu hay không dấu đều được"));
+    search_->setPlaceholderText(CatalogueTexts::timTheoTen());
     search_->setClearButtonEnabled(true);
     search_->setMinimumWidth(260);
-    filters->addWidget(new QLabel(QStringLiteral("Tìm")));
+    filters->addWidget(new QLabel(CatalogueTexts::tim()));
     filters->addWidget(search_, 1);
     connect(search_, &QLineEdit::textChanged, this, &TfrmCustomer::loadGrid);
 
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")},
-                             {QStringLiteral("Address"), QStringLiteral("Địa chỉ")},
-                             {QStringLiteral("Phone"), QStringLiteral("Điện thoại")},
-                             {QStringLiteral("MST"), QStringLiteral("Mã số thuế")},
+                            {{QStringLiteral("CustomerName"), CatalogueTexts::tenKhachHang()},
+                             {QStringLiteral("Address"), CommonTexts::diaChi()},
+                             {QStringLiteral("Phone"), CatalogueTexts::dienThoai()},
+                             {QStringLiteral("MST"), CatalogueTexts::maSoThue()},
                              {QStringLiteral("Email"), QStringLiteral("Email")}},
                             this);
     grid_ = makeGrid(model_);
@@ -168,19 +170,19 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
         buttons->addWidget(b);
         return b;
     };
-    auto* add = button(QStringLiteral("Thêm mới khách hàng"));
-    auto* edit = button(QStringLiteral("Sửa khách hàng"));
-    auto* del = button(QStringLiteral("Xóa khách hàng"));
-    auto* groups = button(QStringLiteral("Thêm/Sửa nhóm"));
+    auto* add = button(CatalogueTexts::themMoiKhach());
+    auto* edit = button(CatalogueTexts::suaKhachHang());
+    auto* del = button(CatalogueTexts::xoaKhachHang());
+    auto* groups = button(CatalogueTexts::themSuaNhom());
     buttons->addStretch();
 
-    auto* tab = new QGroupBox(QStringLiteral("Danh mục khách hàng"));
+    auto* tab = new QGroupBox(CommonTexts::danhMucKhach());
     auto* tv = new QVBoxLayout(tab);
     tv->addLayout(filters);
     tv->addWidget(grid_, 1);
     tv->addLayout(buttons);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(QStringLiteral("Khách hàng")));
+    v->addWidget(makeHeader(CatalogueTexts::khachHang()));
     v->addWidget(tab, 1);
 
     connect(cboGroup_, &QComboBox::activated, this, &TfrmCustomer::loadGrid);

@@ -5,6 +5,8 @@
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiCatalogueEditor.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,28 +17,28 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString addNew = CommonTexts::themMoi();
 }
 
 TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
-                     {{QStringLiteral("ProductCode"), QStringLiteral("Mã")},
-                      {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm")},
-                      {QStringLiteral("ProductCost"), QStringLiteral("Giá mua"), FieldDef::Kind::Number},
-                      {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán lẻ "), FieldDef::Kind::Number},
-                      {QStringLiteral("PartnerPrice"), QStringLiteral("Giá bán sỉ"), FieldDef::Kind::Number},
-                      {QStringLiteral("Size"), QStringLiteral("Kích thước")},
-                      {QStringLiteral("PtGTGT"), QStringLiteral("Thuế GTGT"), FieldDef::Kind::Number},
-                      {QStringLiteral("ptTNCN"), QStringLiteral("Thuế TNCN"), FieldDef::Kind::Number},
-                      {QStringLiteral("Warranty"), QStringLiteral("Chế độ Bảo hành"), FieldDef::Kind::Memo},
-                      {QStringLiteral("MainFeatures"), QStringLiteral("Tính năng chính"), FieldDef::Kind::Memo},
-                      {QStringLiteral("Notes"), QStringLiteral("Ghi chú:"), FieldDef::Kind::Memo},
-                      {QStringLiteral("ProductPicture"), QStringLiteral("Ảnh"), FieldDef::Kind::Picture}},
+                     {{QStringLiteral("ProductCode"), CatalogueTexts::ma()},
+                      {QStringLiteral("ProductName"), CatalogueTexts::tenSanPham()},
+                      {QStringLiteral("ProductCost"), CatalogueTexts::giaMua(), FieldDef::Kind::Number},
+                      {QStringLiteral("RetailPrice"), CatalogueTexts::giaBanLe(), FieldDef::Kind::Number},
+                      {QStringLiteral("PartnerPrice"), CatalogueTexts::giaBanSi(), FieldDef::Kind::Number},
+                      {QStringLiteral("Size"), CatalogueTexts::kichThuoc()},
+                      {QStringLiteral("PtGTGT"), CommonTexts::thueGtgt(), FieldDef::Kind::Number},
+                      {QStringLiteral("ptTNCN"), CatalogueTexts::thueTncn(), FieldDef::Kind::Number},
+                      {QStringLiteral("Warranty"), CatalogueTexts::cheDoBao(), FieldDef::Kind::Memo},
+                      {QStringLiteral("MainFeatures"), CatalogueTexts::tinhNangChinh(), FieldDef::Kind::Memo},
+                      {QStringLiteral("Notes"), CatalogueTexts::ghiChuLabel(), FieldDef::Kind::Memo},
+                      {QStringLiteral("ProductPicture"), CatalogueTexts::anh(), FieldDef::Kind::Picture}},
                      [&data](int id) { return Products(data).record(id); },
                      [&data](int id, const QVariantMap& v) { return Products(data).save(id, v); }, parent)
 {
     setObjectName(QStringLiteral("frmNewProduct"));
-    setWindowTitle(QStringLiteral("Thêm mới/Sửa sản phẩm"));
+    setWindowTitle(CatalogueTexts::themMoiSuaSan());
     nameColumn = QStringLiteral("ProductName");
     auto combo = [](const QString& name) {
         auto* c = new QComboBox;
@@ -58,24 +60,23 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
         left->addWidget(l, row, 0);
         left->addWidget(w, row++, 1);
     };
-    add(QStringLiteral("Mã"), f->editor(QStringLiteral("ProductCode")));
-    add(QStringLiteral("Tên sản phẩm"), f->editor(QStringLiteral("ProductName")));
-    add(QStringLiteral("Nhóm hàng cấp 1"), cboCategory_);
-    add(QStringLiteral("Nhóm hàng cấp 2"), cboSubCategory_);
-    add(QStringLiteral("Đơn vị tính"), cboUnit_);
-    add(QStringLiteral("Giá mua"), f->editor(QStringLiteral("ProductCost")));
-    add(QStringLiteral("Giá bán lẻ "), f->editor(QStringLiteral("RetailPrice")));
-    add(QStringLiteral("Giá bán sỉ"), f->editor(QStringLiteral("PartnerPrice")));
-    add(QStringLiteral("Kích thước"), f->editor(QStringLiteral("Size")));
-    add(QStringLiteral("Thuộc danh mục ngành nghề"), cboNganhNghe_);
-    auto* rates = new QGroupBox(QStringLiteral("Tỷ lệ % tính thuế"));
+    add(CatalogueTexts::ma(), f->editor(QStringLiteral("ProductCode")));
+    add(CatalogueTexts::tenSanPham(), f->editor(QStringLiteral("ProductName")));
+    add(CommonTexts::nhomHangCap1(), cboCategory_);
+    add(CommonTexts::nhomHangCap2(), cboSubCategory_);
+    add(CommonTexts::donViTinh(), cboUnit_);
+    add(CatalogueTexts::giaMua(), f->editor(QStringLiteral("ProductCost")));
+    add(CatalogueTexts::giaBanLe(), f->editor(QStringLiteral("RetailPrice")));
+    add(CatalogueTexts::giaBanSi(), f->editor(QStringLiteral("PartnerPrice")));
+    add(CatalogueTexts::kichThuoc(), f->editor(QStringLiteral("Size")));
+    add(CatalogueTexts::thuocDanhMuc(), cboNganhNghe_);
+    auto* rates = new QGroupBox(CatalogueTexts::tyLeTinh());
     auto* rg = new QGridLayout(rates);
-    rg->addWidget(new QLabel(QStringLiteral("Thuế GTGT")), 0, 0);
+    rg->addWidget(new QLabel(CommonTexts::thueGtgt()), 0, 0);
     rg->addWidget(f->editor(QStringLiteral("PtGTGT")), 0, 1);
-    rg->addWidget(new QLabel(QStringLiteral("Thuế TNCN")), 0, 2);
+    rg->addWidget(new QLabel(CatalogueTexts::thueTncn()), 0, 2);
     rg->addWidget(f->editor(QStringLiteral("ptTNCN")), 0, 3);
-    auto* note = new QLabel(QStringLiteral("Tỷ lệ này dùng để tính thuế GTGT và thuế TNCN theo\n"
-                                           "doanh thu - Bạn kiểm tra chính xác với từng loại hàng."));
+    auto* note = new QLabel(CatalogueTexts::tyLeNay());
     note->setStyleSheet(QStringLiteral("color: #1a4f8b; font-style: italic;"));
     rg->addWidget(note, 1, 0, 1, 4);
     left->addWidget(rates, row++, 0, 1, 2);
@@ -93,9 +94,9 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     right->addStretch();
     // The picture buttons read as the product editor names them.
     if (auto* b = f->editor(QStringLiteral("ProductPicture"))->findChild<QPushButton*>(QStringLiteral("ProductPicture_Chon")))
-        b->setText(QStringLiteral("Chèn ảnh"));
+        b->setText(CatalogueTexts::chenAnh());
     if (auto* b = f->editor(QStringLiteral("ProductPicture"))->findChild<QPushButton*>(QStringLiteral("ProductPicture_Xoa")))
-        b->setText(QStringLiteral("Xóa ảnh"));
+        b->setText(CatalogueTexts::xoaAnh());
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
@@ -111,7 +112,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     connect(cboUnit_, &QComboBox::activated, this, &TfrmNewProduct::unitChosen);
     connect(cboNganhNghe_, &QComboBox::activated, this, &TfrmNewProduct::lineChosen);
     connect(f, &UiFieldSet::pictureChooseClicked, this, [this] {
-        if (const auto bytes = choosePicture(this, prompt_, QStringLiteral("Chèn ảnh")))
+        if (const auto bytes = choosePicture(this, prompt_, CatalogueTexts::chenAnh()))
             chooseImage(*bytes);
     });
     connect(f, &UiFieldSet::pictureClearClicked, this, &TfrmNewProduct::btXoaAnhClick);

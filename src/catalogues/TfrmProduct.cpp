@@ -9,6 +9,8 @@
 #include "UiWidgets.h"
 #include "TfrmNewProduct.h"
 #include "UiCatalogueEditor.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,17 +24,17 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = QStringLiteral("<< Thêm mới >>");
-const QString all = QStringLiteral("<< Tất cả >>");
+const QString addNew = CommonTexts::themMoi();
+const QString all = CommonTexts::tatCa();
 }  // namespace
 
 TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmProduct"));
     setAutoFillBackground(true);
-    auto* head = makeHeader(QStringLiteral("Hàng hóa, Dịch vụ"));
+    auto* head = makeHeader(CatalogueTexts::hangHoaDich());
 
-    auto* search = new QGroupBox(QStringLiteral("Tìm kiếm"));
+    auto* search = new QGroupBox(CatalogueTexts::timKiem());
     auto* sg = new QGridLayout(search);
     cboCategory_ = new QComboBox;
     cboCategory_->setObjectName(QStringLiteral("cboCategory"));
@@ -40,25 +42,25 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     cboSubCategory_->setObjectName(QStringLiteral("cboSubCategory"));
     eProduct_ = new QLineEdit;
     eProduct_->setObjectName(QStringLiteral("eProduct"));
-    eProduct_->setPlaceholderText(QStringLiteral("Gõ một phần tên rồi nhấn Enter, có dấu hay không dấu đều được"));
+    eProduct_->setPlaceholderText(CatalogueTexts::goMotPhan());
     for (QWidget* w : {static_cast<QWidget*>(cboCategory_), static_cast<QWidget*>(cboSubCategory_)})
         w->setMinimumWidth(220);
-    sg->addWidget(new QLabel(QStringLiteral("Nhóm Sản phẩm cấp 1")), 0, 0);
+    sg->addWidget(new QLabel(CatalogueTexts::nhomSanPhamCap1()), 0, 0);
     sg->addWidget(cboCategory_, 0, 1);
-    sg->addWidget(new QLabel(QStringLiteral("Nhóm Sản phẩm cấp 2")), 0, 2);
+    sg->addWidget(new QLabel(CatalogueTexts::nhomSanPhamCap2()), 0, 2);
     sg->addWidget(cboSubCategory_, 0, 3);
-    sg->addWidget(new QLabel(QStringLiteral("Tên sản phẩm")), 0, 4);
+    sg->addWidget(new QLabel(CatalogueTexts::tenSanPham()), 0, 4);
     sg->addWidget(eProduct_, 0, 5);
     sg->setColumnStretch(5, 1);
 
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("ProductPicture"), QStringLiteral("Ảnh"), UiSqlModel::Show::Picture},
-                             {QStringLiteral("ProductCode"), QStringLiteral("Mã")},
-                             {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm/Dịch vụ")},
-                             {QStringLiteral("UnitName"), QStringLiteral("Đơn vị tính")},
-                             {QStringLiteral("RetailPrice"), QStringLiteral("Giá lẻ"), UiSqlModel::Show::Amount},
-                             {QStringLiteral("PtGTGT"), QStringLiteral("Thuế GTGT (%)"), UiSqlModel::Show::Number},
-                             {QStringLiteral("ptTNCN"), QStringLiteral("Thuế TNCN (%)"), UiSqlModel::Show::Number}},
+                            {{QStringLiteral("ProductPicture"), CatalogueTexts::anh(), UiSqlModel::Show::Picture},
+                             {QStringLiteral("ProductCode"), CatalogueTexts::ma()},
+                             {QStringLiteral("ProductName"), CatalogueTexts::tenSanPhamDich()},
+                             {QStringLiteral("UnitName"), CommonTexts::donViTinh()},
+                             {QStringLiteral("RetailPrice"), CatalogueTexts::giaLe(), UiSqlModel::Show::Amount},
+                             {QStringLiteral("PtGTGT"), CatalogueTexts::thueGtgt(), UiSqlModel::Show::Number},
+                             {QStringLiteral("ptTNCN"), CatalogueTexts::thueTncn2(), UiSqlModel::Show::Number}},
                             this);
     grid_ = makeGrid(model_);
     makeSortable(grid_);
@@ -67,9 +69,9 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     grid_->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("Thêm mới"));
-    auto* edit = new QPushButton(QStringLiteral("Sửa"));
-    auto* del = new QPushButton(QStringLiteral("Xóa sản phẩm"));
+    auto* add = new QPushButton(CommonTexts::themMoi2());
+    auto* edit = new QPushButton(CommonTexts::sua());
+    auto* del = new QPushButton(CatalogueTexts::xoaSanPham());
     for (auto* b : {add, edit, del}) {
         b->setMinimumWidth(110);
         buttons->addWidget(b);
@@ -201,7 +203,7 @@ int TfrmProduct::currentProductId() const
 void TfrmProduct::openEditor(const QString& mode)
 {
     if (mode == QLatin1String("EDIT") && (model_->rowCount() == 0 || currentProductId() == 0)) {
-        prompt_.error(QStringLiteral("Không thấy sản phẩm để sửa"));
+        prompt_.error(CatalogueTexts::khongThaySan());
         return;
     }
     TfrmNewProduct editor(data_, prompt_, this);
@@ -217,7 +219,7 @@ void TfrmProduct::openEditor(const QString& mode)
 void TfrmProduct::btXoaClick()
 {
     if (model_->rowCount() == 0 || currentProductId() == 0) {
-        prompt_.error(QStringLiteral("Không có sản phẩm để xóa"));
+        prompt_.error(CatalogueTexts::khongCoSan());
         return;
     }
     Products products(data_);
@@ -227,7 +229,7 @@ void TfrmProduct::btXoaClick()
             prompt_.error(Products::inUseMessage());
             return;
         }
-        if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa ?"), QStringLiteral("Xác nhận!")))
+        if (!prompt_.confirm(CatalogueTexts::banCoChacXoa(), CommonTexts::xacNhan()))
             return;
         products.remove(id);
         model_->reload();

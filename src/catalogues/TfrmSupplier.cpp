@@ -7,6 +7,8 @@
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,24 +22,24 @@
 
 TfrmNewSupplier::TfrmNewSupplier(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
-                     {{QStringLiteral("SupplierName"), QStringLiteral("Tên cá nhân/nhà cung cấp")},
-                      {QStringLiteral("Address"), QStringLiteral("Địa chỉ"), FieldDef::Kind::Memo},
-                      {QStringLiteral("BusPhone"), QStringLiteral("Điện thoại cố định")},
-                      {QStringLiteral("BusEmail"), QStringLiteral("Email Công ty")},
+                     {{QStringLiteral("SupplierName"), CatalogueTexts::tenCaNhan()},
+                      {QStringLiteral("Address"), CommonTexts::diaChi(), FieldDef::Kind::Memo},
+                      {QStringLiteral("BusPhone"), CatalogueTexts::dienThoaiCo()},
+                      {QStringLiteral("BusEmail"), CatalogueTexts::emailCongTy()},
                       {QStringLiteral("Website"), QStringLiteral("Website")},
-                      {QStringLiteral("ContactName"), QStringLiteral("Tên người liên hệ")},
-                      {QStringLiteral("ContactPhone"), QStringLiteral("Điện thoại người liên hệ")},
-                      {QStringLiteral("ContactEmail"), QStringLiteral("Email người liên hệ")},
-                      {QStringLiteral("TaxCode"), QStringLiteral("Mã số thuế")},
-                      {QStringLiteral("TKNganhang"), QStringLiteral("Tài khoản ngân hàng")},
-                      {QStringLiteral("SOCMND"), QStringLiteral("Số CMND/Số Căn cước (Nếu Cá nhân)")},
-                      {QStringLiteral("Note"), QStringLiteral("Ghi chú"), FieldDef::Kind::Memo},
-                      {QStringLiteral("Active"), QStringLiteral("Đang hoạt động"), FieldDef::Kind::Check}},
+                      {QStringLiteral("ContactName"), CatalogueTexts::tenNguoiLien()},
+                      {QStringLiteral("ContactPhone"), CatalogueTexts::dienThoaiNguoi()},
+                      {QStringLiteral("ContactEmail"), CatalogueTexts::emailNguoiLien()},
+                      {QStringLiteral("TaxCode"), CatalogueTexts::maSoThue()},
+                      {QStringLiteral("TKNganhang"), CommonTexts::taiKhoanNgan()},
+                      {QStringLiteral("SOCMND"), CatalogueTexts::soCmndSo()},
+                      {QStringLiteral("Note"), CatalogueTexts::ghiChu2(), FieldDef::Kind::Memo},
+                      {QStringLiteral("Active"), CatalogueTexts::dangHoatDong(), FieldDef::Kind::Check}},
                      [&data](int id) { return catalogues::suppliers(data).record(id); },
                      [&data](int id, const QVariantMap& v) { return catalogues::suppliers(data).save(id, v); }, parent)
 {
     setObjectName(QStringLiteral("frmNewSupplier"));
-    setWindowTitle(QStringLiteral("Thêm/Sửa thông tin nhà cung cấp/Nhân công"));
+    setWindowTitle(CatalogueTexts::themSuaThong());
     nameColumn = QStringLiteral("SupplierName");
     auto* form = new QFormLayout;
     for (const FieldDef& f : fields()->fields())
@@ -58,32 +60,32 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("frmSupplier"));
     setAutoFillBackground(true);
-    auto* head = makeHeader(QStringLiteral("Nhà cung cấp"));
+    auto* head = makeHeader(CatalogueTexts::nhaCungCap());
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("SupplierName"), QStringLiteral("Tên nhà cung cấp")},
-                             {QStringLiteral("Address"), QStringLiteral("Địa chỉ")},
-                             {QStringLiteral("BusPhone"), QStringLiteral("Điện thoại")},
-                             {QStringLiteral("TaxCode"), QStringLiteral("Mã số thuế")},
+                            {{QStringLiteral("SupplierName"), CatalogueTexts::tenNhaCung()},
+                             {QStringLiteral("Address"), CommonTexts::diaChi()},
+                             {QStringLiteral("BusPhone"), CatalogueTexts::dienThoai()},
+                             {QStringLiteral("TaxCode"), CatalogueTexts::maSoThue()},
                              {QStringLiteral("BusEmail"), QStringLiteral("Email")}},
                             this);
     grid_ = makeGrid(model_);
     makeSortable(grid_);
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("Thêm nhà cung cấp"));
-    auto* edit = new QPushButton(QStringLiteral("Sửa nhà cung cấp"));
-    auto* del = new QPushButton(QStringLiteral("Xóa nhà cung cấp"));
+    auto* add = new QPushButton(CatalogueTexts::themNhaCung());
+    auto* edit = new QPushButton(CatalogueTexts::suaNhaCung());
+    auto* del = new QPushButton(CatalogueTexts::xoaNhaCung());
     for (auto* b : {add, edit, del})
         buttons->addWidget(b);
     buttons->addStretch();
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("eSearch"));
-    search_->setPlaceholderText(QStringLiteral("Tìm theo tên, có dấu hay không dấu đều được"));
+    search_->setPlaceholderText(CatalogueTexts::timTheoTen());
     search_->setClearButtonEnabled(true);
     auto* find = new QHBoxLayout;
-    find->addWidget(new QLabel(QStringLiteral("Tìm")));
+    find->addWidget(new QLabel(CatalogueTexts::tim()));
     find->addWidget(search_, 1);
     connect(search_, &QLineEdit::textChanged, this, &TfrmSupplier::loadGrid);
-    auto* tab = new QGroupBox(QStringLiteral("Danh sách nhà cung cấp"));
+    auto* tab = new QGroupBox(CatalogueTexts::danhSachNha());
     auto* tv = new QVBoxLayout(tab);
     tv->addLayout(find);
     tv->addWidget(grid_, 1);
@@ -133,11 +135,11 @@ void TfrmSupplier::openEditor(const QString& mode)
 
 void TfrmSupplier::checkXoaNCC()
 {
-    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa Cá nhân/nhà cung cấp này ?"), QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(CatalogueTexts::banCoChacXoaCa(), CommonTexts::xacNhan()))
         return;
     const int row = grid_->currentIndex().row();
     if (model_->rowCount() == 0 || row < 0) {
-        prompt_.error(QStringLiteral("Không còn nhà cung cấp nào để xóa !"));
+        prompt_.error(CatalogueTexts::khongConNha());
         return;
     }
     try {

@@ -8,6 +8,8 @@
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -41,10 +43,10 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     }
     if (!config_.searchColumn.isEmpty()) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Tìm kiếm:")));
+        row->addWidget(new QLabel(CatalogueTexts::timKiemLabel()));
         search_ = new QLineEdit;
         search_->setObjectName(QStringLiteral("eSearch"));
-        search_->setPlaceholderText(QStringLiteral("Gõ tên cần tìm (có dấu hay không dấu đều được)"));
+        search_->setPlaceholderText(CatalogueTexts::goTenCan());
         search_->setClearButtonEnabled(true);
         keepEnter(search_);
         row->addWidget(search_, 1);
@@ -67,12 +69,12 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
         buttons->addWidget(b);
         return b;
     };
-    btThemMoi_ = button(QStringLiteral("Thêm mới"));
-    btSua_ = button(QStringLiteral("Sửa"));
-    btLuu_ = button(QStringLiteral("Lưu"));
-    btXoa_ = button(QStringLiteral("Xóa"));
-    btBoQua_ = button(QStringLiteral("Bỏ qua"));
-    btDong_ = button(QStringLiteral("Đóng"));
+    btThemMoi_ = button(CommonTexts::themMoi2());
+    btSua_ = button(CommonTexts::sua());
+    btLuu_ = button(CommonTexts::luu());
+    btXoa_ = button(CommonTexts::xoa());
+    btBoQua_ = button(CommonTexts::boQua());
+    btDong_ = button(CommonTexts::dong());
     v->addLayout(buttons);
     connect(btThemMoi_, &QPushButton::clicked, this, &UiCatalogueEditor::btThemMoiClick);
     connect(btSua_, &QPushButton::clicked, this, &UiCatalogueEditor::btSuaClick);
@@ -81,7 +83,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     connect(btBoQua_, &QPushButton::clicked, this, &UiCatalogueEditor::btBoQuaClick);
     connect(btDong_, &QPushButton::clicked, this, &UiCatalogueEditor::btDongClick);
     connect(fields_, &UiFieldSet::pictureChooseClicked, this, [this](const QString& column) {
-        if (const auto bytes = choosePicture(this, prompt_, QStringLiteral("Chọn ảnh")))
+        if (const auto bytes = choosePicture(this, prompt_, CatalogueTexts::chonAnh()))
             choosePictureFor(column, *bytes);
     });
     connect(fields_, &UiFieldSet::pictureClearClicked, this, &UiCatalogueEditor::clearPicture);
@@ -357,11 +359,10 @@ UiCatalogueEditor* frmAddCategory(Tdata& data, Prompt& prompt, QWidget* parent)
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddCategory");
-    c.caption = QStringLiteral("Nhóm hàng cấp 1");
-    c.note = QStringLiteral("Ví dụ: máy tính xách tay Dell Vostro thuộc nhóm hàng cấp 1 \"Máy tính\"\n"
-                            "và nhóm hàng cấp 2 \"Máy tính xách tay\".");
-    c.grid = {{QStringLiteral("CategoryName"), QStringLiteral("Nhóm hàng cấp 1")}};
-    c.fields = {{QStringLiteral("CategoryName"), QStringLiteral("Nhóm hàng cấp 1")}};
+    c.caption = CommonTexts::nhomHangCap1();
+    c.note = CatalogueTexts::viDuMay();
+    c.grid = {{QStringLiteral("CategoryName"), CommonTexts::nhomHangCap1()}};
+    c.fields = {{QStringLiteral("CategoryName"), CommonTexts::nhomHangCap1()}};
     return new UiCatalogueEditor(data, prompt, catalogues::categories(data), c, parent);
 }
 
@@ -369,18 +370,18 @@ UiCatalogueEditor* frmAddSubCategory(Tdata& data, Prompt& prompt, QWidget* paren
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddSubCategory");
-    c.caption = QStringLiteral("Nhóm hàng cấp 2");
-    c.note = QStringLiteral("Nhấn \"Thêm mới\", chọn nhóm hàng cấp 1, nhập tên nhóm hàng cấp 2\nrồi nhấn \"Lưu\".");
-    c.grid = {{QStringLiteral("SubCategoryName"), QStringLiteral("Nhóm hàng cấp 2")}};
-    c.fields = {{QStringLiteral("CategoryID"), QStringLiteral("Chọn nhóm hàng cấp 1:"), FieldDef::Kind::Combo,
+    c.caption = CommonTexts::nhomHangCap2();
+    c.note = CatalogueTexts::nhanThemMoi();
+    c.grid = {{QStringLiteral("SubCategoryName"), CommonTexts::nhomHangCap2()}};
+    c.fields = {{QStringLiteral("CategoryID"), CatalogueTexts::chonNhomHang(), FieldDef::Kind::Combo,
                  choices::categoryItemsSql()},
-                {QStringLiteral("SubCategoryName"), QStringLiteral("Tên nhóm hàng cấp 2:")}};
-    c.savedMessage = QStringLiteral("Đã lưu !");
-    c.deleteQuestion = QStringLiteral("Bạn có chắc xóa nhóm hàng này ?");
+                {QStringLiteral("SubCategoryName"), CatalogueTexts::tenNhomHangCap()}};
+    c.savedMessage = CatalogueTexts::daLuu();
+    c.deleteQuestion = CatalogueTexts::banCoChacXoaNhomHang();
     c.addFocus = QStringLiteral("CategoryID");
     c.editFocus = QStringLiteral("SubCategoryName");
-    c.filterLabel = QStringLiteral("Nhóm hàng cấp 1");
-    c.filterAll = QStringLiteral("<< ===== Tất cả =====>>");
+    c.filterLabel = CommonTexts::nhomHangCap1();
+    c.filterAll = CatalogueTexts::tatCa();
     c.filterItemsSql = choices::categoryNamesSql();
     c.filterColumn = QStringLiteral("CategoryName");
     return new UiCatalogueEditor(data, prompt, catalogues::subCategories(data), c, parent);
@@ -390,9 +391,9 @@ UiCatalogueEditor* frmAddUnit(Tdata& data, Prompt& prompt, QWidget* parent)
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddUnit");
-    c.caption = QStringLiteral("Danh mục đơn vị tính");
-    c.grid = {{QStringLiteral("UnitName"), QStringLiteral("Tên đơn vị")}};
-    c.fields = {{QStringLiteral("UnitName"), QStringLiteral("Tên đơn vị")}};
+    c.caption = CatalogueTexts::danhMucDon();
+    c.grid = {{QStringLiteral("UnitName"), CatalogueTexts::tenDonVi()}};
+    c.fields = {{QStringLiteral("UnitName"), CatalogueTexts::tenDonVi()}};
     return new UiCatalogueEditor(data, prompt, catalogues::units(data), c, parent);
 }
 
@@ -400,12 +401,11 @@ UiCatalogueEditor* frmAddCustomerGroup(Tdata& data, Prompt& prompt, QWidget* par
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddCustomerGroup");
-    c.caption = QStringLiteral("Nhóm khách hàng");
-    c.note = QStringLiteral("Thế nào là nhóm khách hàng ? Để tiện chăm sóc khách hàng, nên chia khách hàng \n"
-                            "vào các nhóm khác nhau như : Nhóm VIP, Nhóm bán buôn, Nhóm khách lẻ...");
-    c.grid = {{QStringLiteral("GroupName"), QStringLiteral("Nhóm khách hàng")}};
-    c.fields = {{QStringLiteral("GroupName"), QStringLiteral("Nhóm khách hàng")}};
-    c.deleteQuestion = QStringLiteral("Bạn có chắc xóa nhóm này ?");
+    c.caption = CatalogueTexts::nhomKhachHang();
+    c.note = CatalogueTexts::theNaoLa();
+    c.grid = {{QStringLiteral("GroupName"), CatalogueTexts::nhomKhachHang()}};
+    c.fields = {{QStringLiteral("GroupName"), CatalogueTexts::nhomKhachHang()}};
+    c.deleteQuestion = CatalogueTexts::banCoChacXoaNhomNay();
     return new UiCatalogueEditor(data, prompt, catalogues::customerGroups(data), c, parent);
 }
 
@@ -416,34 +416,34 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
     c.objectName = QStringLiteral("frmAddEmployee");
     c.newRowValues = {{QStringLiteral("ConHoatDong"), 1}};  // a new employee is working
     c.searchColumn = QStringLiteral("EmployeeName");
-    c.caption = QStringLiteral("Thêm mới /Sửa thông tin nhân viên");
-    c.grid = {{QStringLiteral("AnhNV"), QStringLiteral("Ảnh"), UiSqlModel::Show::Picture},
-              {QStringLiteral("MaNV"), QStringLiteral("Mã nhân viên")},
-              {QStringLiteral("EmployeeName"), QStringLiteral("Tên nhân viên")},
-              {QStringLiteral("EmpAddress"), QStringLiteral("Địa chỉ")},
-              {QStringLiteral("EmpPhone"), QStringLiteral("Điện thoại")},
-              {QStringLiteral("EmpEmail"), QStringLiteral("Địa chỉ Email")},
-              {QStringLiteral("Manager"), QStringLiteral("Quản lý"), UiSqlModel::Show::YesNo}};
-    c.fields = {{QStringLiteral("EmployeeName"), QStringLiteral("Tên nhân viên")},
-                {QStringLiteral("MaNV"), QStringLiteral("Mã nhân viên")},
-                {QStringLiteral("ChucDanh"), QStringLiteral("Chức danh")},
-                {QStringLiteral("MaSoThue"), QStringLiteral("Mã số thuế")},
-                {QStringLiteral("EmpPhone"), QStringLiteral("Số điện thoại")},
+    c.caption = CatalogueTexts::themMoiSuaThongTinNhan();
+    c.grid = {{QStringLiteral("AnhNV"), CatalogueTexts::anh(), UiSqlModel::Show::Picture},
+              {QStringLiteral("MaNV"), CatalogueTexts::maNhanVien()},
+              {QStringLiteral("EmployeeName"), CatalogueTexts::tenNhanVien()},
+              {QStringLiteral("EmpAddress"), CommonTexts::diaChi()},
+              {QStringLiteral("EmpPhone"), CatalogueTexts::dienThoai()},
+              {QStringLiteral("EmpEmail"), CatalogueTexts::diaChiEmail()},
+              {QStringLiteral("Manager"), CatalogueTexts::quanLy(), UiSqlModel::Show::YesNo}};
+    c.fields = {{QStringLiteral("EmployeeName"), CatalogueTexts::tenNhanVien()},
+                {QStringLiteral("MaNV"), CatalogueTexts::maNhanVien()},
+                {QStringLiteral("ChucDanh"), CatalogueTexts::chucDanh()},
+                {QStringLiteral("MaSoThue"), CatalogueTexts::maSoThue()},
+                {QStringLiteral("EmpPhone"), CatalogueTexts::soDienThoai()},
                 {QStringLiteral("EmpEmail"), QStringLiteral("Email")},
-                {QStringLiteral("ID_Gioitinh"), QStringLiteral("Giới tính"), K::Combo,
+                {QStringLiteral("ID_Gioitinh"), CatalogueTexts::gioiTinh(), K::Combo,
                  choices::genderItemsSql()},
-                {QStringLiteral("SoCMND"), QStringLiteral("Số CMND/Thẻ căn cước")},
-                {QStringLiteral("NoiCap"), QStringLiteral("Nơi cấp")},
-                {QStringLiteral("NgayCap"), QStringLiteral("Ngày cấp"), K::Date},
-                {QStringLiteral("NgaySinh"), QStringLiteral("Ngày sinh"), K::Date},
-                {QStringLiteral("EmpAddress"), QStringLiteral("Địa chỉ hiện tại")},
-                {QStringLiteral("PhuCapQuyLuong"), QStringLiteral("Phụ cấp thuộc quỹ lương"), K::Number},
-                {QStringLiteral("PhuCapKhac"), QStringLiteral("Phụ cấp khác"), K::Number},
-                {QStringLiteral("BacLuong"), QStringLiteral("Bậc/hệ số lương"), K::Number},
-                {QStringLiteral("GhiChu"), QStringLiteral("Ghi chú:")},
-                {QStringLiteral("Manager"), QStringLiteral("Quản lý"), K::Check},
-                {QStringLiteral("ConHoatDong"), QStringLiteral("Nhân viên đang làm việc"), K::Check},
-                {QStringLiteral("AnhNV"), QStringLiteral("Ảnh"), K::Picture}};
+                {QStringLiteral("SoCMND"), CatalogueTexts::soCmndThe()},
+                {QStringLiteral("NoiCap"), CatalogueTexts::noiCap()},
+                {QStringLiteral("NgayCap"), CatalogueTexts::ngayCap(), K::Date},
+                {QStringLiteral("NgaySinh"), CatalogueTexts::ngaySinh(), K::Date},
+                {QStringLiteral("EmpAddress"), CatalogueTexts::diaChiHien()},
+                {QStringLiteral("PhuCapQuyLuong"), CatalogueTexts::phuCapThuoc(), K::Number},
+                {QStringLiteral("PhuCapKhac"), CatalogueTexts::phuCapKhac(), K::Number},
+                {QStringLiteral("BacLuong"), CatalogueTexts::bacHeSo(), K::Number},
+                {QStringLiteral("GhiChu"), CatalogueTexts::ghiChuLabel()},
+                {QStringLiteral("Manager"), CatalogueTexts::quanLy(), K::Check},
+                {QStringLiteral("ConHoatDong"), CatalogueTexts::nhanVienDang(), K::Check},
+                {QStringLiteral("AnhNV"), CatalogueTexts::anh(), K::Picture}};
     c.fieldColumns = 2;
     c.deleteQuestion = QStringLiteral("Are you sure to delete ?");
     c.deleteTitle = QStringLiteral("Confirmation!");
@@ -454,13 +454,13 @@ UiCatalogueEditor* frmDMKho(Tdata& data, Prompt& prompt, QWidget* parent)
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmDMKho");
-    c.caption = QStringLiteral("Danh mục Kho");
-    c.grid = {{QStringLiteral("TenKho"), QStringLiteral("Tên Kho")},
-              {QStringLiteral("DiaDiem"), QStringLiteral("Địa điểm")},
-              {QStringLiteral("GhiChu"), QStringLiteral("Ghi Chú")}};
-    c.fields = {{QStringLiteral("TenKho"), QStringLiteral("Tên Kho")},
-                {QStringLiteral("DiaDiem"), QStringLiteral("Địa điểm")},
-                {QStringLiteral("GhiChu"), QStringLiteral("Ghi Chú")}};
+    c.caption = CatalogueTexts::danhMucKho();
+    c.grid = {{QStringLiteral("TenKho"), CatalogueTexts::tenKho()},
+              {QStringLiteral("DiaDiem"), CatalogueTexts::diaDiem()},
+              {QStringLiteral("GhiChu"), CatalogueTexts::ghiChu()}};
+    c.fields = {{QStringLiteral("TenKho"), CatalogueTexts::tenKho()},
+                {QStringLiteral("DiaDiem"), CatalogueTexts::diaDiem()},
+                {QStringLiteral("GhiChu"), CatalogueTexts::ghiChu()}};
     c.buttonsAlwaysEnabled = true;
     return new UiCatalogueEditor(data, prompt, catalogues::warehouses(data), c, parent);
 }
@@ -469,18 +469,18 @@ UiCatalogueEditor* frmDMTKNganHang(Tdata& data, Prompt& prompt, QWidget* parent)
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmDMTKNganHang");
-    c.caption = QStringLiteral("Danh mục tài khoản ngân hàng");
-    c.grid = {{QStringLiteral("SoTK"), QStringLiteral("Số tài khoản")},
-              {QStringLiteral("TenNH"), QStringLiteral("Tên ngân hàng")},
-              {QStringLiteral("ChiNhanh"), QStringLiteral("Chi nhánh")}};
-    c.fields = {{QStringLiteral("SoTK"), QStringLiteral("Số tài khoản")},
-                {QStringLiteral("TenNH"), QStringLiteral("Tên ngân hàng")},
-                {QStringLiteral("ChiNhanh"), QStringLiteral("Chi nhánh")},
-                {QStringLiteral("TenCTK"), QStringLiteral("Tên chủ tài khoản")},
-                {QStringLiteral("Tinh"), QStringLiteral("Tỉnh/Thành phố")},
-                {QStringLiteral("Ghichu"), QStringLiteral("Ghi chú"), FieldDef::Kind::Memo}};
+    c.caption = CatalogueTexts::danhMucTai();
+    c.grid = {{QStringLiteral("SoTK"), CatalogueTexts::soTaiKhoan()},
+              {QStringLiteral("TenNH"), CatalogueTexts::tenNganHang()},
+              {QStringLiteral("ChiNhanh"), CatalogueTexts::chiNhanh()}};
+    c.fields = {{QStringLiteral("SoTK"), CatalogueTexts::soTaiKhoan()},
+                {QStringLiteral("TenNH"), CatalogueTexts::tenNganHang()},
+                {QStringLiteral("ChiNhanh"), CatalogueTexts::chiNhanh()},
+                {QStringLiteral("TenCTK"), CatalogueTexts::tenChuTai()},
+                {QStringLiteral("Tinh"), CatalogueTexts::tinhThanhPho()},
+                {QStringLiteral("Ghichu"), CatalogueTexts::ghiChu2(), FieldDef::Kind::Memo}};
     c.buttonsAlwaysEnabled = true;
-    c.savedMessage = QStringLiteral("Đã lưu xong");
+    c.savedMessage = CatalogueTexts::daLuuXong();
     return new UiCatalogueEditor(data, prompt, catalogues::bankAccounts(data), c, parent);
 }
 
@@ -488,18 +488,16 @@ UiCatalogueEditor* frmDMThuChi(Tdata& data, Prompt& prompt, QWidget* parent)
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmDMThuChi");
-    c.caption = QStringLiteral("Danh mục lý do thu chi");
-    c.note = QStringLiteral("Theo qui định báo cáo thuế gồm có 6 loại chi phí phần mềm đã có sẵn - bạn không cần nhập\n"
-                            "Ngoài 6 loại chi phí này ra, trong hoạt động sản xuất - kinh doanh bạn có các loại thu/chi "
-                            "khác thì bạn thêm vào.");
-    c.grid = {{QStringLiteral("TenThuChi"), QStringLiteral("Tên")},
-              {QStringLiteral("LoaiThuChi"), QStringLiteral("Loại")},
-              {QStringLiteral("GhiChu"), QStringLiteral("Ghi Chú")}};
-    c.fields = {{QStringLiteral("TenThuChi"), QStringLiteral("Tên")},
-                {QStringLiteral("LoaiThuChi"), QStringLiteral("Loại"), FieldDef::Kind::TextCombo,
+    c.caption = CatalogueTexts::danhMucLy();
+    c.note = CatalogueTexts::theoQuiDinh();
+    c.grid = {{QStringLiteral("TenThuChi"), CatalogueTexts::ten()},
+              {QStringLiteral("LoaiThuChi"), CatalogueTexts::loai()},
+              {QStringLiteral("GhiChu"), CatalogueTexts::ghiChu()}};
+    c.fields = {{QStringLiteral("TenThuChi"), CatalogueTexts::ten()},
+                {QStringLiteral("LoaiThuChi"), CatalogueTexts::loai(), FieldDef::Kind::TextCombo,
                  choices::voucherKindNamesSql()},
-                {QStringLiteral("GhiChu"), QStringLiteral("Ghi chú")}};
-    c.savedMessage = QStringLiteral("Đã lưu xong!");
+                {QStringLiteral("GhiChu"), CatalogueTexts::ghiChu2()}};
+    c.savedMessage = CatalogueTexts::daLuuXong2();
     c.protectedColumn = QStringLiteral("KHOA");
     c.protectedFields = {QStringLiteral("TenThuChi"), QStringLiteral("LoaiThuChi")};
     c.protectedEditMessage = catalogues::cashReasonLockedEdit();

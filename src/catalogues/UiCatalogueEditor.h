@@ -6,6 +6,8 @@
 #include "UiFields.h"
 #include "UiSqlModel.h"
 #include "UiUnsavedTyping.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 
 #include <QDialog>
 
@@ -22,8 +24,8 @@ struct CatalogueEditorConfig {
     int fieldColumns = 1;
     bool buttonsAlwaysEnabled = false;  // the warehouse and bank-account windows
     QString savedMessage;               // after "Lưu", or none
-    QString deleteQuestion = QStringLiteral("Bạn có chắc xóa ?");
-    QString deleteTitle = QStringLiteral("Xác nhận!");
+    QString deleteQuestion = CatalogueTexts::banCoChacXoa();
+    QString deleteTitle = CommonTexts::xacNhan();
     QString addFocus, editFocus;        // the box "Thêm mới" and "Sửa" put the cursor in
     // A filter list above the grid: its first item shows every row.
     QString filterLabel, filterAll, filterItemsSql, filterColumn;

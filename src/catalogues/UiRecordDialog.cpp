@@ -4,6 +4,7 @@
 #include "Prompt.h"
 #include "UiEnterKey.h"
 #include "UiUnsavedTyping.h"
+#include "CommonTexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -22,10 +23,10 @@ UiRecordDialog::UiRecordDialog(Tdata& data, Prompt& prompt, QList<FieldDef> fiel
         buttons_->addWidget(b);
         return b;
     };
-    btThemMoi_ = button(QStringLiteral("Thêm mới"));
-    btLuu_ = button(QStringLiteral("Lưu"));
-    btBoQua_ = button(QStringLiteral("Bỏ qua"));
-    btDong_ = button(QStringLiteral("Đóng"));
+    btThemMoi_ = button(CommonTexts::themMoi2());
+    btLuu_ = button(CommonTexts::luu());
+    btBoQua_ = button(CommonTexts::boQua());
+    btDong_ = button(CommonTexts::dong());
     connect(btThemMoi_, &QPushButton::clicked, this, &UiRecordDialog::btThemMoiClick);
     connect(btLuu_, &QPushButton::clicked, this, &UiRecordDialog::btLuuClick);
     connect(btBoQua_, &QPushButton::clicked, this, &UiRecordDialog::btBoQuaClick);

@@ -23,6 +23,7 @@
 #include "RenderedReport.h"
 #include "Report.h"
 #include "Tdata.h"
+#include "CliTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,7 +70,7 @@ QStringList exportReport(const rpt::RenderedReport& rendered, const QString& pat
     try {
         const QStringList files = rendered.exportTo(path, [&](int done, int total) {
             if (terminal >= 0 && timer.elapsed() > 1000)
-                say(QStringLiteral("\rĐang in trang %1/%2").arg(done).arg(total));
+                say(CliTexts::rdangInTrang().arg(done).arg(total));
             return true;
         });
         if (shown)
@@ -88,7 +89,7 @@ int needInt(const QString& text, const QString& what, int lo, int hi)
 {
     const auto v = fmt::parseInt(text);
     if (!v || *v < lo || *v > hi)
-        throw Refusal(QStringLiteral("%1 phải là số nguyên từ %2 đến %3, không phải \"%4\".").arg(what).arg(lo).arg(hi).arg(text));
+        throw Refusal(CliTexts::phaiLaSo().arg(what).arg(lo).arg(hi).arg(text));
     return *v;
 }
 
@@ -105,9 +106,9 @@ QMap<QString, QString> options(const QStringList& a, int from, const QStringList
     QMap<QString, QString> o;
     for (int i = from; i < a.size(); i += 2) {
         if (!known.contains(a[i]))
-            throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+            throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
         if (i + 1 >= a.size())
-            throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
+            throw Refusal(CliTexts::thieuGiaTri().arg(a[i]));
         o[a[i]] = a[i + 1];
     }
     return o;
@@ -119,7 +120,7 @@ ReportPeriod periodOf(const QMap<QString, QString>& o)
     const QString name = o.value(QStringLiteral("--period"));
     const int index = ReportPeriod::indexOf(name);
     if (index < 0)
-        throw Refusal(QStringLiteral("Kỳ \"%1\" không hợp lệ: dùng thang-1 … thang-12, quy-1 … quy-4 hoặc ca-nam.").arg(name));
+        throw Refusal(CliTexts::kyKhongHop().arg(name));
     return ReportPeriod::of(index, o.value(QStringLiteral("--year")));
 }
 
@@ -142,14 +143,14 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     for (int i = 0; i < a.size(); ++i) {
         auto value = [&](const QString& opt) {
             if (i + 1 >= a.size())
-                throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(opt));
+                throw Refusal(CliTexts::thieuGiaTri().arg(opt));
             return a[++i];
         };
         auto pair = [&](const QString& opt) {
             const QString v = value(opt);
             const int eq = v.indexOf(u'=');
             if (eq <= 0)
-                throw Refusal(QStringLiteral("%1 cần dạng TÊN=GIÁ_TRỊ, không phải \"%2\".").arg(opt, v));
+                throw Refusal(CliTexts::canDangTen().arg(opt, v));
             return qMakePair(v.left(eq).trimmed(), v.mid(eq + 1));
         };
         if (a[i] == QLatin1String("--out"))
@@ -161,10 +162,10 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
         else if (templ.isEmpty() && !a[i].startsWith(QLatin1String("--")))
             templ = a[i];
         else
-            throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+            throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
     }
     if (templ.isEmpty() || target.isEmpty())
-        throw Refusal(QStringLiteral("Lệnh render cần: render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…] [--var TÊN=GIÁ_TRỊ]"));
+        throw Refusal(CliTexts::lenhRenderCan());
     Tdata data(QStringLiteral("cli"));
     data.setMigrateOnOpen(false);  // a reader beside the program: never writes
     data.DataModuleCreate(db);
@@ -180,13 +181,13 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     for (const auto& [name, sql] : sqls) {
         const QString head = sql.trimmed().section(u' ', 0, 0).toLower();
         if (head != QLatin1String("select") && head != QLatin1String("with"))
-            throw Refusal(QStringLiteral("Dataset %1: chỉ nhận câu lệnh SELECT.").arg(name));
+            throw Refusal(CliTexts::datasetChiNhan().arg(name));
         Query q = [&] {
             try {
                 return data.query(sql);
             } catch (const DataError& e) {
                 if (e.text().contains(QLatin1String("readonly"), Qt::CaseInsensitive))
-                    throw Refusal(QStringLiteral("Dataset %1: câu lệnh muốn sửa dữ liệu; lệnh render chỉ được đọc.").arg(name));
+                    throw Refusal(CliTexts::datasetCauLenh().arg(name));
                 throw;
             }
         }();
@@ -213,7 +214,7 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
         else if (a[i] == QLatin1String("--any-buyer"))
             anyBuyer = true;
         else if (a[i].startsWith(QLatin1String("--")))
-            throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+            throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
         else if (QFileInfo(a[i]).isDir()) {
             const QDir dir(a[i]);
             for (const QString& f : dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML"), QStringLiteral("*.zip"),
@@ -224,13 +225,13 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
             files << a[i];
     }
     if (files.isEmpty())
-        throw Refusal(QStringLiteral("Không có tệp hóa đơn (.xml) nào để nhập."));
+        throw Refusal(CliTexts::khongCoTep());
     Tdata data(QStringLiteral("cli"));
     EInvoiceImport imp(openData(data, db));
     EInvoiceImportOptions options;
     options.anyBuyer = anyBuyer;
     if (!kho.isEmpty() && !(options.khoId = data.TenKhoRaID_KHO(kho)))
-        throw Refusal(QStringLiteral("Không có kho \"%1\".").arg(kho.trimmed()));
+        throw Refusal(CliTexts::khongCoKho().arg(kho.trimmed()));
     int imported = 0, skipped = 0, refused = 0;
     for (const QString& path : files) {
         for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
@@ -265,10 +266,10 @@ const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> all{
         {QStringLiteral("init-db"),
-         {QStringLiteral("init-db [--if-missing]"), QStringLiteral("tạo tập tin dữ liệu mới (không ghi đè; --if-missing: không báo lỗi khi đã có)"), 0, 1,
+         {QStringLiteral("init-db [--if-missing]"), CliTexts::taoTapTin(), 0, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               if (!a.isEmpty() && a[0] != QLatin1String("--if-missing"))
-                  throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[0]));
+                  throw Refusal(CliTexts::thamSoKhong().arg(a[0]));
               if (!a.isEmpty() && QFileInfo::exists(db)) {
                   out << "Dữ liệu đã có: " << QDir::toNativeSeparators(db) << "\n";
                   return 0;
@@ -278,8 +279,8 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("check"),
-         {QStringLiteral("check --period quy-1…quy-4|thang-1…thang-12 --year NĂM"),
-          QStringLiteral("kiểm tra các số liệu phải khớp nhau của quý (sổ quỹ, công nợ, tồn kho, tờ khai, file XML); mã thoát 1 khi có chỗ lệch"),
+         {CliTexts::checkPeriodQuy(),
+          CliTexts::kiemTraCac(),
           4, 4,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year")});
@@ -290,7 +291,7 @@ const std::map<QString, Command>& commands()
               return Checks::allHold(all) ? 0 : 1;
           }}},
         {QStringLiteral("migrate"),
-         {QStringLiteral("migrate"), QStringLiteral("nâng tập tin dữ liệu của phiên bản cũ lên phiên bản của chương trình (giữ bản cũ trong data/Backup)"),
+         {QStringLiteral("migrate"), CliTexts::nangTapTin(),
           0, 0,
           [](const QStringList&, const QString& db, QTextStream& out) {
               Tdata data(QStringLiteral("cli"));
@@ -303,17 +304,17 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("words"),
-         {QStringLiteral("words SỐ_TIỀN"), QStringLiteral("đọc số tiền bằng chữ, ví dụ words 1.250.000"), 1, 1,
+         {CliTexts::wordsSoTien(), CliTexts::docSoTien(), 1, 1,
           [](const QStringList& a, const QString&, QTextStream& out) {
               out << SoThanhChu(a[0]) << "\n";
               return 0;
           },
           false}},
         {QStringLiteral("render"),
-         {QStringLiteral("render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…]… [--var TÊN=GIÁ_TRỊ]…"),
-          QStringLiteral("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"), 1, 999, render, false}},
+         {CliTexts::renderMauIn(),
+          CliTexts::inMotMau(), 1, 999, render, false}},
         {QStringLiteral("backup"),
-         {QStringLiteral("backup THƯ_MỤC"), QStringLiteral("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"), 1, 1,
+         {CliTexts::backupThuMuc(), CliTexts::saoLuuDu(), 1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               Tdata data(QStringLiteral("cli"));
               data.setMigrateOnOpen(false);  // a copy of the file as it is
@@ -324,7 +325,7 @@ const std::map<QString, Command>& commands()
           },
           false}},
         {QStringLiteral("restore"),
-         {QStringLiteral("restore TẬP_TIN"), QStringLiteral("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"),
+         {CliTexts::restoreTapTin(), CliTexts::phucHoiDu(),
           1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               // A damaged or missing database is exactly what a restore is for: not opened first.
@@ -337,18 +338,17 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("import-einvoice"),
-         {QStringLiteral("import-einvoice TẬP_TIN|THƯ_MỤC… [--kho TÊN_KHO] [--any-buyer]"),
-          QStringLiteral("nhập hóa đơn điện tử (XML) của nhà cung cấp thành phiếu nhập kho, mỗi hóa đơn một phiếu; mã thoát 1 khi có tệp "
-                         "không nhập được"),
+         {CliTexts::importEinvoiceTap(),
+          CliTexts::nhapHoaDon(),
           1, 999, importEInvoices}},
         {QStringLiteral("close-quarter"),
-         {QStringLiteral("close-quarter QUÝ NĂM [--strict]"),
-          QStringLiteral("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"), 2, 3,
+         {CliTexts::closeQuarterQuy(),
+          CliTexts::khoaSoMot(), 2, 3,
           [](const QStringList& a, const QString& db, QTextStream& out) {
-              const int q = needInt(a[0], QStringLiteral("Quý"), 1, 4);
+              const int q = needInt(a[0], CliTexts::quy(), 1, 4);
               const int n = KhoaSo::parseYear(a[1]);
               if (a.size() == 3 && a[2] != QLatin1String("--strict"))
-                  throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[2]));
+                  throw Refusal(CliTexts::thamSoKhong().arg(a[2]));
               Tdata data(QStringLiteral("cli"));
               QElapsedTimer timer;
               timer.start();
@@ -357,7 +357,7 @@ const std::map<QString, Command>& commands()
               if (!negative.isEmpty()) {
                   const QString rows = KhoaSo::negativeStockText(negative);
                   if (a.size() == 3)
-                      throw Refusal(QStringLiteral("Không khóa sổ: các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1").arg(rows));
+                      throw Refusal(CliTexts::khongKhoaSo().arg(rows));
                   out << "Cảnh báo: các mặt hàng sau mang số lượng tồn âm sang quý sau:\n" << rows;
               }
               const KhoaSo::Summary s = closing.close(q, n);
@@ -377,30 +377,27 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("report"),
-         {QStringLiteral("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix|goods-book|tax-obligations|payroll-book "
-                         "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
-                         "--out TẬP_TIN"),
-          QStringLiteral("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"), 5, 15,
+         {CliTexts::reportRevenueReceived(),
+          CliTexts::inMotSo(), 5, 15,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto book = Books::byName(a[0]);
               if (!book)
-                  throw Refusal(QStringLiteral("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
-                                               "customers, suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book, tax-obligations, payroll-book.").arg(a[0]));
+                  throw Refusal(CliTexts::khongCoSo().arg(a[0]));
               auto o = options(a, 1, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--kho"), QStringLiteral("--nganh"),
                                       QStringLiteral("--account"), QStringLiteral("--id"), QStringLiteral("--out")});
               const QString file = o.value(QStringLiteral("--out")), account = o.value(QStringLiteral("--account"));
               if (file.isEmpty())
-                  throw Refusal(QStringLiteral("Lệnh report cần --out TẬP_TIN."));
+                  throw Refusal(CliTexts::lenhReportCan());
               const ReportPeriod period = periodOf(o);
               Tdata data(QStringLiteral("cli"));
               openData(data, db);
               Books::Choice choice{period, o.value(QStringLiteral("--kho")),
-                                   needInt(o.value(QStringLiteral("--nganh"), QStringLiteral("1")), QStringLiteral("Ngành nghề"), 1, 4), account,
-                                   {}, needInt(o.value(QStringLiteral("--id"), QStringLiteral("0")), QStringLiteral("Mã đối tác"), 0, 999999999)};
+                                   needInt(o.value(QStringLiteral("--nganh"), QStringLiteral("1")), CliTexts::nganhNghe(), 1, 4), account,
+                                   {}, needInt(o.value(QStringLiteral("--id"), QStringLiteral("0")), CliTexts::maDoiTac(), 0, 999999999)};
               if (choice.warehouse.isEmpty())
                   choice.warehouse = choices::warehousesByKey(data).value(0).text;
               if (*book == Books::Book::Bank && account.isEmpty())
-                  throw Refusal(QStringLiteral("Sổ tiền gửi ngân hàng cần --account SỐ_TK."));
+                  throw Refusal(CliTexts::soTienGui());
               if (Books::isDeclaration(*book))
                   if (const QString note = Books::oldFormNote(period); !note.isEmpty())
                       cliWarning(note);
@@ -412,8 +409,8 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("export-xml"),
-         {QStringLiteral("export-xml --period quy-1…quy-4|thang-1…thang-12 --year NĂM --out THƯ_MỤC"),
-          QStringLiteral("tính và xuất tờ khai 01/CNKD cùng phụ lục của quý ra file XML cho phần mềm HTKK"), 6, 6,
+         {CliTexts::exportXmlPeriod(),
+          CliTexts::tinhVaXuat(), 6, 6,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--out")});
               const ReportPeriod period = periodOf(o);
@@ -425,9 +422,9 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("reopen-quarter"),
-         {QStringLiteral("reopen-quarter QUÝ NĂM"), QStringLiteral("mở khóa sổ một quý (quý mới nhất trước)"), 2, 2,
+         {CliTexts::reopenQuarterQuy(), CliTexts::moKhoaSo(), 2, 2,
           [](const QStringList& a, const QString& db, QTextStream& out) {
-              const int q = needInt(a[0], QStringLiteral("Quý"), 1, 4);
+              const int q = needInt(a[0], CliTexts::quy(), 1, 4);
               const int n = KhoaSo::parseYear(a[1]);
               Tdata data(QStringLiteral("cli"));
               const int rows = KhoaSo(openData(data, db)).reopen(q, n);
@@ -435,15 +432,15 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("demo-data"),
-         {QStringLiteral("demo-data --scale small|large [--seed N] [--year NĂM]"),
-          QStringLiteral("tạo dữ liệu mẫu của một hộ kinh doanh trong một năm (trên tập tin mới)"), 0, 6,
+         {CliTexts::demoDataScale(),
+          CliTexts::taoDuLieu(), 0, 6,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               QString scale = QStringLiteral("small");
               unsigned seed = 1;
               int year = QDate::currentDate().year() - 1;
               for (int i = 0; i < a.size(); ++i) {
                   if (i + 1 >= a.size())
-                      throw Refusal(QStringLiteral("Thiếu giá trị sau %1.").arg(a[i]));
+                      throw Refusal(CliTexts::thieuGiaTri().arg(a[i]));
                   if (a[i] == QLatin1String("--scale"))
                       scale = a[++i];
                   else if (a[i] == QLatin1String("--seed"))
@@ -451,10 +448,10 @@ const std::map<QString, Command>& commands()
                   else if (a[i] == QLatin1String("--year"))
                       year = KhoaSo::parseYear(a[++i]);
                   else
-                      throw Refusal(QStringLiteral("Tham số không hiểu: \"%1\".").arg(a[i]));
+                      throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
               }
               if (scale != QLatin1String("small") && scale != QLatin1String("large"))
-                  throw Refusal(QStringLiteral("--scale là small hoặc large."));
+                  throw Refusal(CliTexts::scaleLaSmall());
               Tdata data(QStringLiteral("cli"));
               QElapsedTimer timer;
               timer.start();
@@ -467,8 +464,8 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("print"),
-         {QStringLiteral("print payroll THÁNG NĂM --out TẬP_TIN | print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"),
-          QStringLiteral("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, báo giá, phiếu thu hay phiếu chi ra .pdf .png .jpg .csv .xlsx .odt"), 4, 5,
+         {CliTexts::printPayrollThang(),
+          CliTexts::inBangLuong(), 4, 5,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const bool voucher = a[0] == QLatin1String("receipt-voucher") || a[0] == QLatin1String("payment-voucher");
               const bool document = a[0] == QLatin1String("receipt") || a[0] == QLatin1String("issue") || a[0] == QLatin1String("quote");
@@ -494,9 +491,8 @@ const std::map<QString, Command>& commands()
                   return 0;
               }
               if (a.size() != 5 || a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
-                  throw Refusal(QStringLiteral("Lệnh print cần: print payroll THÁNG NĂM --out TẬP_TIN, hoặc "
-                                               "print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"));
-              const int month = needInt(a[1], QStringLiteral("Tháng"), 1, 12);
+                  throw Refusal(CliTexts::lenhPrintCan());
+              const int month = needInt(a[1], CliTexts::thang(), 1, 12);
               const int year = KhoaSo::parseYear(a[2]);
               Tdata data(QStringLiteral("cli"));
               rpt::Report report;
@@ -508,11 +504,11 @@ const std::map<QString, Command>& commands()
               return 0;
           }}},
         {QStringLiteral("check-lock"),
-         {QStringLiteral("check-lock THÁNG NĂM"), QStringLiteral("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"),
+         {CliTexts::checkLockThang(), CliTexts::inClosedNeu(),
           2, 2,
           [](const QStringList& a, const QString& db, QTextStream& out) {
-              const int month = needInt(a[0], QStringLiteral("Tháng"), 1, 12);
-              const int year = needInt(a[1], QStringLiteral("Năm"), 1900, 9999);
+              const int month = needInt(a[0], CliTexts::thang(), 1, 12);
+              const int year = needInt(a[1], CliTexts::nam(), 1900, 9999);
               Tdata data(QStringLiteral("cli"));
               data.setMigrateOnOpen(false);
               out << (openData(data, db).Check_Khoa(month, year) ? "closed" : "open") << "\n";
@@ -543,7 +539,7 @@ int Cli::run(QStringList args)
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--db")) {
             if (i + 1 >= args.size())
-                return usage(QStringLiteral("Thiếu tên tập tin sau --db."));
+                return usage(CliTexts::thieuTenTap());
             db = args[i + 1];
             args.remove(i, 2);
             --i;
@@ -557,14 +553,14 @@ int Cli::run(QStringList args)
         return 0;
     }
     if (args.isEmpty() || args[0] == QLatin1String("help") || args[0] == QLatin1String("--help"))
-        return usage(args.isEmpty() ? QStringLiteral("Thiếu lệnh.") : QString());
+        return usage(args.isEmpty() ? CliTexts::thieuLenh() : QString());
     const auto it = commands().find(args[0]);
     if (it == commands().end())
-        return usage(QStringLiteral("Không có lệnh \"%1\".").arg(args[0]));
+        return usage(CliTexts::khongCoLenh().arg(args[0]));
     const Command& c = it->second;
     const QStringList rest = args.mid(1);
     if (rest.size() < c.minArgs || rest.size() > c.maxArgs)
-        return usage(QStringLiteral("Lệnh %1 cần: %2").arg(args[0], c.syntax));
+        return usage(CliTexts::lenhCan().arg(args[0], c.syntax));
     try {
         // A writing command holds the file as the desktop program does, for as long as it runs.
         DatabaseLock lock(db);

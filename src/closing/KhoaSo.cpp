@@ -5,6 +5,8 @@
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "ClosingTexts.h"
+#include "CommonTexts.h"
 
 namespace {
 struct Period {
@@ -16,7 +18,7 @@ struct Period {
 Period period(int quy, int nam)
 {
     if (quy < 1 || quy > 4)
-        throw Refusal(QStringLiteral("Quý phải từ 1 đến 4."));
+        throw Refusal(ClosingTexts::quyPhaiTu());
     Period p{quy, nam, {}, {}, Tdata::QuyTiepTheo(quy, nam)};
     Tdata::QuiRaNgay(quy, nam, p.d1, p.d2);
     return p;
@@ -44,7 +46,7 @@ int KhoaSo::parseYear(const QString& text)
 {
     const auto y = fmt::parseInt(text);
     if (!y || *y < 1900 || *y > 9999)
-        throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(text.trimmed()));
+        throw Refusal(CommonTexts::namKhongHop().arg(text.trimmed()));
     return *y;
 }
 
@@ -289,7 +291,7 @@ QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
     for (const NegativeStock& r : rows.mid(0, shown))
         text += QStringLiteral("  %1 - kho %2: %3\n").arg(r.product, r.warehouse, fmt::number(r.qty));
     if (rows.size() > shown)
-        text += QStringLiteral("  … và %1 dòng khác (xem sổ chi tiết vật liệu, dụng cụ, sản phẩm, hàng hóa)\n").arg(rows.size() - shown);
+        text += ClosingTexts::vaDongKhac().arg(rows.size() - shown);
     return text;
 }
 
@@ -341,7 +343,7 @@ int KhoaSo::reopen(int quy, int nam)
             .next())
         throw Refusal(laterClosed());
     if (!data_.query(QStringLiteral("select * from TblKhoaso where Quy = :Q and Nam = :N"), {quy, nam}).next())
-        throw Refusal(QStringLiteral("Quý %1 năm %2 chưa khóa sổ.").arg(quy).arg(nam));
+        throw Refusal(ClosingTexts::quyNamChua().arg(quy).arg(nam));
     data_.exec(QStringLiteral("delete from TblKhoaso where Quy = :Q and Nam = :N"), {quy, nam});
     int rows = lockDocuments(quy, nam, 0);
     for (const auto& [table, lock] : {std::pair{"TblTonHangBD", "Khoa"}, std::pair{"TblTonTKNHBD", "Khoa"},

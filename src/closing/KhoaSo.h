@@ -5,6 +5,7 @@
 // them as the next quarter's locked opening rows, then records the quarter as closed.
 // Each of the two is one transaction: it happens whole or not at all.
 #include "Tdata.h"
+#include "ClosingTexts.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,10 +14,10 @@ class Tdata;
 
 class KhoaSo {
 public:
-    static QString alreadyClosed() { return QStringLiteral("Qúy này đã khóa rồi !"); }
+    static QString alreadyClosed() { return ClosingTexts::quyNayDa(); }
     static QString laterClosed()
     {
-        return QStringLiteral("Có quý mới hơn đang khóa, bạn cần mở khóa của quý mới trước khi mở quý này !");
+        return ClosingTexts::coQuyMoi();
     }
 
     struct BankBalance {

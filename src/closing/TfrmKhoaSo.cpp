@@ -5,6 +5,8 @@
 #include "KhoaSo.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "ClosingTexts.h"
+#include "CommonTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +63,7 @@ TfrmKhoaSo::TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmKhoaSo"));
-    setWindowTitle(QStringLiteral("Khóa/Mở khóa sổ kế toán"));
+    setWindowTitle(ClosingTexts::khoaMoKhoa());
     grid_ = new QTableView;
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,31 +72,29 @@ TfrmKhoaSo::TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent)
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setStretchLastSection(true);
 
-    auto* period = new QGroupBox(QStringLiteral("Chọn thời gian khóa"));
+    auto* period = new QGroupBox(ClosingTexts::chonThoiGian());
     auto* ph = new QHBoxLayout(period);
     cboQuy_ = new QComboBox;
     cboQuy_->setObjectName(QStringLiteral("cboQuy"));
-    cboQuy_->addItems({QStringLiteral("Quý 1"), QStringLiteral("Quý 2"), QStringLiteral("Quý 3"), QStringLiteral("Quý 4")});
+    cboQuy_->addItems({ClosingTexts::quy1(), ClosingTexts::quy2(), ClosingTexts::quy3(), ClosingTexts::quy4()});
     eNam_ = new QLineEdit;
     eNam_->setObjectName(QStringLiteral("eNam"));
     eNam_->setMaximumWidth(90);
-    ph->addWidget(new QLabel(QStringLiteral("Quý")));
+    ph->addWidget(new QLabel(CommonTexts::quy()));
     ph->addWidget(cboQuy_);
     ph->addSpacing(16);
-    ph->addWidget(new QLabel(QStringLiteral("Năm")));
+    ph->addWidget(new QLabel(CommonTexts::nam()));
     ph->addWidget(eNam_);
     ph->addStretch();
 
-    auto* note = new QLabel(QStringLiteral("Sau khi kết thúc quý và in báo cáo thuế của quý xong. Cần khóa sổ \n"
-                                           "quý để phần mềm chuyển số liệu của cuối quý sang đầy quý sau\n"
-                                           "đồng thời khóa các phiếu thu/chi; nhập/xuất...của quý đã khóa"));
+    auto* note = new QLabel(ClosingTexts::sauKhiKet());
     note->setStyleSheet(QStringLiteral("color: #c62828;"));
     auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(QStringLiteral("Khóa sổ"));
+    auto* close = new QPushButton(ClosingTexts::khoaSo());
     close->setObjectName(QStringLiteral("btKhoaSo"));
-    auto* reopen = new QPushButton(QStringLiteral("Mở khóa sổ"));
+    auto* reopen = new QPushButton(ClosingTexts::moKhoaSo());
     reopen->setObjectName(QStringLiteral("btMoKhoa"));
-    auto* done = new QPushButton(QStringLiteral("Đóng"));
+    auto* done = new QPushButton(CommonTexts::dong());
     done->setObjectName(QStringLiteral("btDong"));
     for (auto* b : {close, reopen, done}) {
         b->setAutoDefault(false);
@@ -131,7 +131,7 @@ void TfrmKhoaSo::load()
             connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmKhoaSo::rowChanged);
         }
         model_->select();
-        const QStringList titles{QStringLiteral("Quý"), QStringLiteral("Năm"), QStringLiteral("Đã khóa sổ"), QStringLiteral("Ngày khóa")};
+        const QStringList titles{CommonTexts::quy(), CommonTexts::nam(), ClosingTexts::daKhoaSo(), ClosingTexts::ngayKhoa()};
         const QStringList fields{QStringLiteral("Quy"), QStringLiteral("Nam"), QStringLiteral("DaKhoa"), QStringLiteral("NgayKhoa")};
         for (int c = 0; c < model_->columnCount(); ++c) {
             const int i = fields.indexOf(model_->record().fieldName(c));
@@ -166,16 +166,16 @@ void TfrmKhoaSo::rowChanged()
 
 void TfrmKhoaSo::btKhoaSoClick()
 {
-    if (!prompt_.confirm(QStringLiteral("Bạn muốn khóa sổ quý này ?"), QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(ClosingTexts::banMuonKhoa(), CommonTexts::xacNhan()))
         return;
     try {
         const int q = cboQuy_->currentIndex() + 1;
         const int n = KhoaSo::parseYear(eNam_->text());
         const auto negative = KhoaSo(data_).negativeStock(q, n);
         if (!negative.isEmpty() &&
-            !prompt_.confirm(QStringLiteral("Các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1\nBạn vẫn muốn khóa sổ quý này ?")
+            !prompt_.confirm(ClosingTexts::cacMatHang()
                                  .arg(KhoaSo::negativeStockText(negative)),
-                             QStringLiteral("Tồn kho âm")))
+                             ClosingTexts::tonKhoAm()))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const KhoaSo::Summary s = KhoaSo(data_).close(q, n);
@@ -184,13 +184,13 @@ void TfrmKhoaSo::btKhoaSoClick()
         for (int i = 0; i < model_->rowCount(); ++i)
             if (model_->record(i).value(QStringLiteral("Quy")).toInt() == q && model_->record(i).value(QStringLiteral("Nam")).toInt() == n)
                 selectRow(i);
-        QString text = QStringLiteral("Đã khóa sổ quý %1 năm %2: khóa %3 chứng từ, chuyển %4 dòng tồn kho sang quý sau.")
+        QString text = ClosingTexts::daKhoaSoQuy()
                            .arg(q)
                            .arg(n)
                            .arg(s.documentsLocked)
                            .arg(s.stockCarried);
         if (s.inactiveCarried > 0)
-            text += QStringLiteral("\nĐã chuyển công nợ của %1 đối tác đang ngừng theo dõi.").arg(s.inactiveCarried);
+            text += ClosingTexts::daChuyenCong().arg(s.inactiveCarried);
         prompt_.info(text);
     } catch (const HkdError& e) {
         QApplication::restoreOverrideCursor();
@@ -204,10 +204,10 @@ void TfrmKhoaSo::btMoKhoaClick()
         return;
     const int row = grid_->currentIndex().row();
     if (row < 0) {
-        prompt_.error(QStringLiteral("Hãy chọn quý cần mở khóa trong danh sách !"));
+        prompt_.error(ClosingTexts::hayChonQuy());
         return;
     }
-    if (!prompt_.confirm(QStringLiteral("Bạn muốn mở khóa sổ quý này ?"), QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(ClosingTexts::banMuonMo(), CommonTexts::xacNhan()))
         return;
     // The quarter reopened is the one of the selected row, whatever the selectors say.
     const QSqlRecord r = model_->record(row);

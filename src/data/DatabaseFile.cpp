@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Migrations.h"
+#include "DataTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ QByteArray resource(const QString& name)
 {
     QFile f(QStringLiteral(":/data/") + name);
     if (!f.open(QIODevice::ReadOnly))
-        throw DataError(QStringLiteral("Thiếu tập tin cấu trúc dữ liệu %1 trong chương trình.").arg(name));
+        throw DataError(DataTexts::thieuTapTin().arg(name));
     return f.readAll();
 }
 }  // namespace
@@ -85,9 +86,9 @@ void createDatabase(const QString& path)
     allowLongDatabasePaths();
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path))
-        throw Refusal(QStringLiteral("Tập tin dữ liệu \"%1\" đã có; không ghi đè lên dữ liệu đang có.").arg(shown));
+        throw Refusal(DataTexts::tapTinDuLieuDaCo().arg(shown));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw DataError(QStringLiteral("Không tạo được thư mục cho \"%1\".").arg(shown));
+        throw DataError(DataTexts::khongTaoDuocThuMucCho().arg(shown));
     const QByteArray sql = resource(QStringLiteral("schema.sql")) + "\n" + resource(QStringLiteral("seed.sql"));
 
     sqlite3* db = nullptr;
@@ -108,7 +109,7 @@ void createDatabase(const QString& path)
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
         QFile::remove(path);
-        throw DataError(QStringLiteral("Không tạo được tập tin dữ liệu \"%1\": %2").arg(shown, reason));
+        throw DataError(DataTexts::khongTaoDuocTap().arg(shown, reason));
     }
 }
 
@@ -184,45 +185,45 @@ QString column(const QString& row) { return row.section(u'\x1f', 0, 0); }
 QStringList differences(const Shape& file)
 {
     if (file.version > migrations::current() || file.version < 0)
-        return {QStringLiteral("cấu trúc phiên bản %1, mới hơn chương trình này (phiên bản %2)").arg(file.version).arg(migrations::current())};
+        return {DataTexts::cauTrucPhien().arg(file.version).arg(migrations::current())};
     const Shape& known = knownShapes()[file.version];
     QStringList d;
     if (std::none_of(known.tables.keyBegin(), known.tables.keyEnd(), [&](const QString& t) { return file.tables.contains(t); }))
-        return {QStringLiteral("không có bảng nào của chương trình (có thể là dữ liệu của một phần mềm khác)")};
+        return {DataTexts::khongCoBang()};
     for (auto it = known.tables.cbegin(); it != known.tables.cend(); ++it) {
         if (file.views.contains(it.key())) {
-            d << QStringLiteral("\"%1\" là một view chứ không phải bảng").arg(it.key());
+            d << DataTexts::laMotView().arg(it.key());
             continue;
         }
         if (!file.tables.contains(it.key())) {
-            d << QStringLiteral("thiếu bảng \"%1\"").arg(it.key());
+            d << DataTexts::thieuBang().arg(it.key());
             continue;
         }
         const QStringList& have = file.tables[it.key()];
         for (const QString& c : it.value()) {
             const auto same = std::find_if(have.cbegin(), have.cend(), [&](const QString& h) { return column(h) == column(c); });
             if (same == have.cend())
-                d << QStringLiteral("bảng \"%1\" thiếu cột \"%2\"").arg(it.key(), column(c));
+                d << DataTexts::bangThieuCot().arg(it.key(), column(c));
             else if (*same != c)
-                d << QStringLiteral("cột \"%2\" của bảng \"%1\" khác kiểu").arg(it.key(), column(c));
+                d << DataTexts::cotCuaBang().arg(it.key(), column(c));
         }
         for (const QString& h : have)
             if (std::none_of(it.value().cbegin(), it.value().cend(), [&](const QString& c) { return column(h) == column(c); }))
-                d << QStringLiteral("bảng \"%1\" có cột lạ \"%2\"").arg(it.key(), column(h));
+                d << DataTexts::bangCoCot().arg(it.key(), column(h));
     }
     for (auto it = file.tables.cbegin(); it != file.tables.cend(); ++it)
         if (!known.tables.contains(it.key()))
-            d << QStringLiteral("có bảng lạ \"%1\"").arg(it.key());
+            d << DataTexts::coBangLa().arg(it.key());
     for (auto it = file.views.cbegin(); it != file.views.cend(); ++it)
         if (!known.tables.contains(it.key()) && known.views.value(it.key()) != it.value())
-            d << (known.views.contains(it.key()) ? QStringLiteral("view \"%1\" khác với của chương trình").arg(it.key())
-                                                 : QStringLiteral("có view lạ \"%1\"").arg(it.key()));
+            d << (known.views.contains(it.key()) ? DataTexts::viewKhacVoi().arg(it.key())
+                                                 : DataTexts::coViewLa().arg(it.key()));
     for (auto it = known.views.cbegin(); it != known.views.cend(); ++it)
         if (!file.views.contains(it.key()))
-            d << QStringLiteral("thiếu view \"%1\"").arg(it.key());
+            d << DataTexts::thieuView().arg(it.key());
     for (auto it = file.triggers.cbegin(); it != file.triggers.cend(); ++it)
         if (known.triggers.value(it.key()) != it.value())
-            d << QStringLiteral("có trigger lạ \"%1\" (tự động sửa dữ liệu)").arg(it.key());
+            d << DataTexts::coTriggerLa().arg(it.key());
     return d;
 }
 }  // namespace
@@ -233,7 +234,7 @@ QString databaseFileProblem(const QString& path)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        return QStringLiteral("không mở được tập tin");
+        return DataTexts::khongMoDuocTapTin2();
     }
     // Nothing stored in the file may run while it is looked at.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -241,12 +242,12 @@ QString databaseFileProblem(const QString& path)
     QString problem;
     const QStringList check = rows(db, "PRAGMA integrity_check");
     if (check != QStringList{QStringLiteral("ok")}) {
-        problem = QStringLiteral("tập tin không phải SQLite hoặc đã bị hỏng");
+        problem = DataTexts::tapTinKhongPhaiSqlite();
     } else {
         const QStringList d = differences(shapeOf(db));
         if (!d.isEmpty())
             problem = d.mid(0, 5).join(QStringLiteral("; ")) +
-                      (d.size() > 5 ? QStringLiteral("; … và %1 chỗ khác").arg(d.size() - 5) : QString());
+                      (d.size() > 5 ? DataTexts::vaChoKhac().arg(d.size() - 5) : QString());
     }
     sqlite3_close(db);
     return problem;

@@ -1,4 +1,5 @@
 #include "DatabaseLock.h"
+#include "DataTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +41,9 @@ void DatabaseLock::release()
 
 QString DatabaseLock::heldMessage() const
 {
-    QString who = otherPid_ > 0 ? QStringLiteral(" (tiến trình %1").arg(otherPid_) : QString();
+    QString who = otherPid_ > 0 ? DataTexts::tienTrinh().arg(otherPid_) : QString();
     if (!who.isEmpty())
-        who += otherHost_.isEmpty() ? QStringLiteral(")") : QStringLiteral(" trên máy %1)").arg(otherHost_);
-    return QStringLiteral("Tập tin dữ liệu \"%1\" đang được một chương trình KAVORA HKD khác sử dụng%2. "
-                          "Hãy đóng chương trình đó rồi thử lại; chỉ một chương trình được ghi vào dữ liệu này.")
+        who += otherHost_.isEmpty() ? QStringLiteral(")") : DataTexts::trenMay().arg(otherHost_);
+    return DataTexts::tapTinDuLieuDangDuoc()
         .arg(QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()), who);
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "DataTexts.h"
 // The two kinds of failure the logic reports to windows and to the command line, and a stop.
 // Refusal: a rule said no, with the system's exact message; nothing was written.
 // DataError: the database failed; the text says what, in Vietnamese where we can.
@@ -33,5 +35,5 @@ public:
 // The user stopped a long task ("Dừng"); whatever it was writing is gone.
 class Cancelled : public HkdError {
 public:
-    Cancelled() : HkdError(QStringLiteral("Đã dừng; không có tập tin nào được ghi.")) {}
+    Cancelled() : HkdError(DataTexts::daDungKhong()) {}
 };

@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "DataTexts.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -85,13 +86,12 @@ std::optional<double> parseNumber(const QString& text)
 
 QString amountTooLarge(const QString& label)
 {
-    return QStringLiteral("\"%1\" quá lớn: chương trình ghi được số tiền đến 999.999.999.999.999 đồng.").arg(label);
+    return DataTexts::quaLonChuong().arg(label);
 }
 
 QString notANumber(const QString& label, const QString& text)
 {
-    return QStringLiteral("\"%1\" không phải là số hợp lệ cho \"%2\". Hãy nhập số, dùng dấu chấm ngăn cách "
-                          "hàng nghìn và dấu phẩy trước phần thập phân (ví dụ 1.234.567,5).")
+    return DataTexts::khongPhaiLa()
         .arg(text.trimmed(), label);
 }
 

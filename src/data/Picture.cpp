@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "Errors.h"
+#include "DataTexts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,13 +16,13 @@ QByteArray readPicture(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw Refusal(QStringLiteral("Không mở được tập tin \"%1\".").arg(name));
+        throw Refusal(DataTexts::khongMoDuocTapTin().arg(name));
     const QByteArray bytes = f.readAll();
     QBuffer buf;
     buf.setData(bytes);
     QImageReader reader(&buf);
     const QString format = QString::fromLatin1(reader.format()).toLower();
     if (!accepted.contains(format) || reader.read().isNull())
-        throw Refusal(QStringLiteral("Tập tin \"%1\" không phải là ảnh .bmp, .jpg hoặc .png.").arg(name));
+        throw Refusal(DataTexts::tapTinKhongPhaiLa().arg(name));
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include "Errors.h"
+#include "DataTexts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,27 +27,23 @@ QString Query::errorText(const QSqlError& error)
     switch (error.nativeErrorCode().toInt() & 0xff) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
-        return QStringLiteral("Tập tin dữ liệu đang bị một chương trình khác giữ (đang sao lưu, khóa sổ hoặc đọc tập tin). "
-                              "Hãy đợi chương trình đó xong rồi thử lại. (%1)")
+        return DataTexts::tapTinDuLieuDangBi()
             .arg(error.text());
     case 13:  // SQLITE_FULL
-        return QStringLiteral("Ổ đĩa đã đầy nên không ghi được dữ liệu; thao tác này đã được hủy. "
-                              "Hãy giải phóng chỗ trống trên ổ đĩa rồi làm lại. (%1)")
+        return DataTexts::oDiaDa()
             .arg(error.text());
     case 10:  // SQLITE_IOERR
-        return QStringLiteral("Lỗi đọc/ghi ổ đĩa khi làm việc với tập tin dữ liệu; thao tác này đã được hủy. "
-                              "Hãy kiểm tra ổ đĩa (còn chỗ trống, còn cắm, không bị hỏng) rồi làm lại. (%1)")
+        return DataTexts::loiDocGhi()
             .arg(error.text());
     case 11:  // SQLITE_CORRUPT
     case 26:  // SQLITE_NOTADB
-        return QStringLiteral("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\"). (%1)")
+        return DataTexts::tapTinDuLieuDaBi()
             .arg(error.text());
     case 8:  // SQLITE_READONLY
-        return QStringLiteral("Không có quyền ghi vào tập tin dữ liệu hoặc thư mục của nó. "
-                              "Hãy kiểm tra quyền của thư mục dữ liệu. (%1)")
+        return DataTexts::khongCoQuyen()
             .arg(error.text());
     default:
-        return QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(error.text());
+        return DataTexts::loiTruyVanDuLieu().arg(error.text());
     }
 }
 
@@ -108,7 +105,7 @@ QVariant Query::toDb(const QVariant& v)
 Query& Query::bind(const QVariantList& params)
 {
     if (params.size() != markers_)
-        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3")
+        throw DataError(DataTexts::loiTruyVanDuLieuCau()
                             .arg(markers_)
                             .arg(params.size())
                             .arg(sql_));

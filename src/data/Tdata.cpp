@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "UnicodeLike.h"
 #include "VietnameseOrder.h"
+#include "DataTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +30,7 @@ QString Tdata::defaultPath()
 namespace {
 QString notOurDatabase(const QString& path)
 {
-    return QStringLiteral("Không mở được dữ liệu: tập tin \"%1\" không có hoặc không phải là dữ liệu của "
-                          "phần mềm KAVORA HKD.")
+    return DataTexts::khongMoDuocDu()
         .arg(QDir::toNativeSeparators(path));
 }
 }  // namespace
@@ -88,7 +88,7 @@ bool Tdata::DataModuleCreate(const QString& path)
         else if (version < migrations::current() && migrateOnOpen_)
             migrate(version);
     } catch (const HkdError& e) {
-        refused = QStringLiteral("Không nâng cấp được dữ liệu \"%1\" lên phiên bản %2 của chương trình; tập tin giữ nguyên. %3")
+        refused = DataTexts::khongNangCap()
                       .arg(QDir::toNativeSeparators(path))
                       .arg(migrations::current())
                       .arg(e.text());
@@ -108,7 +108,7 @@ void Tdata::migrate(int from)
     const QFileInfo file(path_);
     const QString folder = file.absoluteDir().filePath(QStringLiteral("Backup"));
     if (!QDir().mkpath(folder))
-        throw DataError(QStringLiteral("Không tạo được thư mục \"%1\".").arg(QDir::toNativeSeparators(folder)));
+        throw DataError(DataTexts::khongTaoDuocThuMuc().arg(QDir::toNativeSeparators(folder)));
     const QString copy = QDir(folder).filePath(QStringLiteral("%1_v%2_%3.kvd")
                                                    .arg(file.completeBaseName())
                                                    .arg(from)

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Tdata.h"
+#include "DataTexts.h"
 
 namespace {
 QString savepoint(int level) { return QStringLiteral("kv%1").arg(level); }
@@ -44,7 +45,7 @@ void Transaction::commit()
         // A failed COMMIT leaves the transaction open: end it, or every later save
         // would nest inside it and be lost with it.
         rollback();
-        throw DataError(QStringLiteral("Không ghi được dữ liệu, mọi thay đổi của thao tác này đã được hủy: %1").arg(e.text()));
+        throw DataError(DataTexts::khongGhiDuocDu().arg(e.text()));
     }
     done_ = true;
     data_.transactionDepth_ = level_;

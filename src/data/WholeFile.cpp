@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include "Errors.h"
+#include "DataTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,7 @@ namespace wholefile {
 
 QString cannotWrite(const QString& path, const QString& reason)
 {
-    QString text = QStringLiteral("Không ghi được tập tin \"%1\": ổ đĩa có thể đã đầy, hoặc không có quyền ghi vào thư mục này. "
-                                  "Hãy giải phóng chỗ trống hoặc chọn nơi khác rồi thử lại; tập tin cũ (nếu có) vẫn giữ nguyên.")
+    QString text = DataTexts::khongGhiDuocTap()
                        .arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
         text += QStringLiteral(" (%1)").arg(reason);

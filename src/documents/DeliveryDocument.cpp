@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "DocumentTexts.h"
 
 namespace {
 const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", "phiếu xuất", "InvoiceType = 1"};
@@ -43,7 +44,7 @@ void DeliveryDocument::addProduct(int deliveryId, int productId, double qty, dou
     docs::requireHeader(data_, tables, deliveryId);
     Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductID = :P"), {productId});
     if (!p.next())
-        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
+        throw Refusal(DocumentTexts::khongTimThay());
     // The same product at the same price joins its line; at another price it is a line of its own.
     Query line = data_.query(QStringLiteral("select * from TblDeliveryItem\nwhere ProductID = :P and DeliveryID = :Pr and Rate = :R"),
                              {productId, deliveryId, price});
@@ -126,7 +127,7 @@ void DeliveryDocument::checkEditable(const QDate& date) { docs::checkEditable(da
 void DeliveryDocument::check(int deliveryId, const DeliveryHeader& h, bool editing)
 {
     if (h.customer.trimmed().isEmpty() || h.number.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Tên khách hàng không được trống"));
+        throw Refusal(DocumentTexts::tenKhachHangKhong());
     docs::checkSaveDate(data_, h.date, editing);
     if (data_.query(QStringLiteral("select * from TblDelivery\nwhere DeliveryID <> :ID and InvoiceNo = :O"), {deliveryId, h.number.trimmed()}).next())
         throw Refusal(duplicateNumber());
@@ -169,7 +170,7 @@ int DeliveryDocument::idOfNumber(const QString& invoiceNo) { return docs::idOfNu
 void DeliveryDocument::fillIssue(rpt::Report& report, int id)
 {
     Query h = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {id});
-    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, QStringLiteral("Phiếu xuất này không còn trong dữ liệu."));
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, DocumentTexts::phieuXuatNay());
     report.loadTemplate(QStringLiteral("PhieuXK.krp"));
     report.setFileTitle(QStringLiteral("PhieuXuatKho_") + head.rows.value(0).value(head.column(QStringLiteral("InvoiceNo"))).toString());
     report.addSettings(data_);

@@ -3,6 +3,7 @@
 // TblDeliveryItem): numbering, adding and merging products, totals, the save checks.
 #include "DocumentRules.h"
 #include "Errors.h"
+#include "DocumentTexts.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -28,7 +29,7 @@ struct DeliveryHeader {
 
 class DeliveryDocument : public docs::EntryDocument {
 public:
-    static QString duplicateNumber() { return QStringLiteral("Số chứng từ này đã có,hãy kiểm tra lại !"); }
+    static QString duplicateNumber() { return DocumentTexts::soChungTuNayDaCo(); }
 
     explicit DeliveryDocument(Tdata& data) : data_(data) {}
 

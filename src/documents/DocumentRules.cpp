@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "DocumentTexts.h"
 
 #include <QSqlRecord>
 
@@ -22,22 +23,22 @@ QString nextNumber(const QString& prefix, const QVariant& newestNumber, const QV
 void checkEditable(Tdata& data, const QDate& date)
 {
     if (date.isValid() && data.Check_Khoa(date.month(), date.year()))
-        throw Refusal(QStringLiteral("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "));
+        throw Refusal(DocumentTexts::quyNayDaKhoaKhongTheSua());
 }
 
 void checkDeletable(Tdata& data, const QDate& date)
 {
     if (date.isValid() && data.Check_Khoa(date.month(), date.year()))
-        throw Refusal(QStringLiteral("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "));
+        throw Refusal(DocumentTexts::quyNayDaKhoaKhongTheXoa());
 }
 
 void checkSaveDate(Tdata& data, const QDate& date, bool editing)
 {
     if (!date.isValid())
-        throw Refusal(QStringLiteral("Hãy nhập ngày chứng từ !"));
+        throw Refusal(DocumentTexts::hayNhapNgay());
     if (data.Check_Khoa(date.month(), date.year()))
-        throw ClosedQuarter(editing ? QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !")
-                                    : QStringLiteral("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"));
+        throw ClosedQuarter(editing ? DocumentTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheSua()
+                                    : DocumentTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheThem());
 }
 
 rpt::Dataset headerDataset(const QString& name, Query& q, const QString& missing)
@@ -59,7 +60,7 @@ rpt::Dataset headerDataset(const QString& name, Query& q, const QString& missing
 void requireHeader(Tdata& data, const Tables& t, int id)
 {
     if (!data.query(QStringLiteral("select 1 from %1 where %2 = :ID").arg(QLatin1String(t.header), QLatin1String(t.key)), {id}).next())
-        throw Refusal(QStringLiteral("Không ghi được: %1 này không còn trong dữ liệu (có thể đã bị xóa). Hãy mở lại danh sách chứng từ.")
+        throw Refusal(DocumentTexts::khongGhiDuocNay()
                           .arg(QString::fromUtf8(t.what)));
 }
 
@@ -69,7 +70,7 @@ int idOfNumber(Tdata& data, const Tables& t, const QString& number)
                              .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.number), QLatin1String(t.kind)),
                          {number.trimmed()});
     if (!q.next())
-        throw Refusal(QStringLiteral("Không có %1 số \"%2\".").arg(QString::fromUtf8(t.what), number.trimmed()));
+        throw Refusal(DocumentTexts::khongCoSo().arg(QString::fromUtf8(t.what), number.trimmed()));
     return q.value(0).toInt();
 }
 
@@ -127,8 +128,8 @@ void restore(Tdata& data, const Tables& t, int id, const LineSnapshot& lines, co
 void checkLineFigures(double qty, double price, double amount)
 {
     if (qty < 0 || price < 0 || amount < 0)
-        throw Refusal(QStringLiteral("Số lượng, đơn giá và thành tiền không được âm. Hàng trả lại hãy lập chứng từ riêng."));
+        throw Refusal(DocumentTexts::soLuongDon());
     if (!fmt::isAmountInRange(amount) || !fmt::isAmountInRange(price * qty))
-        throw Refusal(fmt::amountTooLarge(QStringLiteral("Thành tiền")));
+        throw Refusal(fmt::amountTooLarge(DocumentTexts::thanhTien()));
 }
 }  // namespace docs

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Zip.h"
+#include "DocumentTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ double number(const QString& text, const QString& tag)
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
-        throw Refusal(QStringLiteral("Hóa đơn ghi \"%1\" ở thẻ %2, không phải một số.").arg(t.left(40), tag));
+        throw Refusal(DocumentTexts::hoaDonGhi().arg(t.left(40), tag));
     return v;
 }
 
@@ -52,7 +53,7 @@ struct Reader {
             else if (tag == QLatin1String("NLap")) {
                 inv.date = QDate::fromString(value.trimmed().left(10), Qt::ISODate);
                 if (!inv.date.isValid())
-                    throw Refusal(QStringLiteral("Ngày lập hóa đơn \"%1\" (NLap) không đọc được.").arg(value.trimmed().left(30)));
+                    throw Refusal(DocumentTexts::ngayLapHoa().arg(value.trimmed().left(30)));
             } else if (tag == QLatin1String("DVTTe"))
                 inv.currency = value.trimmed().toUpper();
             else if (tag == QLatin1String("TGia"))
@@ -116,15 +117,15 @@ struct Reader {
             switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
                 // An invoice has no document type; one here can only be there to expand entities.
-                throw Refusal(QStringLiteral("Tệp có khai báo DTD (<!DOCTYPE …>): hóa đơn điện tử không có, tệp không được đọc."));
+                throw Refusal(DocumentTexts::tepCoKhai());
             case QXmlStreamReader::EntityReference:
-                throw Refusal(QStringLiteral("Tệp dùng thực thể XML không rõ (&%1;), không được đọc.").arg(xml.name()));
+                throw Refusal(DocumentTexts::tepDungThuc().arg(xml.name()));
             case QXmlStreamReader::StartElement:
                 if (path.isEmpty() && xml.name() != QLatin1String("HDon"))
-                    throw Refusal(QStringLiteral("Tệp không phải hóa đơn điện tử: thẻ gốc là <%1>, không phải <HDon>.").arg(xml.name()));
+                    throw Refusal(DocumentTexts::tepKhongPhaiHoaDonDienTuThe().arg(xml.name()));
                 path << xml.name().toString();
                 if (path.size() > maxDepth)
-                    throw Refusal(QStringLiteral("Tệp lồng quá nhiều thẻ, không phải một hóa đơn."));
+                    throw Refusal(DocumentTexts::tepLongQua());
                 if (path.join(u'/') == QLatin1String("HDon/DLHDon"))
                     sawInvoice = true;
                 if (path.join(u'/') == QLatin1String("HDon/DLHDon/NDHDon/DSHHDVu/HHDVu")) {
@@ -152,9 +153,9 @@ struct Reader {
             }
         }
         if (xml.hasError())
-            throw Refusal(QStringLiteral("Tệp XML hỏng ở dòng %1: %2").arg(xml.lineNumber()).arg(xml.errorString()));
+            throw Refusal(DocumentTexts::tepXmlHong().arg(xml.lineNumber()).arg(xml.errorString()));
         if (!sawInvoice)
-            throw Refusal(QStringLiteral("Tệp không phải hóa đơn điện tử: không có phần dữ liệu hóa đơn (DLHDon)."));
+            throw Refusal(DocumentTexts::tepKhongPhaiHoaDonDienTuKhong());
     }
 };
 
@@ -163,7 +164,7 @@ double roundMoney(double v) { return fmt::roundHalfEven(v); }
 
 QString Invoice::reference() const
 {
-    return QStringLiteral("%1%2 số %3").arg(form, series, number);
+    return DocumentTexts::so().arg(form, series, number);
 }
 
 double vatFraction(const QString& rate)
@@ -181,19 +182,19 @@ double vatFraction(const QString& rate)
 Invoice read(const QByteArray& bytes)
 {
     if (bytes.size() > maxFileSize)
-        throw Refusal(QStringLiteral("Tệp quá lớn cho một hóa đơn (%1 MB).").arg(bytes.size() / (1024 * 1024)));
+        throw Refusal(DocumentTexts::tepQuaLonChoMotHoaDonMb().arg(bytes.size() / (1024 * 1024)));
     Reader r;
     r.xml.addData(bytes);
     r.run();
     Invoice inv = std::move(r.inv);
     if (inv.number.isEmpty() || !inv.date.isValid())
-        throw Refusal(QStringLiteral("Hóa đơn thiếu số (SHDon) hoặc ngày lập (NLap)."));
+        throw Refusal(DocumentTexts::hoaDonThieu());
     if (inv.currency.isEmpty())
         inv.currency = QStringLiteral("VND");
     if (inv.currency != QLatin1String("VND")) {
         const double rate = number(r.currencyRate, QStringLiteral("TGia"));
         if (rate <= 0)
-            throw Refusal(QStringLiteral("Hóa đơn bằng %1 không ghi tỷ giá (TGia): không quy được ra đồng.").arg(inv.currency));
+            throw Refusal(DocumentTexts::hoaDonBang().arg(inv.currency));
         inv.exchangeRate = rate;
         for (Line& l : inv.lines) {
             l.price *= rate;
@@ -209,9 +210,9 @@ Invoice readFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw Refusal(QStringLiteral("Không mở được tệp \"%1\": %2").arg(path, f.errorString()));
+        throw Refusal(DocumentTexts::khongMoDuocTep().arg(path, f.errorString()));
     if (f.size() > maxFileSize)
-        throw Refusal(QStringLiteral("Tệp \"%1\" quá lớn cho một hóa đơn.").arg(path));
+        throw Refusal(DocumentTexts::tepQuaLonChoMotHoaDon().arg(path));
     return read(f.read(maxFileSize + 1));
 }
 
@@ -223,15 +224,15 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
     const qint64 limit = zipped ? 10 * maxFileSize : maxFileSize;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return {{name, {}, QStringLiteral("Không mở được tệp: %1").arg(f.errorString())}};
+        return {{name, {}, DocumentTexts::khongMoDuocTep2().arg(f.errorString())}};
     if (f.size() > limit)
-        return {{name, {}, QStringLiteral("Tệp quá lớn cho hóa đơn (%1 MB).").arg(f.size() / (1024 * 1024))}};
+        return {{name, {}, DocumentTexts::tepQuaLonChoHoa().arg(f.size() / (1024 * 1024))}};
     const QByteArray bytes = f.read(limit + 1);
     if (!zipped)
         return {{name, bytes, {}}};
     QList<zip::Entry> entries;
     if (!zip::read(bytes, entries, {1000, limit}))
-        return {{name, {}, QStringLiteral("Tệp nén hỏng, có mật khẩu hoặc chứa tệp quá lớn.")}};
+        return {{name, {}, DocumentTexts::tepNenHong()}};
     QList<InvoiceFile> out;
     for (const zip::Entry& e : entries) {
         const QString inner = QString::fromUtf8(e.name);
@@ -239,11 +240,11 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
             continue;
         InvoiceFile file{name + u'/' + inner, e.data, {}};
         if (e.data.size() > maxFileSize)
-            file.problem = QStringLiteral("Tệp quá lớn cho một hóa đơn.");
+            file.problem = DocumentTexts::tepQuaLonChoMotHoaDon2();
         out << file;
     }
     if (out.isEmpty())
-        return {{name, {}, QStringLiteral("Trong tệp nén không có hóa đơn điện tử (.xml).")}};
+        return {{name, {}, DocumentTexts::trongTepNen()}};
     return out;
 }
 
@@ -283,13 +284,13 @@ QList<ReceiptLine> receiptLines(const Invoice& inv)
     // The lines must tell the same as the totals, or the stock would take a wrong cost.
     const double tolerance = 1 + inv.lines.size();
     if (inv.beforeVat > 0 && std::abs(goods - discounts - inv.beforeVat) > tolerance)
-        throw Refusal(QStringLiteral("Các dòng hàng của hóa đơn %1 cộng lại %2 đồng, khác tổng tiền trước thuế %3 đồng trên hóa đơn.")
+        throw Refusal(DocumentTexts::cacDongHang()
                           .arg(inv.reference(), fmt::amount(goods - discounts), fmt::amount(inv.beforeVat)));
     if (inv.payable <= 0 && goods > 0)
-        throw Refusal(QStringLiteral("Hóa đơn %1 không ghi tổng tiền thanh toán (TgTTTBSo).").arg(inv.reference()));
+        throw Refusal(DocumentTexts::hoaDonKhongGhiTong().arg(inv.reference()));
     if (weights <= 0) {
         if (inv.payable > 0)
-            throw Refusal(QStringLiteral("Hóa đơn %1 có tiền thanh toán nhưng không có dòng hàng nào có giá trị.").arg(inv.reference()));
+            throw Refusal(DocumentTexts::hoaDonCo().arg(inv.reference()));
         return out;
     }
     double given = 0;

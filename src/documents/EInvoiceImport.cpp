@@ -7,6 +7,7 @@
 #include "Query.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "DocumentTexts.h"
 
 using einvoice::Invoice;
 using einvoice::ReceiptLine;
@@ -56,9 +57,9 @@ int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& 
         return id;
     }
     if (!o.createSupplier)
-        throw Refusal(QStringLiteral("Nhà cung cấp \"%1\" (mã số thuế %2) chưa có trong danh mục.").arg(inv.seller.name, inv.seller.taxCode));
+        throw Refusal(DocumentTexts::nhaCungCapMa().arg(inv.seller.name, inv.seller.taxCode));
     if (inv.seller.name.isEmpty())
-        throw Refusal(QStringLiteral("Hóa đơn %1 không ghi tên người bán.").arg(inv.reference()));
+        throw Refusal(DocumentTexts::hoaDonKhongGhiTen().arg(inv.reference()));
     result.supplierCreated = true;
     result.supplier = inv.seller.name;
     return data_
@@ -66,7 +67,7 @@ int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& 
                               "NhaCungCap) values (:N, :A, :P, :E, :M, :T, :G, 1, 1)"),
                {inv.seller.name, inv.seller.address, inv.seller.phone, inv.seller.email, inv.seller.taxCode,
                 inv.seller.account.isEmpty() ? QString() : (inv.seller.account + QStringLiteral(" - ") + inv.seller.bank).trimmed(),
-                QStringLiteral("Tạo từ hóa đơn điện tử %1").arg(inv.reference())})
+                DocumentTexts::taoTuHoa().arg(inv.reference())})
         .lastInsertId()
         .toInt();
 }
@@ -80,11 +81,11 @@ std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine&
                            "where i.SupplierID = :S and i.ItemCode = :C"),
             {supplierId, line.code});
         if (found(remembered))
-            return {remembered.toInt(), QStringLiteral("mã hàng đã nhớ")};
+            return {remembered.toInt(), DocumentTexts::maHangDa()};
         const QVariant byCode =
             data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductCode = :C order by ProductID limit 1"), {line.code});
         if (found(byCode))
-            return {byCode.toInt(), QStringLiteral("mã sản phẩm")};
+            return {byCode.toInt(), DocumentTexts::maSanPham2()};
     }
     // The name in any letter case and with or without diacritics, as the picker finds it; a
     // name with a wildcard in it only as written.
@@ -94,14 +95,14 @@ std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine&
               : QStringLiteral("select ProductID from TblProduct where ProductName = :N order by ProductID limit 1"),
         {line.name});
     if (found(byName))
-        return {byName.toInt(), QStringLiteral("tên sản phẩm")};
+        return {byName.toInt(), DocumentTexts::tenSanPham2()};
     return {0, QString()};
 }
 
 int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, EInvoiceImported& result)
 {
     if (line.name.isEmpty())
-        throw Refusal(QStringLiteral("Một dòng hàng của hóa đơn không có tên hàng."));
+        throw Refusal(DocumentTexts::motDongHang());
     // A product of that name may be there already (chosen "new" for a line named as one).
     const QVariant same = data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = :N"), {line.name});
     if (same.isValid() && !same.isNull())
@@ -146,31 +147,31 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
 {
     const QList<ReceiptLine> lines = einvoice::receiptLines(inv);
     if (lines.isEmpty())
-        throw Refusal(QStringLiteral("Hóa đơn %1 không có dòng hàng nào.").arg(inv.reference()));
+        throw Refusal(DocumentTexts::hoaDonKhongCo().arg(inv.reference()));
     EInvoiceImported result;
     Transaction t(data_);
     if (!o.anyBuyer && !otherBuyer(inv).isEmpty())
-        throw Refusal(QStringLiteral("Hóa đơn %1 lập cho mã số thuế %2, không phải mã số thuế của hộ kinh doanh (%3).")
+        throw Refusal(DocumentTexts::hoaDonLap()
                           .arg(inv.reference(), inv.buyer.taxCode, data_.settings().value(QStringLiteral("MaSoThue")).toString()));
     if (!o.products.isEmpty() && o.products.size() != lines.size())
-        throw Refusal(QStringLiteral("Số sản phẩm đã chọn không khớp với số dòng hàng của hóa đơn."));
+        throw Refusal(DocumentTexts::soSanPham());
     docs::checkSaveDate(data_, inv.date, false);
     if (const QString earlier = importedAs(inv); !earlier.isEmpty())
-        throw Refusal(QStringLiteral("Hóa đơn %1 của %2 đã nhập ở phiếu %3.").arg(inv.reference(), inv.seller.name, earlier));
+        throw Refusal(DocumentTexts::hoaDonCua().arg(inv.reference(), inv.seller.name, earlier));
     const QVariant kho = data_.scalar(QStringLiteral("select TenKho from TblDMKho where ID_Kho = :K"), {o.khoId});
     if (!kho.isValid() || kho.isNull())
-        throw Refusal(QStringLiteral("Không có kho số %1.").arg(o.khoId));
+        throw Refusal(DocumentTexts::khongCoKho().arg(o.khoId));
 
     const int supplierId = supplierOf(inv, o, result);
     PurchaseDocument doc(data_);
     result.purchaseId = doc.create(inv.date);
-    QString source = QStringLiteral("Hóa đơn điện tử %1").arg(inv.reference());
+    QString source = DocumentTexts::hoaDonDienTu().arg(inv.reference());
     if (!inv.authorityCode.isEmpty())
-        source += QStringLiteral(", mã CQT %1").arg(inv.authorityCode);
+        source += DocumentTexts::maCqt().arg(inv.authorityCode);
     data_.exec(QStringLiteral("update TblPurchase set PurchaseDate = :D, SupplierID = :S, SupplierName = :N, SupplierAddress = :A, "
                               "ID_Kho = :K, TenKHO = :KN, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :O where PurchaseID = :I"),
                {inv.date, supplierId, result.supplier, inv.seller.address, o.khoId, kho, inv.seller.name,
-                QStringLiteral("Nhập hàng theo hóa đơn điện tử"), source, result.purchaseId});
+                DocumentTexts::nhapHangTheo(), source, result.purchaseId});
     for (int i = 0; i < lines.size(); ++i) {
         const ReceiptLine& l = lines[i];
         int productId = o.products.isEmpty() ? match(supplierId, l).first : o.products[i];
@@ -179,7 +180,7 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         Query p = data_.query(QStringLiteral("select ProductCode, ProductName, UnitName, RetailPrice from TblProduct where ProductID = :P"),
                               {productId});
         if (!p.next())
-            throw Refusal(QStringLiteral("Sản phẩm đã chọn cho \"%1\" không còn trong danh mục.").arg(l.name));
+            throw Refusal(DocumentTexts::sanPhamDa().arg(l.name));
         if (!l.code.isEmpty())
             data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
                        {supplierId, l.code, productId});

@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "DocumentTexts.h"
 
 namespace {
 const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "PurchaseItemID", "phiếu nhập"};
@@ -38,7 +39,7 @@ double number(const QString& text, const QString& label)
 {
     const auto n = fmt::parseNumber(text);
     if (!n)
-        throw Refusal(text.trimmed().isEmpty() ? QStringLiteral("Hãy nhập %1.").arg(label) : fmt::notANumber(label, text));
+        throw Refusal(text.trimmed().isEmpty() ? DocumentTexts::hayNhap().arg(label) : fmt::notANumber(label, text));
     return *n;
 }
 double numberOr(const QString& text, double empty, const QString& label)
@@ -49,23 +50,23 @@ double numberOr(const QString& text, double empty, const QString& label)
 
 PickedItem::Figures PickedItem::figures() const
 {
-    return {numberOr(qty, 1, QStringLiteral("số lượng theo chứng từ")), numberOr(stockQty, 0, QStringLiteral("số lượng xuất kho")),
-            numberOr(price, 0, QStringLiteral("đơn giá")), numberOr(stockValue, 0, QStringLiteral("tổng giá trị"))};
+    return {numberOr(qty, 1, DocumentTexts::soLuongTheoChungTu2()), numberOr(stockQty, 0, DocumentTexts::soLuongXuatKho2()),
+            numberOr(price, 0, DocumentTexts::donGia2()), numberOr(stockValue, 0, DocumentTexts::tongGiaTri())};
 }
 
 void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qtyText,
                                   const QString& qtyInText, const QString& priceText, const QString& valueText)
 {
-    const double qty = number(qtyText, QStringLiteral("số lượng theo chứng từ"));
-    const double qtyIn = number(qtyInText, QStringLiteral("số lượng nhập kho"));
-    const double price = number(priceText, QStringLiteral("đơn giá"));
-    const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, QStringLiteral("tổng giá trị nhập kho"));
+    const double qty = number(qtyText, DocumentTexts::soLuongTheoChungTu2());
+    const double qtyIn = number(qtyInText, DocumentTexts::soLuongNhapKho2());
+    const double price = number(priceText, DocumentTexts::donGia2());
+    const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, DocumentTexts::tongGiaTriNhapKho2());
     docs::checkLineFigures(std::max(qty, qtyIn), price, value);
     Transaction t(data_);
     docs::requireHeader(data_, tables, purchaseId);
     Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductName = :P"), {name});
     if (!p.next())
-        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
+        throw Refusal(DocumentTexts::khongTimThay());
     const QString code = p.value(QStringLiteral("ProductCode")).toString();
     // The same product at the same price joins its line; at another price it is a line of its own.
     Query line = data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere ProductCode = :P and PurchaseID = :Pr and Rate = :R"),
@@ -168,7 +169,7 @@ void PurchaseDocument::checkEditable(const QDate& date)
 void PurchaseDocument::check(int purchaseId, const PurchaseHeader& h, bool editing)
 {
     if (h.supplier.trimmed().isEmpty() || h.number.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"));
+        throw Refusal(DocumentTexts::vuiLongKiem());
     docs::checkSaveDate(data_, h.date, editing);
     if (data_.query(QStringLiteral("select * from TblPurchase\nwhere PurchaseID <> :ID and PONo = :O"), {purchaseId, h.number.trimmed()}).next())
         throw Refusal(duplicateNumber());
@@ -219,10 +220,9 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
                        "coalesce(e.Series, '') || ' số ' || e.Number || ' ngày ' || strftime('%d/%m/%Y', p.PurchaseDate) || ' của ' || "
                        "p.SupplierName end as TheoChungTu, coalesce(nullif(trim(p.SOCT_GOC), ''), :G) as ChungTuGoc\n"
                        "from TblPurchase p left join TblPurchaseEInvoice e on e.PurchaseID = p.PurchaseID\nwhere p.PurchaseID = :I"),
-        {QStringLiteral("Theo.................Số.........................ngày..................tháng...........năm................."
-                        "của..........................................."),
+        {DocumentTexts::theoSoNgay(),
          QStringLiteral("..........................................................................."), id});
-    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, QStringLiteral("Phiếu nhập này không còn trong dữ liệu."));
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, DocumentTexts::phieuNhapNay());
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
     report.setFileTitle(QStringLiteral("PhieuNhap_") + head.rows.value(0).value(head.column(QStringLiteral("PONo"))).toString());
     report.addSettings(data_);

@@ -3,6 +3,7 @@
 // merging products, line amounts, totals, and the checks of a save, in their order.
 #include "DocumentRules.h"
 #include "Errors.h"
+#include "DocumentTexts.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -39,7 +40,7 @@ struct PurchaseHeader {
 
 class PurchaseDocument : public docs::EntryDocument {
 public:
-    static QString duplicateNumber() { return QStringLiteral("Số chứng từ này đã tồn tại, vui lòng kiểm tra lại số chứng từ !"); }
+    static QString duplicateNumber() { return DocumentTexts::soChungTuNayDaTon(); }
 
     explicit PurchaseDocument(Tdata& data) : data_(data) {}
 

@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "DocumentTexts.h"
 
 namespace {
 const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "QuoteItemID", "báo giá"};
@@ -34,13 +35,13 @@ int QuoteDocument::create(const QDate& today)
 void QuoteDocument::addProduct(int quoteId, int productId, double qty, double price, double discountRate, double taxRate)
 {
     docs::checkLineFigures(qty, price, price * qty);
-    checkRate(discountRate, QStringLiteral("Tỷ lệ chiết khấu"));
-    checkRate(taxRate, QStringLiteral("Thuế suất"));
+    checkRate(discountRate, DocumentTexts::tyLeChiet());
+    checkRate(taxRate, DocumentTexts::thueSuat());
     Transaction t(data_);
     docs::requireHeader(data_, tables, quoteId);
     Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductID = :P"), {productId});
     if (!p.next())
-        throw Refusal(QStringLiteral("Không tìm thấy sản phẩm"));
+        throw Refusal(DocumentTexts::khongTimThay());
     // The same product at the same price joins its line; at another price it is a line of its own.
     Query line = data_.query(QStringLiteral("select * from TblQuoteItem\nwhere ProductID = :P and QuoteID = :Pr and Rate = :R"),
                              {productId, quoteId, price});
@@ -68,7 +69,7 @@ void QuoteDocument::addProduct(int quoteId, int productId, double qty, double pr
 void QuoteDocument::checkRate(double rate, const QString& label)
 {
     if (rate < 0 || rate > 100)
-        throw Refusal(QStringLiteral("%1 phải từ 0 đến 100 %.").arg(label));
+        throw Refusal(DocumentTexts::phaiTu0().arg(label));
 }
 
 double QuoteDocument::updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes)
@@ -140,7 +141,7 @@ QSqlRecord QuoteDocument::header(int quoteId)
 void QuoteDocument::check(int quoteId, const QuoteHeader& h)
 {
     if (h.customer.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Hãy chọn tên khách hàng !"));
+        throw Refusal(DocumentTexts::hayChonTen());
     if (data_.query(QStringLiteral("select * from TblQuote\nwhere QuoteID <> :ID and QuoteNo = :O"), {quoteId, h.number.trimmed()}).next())
         throw Refusal(duplicateNumber());
 }
@@ -170,7 +171,7 @@ int QuoteDocument::idOfNumber(const QString& quoteNo) { return docs::idOfNumber(
 void QuoteDocument::fillQuote(rpt::Report& report, int id)
 {
     Query h = data_.query(QStringLiteral("select * from TblQuote where QuoteID = :I"), {id});
-    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Quote"), h, QStringLiteral("Báo giá này không còn trong dữ liệu."));
+    rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Quote"), h, DocumentTexts::baoGiaNay());
     report.loadTemplate(QStringLiteral("Quote03_ExtTax_KL.krp"));
     report.setFileTitle(QStringLiteral("BaoGia_") + head.rows.value(0).value(head.column(QStringLiteral("QuoteNo"))).toString());
     report.addSettings(data_);

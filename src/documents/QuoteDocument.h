@@ -3,6 +3,7 @@
 // revenue, no closed quarter. Numbering, lines with discount then tax, the save.
 #include "DocumentRules.h"
 #include "Errors.h"
+#include "DocumentTexts.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -23,7 +24,7 @@ struct QuoteHeader {
 
 class QuoteDocument : public docs::EntryDocument {
 public:
-    static QString duplicateNumber() { return QStringLiteral("Số báo giá đã có, hãy nhập số báo giá khác !"); }
+    static QString duplicateNumber() { return DocumentTexts::soBaoGia(); }
 
     explicit QuoteDocument(Tdata& data) : data_(data) {}
 

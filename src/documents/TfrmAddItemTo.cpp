@@ -11,6 +11,8 @@
 #include "UiCatalogueEditor.h"
 #include "UiSqlModel.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,8 +28,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString all = QStringLiteral("<< Tất cả >>");
-const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString all = CommonTexts::tatCa();
+const QString addNew = CommonTexts::themMoi();
 
 // Empty boxes count as 0 while the figures are kept in step.
 double value(const QLineEdit* e)
@@ -39,31 +41,31 @@ double value(const QLineEdit* e)
 TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmAddItemTo"));
-    setWindowTitle(QStringLiteral("Thêm hàng hóa/dịch vụ đến phiếu"));
+    setWindowTitle(DocumentTexts::themHangHoa());
     setModal(true);
     resize(900, 640);
 
     cboCategory_ = new QComboBox;
     cboSubCategory_ = new QComboBox;
     eProduct_ = new QLineEdit;
-    eProduct_->setPlaceholderText(QStringLiteral("Gõ tên rồi nhấn Enter"));
-    auto* find = new QGroupBox(QStringLiteral("Tìm kiếm"));
+    eProduct_->setPlaceholderText(DocumentTexts::goTenRoi());
+    auto* find = new QGroupBox(DocumentTexts::timKiem());
     auto* fg = new QGridLayout(find);
-    fg->addWidget(new QLabel(QStringLiteral("Nhóm hàng cấp 1")), 0, 0);
+    fg->addWidget(new QLabel(CommonTexts::nhomHangCap1()), 0, 0);
     fg->addWidget(cboCategory_, 0, 1);
-    fg->addWidget(new QLabel(QStringLiteral("Nhóm hàng cấp 2")), 0, 2);
+    fg->addWidget(new QLabel(CommonTexts::nhomHangCap2()), 0, 2);
     fg->addWidget(cboSubCategory_, 0, 3);
-    fg->addWidget(new QLabel(QStringLiteral("Tên sản phẩm")), 1, 0);
+    fg->addWidget(new QLabel(DocumentTexts::tenSanPham()), 1, 0);
     fg->addWidget(eProduct_, 1, 1, 1, 3);
     fg->setColumnStretch(1, 1);
     fg->setColumnStretch(3, 1);
 
-    products_ = new UiSqlModel(data_, {{QStringLiteral("ProductCode"), QStringLiteral("Mã sản phẩm")},
-                                       {QStringLiteral("ProductName"), QStringLiteral("Tên sản phẩm")},
-                                       {QStringLiteral("UnitName"), QStringLiteral("Đơn vị tính")},
-                                       {QStringLiteral("ProductCost"), QStringLiteral("Giá mua"), UiSqlModel::Show::Amount},
-                                       {QStringLiteral("RetailPrice"), QStringLiteral("Giá bán"), UiSqlModel::Show::Amount},
-                                       {QStringLiteral("TonKho"), QStringLiteral("Tồn kho"), UiSqlModel::Show::Number}},
+    products_ = new UiSqlModel(data_, {{QStringLiteral("ProductCode"), DocumentTexts::maSanPham()},
+                                       {QStringLiteral("ProductName"), DocumentTexts::tenSanPham()},
+                                       {QStringLiteral("UnitName"), CommonTexts::donViTinh()},
+                                       {QStringLiteral("ProductCost"), DocumentTexts::giaMua(), UiSqlModel::Show::Amount},
+                                       {QStringLiteral("RetailPrice"), DocumentTexts::giaBan(), UiSqlModel::Show::Amount},
+                                       {QStringLiteral("TonKho"), DocumentTexts::tonKho(), UiSqlModel::Show::Number}},
                                this);
     grid_ = makeGrid(products_);
     grid_->horizontalHeader()->setStretchLastSection(false);
@@ -80,39 +82,38 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
         e->setAlignment(Qt::AlignRight);
     mnotes_ = new QPlainTextEdit;
     mnotes_->setFixedHeight(48);
-    lbSoluongNHapKho_ = new QLabel(QStringLiteral("Số lượng nhập/xuất kho"));
-    lbTongGT_ = new QLabel(QStringLiteral("Tổng giá trị nhập kho"));
+    lbSoluongNHapKho_ = new QLabel(DocumentTexts::soLuongNhapXuat());
+    lbTongGT_ = new QLabel(DocumentTexts::tongGiaTriNhapKho());
     auto* entry = new QGridLayout;
-    entry->addWidget(new QLabel(QStringLiteral("Tên sản phẩm")), 0, 0);
+    entry->addWidget(new QLabel(DocumentTexts::tenSanPham()), 0, 0);
     entry->addWidget(eProductName_, 0, 1, 1, 3);
-    entry->addWidget(new QLabel(QStringLiteral("Mã sản phẩm")), 1, 0);
+    entry->addWidget(new QLabel(DocumentTexts::maSanPham()), 1, 0);
     entry->addWidget(eProductCode_, 1, 1);
-    entry->addWidget(new QLabel(QStringLiteral("Đơn vị tính:")), 1, 2);
+    entry->addWidget(new QLabel(DocumentTexts::donViTinh()), 1, 2);
     entry->addWidget(edvt_, 1, 3);
-    entry->addWidget(new QLabel(QStringLiteral("Số lượng theo chứng từ")), 2, 0);
+    entry->addWidget(new QLabel(DocumentTexts::soLuongTheoChungTu()), 2, 0);
     entry->addWidget(eqty_, 2, 1);
-    entry->addWidget(new QLabel(QStringLiteral("Đơn giá")), 2, 2);
+    entry->addWidget(new QLabel(DocumentTexts::donGia()), 2, 2);
     entry->addWidget(eprice_, 2, 3);
     entry->addWidget(lbSoluongNHapKho_, 3, 0);
     entry->addWidget(eSLNhapKho_, 3, 1);
     entry->addWidget(lbTongGT_, 3, 2);
     entry->addWidget(eGiaNhapKho_, 3, 3);
-    entry->addWidget(new QLabel(QStringLiteral("Ghi chú")), 4, 0);
+    entry->addWidget(new QLabel(DocumentTexts::ghiChu()), 4, 0);
     entry->addWidget(mnotes_, 4, 1, 1, 3);
     entry->setColumnStretch(1, 1);
     entry->setColumnStretch(3, 1);
 
-    auto* addItem = new QPushButton(QStringLiteral("Thêm sản phẩm đến phiếu"));
+    auto* addItem = new QPushButton(DocumentTexts::themSanPhamDen());
     addItem->setObjectName(QStringLiteral("AddItem"));
     addItem->setDefault(false);
     addItem->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("Đóng"));
+    auto* close = new QPushButton(CommonTexts::dong());
     close->setAutoDefault(false);
-    auto* newProduct = new QPushButton(QStringLiteral("Thêm mới sản phẩm (Nếu sản phẩm mới chưa có trong danh mục sản phẩm)"));
+    auto* newProduct = new QPushButton(DocumentTexts::themMoiSan());
     newProduct->setAutoDefault(false);
     auto* side = new QVBoxLayout;
-    side->addWidget(makeNote(QStringLiteral("(1.Chọn sản phẩm cần thêm trong danh mục trên)\n(2. kiểm tra lại số lượng, đơn giá...của sản phẩm)\n"
-                                            "(3. Nhấn nút \"Thêm sản phẩm đến phiếu\" )")));
+    side->addWidget(makeNote(DocumentTexts::n1ChonSan()));
     side->addWidget(addItem);
     side->addWidget(close);
     side->addStretch();
@@ -192,8 +193,8 @@ void TfrmAddItemTo::showSteps()
     eqty_->setText(QStringLiteral("1"));
     const bool quote = target_ == QLatin1String("QUOTE");
     const bool invoice = target_ == QLatin1String("INVOICE");
-    lbSoluongNHapKho_->setText(invoice ? QStringLiteral("Số lượng xuất kho") : QStringLiteral("Số lượng nhập kho"));
-    lbTongGT_->setText(invoice ? QStringLiteral("Tổng giá trị xuất kho") : QStringLiteral("Tổng giá trị nhập kho"));
+    lbSoluongNHapKho_->setText(invoice ? DocumentTexts::soLuongXuatKho() : DocumentTexts::soLuongNhapKho());
+    lbTongGT_->setText(invoice ? DocumentTexts::tongGiaTriXuat() : DocumentTexts::tongGiaTriNhapKho());
     for (QWidget* w : {static_cast<QWidget*>(lbSoluongNHapKho_), static_cast<QWidget*>(lbTongGT_), static_cast<QWidget*>(eSLNhapKho_),
                        static_cast<QWidget*>(eGiaNhapKho_)})
         w->setVisible(!quote);
@@ -322,8 +323,7 @@ void TfrmAddItemTo::AddItemClick()
         const QVariant inStock = products_->value(grid_->currentIndex().row(), QStringLiteral("TonKho"));
         const auto wanted = fmt::parseNumber(item.stockQty);
         if (!inStock.isNull() && wanted && *wanted > inStock.toDouble())
-            prompt_.info(QStringLiteral("Trong kho chỉ còn %1 %2 \"%3\", phiếu xuất %4. Sản phẩm vẫn được thêm vào phiếu; "
-                                        "hãy kiểm tra lại phiếu nhập kho.")
+            prompt_.info(DocumentTexts::trongKhoChi()
                              .arg(fmt::number(inStock.toDouble()), item.unit, item.name, fmt::number(*wanted)));
     }
     try {
@@ -332,7 +332,7 @@ void TfrmAddItemTo::AddItemClick()
         prompt_.error(e.text());
         return;
     }
-    prompt_.info(QStringLiteral("Sản phẩm bạn chọn đã thêm vào phiếu"));
+    prompt_.info(DocumentTexts::sanPhamBan());
 }
 
 void TfrmAddItemTo::Button1Click()

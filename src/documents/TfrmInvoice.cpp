@@ -9,6 +9,8 @@
 #include "TfrmCustomer.h"
 #include "UiDocumentList.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,16 +32,16 @@ DocumentWindowOptions invoiceOptions()
 {
     DocumentWindowOptions o;
     o.objectName = QStringLiteral("frmInvoice");
-    o.gridTitles = {QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
-                    QStringLiteral("Số lượng yêu cầu"), QStringLiteral("Số lượng thực xuất"), QStringLiteral("Đơn giá"),
-                    QStringLiteral("Thành tiền")};
+    o.gridTitles = {DocumentTexts::maSanPham(), DocumentTexts::tenSanPham(), CommonTexts::donViTinh(),
+                    DocumentTexts::soLuongYeu(), DocumentTexts::soLuongThucXuat(), DocumentTexts::donGia(),
+                    DocumentTexts::thanhTien()};
     o.nameColumn = ColName;
-    o.historyCaption = QStringLiteral("Tìm phiếu trước");
-    o.noPartyMessage = QStringLiteral("Chưa thấy khách hàng, Vui lòng chọn khách hàng !");
-    o.listCaption = QStringLiteral("Danh sách Phiếu xuất kho");
-    o.deleteCaption = QStringLiteral("Xóa Phiếu");
-    o.deleteQuestion = QStringLiteral("Bạn có chắc xóa đơn hàng này ?");
-    o.anonymousParty = QStringLiteral("Khách Vãng Lai");
+    o.historyCaption = DocumentTexts::timPhieuTruoc();
+    o.noPartyMessage = DocumentTexts::chuaThayKhach();
+    o.listCaption = DocumentTexts::danhSachPhieuXuat();
+    o.deleteCaption = DocumentTexts::xoaPhieu();
+    o.deleteQuestion = DocumentTexts::banCoChacXoa();
+    o.anonymousParty = DocumentTexts::khachVangLai();
     o.numberField = QStringLiteral("InvoiceNo");
     o.partyField = QStringLiteral("CustomerName");
     o.addressField = QStringLiteral("CustomerAddress");
@@ -53,30 +55,30 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
 {
     address_->setFixedHeight(48);
     dbeMasothue_ = new QLineEdit;
-    dbcheckNKSC_ = new QCheckBox(QStringLiteral("Ghi sổ doanh thu bán hàng"));
+    dbcheckNKSC_ = new QCheckBox(DocumentTexts::ghiSoDoanh());
     warehouse_ = new QComboBox;
     dbeLydoxuat_ = new QLineEdit;
 
     auto* customer = new QGroupBox;
     auto* cg = new QGridLayout(customer);
-    cg->addWidget(new QLabel(QStringLiteral("Khách hàng:")), 0, 0);
+    cg->addWidget(new QLabel(DocumentTexts::khachHang()), 0, 0);
     cg->addWidget(party_, 0, 1);
-    cg->addWidget(new QLabel(QStringLiteral("Ngày C.Từ:")), 0, 2);
+    cg->addWidget(new QLabel(DocumentTexts::ngayCTu()), 0, 2);
     cg->addWidget(date_, 0, 3);
-    cg->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0, Qt::AlignTop);
+    cg->addWidget(new QLabel(CommonTexts::diaChiLabel()), 1, 0, Qt::AlignTop);
     cg->addWidget(address_, 1, 1, 2, 1);
-    cg->addWidget(new QLabel(QStringLiteral("Số C.từ:")), 1, 2);
+    cg->addWidget(new QLabel(DocumentTexts::soCTu()), 1, 2);
     cg->addWidget(number_, 1, 3);
     cg->addWidget(btHistory_, 2, 3);
-    cg->addWidget(new QLabel(QStringLiteral("Mã số thuế:")), 3, 0);
+    cg->addWidget(new QLabel(DocumentTexts::maSoThueLabel()), 3, 0);
     cg->addWidget(dbeMasothue_, 3, 1);
     cg->addWidget(dbcheckNKSC_, 3, 2, 1, 2);
     cg->setColumnStretch(1, 1);
-    auto* store = new QGroupBox(QStringLiteral("Xuất kho"));
+    auto* store = new QGroupBox(DocumentTexts::xuatKho());
     auto* kg = new QGridLayout(store);
-    kg->addWidget(new QLabel(QStringLiteral("Kho Xuất")), 0, 0);
+    kg->addWidget(new QLabel(DocumentTexts::khoXuat()), 0, 0);
     kg->addWidget(warehouse_, 0, 1);
-    kg->addWidget(new QLabel(QStringLiteral("Lý do")), 1, 0);
+    kg->addWidget(new QLabel(DocumentTexts::lyDo()), 1, 0);
     kg->addWidget(dbeLydoxuat_, 1, 1);
     kg->setColumnStretch(1, 1);
     kg->setRowStretch(2, 1);
@@ -84,10 +86,9 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addWidget(customer, 3);
     top->addWidget(store, 2);
 
-    layOutStockDocument(QStringLiteral("Xuất kho & Bán hàng"), top,
-                        QStringLiteral("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
-                                            "vào phiếu xuất)\n\n(5. Lưu và in phiếu)"),
-                        QStringLiteral("Tổng tiền hàng"));
+    layOutStockDocument(DocumentTexts::xuatKhoBan(), top,
+                        DocumentTexts::n1ClickChuot(),
+                        DocumentTexts::tongTienHang());
 
     invoiceList_ = new TfrmInvoiceList(data_, prompt_, [this](int id) { loadIssue(id); }, this);
     connectLineButtons();
@@ -198,7 +199,7 @@ DeliveryHeader TfrmInvoice::header() const
 
 bool TfrmInvoice::saveHeader(bool editing)
 {
-    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(QStringLiteral("Bạn muốn lưu hóa đơn này ?")), number_,
+    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(DocumentTexts::banMuonLuu()), number_,
                                [this, editing] { closedQuarterRefused(editing); });
 }
 

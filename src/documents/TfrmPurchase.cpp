@@ -10,6 +10,8 @@
 #include "TfrmSupplier.h"
 #include "UiDocumentList.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,16 +35,16 @@ DocumentWindowOptions purchaseOptions()
 {
     DocumentWindowOptions o;
     o.objectName = QStringLiteral("frmPurchase");
-    o.gridTitles = {QStringLiteral("Mã sản phẩm"), QStringLiteral("Tên sản phẩm"), QStringLiteral("Đơn vị tính"),
-                    QStringLiteral("Số lượng theo C.từ"), QStringLiteral("Số lượng thực nhập"), QStringLiteral("Đơn giá"),
-                    QStringLiteral("Thành tiền")};
+    o.gridTitles = {DocumentTexts::maSanPham(), DocumentTexts::tenSanPham(), CommonTexts::donViTinh(),
+                    DocumentTexts::soLuongTheoC(), DocumentTexts::soLuongThucNhap(), DocumentTexts::donGia(),
+                    DocumentTexts::thanhTien()};
     o.nameColumn = ColName;
-    o.historyCaption = QStringLiteral("Tìm phiếu nhập trước");
-    o.noPartyMessage = QStringLiteral("Hãy chọn nhà cung cấp !");
-    o.listCaption = QStringLiteral("Danh sách Phiếu nhập kho");
-    o.deleteCaption = QStringLiteral("Xóa đơn hàng");
-    o.deleteQuestion = QStringLiteral("Bạn có chắc xóa đơn hàng này ?");
-    o.anonymousParty = QStringLiteral("Vô danh");
+    o.historyCaption = DocumentTexts::timPhieuNhap();
+    o.noPartyMessage = DocumentTexts::hayChonNha();
+    o.listCaption = DocumentTexts::danhSachPhieuNhapKho();
+    o.deleteCaption = DocumentTexts::xoaDonHang();
+    o.deleteQuestion = DocumentTexts::banCoChacXoa();
+    o.anonymousParty = DocumentTexts::voDanh();
     o.numberField = QStringLiteral("PONo");
     o.partyField = QStringLiteral("SupplierName");
     o.addressField = QStringLiteral("SupplierAddress");
@@ -61,44 +63,43 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
 
     auto* supplier = new QGroupBox;
     auto* sg = new QGridLayout(supplier);
-    sg->addWidget(new QLabel(QStringLiteral("Nhà cung cấp:")), 0, 0);
+    sg->addWidget(new QLabel(DocumentTexts::nhaCungCapLabel()), 0, 0);
     sg->addWidget(party_, 0, 1);
-    sg->addWidget(new QLabel(QStringLiteral("Ngày chứng từ:")), 0, 2);
+    sg->addWidget(new QLabel(DocumentTexts::ngayChungTuLabel()), 0, 2);
     sg->addWidget(date_, 0, 3);
-    sg->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0, Qt::AlignTop);
+    sg->addWidget(new QLabel(CommonTexts::diaChiLabel()), 1, 0, Qt::AlignTop);
     sg->addWidget(address_, 1, 1, 2, 1);
-    sg->addWidget(new QLabel(QStringLiteral("Số chứng từ:")), 1, 2);
+    sg->addWidget(new QLabel(DocumentTexts::soChungTuLabel()), 1, 2);
     sg->addWidget(number_, 1, 3);
     sg->addWidget(btHistory_, 2, 3);
     sg->setColumnStretch(1, 1);
-    auto* store = new QGroupBox(QStringLiteral("Nhập kho"));
+    auto* store = new QGroupBox(DocumentTexts::nhapKho());
     auto* kg = new QGridLayout(store);
-    kg->addWidget(new QLabel(QStringLiteral("Kho nhập")), 0, 0);
+    kg->addWidget(new QLabel(DocumentTexts::khoNhap()), 0, 0);
     kg->addWidget(warehouse_, 0, 1);
-    kg->addWidget(new QLabel(QStringLiteral("Người giao ")), 1, 0);
+    kg->addWidget(new QLabel(DocumentTexts::nguoiGiao()), 1, 0);
     kg->addWidget(dbeNguoiGiao_, 1, 1);
-    kg->addWidget(new QLabel(QStringLiteral("Lý do nhập")), 2, 0);
+    kg->addWidget(new QLabel(DocumentTexts::lyDoNhap()), 2, 0);
     kg->addWidget(dbeLydonhap_, 2, 1);
     kg->setColumnStretch(1, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(supplier, 3);
     top->addWidget(store, 2);
 
-    layOutStockDocument(QStringLiteral("Nhập kho"), top,
-                        QStringLiteral("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
-                                            "vào phiếu nhập)\n\n(5. Lưu và in phiếu)"),
-                        QStringLiteral("Tổng số tiền:"));
+    layOutStockDocument(DocumentTexts::nhapKho(), top,
+                        DocumentTexts::n1ClickThem(),
+                        DocumentTexts::tongSoTien());
 
     purchaseList_ = new TfrmPurchaseList(data_, prompt_, [this](int id) { loadReceipt(id); }, this);
-    btEInvoice_ = new QPushButton(QStringLiteral("Nhập từ HĐĐT"));
-    btEInvoice_->setToolTip(QStringLiteral("Nhập hóa đơn điện tử (tệp XML) của nhà cung cấp thành phiếu nhập kho"));
+    btEInvoice_ = new QPushButton(DocumentTexts::nhapTuHddt());
+    btEInvoice_->setToolTip(DocumentTexts::nhapHoaDonDienTuTep());
     bar_->insertWidget(bar_->count() - 1, btEInvoice_);
     connect(btEInvoice_, &QPushButton::clicked, this, &TfrmPurchase::btEInvoiceClick);
     fileChooser_ = [this] {
         QSettings settings(QStringLiteral("KAVORA"), QStringLiteral("KAVORA HKD"));
-        const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Chọn hóa đơn điện tử"),
+        const QStringList files = QFileDialog::getOpenFileNames(this, DocumentTexts::chonHoaDon(),
                                                                 settings.value(QStringLiteral("einvoiceFolder")).toString(),
-                                                                QStringLiteral("Hóa đơn điện tử (*.xml *.XML *.zip *.ZIP)"));
+                                                                DocumentTexts::hoaDonDienTuXml());
         if (!files.isEmpty())
             settings.setValue(QStringLiteral("einvoiceFolder"), QFileInfo(files.first()).absolutePath());
         return files;
@@ -206,7 +207,7 @@ PurchaseHeader TfrmPurchase::header() const
 
 bool TfrmPurchase::saveHeader(bool editing)
 {
-    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(QStringLiteral("Bạn có chắc lưu chứng từ này ?")), number_,
+    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(DocumentTexts::banCoChacLuu()), number_,
                                [this, editing] { closedQuarterRefused(editing); });
 }
 
@@ -234,14 +235,14 @@ void TfrmPurchase::btEInvoiceClick()
             try {
                 const einvoice::Invoice invoice = einvoice::read(file);
                 if (const QString earlier = EInvoiceImport(data_).importedAs(invoice); !earlier.isEmpty()) {
-                    prompt_.info(QStringLiteral("%1: hóa đơn %2 đã nhập ở phiếu %3, bỏ qua.").arg(file.name, invoice.reference(), earlier));
+                    prompt_.info(DocumentTexts::hoaDonDa().arg(file.name, invoice.reference(), earlier));
                     continue;
                 }
                 TfrmEInvoice dialog(data_, prompt_, invoice, this);
                 if (dialog.exec() == QDialog::Accepted)
                     last = dialog.result().purchaseId;
             } catch (const HkdError& e) {
-                prompt_.error(QStringLiteral("%1: không nhập được. %2").arg(file.name, e.text()));
+                prompt_.error(DocumentTexts::khongNhapDuoc().arg(file.name, e.text()));
             }
         }
     }

@@ -9,6 +9,8 @@
 #include "TfrmCustomer.h"
 #include "UiDocumentList.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,12 +30,12 @@ DocumentWindowOptions quoteOptions()
 {
     DocumentWindowOptions o;
     o.objectName = QStringLiteral("frmQuote");
-    o.gridTitles = {QStringLiteral("Tên sản phẩm"), QStringLiteral("Mã sản phẩm"), QStringLiteral("Số lượng"),
-                    QStringLiteral("Đơn giá"),      QStringLiteral("Tổng cộng"),   QStringLiteral("Ghi chú")};
+    o.gridTitles = {DocumentTexts::tenSanPham(), DocumentTexts::maSanPham(), DocumentTexts::soLuong(),
+                    DocumentTexts::donGia(),      DocumentTexts::tongCong(),   DocumentTexts::ghiChu()};
     o.nameColumn = ColName;
-    o.historyCaption = QStringLiteral("Lịch sử báo giá");
+    o.historyCaption = DocumentTexts::lichSuBao();
     o.noPartyMessage = QStringLiteral("Please choose customer !");
-    o.deleteCaption = QStringLiteral("Xóa báo giá");
+    o.deleteCaption = DocumentTexts::xoaBaoGia();
     o.deleteQuestion = QStringLiteral("Are you sure to delete Quote ?");
     o.deleteTitle = QStringLiteral("Confirmation!");
     o.newOnShow = true;
@@ -51,23 +53,23 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : UiDocumentW
     eDateExpire_ = docui::dateBox();
 
     auto* head = new QGridLayout;
-    head->addWidget(new QLabel(QStringLiteral("Tên khách hàng:")), 0, 0);
+    head->addWidget(new QLabel(DocumentTexts::tenKhachHangLabel()), 0, 0);
     head->addWidget(party_, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("Ngày:")), 0, 2);
+    head->addWidget(new QLabel(DocumentTexts::ngayLabel()), 0, 2);
     head->addWidget(date_, 0, 3);
-    head->addWidget(new QLabel(QStringLiteral("Địa chỉ:")), 1, 0, Qt::AlignTop);
+    head->addWidget(new QLabel(CommonTexts::diaChiLabel()), 1, 0, Qt::AlignTop);
     head->addWidget(address_, 1, 1, 2, 1);
-    head->addWidget(new QLabel(QStringLiteral("Ngày hết hạn:")), 1, 2);
+    head->addWidget(new QLabel(DocumentTexts::ngayHetHan()), 1, 2);
     head->addWidget(eDateExpire_, 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("Số:")), 2, 2);
+    head->addWidget(new QLabel(DocumentTexts::soLabel()), 2, 2);
     head->addWidget(number_, 2, 3);
     head->addWidget(btHistory_, 3, 3);
-    auto* hints = docui::redHints(QStringLiteral("(1.Chọn tên khách hàng)\n(2.Thêm sản phẩm vào báo giá)\n(3. Lưu và in báo giá)"));
+    auto* hints = docui::redHints(DocumentTexts::n1ChonTen());
     head->addWidget(hints, 0, 4, 4, 1, Qt::AlignTop);
     head->setColumnStretch(1, 1);
 
-    btAddItem_ = new QPushButton(QStringLiteral("Thêm sản phẩm vào báo giá (+)"));
-    btDelRow_ = new QPushButton(QStringLiteral("Xóa sản phẩm khỏi báo giá (-)"));
+    btAddItem_ = new QPushButton(DocumentTexts::themSanPhamVaoBao());
+    btDelRow_ = new QPushButton(DocumentTexts::xoaSanPhamKhoiBao());
     total_ = new QLineEdit;
     total_->setReadOnly(true);
     total_->setAlignment(Qt::AlignRight);
@@ -82,22 +84,22 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : UiDocumentW
     auto* under = new QGridLayout;
     under->addWidget(btAddItem_, 0, 0);
     under->addWidget(btDelRow_, 0, 1);
-    under->addWidget(new QLabel(QStringLiteral("Tổng tiền:")), 0, 3, Qt::AlignRight);
+    under->addWidget(new QLabel(DocumentTexts::tongTienLabel()), 0, 3, Qt::AlignRight);
     under->addWidget(total_, 0, 4);
-    under->addWidget(new QLabel(QStringLiteral("Tổng tiền bằng chữ:")), 1, 0);
+    under->addWidget(new QLabel(DocumentTexts::tongTienBang()), 1, 0);
     under->addWidget(words_, 1, 1, 1, 4);
-    auto* notes = new QGroupBox(QStringLiteral("Ghi chú"));
+    auto* notes = new QGroupBox(DocumentTexts::ghiChu());
     auto* nv = new QVBoxLayout(notes);
     nv->addWidget(mNotes_);
     under->addWidget(notes, 2, 0, 2, 3);
-    under->addWidget(new QLabel(QStringLiteral("Người ký báo giá")), 2, 3, Qt::AlignRight);
+    under->addWidget(new QLabel(DocumentTexts::nguoiKyBao()), 2, 3, Qt::AlignRight);
     under->addWidget(dbeNguoiKy_, 2, 4);
-    under->addWidget(new QLabel(QStringLiteral("Chức vụ")), 3, 3, Qt::AlignRight);
+    under->addWidget(new QLabel(DocumentTexts::chucVu()), 3, 3, Qt::AlignRight);
     under->addWidget(dbeChucVu_, 3, 4);
     under->setColumnStretch(2, 1);
 
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(QStringLiteral("Báo giá")));
+    v->addWidget(makeHeader(DocumentTexts::baoGia()));
     v->addLayout(head);
     v->addWidget(grid_, 1);
     v->addLayout(under);

@@ -4,6 +4,8 @@
 #include "Errors.h"
 #include "Prompt.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -31,13 +33,13 @@ UiDocumentList::UiDocumentList(Tdata& data, Prompt& prompt, Kind kind, std::func
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
     }
-    btSelect_ = new QPushButton(QStringLiteral("Chọn"));
-    btClose_ = new QPushButton(QStringLiteral("Bỏ qua"));
-    auto* range = new QGroupBox(QStringLiteral("Khoảng thời gian hiển thị"));
+    btSelect_ = new QPushButton(DocumentTexts::chon());
+    btClose_ = new QPushButton(CommonTexts::boQua());
+    auto* range = new QGroupBox(DocumentTexts::khoangThoiGian());
     auto* h = new QHBoxLayout(range);
-    h->addWidget(new QLabel(QStringLiteral("Từ")));
+    h->addWidget(new QLabel(CommonTexts::tu()));
     h->addWidget(d1_);
-    h->addWidget(new QLabel(QStringLiteral("Đến")));
+    h->addWidget(new QLabel(DocumentTexts::den()));
     h->addWidget(d2_);
     h->addStretch();
     h->addWidget(btSelect_);
@@ -115,11 +117,11 @@ QString UiDocumentList::number(int row) const
 
 TfrmPurchaseList::TfrmPurchaseList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent)
     : UiDocumentList(data, prompt,
-                     {"frmPurchaseList", QStringLiteral("Danh sách phiếu nhập kho"),
-                      {{QStringLiteral("PONo"), QStringLiteral("Số")},
-                       {QStringLiteral("PurchaseDate"), QStringLiteral("Ngày"), UiSqlModel::Show::Date},
-                       {QStringLiteral("SubTotal"), QStringLiteral("Tổng tiền"), UiSqlModel::Show::Amount},
-                       {QStringLiteral("SupplierName"), QStringLiteral("Nhà cung cấp")}},
+                     {"frmPurchaseList", DocumentTexts::danhSachPhieuNhapKho2(),
+                      {{QStringLiteral("PONo"), DocumentTexts::so2()},
+                       {QStringLiteral("PurchaseDate"), DocumentTexts::ngay2(), UiSqlModel::Show::Date},
+                       {QStringLiteral("SubTotal"), DocumentTexts::tongTien(), UiSqlModel::Show::Amount},
+                       {QStringLiteral("SupplierName"), DocumentTexts::nhaCungCap()}},
                       QStringLiteral("PONo"), QStringLiteral("PurchaseID")},
                      std::move(load), parent)
 {
@@ -132,11 +134,11 @@ void TfrmPurchaseList::setScope(const QString& scope, const QString& supplier)
 
 TfrmInvoiceList::TfrmInvoiceList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent)
     : UiDocumentList(data, prompt,
-                     {"frmInvoiceList", QStringLiteral("Danh mục phiếu Xuất kho/Bán hàng"),
-                      {{QStringLiteral("InvoiceNo"), QStringLiteral("Số chứng từ")},
-                       {QStringLiteral("InvoiceDate"), QStringLiteral("Ngày chứng từ"), UiSqlModel::Show::Date},
-                       {QStringLiteral("SubTotal"), QStringLiteral("Tổng tiền"), UiSqlModel::Show::Amount},
-                       {QStringLiteral("CustomerName"), QStringLiteral("Người nhận hàng")}},
+                     {"frmInvoiceList", DocumentTexts::danhMucPhieu(),
+                      {{QStringLiteral("InvoiceNo"), DocumentTexts::soChungTu()},
+                       {QStringLiteral("InvoiceDate"), DocumentTexts::ngayChungTu(), UiSqlModel::Show::Date},
+                       {QStringLiteral("SubTotal"), DocumentTexts::tongTien(), UiSqlModel::Show::Amount},
+                       {QStringLiteral("CustomerName"), DocumentTexts::nguoiNhanHang()}},
                       QStringLiteral("InvoiceNo"), QStringLiteral("DeliveryID")},
                      std::move(load), parent)
 {
@@ -149,11 +151,11 @@ void TfrmInvoiceList::setScope(const QString& scope, int customerId)
 
 TfrmQuoteList::TfrmQuoteList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent)
     : UiDocumentList(data, prompt,
-                     {"frmQuoteList", QStringLiteral("Danh sách báo giá"),
-                      {{QStringLiteral("QuoteNo"), QStringLiteral("Số#")},
-                       {QStringLiteral("QuoteDate"), QStringLiteral("Ngày báo giá"), UiSqlModel::Show::Date},
-                       {QStringLiteral("TotalAmount"), QStringLiteral("Tổng tiền"), UiSqlModel::Show::Amount},
-                       {QStringLiteral("CustomerName"), QStringLiteral("Tên khách hàng")}},
+                     {"frmQuoteList", DocumentTexts::danhSachBao(),
+                      {{QStringLiteral("QuoteNo"), DocumentTexts::so3()},
+                       {QStringLiteral("QuoteDate"), DocumentTexts::ngayBaoGia(), UiSqlModel::Show::Date},
+                       {QStringLiteral("TotalAmount"), DocumentTexts::tongTien(), UiSqlModel::Show::Amount},
+                       {QStringLiteral("CustomerName"), DocumentTexts::tenKhachHang()}},
                       QStringLiteral("QuoteNo"), QStringLiteral("QuoteID"), false},
                      std::move(load), parent)
 {

@@ -12,6 +12,8 @@
 #include "UiWidgets.h"
 #include "Formats.h"
 #include "Tdata.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -35,7 +37,7 @@ void UiLineGrid::commitPending()
 }
 
 namespace docui {
-const QString addNew = QStringLiteral("<< Thêm mới >>");
+const QString addNew = CommonTexts::themMoi();
 const QString separator = QStringLiteral("=============");
 
 void fillPartyBox(QComboBox* box, const QStringList& names)
@@ -183,8 +185,8 @@ namespace docui {
 TotalsArea makeTotalsArea(const QString& totalCaption)
 {
     TotalsArea a;
-    a.addItem = new QPushButton(QStringLiteral("+ Thêm sản phẩm vào phiếu"));
-    a.delRow = new QPushButton(QStringLiteral("- Xóa sản phẩm khỏi phiếu"));
+    a.addItem = new QPushButton(DocumentTexts::themSanPhamVaoPhieu());
+    a.delRow = new QPushButton(DocumentTexts::xoaSanPhamKhoiPhieu());
     a.total = new QLineEdit;
     a.total->setReadOnly(true);
     a.total->setAlignment(Qt::AlignRight);
@@ -196,9 +198,9 @@ TotalsArea makeTotalsArea(const QString& totalCaption)
     a.layout->addWidget(a.delRow, 0, 1);
     a.layout->addWidget(new QLabel(totalCaption), 0, 3, Qt::AlignRight);
     a.layout->addWidget(a.total, 0, 4);
-    a.layout->addWidget(new QLabel(QStringLiteral("- Tổng số tiền (Viết bằng chữ):")), 1, 0);
+    a.layout->addWidget(new QLabel(DocumentTexts::tongSoTienViet()), 1, 0);
     a.layout->addWidget(a.words, 1, 1, 1, 4);
-    a.layout->addWidget(new QLabel(QStringLiteral("- Số chứng từ gốc kèm theo:")), 2, 0);
+    a.layout->addWidget(new QLabel(DocumentTexts::soChungTuGoc()), 2, 0);
     a.layout->addWidget(a.sourceDocuments, 2, 1, 1, 4);
     a.layout->setColumnStretch(2, 1);
     return a;

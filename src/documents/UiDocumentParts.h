@@ -3,6 +3,7 @@
 #include "DocumentRules.h"
 #include "Errors.h"
 #include "Prompt.h"
+#include "DocumentTexts.h"
 
 #include <QList>
 #include <QString>
@@ -106,7 +107,7 @@ void restoreLines(Document& doc, int id, const docs::LineSnapshot& lines, Prompt
 // A new document's row could not be written: the reason, never a bare code.
 inline void createFailed(Prompt& prompt, const HkdError& e)
 {
-    prompt.error(QStringLiteral("Không ghi được dữ liệu, chưa tạo được chứng từ mới: %1").arg(e.text()));
+    prompt.error(DocumentTexts::khongGhiDuocDu().arg(e.text()));
 }
 
 // The save of a receipt or an issue: the checks in their order, the question (none when

@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "TfrmAddItemTo.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,10 +45,10 @@ UiDocumentWindow::UiDocumentWindow(Tdata& data, Prompt& prompt, DocumentWindowOp
 
     bar_ = new QHBoxLayout;
     auto button = [this](const QString& text) { return docui::barButton(bar_, text); };
-    btAdd_ = button(QStringLiteral("Thêm mới"));
-    btSave_ = button(QStringLiteral("Lưu"));
-    btEdit_ = button(QStringLiteral("Sửa"));
-    btCancel_ = button(QStringLiteral("Bỏ qua"));
+    btAdd_ = button(CommonTexts::themMoi2());
+    btSave_ = button(CommonTexts::luu());
+    btEdit_ = button(CommonTexts::sua());
+    btCancel_ = button(CommonTexts::boQua());
     btprint_ = button(QStringLiteral("In"));
     if (!options_.listCaption.isEmpty())
         btList_ = button(options_.listCaption);

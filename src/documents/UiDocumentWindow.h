@@ -6,6 +6,7 @@
 #include "DocumentRules.h"
 #include "UiDocumentParts.h"
 #include "UiUnsavedTyping.h"
+#include "CommonTexts.h"
 
 #include <QWidget>
 #include <functional>
@@ -30,7 +31,7 @@ struct DocumentWindowOptions {
     QString historyCaption;             // the button that lists the party's earlier documents
     QString noPartyMessage;             // that button without a party
     QString listCaption;                // the list of all documents; empty: none
-    QString deleteCaption, deleteQuestion, deleteTitle = QStringLiteral("Xác nhận!");
+    QString deleteCaption, deleteQuestion, deleteTitle = CommonTexts::xacNhan();
     // Lines kept on leaving go to this party when none was chosen; empty: none.
     QString anonymousParty;
     // A new document is started on showing the window and after a delete (quotations).

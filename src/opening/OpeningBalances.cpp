@@ -4,6 +4,8 @@
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "CommonTexts.h"
+#include "OpeningTexts.h"
 
 namespace opening {
 
@@ -11,7 +13,7 @@ int parseMonth(const QString& text)
 {
     const auto m = fmt::parseInt(text);
     if (!m || *m < 1 || *m > 12)
-        throw Refusal(QStringLiteral("Tháng \"%1\" không hợp lệ. Hãy nhập tháng bằng số từ 1 đến 12.").arg(text.trimmed()));
+        throw Refusal(OpeningTexts::thangKhongHop().arg(text.trimmed()));
     return *m;
 }
 
@@ -19,7 +21,7 @@ int parseYear(const QString& text)
 {
     const auto y = fmt::parseInt(text);
     if (!y || *y < 1900 || *y > 9999)
-        throw Refusal(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(text.trimmed()));
+        throw Refusal(CommonTexts::namKhongHop().arg(text.trimmed()));
     return *y;
 }
 
@@ -48,8 +50,7 @@ void refuseSecondRow(Tdata& data, const QString& table, const QString& key, int 
     }
     Query q = data.query(sql + QStringLiteral(" order by %1 limit 1").arg(key), params);
     if (q.next())
-        throw Refusal(QStringLiteral("Quý %1 năm %2 đã có số dư đầu kỳ của %3 (dòng số %4, tháng %5). "
-                                     "Hãy sửa dòng đó thay vì thêm dòng mới.")
+        throw Refusal(OpeningTexts::quyNamDa()
                           .arg(v.value(QStringLiteral("Quy")).toString(), v.value(QStringLiteral("Nam")).toString(), what,
                                q.value(0).toString(), q.value(1).toString()));
 }
@@ -75,7 +76,7 @@ Catalogue debts(Tdata& data, bool customers)
                            customers ? QStringLiteral("NoBDID") : QStringLiteral("NoNccBDID"), QStringLiteral("KHOA"), rowId, v);
         Query q = data.query(QStringLiteral("select %1, Address from %2 where %3 = :I").arg(name, party, id), {v.value(id)});
         if (!q.next())
-            throw Refusal(customers ? QStringLiteral("Hãy chọn khách hàng !") : QStringLiteral("Hãy chọn nhà cung cấp !"));
+            throw Refusal(customers ? OpeningTexts::hayChonKhach() : OpeningTexts::hayChonNha());
         v[name] = q.value(0);
         v[QStringLiteral("Address")] = q.value(1);
         refuseSecondRow(data, customers ? QStringLiteral("TblNoBD") : QStringLiteral("TblNoNccBD"),
@@ -103,11 +104,11 @@ Catalogue stock(Tdata& data)
         v[QStringLiteral("SubCategoryID")] = p.value(4);
         const QVariant kho = data.scalar(QStringLiteral("select TenKho from TblDMKho where ID_Kho = :K"), {v.value(QStringLiteral("ID_Kho"))});
         if (!kho.isValid())
-            throw Refusal(QStringLiteral("Hãy chọn kho hàng !"));
+            throw Refusal(OpeningTexts::hayChonKho());
         v[QStringLiteral("TenKHO")] = kho;
         refuseSecondRow(data, QStringLiteral("TblTonHangBD"), QStringLiteral("TonHangBDID"), id, v,
                         {QStringLiteral("ProductID"), QStringLiteral("ID_Kho")},
-                        QStringLiteral("%1 tại kho %2").arg(p.value(1).toString(), kho.toString()));
+                        OpeningTexts::taiKho().arg(p.value(1).toString(), kho.toString()));
     };
     return c;
 }
@@ -120,7 +121,7 @@ Catalogue cash(Tdata& data)
     Catalogue c = table(data, "TblTienMatBD", "TienMatBDID", "KHOA");
     c.beforeSave = [&data](int id, QVariantMap& v) {
         checkPeriodAndLock(data, QStringLiteral("TblTienMatBD"), QStringLiteral("TienMatBDID"), QStringLiteral("KHOA"), id, v);
-        refuseSecondRow(data, QStringLiteral("TblTienMatBD"), QStringLiteral("TienMatBDID"), id, v, {}, QStringLiteral("tiền mặt"));
+        refuseSecondRow(data, QStringLiteral("TblTienMatBD"), QStringLiteral("TienMatBDID"), id, v, {}, OpeningTexts::tienMat());
     };
     return c;
 }
@@ -133,12 +134,12 @@ Catalogue bank(Tdata& data)
         Query a = data.query(QStringLiteral("select SoTK, TenNH, TenCTK from TblTKNganHang where ID_TKNganHang = :A"),
                              {v.value(QStringLiteral("ID_TKNganHang"))});
         if (!a.next())
-            throw Refusal(QStringLiteral("Hãy chọn số tài khoản !"));
+            throw Refusal(OpeningTexts::hayChonSo());
         v[QStringLiteral("SoTK")] = a.value(0);
         v[QStringLiteral("TenNH")] = a.value(1);
         v[QStringLiteral("TenCTK")] = a.value(2);
         refuseSecondRow(data, QStringLiteral("TblTonTKNHBD"), QStringLiteral("TonTKNHBDID"), id, v,
-                        {QStringLiteral("SoTK"), QStringLiteral("TenNH")}, QStringLiteral("tài khoản %1").arg(a.value(0).toString()));
+                        {QStringLiteral("SoTK"), QStringLiteral("TenNH")}, OpeningTexts::taiKhoan().arg(a.value(0).toString()));
     };
     return c;
 }

@@ -3,14 +3,15 @@
 // supplier debts, cash and bank accounts. The user types them once; later quarters are
 // written by the closing and locked. A row's quarter always follows its month.
 #include "Catalogue.h"
+#include "OpeningTexts.h"
 
 #include <QDate>
 #include <utility>
 
 namespace opening {
 
-inline QString noProduct() { return QStringLiteral("Hãy chọn hàng hóa !"); }
-inline QString lockedRow() { return QStringLiteral("Dòng này thuộc quý đã khóa sổ, không thể sửa hay xóa."); }
+inline QString noProduct() { return OpeningTexts::hayChonHang(); }
+inline QString lockedRow() { return OpeningTexts::dongNayThuoc(); }
 
 // Month and year as typed; Refusal with a clear message when they are not numbers.
 int parseMonth(const QString& text);

@@ -4,6 +4,8 @@
 #include "OpeningBalances.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "CommonTexts.h"
+#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,27 +17,26 @@ OpeningWindowConfig config(bool customers)
 {
     OpeningWindowConfig c;
     c.objectName = customers ? QStringLiteral("frmNOKHBD") : QStringLiteral("frmNONCCBD");
-    c.caption = customers ? QStringLiteral("Nợ phải thu của khách hàng đầu kỳ") : QStringLiteral("Nợ phải trả nhà cung cấp đầu kỳ");
+    c.caption = customers ? OpeningTexts::noPhaiThu() : OpeningTexts::noPhaiTra();
     if (customers)
-        c.help = QStringLiteral("Phần này bạn chỉ nhập số liệu nợ đầu kỳ của khách hàng khi bắt đầu sử dụng phần mềm, các kỳ sau "
-                                "phần mềm sẽ tự \nđộng chuyển sang khi khóa sổ.");
-    c.periodLabel = customers ? QStringLiteral("Tháng") : QStringLiteral("Quý");
+        c.help = OpeningTexts::phanNayBan();
+    c.periodLabel = customers ? CommonTexts::thang() : CommonTexts::quy();
     c.grid = {{customers ? QStringLiteral("CustomerName") : QStringLiteral("SupplierName"),
-               customers ? QStringLiteral("Họ tên khách hàng") : QStringLiteral("Tên nhà cung cấp")},
-              {QStringLiteral("Address"), QStringLiteral("Địa chỉ")},
-              {QStringLiteral("NoBD"), QStringLiteral("Nợ đầu kỳ"), UiSqlModel::Show::Amount},
-              {QStringLiteral("Thang"), QStringLiteral("Tháng")},
-              {QStringLiteral("Nam"), QStringLiteral("Năm")}};
+               customers ? OpeningTexts::hoTenKhach() : OpeningTexts::tenNhaCung()},
+              {QStringLiteral("Address"), CommonTexts::diaChi()},
+              {QStringLiteral("NoBD"), OpeningTexts::noDauKy(), UiSqlModel::Show::Amount},
+              {QStringLiteral("Thang"), CommonTexts::thang()},
+              {QStringLiteral("Nam"), CommonTexts::nam()}};
     c.table = customers ? QStringLiteral("TblNoBD") : QStringLiteral("TblNoNccBD");
     c.lockColumn = QStringLiteral("KHOA");
-    c.deleteQuestion = QStringLiteral("Bạn có chắc xóa dòng này?");
+    c.deleteQuestion = OpeningTexts::banCoChacXoaDong();
     return c;
 }
 }  // namespace
 
 UiDebtWindow::UiDebtWindow(Tdata& data, Prompt& prompt, bool customers, QWidget* parent)
     : UiOpeningWindow(data, prompt, customers ? opening::customerDebts(data) : opening::supplierDebts(data), config(customers),
-                      {{QStringLiteral("NoBD"), QStringLiteral("Nợ đầu kỳ (Việt Nam Đồng)"), FieldDef::Kind::Number}}, parent),
+                      {{QStringLiteral("NoBD"), OpeningTexts::noDauKyViet(), FieldDef::Kind::Number}}, parent),
       customers_(customers),
       idColumn_(customers ? QStringLiteral("CustomerID") : QStringLiteral("SupplierID"))
 {
@@ -56,8 +57,8 @@ void UiDebtWindow::addLookups(QGridLayout* grid, int& row)
         grid->addWidget(l, row, 0);
         grid->addWidget(w, row++, 1);
     };
-    add(customers_ ? QStringLiteral("Họ tên khách hàng") : QStringLiteral("Tên nhà cung cấp"), party_);
-    add(QStringLiteral("Địa chỉ"), address_);
+    add(customers_ ? OpeningTexts::hoTenKhach() : OpeningTexts::tenNhaCung(), party_);
+    add(CommonTexts::diaChi(), address_);
 }
 
 void UiDebtWindow::fillParties(const QList<std::pair<int, QString>>& parties)

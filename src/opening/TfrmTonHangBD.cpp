@@ -6,6 +6,8 @@
 #include "OpeningBalances.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "CommonTexts.h"
+#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,24 +17,20 @@
 
 TfrmTonHangBD::TfrmTonHangBD(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiOpeningWindow(data, prompt, opening::stock(data),
-                      {QStringLiteral("frmTonHangBD"), QStringLiteral("Nhập số tồn hàng hóa"),
-                       QStringLiteral("Phần này để nhập hàng hóa hiện có khi bắt đầu sử dụng phần mềm \n"
-                                      "- Ít mặt hàng: nhấn \"Thêm hàng hóa\", chọn nhóm hàng và tên hàng, nhập tháng, năm, số lượng "
-                                      "và giá trị rồi nhấn \"Lưu\".\n"
-                                      "- Nhiều mặt hàng: nhấn \"Cập nhật tự động từ danh mục sản phẩm\", rồi kiểm tra số lượng, giá trị "
-                                      "từng mặt hàng và xóa những mặt hàng không còn tồn."),
-                       QStringLiteral("Tháng"),
-                       {{QStringLiteral("ProductCode"), QStringLiteral("Mã Hàng")},
-                        {QStringLiteral("ProductName"), QStringLiteral("Tên hàng")},
-                        {QStringLiteral("UnitName"), QStringLiteral("Đơn vị tính")},
-                        {QStringLiteral("SoluongBD"), QStringLiteral("Số lượng ban đầu"), UiSqlModel::Show::Number},
-                        {QStringLiteral("GiatriBD"), QStringLiteral("Giá trị ban đầu"), UiSqlModel::Show::Amount},
-                        {QStringLiteral("Thang"), QStringLiteral("Tháng")},
-                        {QStringLiteral("Nam"), QStringLiteral("Năm")}},
-                       QStringLiteral("TblTonHangBD"), QStringLiteral("Khoa"), QStringLiteral("Thêm hàng hóa"),
-                       QStringLiteral("Bạn có chắc xóa chứng từ này ?"), false, QStringLiteral("ProductName")},
-                      {{QStringLiteral("SoluongBD"), QStringLiteral("Số lượng đầu kỳ"), FieldDef::Kind::Number},
-                       {QStringLiteral("GiatriBD"), QStringLiteral("Giá trị đầu kỳ"), FieldDef::Kind::Number}},
+                      {QStringLiteral("frmTonHangBD"), OpeningTexts::nhapSoTon(),
+                       OpeningTexts::phanNayDe(),
+                       CommonTexts::thang(),
+                       {{QStringLiteral("ProductCode"), OpeningTexts::maHang()},
+                        {QStringLiteral("ProductName"), OpeningTexts::tenHang()},
+                        {QStringLiteral("UnitName"), CommonTexts::donViTinh()},
+                        {QStringLiteral("SoluongBD"), OpeningTexts::soLuongBan(), UiSqlModel::Show::Number},
+                        {QStringLiteral("GiatriBD"), OpeningTexts::giaTriBan(), UiSqlModel::Show::Amount},
+                        {QStringLiteral("Thang"), CommonTexts::thang()},
+                        {QStringLiteral("Nam"), CommonTexts::nam()}},
+                       QStringLiteral("TblTonHangBD"), QStringLiteral("Khoa"), OpeningTexts::themHangHoa(),
+                       OpeningTexts::banCoChacXoaChung(), false, QStringLiteral("ProductName")},
+                      {{QStringLiteral("SoluongBD"), OpeningTexts::soLuongDau(), FieldDef::Kind::Number},
+                       {QStringLiteral("GiatriBD"), OpeningTexts::giaTriDau(), FieldDef::Kind::Number}},
                       parent)
 {
     build({});
@@ -61,14 +59,14 @@ void TfrmTonHangBD::addLookups(QGridLayout* grid, int& row)
         grid->addWidget(box, row++, 1);
         return box;
     };
-    nhomC1_ = add(QStringLiteral("Nhóm hàng cấp 1"), "dblkNhomC1");
-    nhomC2_ = add(QStringLiteral("Nhóm hàng cấp 2"), "dblkNhomC2");
-    tenHang_ = add(QStringLiteral("Tên hàng"), "dblkTenhang");
+    nhomC1_ = add(CommonTexts::nhomHangCap1(), "dblkNhomC1");
+    nhomC2_ = add(CommonTexts::nhomHangCap2(), "dblkNhomC2");
+    tenHang_ = add(OpeningTexts::tenHang(), "dblkTenhang");
 }
 
 void TfrmTonHangBD::extraButtons(QHBoxLayout* row)
 {
-    fill_ = new QPushButton(QStringLiteral("Cập nhật tự động từ danh mục sản phẩm"));
+    fill_ = new QPushButton(OpeningTexts::capNhatTu());
     fill_->setObjectName(QStringLiteral("btCapNhatDMSP"));
     fill_->setAutoDefault(false);
     row->addWidget(fill_);

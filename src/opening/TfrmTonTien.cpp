@@ -5,6 +5,8 @@
 #include "OpeningBalances.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "CommonTexts.h"
+#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,18 +18,18 @@
 #include <QVBoxLayout>
 
 namespace {
-const QList<FieldDef> balance{{QStringLiteral("SoDuBD"), QStringLiteral("Số dư đầu kỳ (Việt Nam Đồng)"), FieldDef::Kind::Number}};
+const QList<FieldDef> balance{{QStringLiteral("SoDuBD"), OpeningTexts::soDuDau(), FieldDef::Kind::Number}};
 }
 
 TfrmTonTienMatBD::TfrmTonTienMatBD(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiOpeningWindow(data, prompt, opening::cash(data),
-                      {QStringLiteral("frmTonTienMatBD"), QStringLiteral("Nhập số dư tiền mặt ban đầu"), QString(), QStringLiteral("Tháng"),
-                       {{QStringLiteral("Thang"), QStringLiteral("Tháng")},
-                        {QStringLiteral("Quy"), QStringLiteral("Quý")},
-                        {QStringLiteral("Nam"), QStringLiteral("Năm")},
-                        {QStringLiteral("SoDuBD"), QStringLiteral("Số dư ban đầu"), UiSqlModel::Show::Amount}},
-                       QStringLiteral("TblTienMatBD"), QStringLiteral("KHOA"), QStringLiteral("Thêm mới"),
-                       QStringLiteral("Bạn có chắc xóa tài khoản này?")},
+                      {QStringLiteral("frmTonTienMatBD"), OpeningTexts::nhapSoDuTien(), QString(), CommonTexts::thang(),
+                       {{QStringLiteral("Thang"), CommonTexts::thang()},
+                        {QStringLiteral("Quy"), CommonTexts::quy()},
+                        {QStringLiteral("Nam"), CommonTexts::nam()},
+                        {QStringLiteral("SoDuBD"), OpeningTexts::soDuBan(), UiSqlModel::Show::Amount}},
+                       QStringLiteral("TblTienMatBD"), QStringLiteral("KHOA"), CommonTexts::themMoi2(),
+                       OpeningTexts::banCoChacXoaTai()},
                       balance, parent)
 {
     build({});
@@ -36,15 +38,15 @@ TfrmTonTienMatBD::TfrmTonTienMatBD(Tdata& data, Prompt& prompt, QWidget* parent)
 
 TfrmTonTienNHBD::TfrmTonTienNHBD(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiOpeningWindow(data, prompt, opening::bank(data),
-                      {QStringLiteral("frmTonTienNHBD"), QStringLiteral("Nhập số dư ngân hàng ban đầu"), QString(), QStringLiteral("Tháng"),
-                       {{QStringLiteral("SoTK"), QStringLiteral("Số tài khoản")},
-                        {QStringLiteral("TenNH"), QStringLiteral("Tên ngân hàng")},
-                        {QStringLiteral("TenCTK"), QStringLiteral("Tên chủ tài khoản")},
-                        {QStringLiteral("SoDuBD"), QStringLiteral("Số dư ban đầu"), UiSqlModel::Show::Amount},
-                        {QStringLiteral("Thang"), QStringLiteral("Tháng")},
-                        {QStringLiteral("Nam"), QStringLiteral("Năm")}},
-                       QStringLiteral("TblTonTKNHBD"), QStringLiteral("Khoa"), QStringLiteral("Thêm mới"),
-                       QStringLiteral("Bạn có chắc xóa tài khoản này?")},
+                      {QStringLiteral("frmTonTienNHBD"), OpeningTexts::nhapSoDuNgan(), QString(), CommonTexts::thang(),
+                       {{QStringLiteral("SoTK"), OpeningTexts::soTaiKhoan()},
+                        {QStringLiteral("TenNH"), OpeningTexts::tenNganHang()},
+                        {QStringLiteral("TenCTK"), OpeningTexts::tenChuTai()},
+                        {QStringLiteral("SoDuBD"), OpeningTexts::soDuBan(), UiSqlModel::Show::Amount},
+                        {QStringLiteral("Thang"), CommonTexts::thang()},
+                        {QStringLiteral("Nam"), CommonTexts::nam()}},
+                       QStringLiteral("TblTonTKNHBD"), QStringLiteral("Khoa"), CommonTexts::themMoi2(),
+                       OpeningTexts::banCoChacXoaTai()},
                       balance, parent)
 {
     build({});
@@ -61,9 +63,9 @@ void TfrmTonTienNHBD::addLookups(QGridLayout* grid, int& row)
     tenCTK_ = new QLineEdit;
     tenCTK_->setObjectName(QStringLiteral("dbeTenCTK"));
     tenCTK_->setEnabled(false);
-    for (const auto& [label, w] : {std::pair<QString, QWidget*>{QStringLiteral("Số tài khoản"), account_},
-                                   {QStringLiteral("Tên ngân hàng"), tenNH_},
-                                   {QStringLiteral("Tên chủ tài khoản"), tenCTK_}}) {
+    for (const auto& [label, w] : {std::pair<QString, QWidget*>{OpeningTexts::soTaiKhoan(), account_},
+                                   {OpeningTexts::tenNganHang(), tenNH_},
+                                   {OpeningTexts::tenChuTai(), tenCTK_}}) {
         auto* l = new QLabel(label);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(l, row, 0);
@@ -121,8 +123,8 @@ QWidget* TfrmTonTienNHBD::addFocus() { return account_; }
 TfrmChonSTK::TfrmChonSTK(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmChonSTK"));
-    setWindowTitle(QStringLiteral("Chọn số tài khoản"));
-    auto* box = new QGroupBox(QStringLiteral("Chọn số tài khoản xem"));
+    setWindowTitle(OpeningTexts::chonSoTaiKhoan());
+    auto* box = new QGroupBox(OpeningTexts::chonSoTaiKhoanXem());
     auto* g = new QGridLayout(box);
     cboSoTK_ = new QComboBox;
     cboSoTK_->setObjectName(QStringLiteral("cboSoTK"));
@@ -130,9 +132,9 @@ TfrmChonSTK::TfrmChonSTK(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog
     eTenNH_ = new QLineEdit;
     eTenNH_->setObjectName(QStringLiteral("eTenNH"));
     eTenNH_->setEnabled(false);
-    g->addWidget(new QLabel(QStringLiteral("Số tài khoản")), 0, 0);
+    g->addWidget(new QLabel(OpeningTexts::soTaiKhoan()), 0, 0);
     g->addWidget(cboSoTK_, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Ngân hàng")), 1, 0);
+    g->addWidget(new QLabel(OpeningTexts::nganHang()), 1, 0);
     g->addWidget(eTenNH_, 1, 1);
     auto* xem = new QPushButton(QStringLiteral("Xem"));
     xem->setObjectName(QStringLiteral("btXem"));

@@ -8,6 +8,8 @@
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,8 +29,8 @@ UiOpeningWindow::UiOpeningWindow(Tdata& data, Prompt& prompt, Catalogue rows, Op
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
     // Subclasses add their look-ups in build(), called by their constructors.
-    amounts << FieldDef{QStringLiteral("Nam"), QStringLiteral("Năm (Đầu kỳ)")}
-            << FieldDef{QStringLiteral("Thang"), QStringLiteral("Tháng (Đầu kỳ)")};
+    amounts << FieldDef{QStringLiteral("Nam"), OpeningTexts::namDauKy()}
+            << FieldDef{QStringLiteral("Thang"), OpeningTexts::thangDauKy()};
     fields_ = new UiFieldSet(data_, amounts, this);
     addButtonShortcuts(this);
     enterMovesOn(this);
@@ -44,17 +46,17 @@ void UiOpeningWindow::build(QList<FieldDef>)
     }
     auto* top = new QHBoxLayout;
     addFilters(top);
-    auto* period = new QGroupBox(QStringLiteral("Chọn thời gian hiển thị"));
+    auto* period = new QGroupBox(OpeningTexts::chonThoiGian());
     auto* ph = new QHBoxLayout(period);
     cboQuy_ = new QComboBox;
     cboQuy_->setObjectName(QStringLiteral("cboQuy"));
-    cboQuy_->addItems({QStringLiteral("Quý 1"), QStringLiteral("Quý 2"), QStringLiteral("Quý 3"), QStringLiteral("Quý 4")});
+    cboQuy_->addItems({OpeningTexts::quy1(), OpeningTexts::quy2(), OpeningTexts::quy3(), OpeningTexts::quy4()});
     eNam_ = new QLineEdit;
     eNam_->setObjectName(QStringLiteral("eNam"));
     eNam_->setMaximumWidth(80);
     ph->addWidget(new QLabel(config_.periodLabel));
     ph->addWidget(cboQuy_);
-    ph->addWidget(new QLabel(QStringLiteral("Năm")));
+    ph->addWidget(new QLabel(CommonTexts::nam()));
     ph->addWidget(eNam_);
     top->addWidget(period);
     top->addStretch();
@@ -85,11 +87,11 @@ void UiOpeningWindow::build(QList<FieldDef>)
         return b;
     };
     btThem_ = button(config_.addCaption, "btThemHD");
-    btSua_ = button(QStringLiteral("Sửa"), "btSua");
-    btLuu_ = button(QStringLiteral("Lưu"), "btLuu");
-    btXoa_ = button(QStringLiteral("Xóa"), "btXoa");
-    btBoqua_ = button(QStringLiteral("Bỏ qua"), "btBoqua");
-    btDong_ = button(QStringLiteral("Đóng"), "btDong");
+    btSua_ = button(CommonTexts::sua(), "btSua");
+    btLuu_ = button(CommonTexts::luu(), "btLuu");
+    btXoa_ = button(CommonTexts::xoa(), "btXoa");
+    btBoqua_ = button(CommonTexts::boQua(), "btBoqua");
+    btDong_ = button(CommonTexts::dong(), "btDong");
     browseButtons_ << btThem_ << btSua_ << btXoa_;
     extraButtons(buttons);
     v->addLayout(buttons);
@@ -273,7 +275,7 @@ void UiOpeningWindow::btLuuClick()
         reset();
     else
         loadRows();
-    prompt_.info(QStringLiteral("Đã lưu"));
+    prompt_.info(OpeningTexts::daLuu());
 }
 
 void UiOpeningWindow::btXoaClick()
@@ -281,7 +283,7 @@ void UiOpeningWindow::btXoaClick()
     if (editing_ || locked_ || model_->rowCount() == 0)
         return;
     const int id = model_->value(grid_->currentIndex().row(), rows_.table().key).toInt();
-    if (!prompt_.confirm(config_.deleteQuestion, QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(config_.deleteQuestion, CommonTexts::xacNhan()))
         return;
     try {
         rows_.remove(id);

@@ -6,6 +6,7 @@
 #include "UiFields.h"
 #include "UiSqlModel.h"
 #include "UiUnsavedTyping.h"
+#include "CommonTexts.h"
 
 #include <QDialog>
 
@@ -19,10 +20,10 @@ class QTableView;
 
 struct OpeningWindowConfig {
     QString objectName, caption, help;
-    QString periodLabel = QStringLiteral("Tháng");
+    QString periodLabel = CommonTexts::thang();
     QList<UiSqlModel::Column> grid;
     QString table, lockColumn;
-    QString addCaption = QStringLiteral("Thêm mới");
+    QString addCaption = CommonTexts::themMoi2();
     QString deleteQuestion;
     // After "Lưu" the window shows the quarter of today again (debts, cash, bank).
     bool resetAfterSave = true;

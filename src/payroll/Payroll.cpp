@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
+#include "PayrollTexts.h"
 
 Payroll::Payroll(Tdata& data)
     : data_(data),
@@ -97,9 +98,9 @@ int Payroll::save(int id, int month, int year, QVariantMap values)
         throw Refusal(lockedEdit());
     const QSqlRecord e = employee(values.value(QStringLiteral("EmployeeID")).toInt());
     if (e.isEmpty())
-        throw Refusal(QStringLiteral("Hãy chọn nhân viên !"));
+        throw Refusal(PayrollTexts::hayChonNhan());
     if (month < 1 || month > 12)
-        throw Refusal(QStringLiteral("Tháng phải từ 1 đến 12."));
+        throw Refusal(PayrollTexts::thangPhaiTu());
     values[QStringLiteral("EmployeeName")] = e.value(QStringLiteral("EmployeeName"));
     values[QStringLiteral("Thang")] = month;
     values[QStringLiteral("Quy")] = Tdata::ThangRaQui(month);

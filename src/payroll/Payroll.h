@@ -2,6 +2,7 @@
 // The monthly payroll: one row per employee and month, every amount computed from the
 // quantities typed and the salary parameters. Rows of a closed quarter stay as they are.
 #include "Catalogue.h"
+#include "PayrollTexts.h"
 
 #include <optional>
 
@@ -28,16 +29,14 @@ class Payroll {
 public:
     static QString lockedEdit()
     {
-        return QStringLiteral("Bảng lương quý này đã khóa, không thể sửa - Nếu thật sự muốn sửa vào tài khoản quản trị phần mềm "
-                              "để mở khóa !");
+        return PayrollTexts::bangLuongQuyNayDaKhoaKhongTheSua();
     }
     static QString lockedDelete()
     {
-        return QStringLiteral("Bảng lương quý này đã khóa, không thể xóa - Nếu thật sự muốn xóa vào tài khoản quản trị phần mềm "
-                              "để mở khóa !");
+        return PayrollTexts::bangLuongQuyNayDaKhoaKhongTheXoa();
     }
-    static QString noneLeft() { return QStringLiteral("Không còn nhân viên để thêm!"); }
-    static QString noSheet() { return QStringLiteral("Chưa có bảng lương của tháng này"); }
+    static QString noneLeft() { return PayrollTexts::khongConNhan(); }
+    static QString noSheet() { return PayrollTexts::chuaCoBang(); }
 
     explicit Payroll(Tdata& data);
     // The salary parameters' row (the first; an empty record when there is none) and its

@@ -7,6 +7,8 @@
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "PayrollTexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,19 +22,19 @@ TfrmThongSoTinhLuong::TfrmThongSoTinhLuong(Tdata& data, Prompt& prompt, QWidget*
     : QDialog(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmThongSoTinhLuong"));
-    setWindowTitle(QStringLiteral("Khai báo thông số tính lương"));
+    setWindowTitle(PayrollTexts::khaiBaoThong());
     using K = FieldDef::Kind;
     fields_ = new UiFieldSet(data_,
-                             {{QStringLiteral("LuongSP"), QStringLiteral("Mỗi sản phẩm hoàn thành hưởng tiền"), K::Number},
-                              {QStringLiteral("LuongTG"), QStringLiteral("Mỗi công hưởng tiền"), K::Number},
-                              {QStringLiteral("ptBHXH_NSD"), QStringLiteral("Người sử dụng lao động nộp"), K::Number},
-                              {QStringLiteral("ptBHXH_NLD"), QStringLiteral("Người lao động nộp"), K::Number},
-                              {QStringLiteral("ptBHYT_NSD"), QStringLiteral("Người sử dụng lao động nộp"), K::Number},
-                              {QStringLiteral("ptBHYT_NLD"), QStringLiteral("Người lao động nộp"), K::Number},
-                              {QStringLiteral("ptBHTN_NSD"), QStringLiteral("Người sử dụng lao động nộp"), K::Number},
-                              {QStringLiteral("ptBHTN_NLD"), QStringLiteral("Người lao động nộp"), K::Number},
-                              {QStringLiteral("ptNghiViec"), QStringLiteral("- Khi nghỉ việc, hưởng "), K::Number},
-                              {QStringLiteral("ptTNCN"), QStringLiteral("- Thuế TNCN phải nộp"), K::Number}},
+                             {{QStringLiteral("LuongSP"), PayrollTexts::moiSanPham(), K::Number},
+                              {QStringLiteral("LuongTG"), PayrollTexts::moiCongHuong(), K::Number},
+                              {QStringLiteral("ptBHXH_NSD"), PayrollTexts::nguoiSuDung(), K::Number},
+                              {QStringLiteral("ptBHXH_NLD"), PayrollTexts::nguoiLaoDong(), K::Number},
+                              {QStringLiteral("ptBHYT_NSD"), PayrollTexts::nguoiSuDung(), K::Number},
+                              {QStringLiteral("ptBHYT_NLD"), PayrollTexts::nguoiLaoDong(), K::Number},
+                              {QStringLiteral("ptBHTN_NSD"), PayrollTexts::nguoiSuDung(), K::Number},
+                              {QStringLiteral("ptBHTN_NLD"), PayrollTexts::nguoiLaoDong(), K::Number},
+                              {QStringLiteral("ptNghiViec"), PayrollTexts::khiNghiViec(), K::Number},
+                              {QStringLiteral("ptTNCN"), PayrollTexts::thueTncnPhai(), K::Number}},
                              this);
     auto group = [&](const QString& title, const QList<std::tuple<const char*, QString, QString>>& rows) {
         auto* box = new QGroupBox(title);
@@ -45,34 +47,28 @@ TfrmThongSoTinhLuong::TfrmThongSoTinhLuong(Tdata& data, Prompt& prompt, QWidget*
         }
         return box;
     };
-    const QString dong = QStringLiteral("đồng"), luong = QStringLiteral("% lương");
+    const QString dong = PayrollTexts::dong(), luong = PayrollTexts::luong();
     auto* left = new QVBoxLayout;
-    left->addWidget(group(QStringLiteral("Lương sản phẩm"), {{"LuongSP", QStringLiteral("Mỗi sản phẩm hoàn thành hưởng tiền"), dong}}));
-    left->addWidget(group(QStringLiteral("Lương thời gian"), {{"LuongTG", QStringLiteral("Mỗi công hưởng tiền"), dong}}));
+    left->addWidget(group(PayrollTexts::luongSanPham(), {{"LuongSP", PayrollTexts::moiSanPham(), dong}}));
+    left->addWidget(group(PayrollTexts::luongThoiGian(), {{"LuongTG", PayrollTexts::moiCongHuong(), dong}}));
     for (const auto& [title, nsd, nld] : {std::tuple{"Bảo hiểm xã hội", "ptBHXH_NSD", "ptBHXH_NLD"},
                                           std::tuple{"Bảo hiểm y tế", "ptBHYT_NSD", "ptBHYT_NLD"},
                                           std::tuple{"Bảo hiểm thất nghiệp", "ptBHTN_NSD", "ptBHTN_NLD"}})
-        left->addWidget(group(QString::fromUtf8(title), {{nsd, QStringLiteral("Người sử dụng lao động nộp"), luong},
-                                                         {nld, QStringLiteral("Người lao động nộp"), luong}}));
-    left->addWidget(group(QString(), {{"ptNghiViec", QStringLiteral("- Khi nghỉ việc, hưởng "), luong},
-                                      {"ptTNCN", QStringLiteral("- Thuế TNCN phải nộp"), luong}}));
-    auto* help = makeNote(QStringLiteral("Đây là thông số để tính lương hàng tháng cho nhân viên\n"
-                                         "Phần mềm sẽ dựa vào các thông số này khi tính lương \n"
-                                         "tháng trong bảng lương. Ví dụ : mỗi sản phẩm hưởng\n"
-                                         "5000 đồng - khi qua bảng lương, bạn chỉ cần nhập số sản\n"
-                                         "phẩm của nhân viên trong tháng, ví dụ 100 sản phẩm\n"
-                                         "Phần mềm sẽ tính lương 5000x100 - đồng thời tự động\n"
-                                         "tính các khoản khác như BHXH, BHYT...và tổng thực nhận"));
+        left->addWidget(group(QString::fromUtf8(title), {{nsd, PayrollTexts::nguoiSuDung(), luong},
+                                                         {nld, PayrollTexts::nguoiLaoDong(), luong}}));
+    left->addWidget(group(QString(), {{"ptNghiViec", PayrollTexts::khiNghiViec(), luong},
+                                      {"ptTNCN", PayrollTexts::thueTncnPhai(), luong}}));
+    auto* help = makeNote(PayrollTexts::dayLaThong());
     help->setAlignment(Qt::AlignTop);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
     columns->addWidget(help, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    btSua_ = new QPushButton(QStringLiteral("Sửa"));
-    btLuu_ = new QPushButton(QStringLiteral("Lưu"));
-    btBoqua_ = new QPushButton(QStringLiteral("Bỏ qua"));
-    btDong_ = new QPushButton(QStringLiteral("Đóng"));
+    btSua_ = new QPushButton(CommonTexts::sua());
+    btLuu_ = new QPushButton(CommonTexts::luu());
+    btBoqua_ = new QPushButton(CommonTexts::boQua());
+    btDong_ = new QPushButton(CommonTexts::dong());
     for (auto* b : {btSua_, btLuu_, btBoqua_, btDong_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -128,7 +124,7 @@ void TfrmThongSoTinhLuong::btLuuClick()
         return;
     }
     setEditing(false);
-    prompt_.info(QStringLiteral("Đã lưu xong !"));
+    prompt_.info(PayrollTexts::daLuuXong());
 }
 
 void TfrmThongSoTinhLuong::btBoquaClick()

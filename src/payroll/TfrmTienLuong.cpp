@@ -8,6 +8,8 @@
 #include "Tdata.h"
 #include "TfrmPreview.h"
 #include "UiWidgets.h"
+#include "CommonTexts.h"
+#include "PayrollTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -82,21 +84,21 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     photo_->setAlignment(Qt::AlignCenter);
 
     auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("Tháng")));
+    period->addWidget(new QLabel(CommonTexts::thang()));
     period->addWidget(cboThang_);
-    period->addWidget(new QLabel(QStringLiteral("Năm")));
+    period->addWidget(new QLabel(CommonTexts::nam()));
     period->addWidget(eNam_);
     period->addSpacing(12);
-    period->addWidget(new QLabel(QStringLiteral("(2. Chọn tháng/năm tính lương)")));
+    period->addWidget(new QLabel(PayrollTexts::n2ChonThang()));
     period->addStretch();
 
     auto* who = new QGridLayout;
-    who->addWidget(new QLabel(QStringLiteral("Họ tên")), 0, 0);
+    who->addWidget(new QLabel(PayrollTexts::hoTen()), 0, 0);
     who->addWidget(employee_, 0, 1);
-    who->addWidget(new QLabel(QStringLiteral("(3. Chọn tên nhân viên)")), 0, 2);
-    who->addWidget(new QLabel(QStringLiteral("Địa chỉ")), 1, 0);
+    who->addWidget(new QLabel(PayrollTexts::n3ChonTen()), 0, 2);
+    who->addWidget(new QLabel(CommonTexts::diaChi()), 1, 0);
     who->addWidget(address_, 1, 1, 1, 2);
-    who->addWidget(new QLabel(QStringLiteral("Bậc/Hệ số lương")), 2, 0);
+    who->addWidget(new QLabel(PayrollTexts::bacHeSo()), 2, 0);
     who->addWidget(grade_, 2, 1);
     who->setColumnStretch(1, 1);
 
@@ -111,35 +113,35 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
         return box;
     };
     auto* pay = new QHBoxLayout;
-    pay->addWidget(group(QStringLiteral("Lương sản phẩm"), {{QStringLiteral("Số S.P"), f("SoSP")}, {QStringLiteral("Số tiền"), f("SoTienSP")}}));
-    pay->addWidget(group(QStringLiteral("Lương thời gian"), {{QStringLiteral("Số công"), f("SoCong")}, {QStringLiteral("Số tiền"), f("SoTienCong")}}));
-    pay->addWidget(group(QStringLiteral("Nghỉ việc"), {{QStringLiteral("Số công"), f("SoCongNV")},
-                                                       {QStringLiteral("Hưởng  (% lương)"), f("PtLuongNghiViet")},
-                                                       {QStringLiteral("Số tiền"), f("SoTienCongNV")}}));
-    pay->addWidget(group(QStringLiteral("Phụ cấp - thưởng"), {{QStringLiteral("Phụ cấp thuộc quỹ lương"), f("PhuCapQL")},
-                                                               {QStringLiteral("Phụ cấp khác"), f("PhuCapKhac")},
-                                                               {QStringLiteral("Tiền thưởng"), f("TienThuong")}}));
-    auto* deductions = new QGroupBox(QStringLiteral("Các khoản phải khấu trừ vào lương"));
+    pay->addWidget(group(PayrollTexts::luongSanPham(), {{PayrollTexts::soSP(), f("SoSP")}, {PayrollTexts::soTien(), f("SoTienSP")}}));
+    pay->addWidget(group(PayrollTexts::luongThoiGian(), {{PayrollTexts::soCong(), f("SoCong")}, {PayrollTexts::soTien(), f("SoTienCong")}}));
+    pay->addWidget(group(PayrollTexts::nghiViec(), {{PayrollTexts::soCong(), f("SoCongNV")},
+                                                       {PayrollTexts::huongLuong(), f("PtLuongNghiViet")},
+                                                       {PayrollTexts::soTien(), f("SoTienCongNV")}}));
+    pay->addWidget(group(PayrollTexts::phuCapThuong(), {{PayrollTexts::phuCapThuoc(), f("PhuCapQL")},
+                                                               {PayrollTexts::phuCapKhac(), f("PhuCapKhac")},
+                                                               {PayrollTexts::tienThuong(), f("TienThuong")}}));
+    auto* deductions = new QGroupBox(PayrollTexts::cacKhoanPhai());
     auto* dg = new QGridLayout(deductions);
     int col = 0;
     for (const auto& [title, amount, pct] : {std::tuple{"BHXH", "BHXH", "ptBHXH"}, std::tuple{"BHYT", "BHYT", "ptBHYT"},
                                              std::tuple{"BHTN", "BHTN", "ptBHTN"}, std::tuple{"Thuế TNCN", "ThueTNCN", "ptTNCN"}}) {
         dg->addWidget(new QLabel(QString::fromUtf8(title)), 0, col, 1, 2, Qt::AlignCenter);
         dg->addWidget(f(amount), 1, col, 1, 2);
-        dg->addWidget(new QLabel(QStringLiteral("%Lương")), 2, col);
+        dg->addWidget(new QLabel(PayrollTexts::luong2()), 2, col);
         dg->addWidget(f(pct), 2, col + 1);
         col += 2;
     }
-    dg->addWidget(new QLabel(QStringLiteral("Khác")), 0, col, Qt::AlignCenter);
+    dg->addWidget(new QLabel(PayrollTexts::khac()), 0, col, Qt::AlignCenter);
     dg->addWidget(f("TruKhac"), 1, col);
-    dg->addWidget(new QLabel(QStringLiteral("Tổng khấu trừ")), 0, col + 1, Qt::AlignCenter);
+    dg->addWidget(new QLabel(PayrollTexts::tongKhauTru()), 0, col + 1, Qt::AlignCenter);
     dg->addWidget(f("TongTru"), 1, col + 1);
     auto* totals = new QGridLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Tổng chưa khấu trừ")), 0, 0);
+    totals->addWidget(new QLabel(PayrollTexts::tongChuaKhau()), 0, 0);
     totals->addWidget(f("TongSo"), 0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Tổng tiền lĩnh")), 0, 2);
+    totals->addWidget(new QLabel(PayrollTexts::tongTienLinh()), 0, 2);
     totals->addWidget(f("SoTienLinh"), 0, 3);
-    totals->addWidget(new QLabel(QStringLiteral("Tổng lĩnh bằng chữ")), 1, 0);
+    totals->addWidget(new QLabel(PayrollTexts::tongLinhBang()), 1, 0);
     totals->addWidget(words_, 1, 1, 1, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -150,26 +152,25 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
         buttons->addWidget(b);
         return b;
     };
-    btThem_ = button(QStringLiteral("Thêm mới"), "btThemmoi");
-    btSua_ = button(QStringLiteral("Sửa"), "btSua");
-    btLuu_ = button(QStringLiteral("Lưu"), "btLuu");
-    btBoqua_ = button(QStringLiteral("Bỏ qua"), "btBoqua");
-    btXoa_ = button(QStringLiteral("Xóa dòng"), "btXoa");
+    btThem_ = button(CommonTexts::themMoi2(), "btThemmoi");
+    btSua_ = button(CommonTexts::sua(), "btSua");
+    btLuu_ = button(CommonTexts::luu(), "btLuu");
+    btBoqua_ = button(CommonTexts::boQua(), "btBoqua");
+    btXoa_ = button(PayrollTexts::xoaDong(), "btXoa");
     btIn_ = button(QStringLiteral("In"), "btIn");
     buttons->addSpacing(12);
-    buttons->addWidget(new QLabel(QStringLiteral("(1. Nhấn Thêm mới) (4. Nhập số sản phẩm, số công, phụ cấp) "
-                                                 "(5. Kiểm tra số tiền) (6. Lưu và in bảng lương)")));
+    buttons->addWidget(new QLabel(PayrollTexts::n1NhanThem()));
     buttons->addStretch();
 
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("EmployeeName"), QStringLiteral("Họ và tên")},
-                             {QStringLiteral("EmpAddress"), QStringLiteral("Địa chỉ")},
-                             {QStringLiteral("Bacluong"), QStringLiteral("Bậc/H.số")},
-                             {QStringLiteral("TongSo"), QStringLiteral("Tổng chưa khấu trừ"), UiSqlModel::Show::Amount},
-                             {QStringLiteral("TongTru"), QStringLiteral("Tổng khấu trừ"), UiSqlModel::Show::Amount},
-                             {QStringLiteral("SoTienLinh"), QStringLiteral("Tổng Lĩnh"), UiSqlModel::Show::Amount},
-                             {QStringLiteral("Thang"), QStringLiteral("Tháng")},
-                             {QStringLiteral("Nam"), QStringLiteral("Năm")}},
+                            {{QStringLiteral("EmployeeName"), PayrollTexts::hoVaTen()},
+                             {QStringLiteral("EmpAddress"), CommonTexts::diaChi()},
+                             {QStringLiteral("Bacluong"), PayrollTexts::bacHSo()},
+                             {QStringLiteral("TongSo"), PayrollTexts::tongChuaKhau(), UiSqlModel::Show::Amount},
+                             {QStringLiteral("TongTru"), PayrollTexts::tongKhauTru(), UiSqlModel::Show::Amount},
+                             {QStringLiteral("SoTienLinh"), PayrollTexts::tongLinh(), UiSqlModel::Show::Amount},
+                             {QStringLiteral("Thang"), CommonTexts::thang()},
+                             {QStringLiteral("Nam"), CommonTexts::nam()}},
                             this);
     grid_ = makeGrid(model_);
 
@@ -180,7 +181,7 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addLayout(left, 1);
     top->addWidget(photo_);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(QStringLiteral("Thanh toán tiền lương và các khoản thu nhập người lao động")));
+    v->addWidget(makeHeader(PayrollTexts::thanhToanTien()));
     v->addLayout(top);
     v->addLayout(pay);
     v->addWidget(deductions);
@@ -228,7 +229,7 @@ std::optional<int> TfrmTienLuong::year()
 {
     const auto y = fmt::parseInt(eNam_->text());
     if (!y || *y < 1900 || *y > 9999) {
-        prompt_.error(QStringLiteral("Năm \"%1\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025.").arg(eNam_->text().trimmed()));
+        prompt_.error(CommonTexts::namKhongHop().arg(eNam_->text().trimmed()));
         return std::nullopt;
     }
     return *y;
@@ -464,7 +465,7 @@ void TfrmTienLuong::btXoaClick()
         prompt_.error(Payroll::lockedDelete());
         return;
     }
-    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa dòng này ?"), QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(PayrollTexts::banCoChac(), CommonTexts::xacNhan()))
         return;
     computing_ = false;
     try {

@@ -7,6 +7,7 @@
 #include "SheetRows.h"
 #include "TablePainter.h"
 #include "WholeFile.h"
+#include "ReportTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -91,7 +92,7 @@ RenderedReport::RenderedReport(const Template& t, QList<Piece> body, std::shared
     footerHeight_ = measure(pageFooter_);
     bodyHeight_ = pageSize_.height() - margins_.top() - margins_.bottom() - headerHeight_ - footerHeight_;
     if (bodyHeight_ < 50)
-        throw Refusal(templateFault(t.path, t.pageHeaderLine, QStringLiteral("đầu trang và chân trang chiếm hết trang giấy")));
+        throw Refusal(templateFault(t.path, t.pageHeaderLine, ReportTexts::dauTrangVa()));
 }
 
 RenderedReport::~RenderedReport() = default;
@@ -582,7 +583,7 @@ QStringList RenderedReport::exportTo(const QString& path, const Progress& progre
     else if (ext == QLatin1String("odt"))
         exportOdt(path);
     else
-        throw Refusal(QStringLiteral("Không xuất được ra tập tin \"%1\": chỉ có các dạng .pdf, .png, .jpg, .csv, .xlsx, .odt.")
+        throw Refusal(ReportTexts::khongXuatDuoc()
                           .arg(QFileInfo(path).fileName()));
     return {path};
 }

@@ -7,6 +7,7 @@
 #include "RenderedReport.h"
 #include "ReportExpression.h"
 #include "Tdata.h"
+#include "ReportTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -199,7 +200,7 @@ public:
             }
             const int here = line + static_cast<int>(text.left(i).count(u'\n'));
             if (j >= text.size())
-                throw Refusal(templateFault(path_, here, QStringLiteral("dấu [ không có dấu ] đóng")));
+                throw Refusal(templateFault(path_, here, ReportTexts::dauKhongCo()));
             const QString inside = text.mid(i + 1, j - i - 1);
             const Expression& e = parsed(inside, here);
             bool numeric = false;
@@ -263,7 +264,7 @@ private:
     {
         const Dataset* ds = report_.dataset(name);
         if (!ds)
-            throw Refusal(templateFault(path_, line, QStringLiteral("không có dataset \"%1\"").arg(name)));
+            throw Refusal(templateFault(path_, line, ReportTexts::khongCoDataset().arg(name)));
         return *ds;
     }
 
@@ -272,7 +273,7 @@ private:
         const int col = ds.column(field);
         if (col < 0 && !ds.columns.isEmpty())
             throw Refusal(templateFault(path_, line,
-                                        QStringLiteral("dataset \"%1\" không có trường \"%2\"").arg(ds.name, field)));
+                                        ReportTexts::datasetKhongCo().arg(ds.name, field)));
         return col;
     }
 
@@ -334,7 +335,7 @@ private:
         case Expression::Kind::Variable: {
             const auto s = report_.variable(e.name);
             if (!s)
-                throw Refusal(templateFault(path_, line, QStringLiteral("không có biến \"%1\"").arg(e.name)));
+                throw Refusal(templateFault(path_, line, ReportTexts::khongCoBien().arg(e.name)));
             v = *s;
             break;
         }
@@ -469,7 +470,7 @@ std::unique_ptr<RenderedReport> Report::render() const
         }
         const Dataset* ds = self->dataset(b.dataset);
         if (!ds)
-            throw Refusal(templateFault(t.path, b.line, QStringLiteral("không có dataset \"%1\"").arg(b.dataset)));
+            throw Refusal(templateFault(t.path, b.line, ReportTexts::khongCoDataset().arg(b.dataset)));
         body << rows->table(b, ds);
     }
 

@@ -2,6 +2,7 @@
 
 #include "Formats.h"
 #include "ReportTemplate.h"
+#include "ReportTexts.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -110,18 +111,18 @@ std::optional<Expression> Expression::parse(const QString& text, QString* error)
                                               QRegularExpression::CaseInsensitiveOption);
         const auto m = blank.match(opt);
         if (!m.hasMatch()) {
-            *error = QStringLiteral("tùy chọn không hiểu \"%1\" (chỉ có blank-if-zero)").arg(opt);
+            *error = ReportTexts::tuyChonKhong().arg(opt);
             return std::nullopt;
         }
         e.blankIfZero = true;
         if (!m.captured(1).isEmpty() &&
             parseFieldRef(m.captured(1).trimmed(), e.blankIfZeroDataset, e.blankIfZeroField) == 0) {
-            *error = QStringLiteral("sau blank-if-zero cần một trường dạng ds.\"Tên\"");
+            *error = ReportTexts::sauBlankIf();
             return std::nullopt;
         }
     }
     if (body.isEmpty()) {
-        *error = QStringLiteral("biểu thức rỗng");
+        *error = ReportTexts::bieuThucRong();
         return std::nullopt;
     }
     static const QRegularExpression agg(QStringLiteral("^(SUM|COUNT|AVG|MIN|MAX)\\s*\\(\\s*([A-Za-z_][A-Za-z0-9_]*)"
@@ -134,7 +135,7 @@ std::optional<Expression> Expression::parse(const QString& text, QString* error)
         e.dataset = m.captured(2);
         e.field = m.captured(3);
         if (e.field.isEmpty() && e.name != QLatin1String("COUNT")) {
-            *error = QStringLiteral("%1 cần một trường dạng ds.\"Tên\"").arg(e.name);
+            *error = ReportTexts::canMotTruong().arg(e.name);
             return std::nullopt;
         }
         used = static_cast<int>(m.capturedLength());
@@ -145,7 +146,7 @@ std::optional<Expression> Expression::parse(const QString& text, QString* error)
         e.name = space < 0 ? body : body.left(space);
         used = static_cast<int>(e.name.size());
         if (e.name.contains(u'"')) {
-            *error = QStringLiteral("tên trường phải có dạng ds.\"Tên\"");
+            *error = ReportTexts::tenTruongPhai();
             return std::nullopt;
         }
         if (e.name.compare(QLatin1String("Line#"), Qt::CaseInsensitive) == 0)
@@ -159,7 +160,7 @@ std::optional<Expression> Expression::parse(const QString& text, QString* error)
     }
     e.format = body.mid(used).trimmed();
     if (e.format.size() > Limits::formatChars) {
-        *error = QStringLiteral("định dạng dài quá %1 ký tự").arg(Limits::formatChars);
+        *error = ReportTexts::dinhDangDai().arg(Limits::formatChars);
         return std::nullopt;
     }
     e.numeric = isNumberFormat(e.format);

@@ -1,6 +1,7 @@
 #include "ReportTemplate.h"
 
 #include "Errors.h"
+#include "ReportTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,12 @@ namespace rpt {
 
 QString missingTemplate(const QString& path)
 {
-    return QStringLiteral("Không tìm thấy mẫu in: ") + QDir::toNativeSeparators(path);
+    return ReportTexts::khongTimThay() + QDir::toNativeSeparators(path);
 }
 
 QString templateFault(const QString& path, int line, const QString& what)
 {
-    return QStringLiteral("Mẫu in %1 có lỗi ở dòng %2: %3").arg(QDir::toNativeSeparators(path)).arg(line).arg(what);
+    return ReportTexts::mauInCo().arg(QDir::toNativeSeparators(path)).arg(line).arg(what);
 }
 
 namespace {
@@ -38,7 +39,7 @@ struct Parser {
     {
         const qsizetype at = text.indexOf(QStringLiteral("</") + name + u'>', from, Qt::CaseInsensitive);
         if (at < 0)
-            fail(openAt, QStringLiteral("thẻ <%1> không có thẻ đóng </%1>").arg(name));
+            fail(openAt, ReportTexts::theKhongCoTheDong().arg(name));
         return at;
     }
 };
@@ -81,12 +82,12 @@ QStringList rows(const Parser& p, const QString& body, qsizetype bodyAt)
     for (auto it = tr.globalMatch(body); it.hasNext();) {
         const auto m = it.next();
         if (!body.mid(last, m.capturedStart() - last).trimmed().isEmpty())
-            p.fail(bodyAt + last, QStringLiteral("trong dải bảng chỉ được có các hàng <tr>…</tr>"));
+            p.fail(bodyAt + last, ReportTexts::trongDaiBang());
         out << m.captured();
         last = m.capturedEnd();
     }
     if (!body.mid(last).trimmed().isEmpty())
-        p.fail(bodyAt + last, QStringLiteral("trong dải bảng chỉ được có các hàng <tr>…</tr>"));
+        p.fail(bodyAt + last, ReportTexts::trongDaiBang());
     return out;
 }
 
@@ -113,7 +114,7 @@ Template Template::load(const QString& path)
         throw Refusal(missingTemplate(path));
     const QByteArray bytes = f.read(Limits::templateBytes + 1);
     if (bytes.size() > Limits::templateBytes)
-        throw Refusal(templateFault(path, 1, QStringLiteral("tập tin lớn quá %1 MB").arg(Limits::templateBytes / (1024 * 1024))));
+        throw Refusal(templateFault(path, 1, ReportTexts::tapTinLon().arg(Limits::templateBytes / (1024 * 1024))));
     return parse(QString::fromUtf8(bytes), path);
 }
 
@@ -132,12 +133,12 @@ void checkNestingAndImages(const Parser& p)
             const bool embedded = name.startsWith(QLatin1String("blob:")) || name.startsWith(QLatin1String("data:")) ||
                                   name.contains(u'[');  // filled from data at print time, checked then
             if (!name.isEmpty() && !embedded && allowedImage(p.path, name).isEmpty())
-                p.fail(m.capturedStart(), QStringLiteral("ảnh \"%1\" phải là tập tin nằm trong thư mục của mẫu in và không lớn quá %2 MB")
+                p.fail(m.capturedStart(), ReportTexts::anhPhaiLa()
                                               .arg(name)
                                               .arg(Limits::imageBytes / (1024 * 1024)));
         } else if (m.captured(1).isEmpty()) {
             if (++depth > Limits::tableNesting)
-                p.fail(m.capturedStart(), QStringLiteral("bảng lồng nhau quá %1 tầng").arg(Limits::tableNesting));
+                p.fail(m.capturedStart(), ReportTexts::bangLongNhau().arg(Limits::tableNesting));
         } else {
             --depth;
         }
@@ -154,7 +155,7 @@ Template Template::parse(const QString& text, const QString& path)
                                                QRegularExpression::CaseInsensitiveOption);
     const auto rm = reportOpen.match(text);
     if (!rm.hasMatch())
-        p.fail(0, QStringLiteral("thiếu thẻ <report>"));
+        p.fail(0, ReportTexts::thieuThe());
     const qsizetype bodyStart = rm.capturedEnd();
     const qsizetype bodyEnd = p.closeOf(QStringLiteral("report"), bodyStart, rm.capturedStart());
     const QString ra = rm.captured(1);
@@ -171,27 +172,27 @@ Template Template::parse(const QString& text, const QString& path)
     else if (page == QLatin1String("custom")) {
         const auto w = mm(attr(ra, QStringLiteral("width"))), h = mm(attr(ra, QStringLiteral("height")));
         if (!w || !h || *w < 20 || *h < 20)
-            p.fail(rm.capturedStart(), QStringLiteral("khổ giấy custom cần width và height (mm), ví dụ width=\"215,9\" height=\"135\""));
+            p.fail(rm.capturedStart(), ReportTexts::khoGiayCustom());
         if (*w > Limits::pageMm || *h > Limits::pageMm)
-            p.fail(rm.capturedStart(), QStringLiteral("khổ giấy lớn quá %1 mm").arg(Limits::pageMm));
+            p.fail(rm.capturedStart(), ReportTexts::khoGiayLon().arg(Limits::pageMm));
         t.pageSize = QPageSize(QSizeF(*w, *h), QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch);
     } else {
-        p.fail(rm.capturedStart(), QStringLiteral("khổ giấy \"%1\" không hiểu (A4, A5, Letter hoặc custom)").arg(page));
+        p.fail(rm.capturedStart(), ReportTexts::khoGiayKhong().arg(page));
     }
     const QString orientation = attr(ra, QStringLiteral("orientation")).toLower();
     if (orientation == QLatin1String("landscape"))
         t.orientation = QPageLayout::Landscape;
     else if (!orientation.isEmpty() && orientation != QLatin1String("portrait"))
-        p.fail(rm.capturedStart(), QStringLiteral("hướng giấy \"%1\" không hiểu (portrait hoặc landscape)").arg(orientation));
+        p.fail(rm.capturedStart(), ReportTexts::huongGiayKhong().arg(orientation));
     if (const QString margins = attr(ra, QStringLiteral("margins")); !margins.isEmpty()) {
         const QStringList parts = margins.split(QRegularExpression(QStringLiteral("\\s+|;")), Qt::SkipEmptyParts);
         QList<double> v;
         for (const QString& s : parts) {
             const auto m = mm(s);
             if (!m)
-                p.fail(rm.capturedStart(), QStringLiteral("lề \"%1\" không phải là số mm").arg(s));
+                p.fail(rm.capturedStart(), ReportTexts::leKhongPhai().arg(s));
             if (*m > Limits::marginMm)
-                p.fail(rm.capturedStart(), QStringLiteral("lề %1 mm lớn quá %2 mm").arg(s).arg(Limits::marginMm));
+                p.fail(rm.capturedStart(), ReportTexts::leMmLon().arg(s).arg(Limits::marginMm));
             v << *m;
         }
         if (v.size() == 1)
@@ -199,14 +200,14 @@ Template Template::parse(const QString& text, const QString& path)
         else if (v.size() == 4)
             t.marginsMm = QMarginsF(v[0], v[1], v[2], v[3]);
         else
-            p.fail(rm.capturedStart(), QStringLiteral("margins cần 1 hoặc 4 số mm (trái trên phải dưới)"));
+            p.fail(rm.capturedStart(), ReportTexts::marginsCan1());
     }
     if (const QString font = attr(ra, QStringLiteral("font")); !font.isEmpty())
         t.fontFamily = font;
     if (const QString size = attr(ra, QStringLiteral("size")); !size.isEmpty()) {
         const auto s = mm(size);
         if (!s || *s < 4 || *s > 72)
-            p.fail(rm.capturedStart(), QStringLiteral("cỡ chữ \"%1\" không hợp lệ").arg(size));
+            p.fail(rm.capturedStart(), ReportTexts::coChuKhong().arg(size));
         t.fontSize = *s;
     }
 
@@ -222,21 +223,21 @@ Template Template::parse(const QString& text, const QString& path)
         between.remove(QRegularExpression(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption));
         if (!between.trimmed().isEmpty())
             p.fail(pos + (between.size() - between.trimmed().size() > 0 ? 0 : 0),
-                   QStringLiteral("nội dung nằm ngoài các dải: \"%1\"").arg(between.trimmed().left(40)));
+                   ReportTexts::noiDungNam().arg(between.trimmed().left(40)));
         if (next == bodyEnd)
             break;
         const QString name = m.captured(1).toLower();
         const qsizetype contentStart = m.capturedEnd();
         const int line = p.lineAt(m.capturedStart());
         if (t.bands.size() >= Limits::bands)
-            p.fail(m.capturedStart(), QStringLiteral("quá %1 dải").arg(Limits::bands));
+            p.fail(m.capturedStart(), ReportTexts::quaDai().arg(Limits::bands));
         if (name == QLatin1String("table")) {
             Band b;
             b.kind = Band::Kind::Table;
             b.line = line;
             b.dataset = attr(m.captured(2), QStringLiteral("dataset"));
             if (b.dataset.isEmpty())
-                p.fail(m.capturedStart(), QStringLiteral("bảng cần thuộc tính dataset=\"tên\""));
+                p.fail(m.capturedStart(), ReportTexts::bangCanThuoc());
             b.shade = attr(m.captured(2), QStringLiteral("shade"));
             b.tableAttrs = withoutAttrs(m.captured(2), {QStringLiteral("dataset"), QStringLiteral("shade")});
             static const QRegularExpression inner(QStringLiteral("<(columnheader|data|footer)>"),
@@ -248,15 +249,15 @@ Template Template::parse(const QString& text, const QString& path)
                 const auto im = inner.match(text, ip);
                 const qsizetype close = text.indexOf(QStringLiteral("</table>"), ip, Qt::CaseInsensitive);
                 if (close < 0)
-                    p.fail(m.capturedStart(), QStringLiteral("thẻ <table> không có thẻ đóng </table>"));
+                    p.fail(m.capturedStart(), ReportTexts::theKhongCoTheDong2());
                 if (!im.hasMatch() || im.capturedStart() > close) {
                     if (!text.mid(ip, close - ip).trimmed().isEmpty())
-                        p.fail(ip, QStringLiteral("trong bảng chỉ có các dải <columnheader>, <data>, <footer>"));
+                        p.fail(ip, ReportTexts::trongBangChi());
                     tableEnd = close;
                     break;
                 }
                 if (!text.mid(ip, im.capturedStart() - ip).trimmed().isEmpty())
-                    p.fail(ip, QStringLiteral("trong bảng chỉ có các dải <columnheader>, <data>, <footer>"));
+                    p.fail(ip, ReportTexts::trongBangChi());
                 const QString inName = im.captured(1).toLower();
                 const qsizetype innerClose = p.closeOf(inName, im.capturedEnd(), im.capturedStart());
                 const QString body = text.mid(im.capturedEnd(), innerClose - im.capturedEnd());
@@ -272,7 +273,7 @@ Template Template::parse(const QString& text, const QString& path)
                 ip = innerClose + inName.size() + 3;
             }
             if (!hasData || b.dataRows.isEmpty())
-                p.fail(m.capturedStart(), QStringLiteral("bảng cần dải <data> với ít nhất một hàng <tr>"));
+                p.fail(m.capturedStart(), ReportTexts::bangCanDai());
             t.bands << b;
             pos = tableEnd + 8;
             continue;

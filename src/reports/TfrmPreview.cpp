@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 #include "Prompt.h"
+#include "CommonTexts.h"
+#include "ReportTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,12 +34,12 @@ struct ExportKind {
 const QList<ExportKind>& exportKinds()
 {
     static const QList<ExportKind> kinds{
-        {QStringLiteral("pdf"), QStringLiteral("Tập tin PDF"), QStringLiteral("PDF (*.pdf)")},
-        {QStringLiteral("xlsx"), QStringLiteral("Bảng tính Excel (XLSX)"), QStringLiteral("Excel (*.xlsx)")},
-        {QStringLiteral("csv"), QStringLiteral("Tập tin CSV (dấu ;)"), QStringLiteral("CSV (*.csv)")},
-        {QStringLiteral("odt"), QStringLiteral("Văn bản ODT"), QStringLiteral("OpenDocument (*.odt)")},
-        {QStringLiteral("png"), QStringLiteral("Ảnh PNG (mỗi trang một ảnh)"), QStringLiteral("PNG (*.png)")},
-        {QStringLiteral("jpg"), QStringLiteral("Ảnh JPEG (mỗi trang một ảnh)"), QStringLiteral("JPEG (*.jpg)")},
+        {QStringLiteral("pdf"), ReportTexts::tapTinPdf(), QStringLiteral("PDF (*.pdf)")},
+        {QStringLiteral("xlsx"), ReportTexts::bangTinhExcel(), QStringLiteral("Excel (*.xlsx)")},
+        {QStringLiteral("csv"), ReportTexts::tapTinCsv(), QStringLiteral("CSV (*.csv)")},
+        {QStringLiteral("odt"), ReportTexts::vanBanOdt(), QStringLiteral("OpenDocument (*.odt)")},
+        {QStringLiteral("png"), ReportTexts::anhPngMoi(), QStringLiteral("PNG (*.png)")},
+        {QStringLiteral("jpg"), ReportTexts::anhJpegMoi(), QStringLiteral("JPEG (*.jpg)")},
     };
     return kinds;
 }
@@ -47,7 +49,7 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     : QDialog(parent, Qt::Window), report_(std::move(report)), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Xem trước - ") + report_->title());
+    setWindowTitle(ReportTexts::xemTruoc() + report_->title());
     auto* bar = new QHBoxLayout;
     auto button = [&](const QString& text, const QString& tip) {
         auto* b = new QPushButton(text);
@@ -56,9 +58,9 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
         bar->addWidget(b);
         return b;
     };
-    auto* printButton = button(QStringLiteral("In..."), QStringLiteral("In ra máy in"));
+    auto* printButton = button(QStringLiteral("In..."), ReportTexts::inRaMay());
     auto* exportButton = new QToolButton;
-    exportButton->setText(QStringLiteral("Xuất ra"));
+    exportButton->setText(ReportTexts::xuatRa());
     exportButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(exportButton);
     for (const ExportKind& k : exportKinds())
@@ -66,24 +68,24 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     exportButton->setMenu(menu);
     bar->addWidget(exportButton);
     bar->addSpacing(16);
-    first_ = button(QStringLiteral("|<"), QStringLiteral("Trang đầu"));
-    prev_ = button(QStringLiteral("<"), QStringLiteral("Trang trước"));
+    first_ = button(QStringLiteral("|<"), ReportTexts::trangDau());
+    prev_ = button(QStringLiteral("<"), ReportTexts::trangTruoc());
     pageLabel_ = new QLabel;
     pageLabel_->setMinimumWidth(110);
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageLabel_);
     next_ = button(QStringLiteral(">"), QStringLiteral("Trang sau"));
-    last_ = button(QStringLiteral(">|"), QStringLiteral("Trang cuối"));
+    last_ = button(QStringLiteral(">|"), ReportTexts::trangCuoi());
     bar->addSpacing(16);
-    bar->addWidget(new QLabel(QStringLiteral("Thu phóng")));
+    bar->addWidget(new QLabel(ReportTexts::thuPhong()));
     zoomBox_ = new QComboBox;
-    zoomBox_->addItem(QStringLiteral("Vừa chiều rộng"), -1.0);
-    zoomBox_->addItem(QStringLiteral("Cả trang"), 0.0);
+    zoomBox_->addItem(ReportTexts::vuaChieuRong(), -1.0);
+    zoomBox_->addItem(ReportTexts::caTrang(), 0.0);
     for (int z : {50, 75, 100, 125, 150, 200})
         zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
     bar->addWidget(zoomBox_);
     bar->addStretch();
-    auto* close = button(QStringLiteral("Đóng"), QString());
+    auto* close = button(CommonTexts::dong(), QString());
 
     view_ = new QLabel;
     view_->setAlignment(Qt::AlignCenter);
@@ -191,7 +193,7 @@ void TfrmPreview::showPageLabel()
 {
     const bool all = report_->allPagesReady();
     const int known = report_->pagesReady();
-    pageLabel_->setText(QStringLiteral("Trang %1 / %2%3").arg(page_ + 1).arg(known).arg(all ? QString() : QStringLiteral("…")));
+    pageLabel_->setText(QStringLiteral("Trang %1 / %2%3").arg(page_ + 1).arg(known).arg(all ? QString() : ReportTexts::ellipsis()));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
     next_->setEnabled(!all || page_ + 1 < known);
@@ -207,22 +209,22 @@ void TfrmPreview::resizeEvent(QResizeEvent* e)
 
 bool TfrmPreview::exportTo(const QString& path)
 {
-    QProgressDialog progress(QStringLiteral("Đang xuất ") + QFileInfo(path).fileName() + QStringLiteral("..."),
-                             QStringLiteral("Dừng"), 0, report_->pageCount(), this);
-    progress.setWindowTitle(QStringLiteral("Xuất tập tin"));
+    QProgressDialog progress(ReportTexts::dangXuat() + QFileInfo(path).fileName() + QStringLiteral("..."),
+                             ReportTexts::dung(), 0, report_->pageCount(), this);
+    progress.setWindowTitle(ReportTexts::xuatTapTin());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QStringList files = report_->exportTo(path, [&](int done, int total) {
             progress.setMaximum(total);
-            progress.setLabelText(QStringLiteral("Đang xuất trang %1/%2").arg(done).arg(total));
+            progress.setLabelText(ReportTexts::dangXuatTrang().arg(done).arg(total));
             progress.setValue(done);
             return !progress.wasCanceled();
         });
         QApplication::restoreOverrideCursor();
         progress.reset();
-        prompt_.info(QStringLiteral("Đã xuất ra: ") + files.join(QStringLiteral(", ")));
+        prompt_.info(ReportTexts::daXuatRa() + files.join(QStringLiteral(", ")));
         return true;
     } catch (const Cancelled& e) {
         QApplication::restoreOverrideCursor();
@@ -275,23 +277,23 @@ void TfrmPreview::print()
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        prompt_.error(QStringLiteral("Không in được: máy in không sẵn sàng."));
+        prompt_.error(ReportTexts::khongInDuoc());
         return;
     }
-    QProgressDialog progress(QStringLiteral("Đang in..."), QStringLiteral("Dừng"), from - 1, to, this);
+    QProgressDialog progress(ReportTexts::dangIn(), ReportTexts::dung(), from - 1, to, this);
     progress.setWindowTitle(QStringLiteral("In"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     const double scale = printer.resolution() / rpt::RenderedReport::Dpi;
     painter.scale(scale, scale);
     for (int p = from; p <= to; ++p) {
-        progress.setLabelText(QStringLiteral("Đang in trang %1/%2").arg(p).arg(to));
+        progress.setLabelText(ReportTexts::dangInTrang().arg(p).arg(to));
         progress.setValue(p - 1);
         if (progress.wasCanceled()) {
             // The pages sent so far are withdrawn from the printer's queue.
             printer.abort();
             painter.end();
-            prompt_.info(QStringLiteral("Đã dừng in."));
+            prompt_.info(ReportTexts::daDungIn());
             return;
         }
         if (p > from)

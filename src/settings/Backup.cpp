@@ -4,6 +4,7 @@
 #include "DatabaseFile.h"
 #include "Tdata.h"
 #include "WholeFile.h"
+#include "SettingsTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,25 +62,25 @@ void Backup::copyTo(const QString& target, bool checked)
 QString Backup::backupTo(const QString& folder, const QDateTime& at)
 {
     if (folder.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Chọn thư mục lưu tập tin sao lưu !"));
+        throw Refusal(SettingsTexts::chonThuMucLuuTapTinSaoLuu2());
     data_.requireOpen();
     const QFileInfo dir(folder);
     if (!dir.isDir())
-        throw DataError(QStringLiteral("Không sao lưu được: thư mục \"%1\" không có.").arg(shown(folder)));
+        throw DataError(SettingsTexts::khongSaoLuuDuocThu().arg(shown(folder)));
     if (!dir.isWritable())
-        throw DataError(QStringLiteral("Không sao lưu được: không có quyền ghi vào thư mục \"%1\".").arg(shown(folder)));
+        throw DataError(SettingsTexts::khongSaoLuuDuocKhong().arg(shown(folder)));
     const QString base = backupName(at).chopped(4);
     const QString target = freeName(QDir(folder), base);
     try {
         copyTo(target, true);
     } catch (const DataError& e) {
-        throw DataError(QStringLiteral("Không sao lưu được. ") + e.text());
+        throw DataError(SettingsTexts::khongSaoLuuDuoc() + e.text());
     }
     try {
         data_.exec(QStringLiteral("update TblSettings set BackupPath = :P, BackupLastestTime = :T"), {folder, at});
         data_.reloadSettings();
     } catch (const DataError& e) {
-        throw DataError(QStringLiteral("Bản sao lưu \"%1\" đã ghi xong và kiểm tra tốt, nhưng không ghi được thời điểm sao lưu vào dữ liệu: %2")
+        throw DataError(SettingsTexts::banSaoLuu()
                             .arg(shown(target), e.text()));
     }
     return target;
@@ -88,7 +89,7 @@ QString Backup::backupTo(const QString& folder, const QDateTime& at)
 void Backup::checkBackupFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        throw Refusal(QStringLiteral("Tập tin \"%1\" không tồn tại. Hãy chọn lại tập tin sao lưu.").arg(shown(path)));
+        throw Refusal(SettingsTexts::tapTinKhong().arg(shown(path)));
     if (!QFileInfo(path).isFile())
         throw Refusal(notOurData());
     const QString problem = databaseFileProblem(path);
@@ -101,13 +102,13 @@ QString Backup::safetyFolder() const { return QFileInfo(data_.path()).absoluteDi
 QString Backup::restoreFrom(const QString& path, const QDateTime& at)
 {
     if (path.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Hãy chọn tập tin sao lưu cần phục hồi !"));
+        throw Refusal(SettingsTexts::hayChonTap());
     checkBackupFile(path);
     const QString dbPath = data_.path();
     if (dbPath.isEmpty())
-        throw DataError(QStringLiteral("Không phục hồi được: chưa biết tập tin dữ liệu cần thay."));
+        throw DataError(SettingsTexts::khongPhucHoiDuocChua());
     if (QFileInfo::exists(dbPath) && QFileInfo(path).canonicalFilePath() == QFileInfo(dbPath).canonicalFilePath())
-        throw Refusal(QStringLiteral("Tập tin này chính là dữ liệu đang dùng; hãy chọn một tập tin sao lưu."));
+        throw Refusal(SettingsTexts::tapTinNayChinh());
 
     // 1. Safety copy of the current data; without it nothing else happens. Data that
     //    cannot be opened (damaged, not ours) is kept byte for byte; a missing file has
@@ -116,7 +117,7 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
     if (QFileInfo::exists(dbPath)) {
         const QString folder = safetyFolder();
         if (!QDir().mkpath(folder))
-            throw DataError(QStringLiteral("Không phục hồi được: không tạo được thư mục \"%1\".").arg(shown(folder)));
+            throw DataError(SettingsTexts::khongPhucHoiDuocKhongTaoDuocThu().arg(shown(folder)));
         safety = freeName(QDir(folder), backupName(at).chopped(4));
         auto bytes = [&] { wholefile::write(safety, [&](const QString& temp) { return QFile::copy(dbPath, temp); }); };
         try {
@@ -130,7 +131,7 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
                 }
             }
         } catch (const DataError& e) {
-            throw DataError(QStringLiteral("Không phục hồi được: không tạo được bản lưu an toàn. ") + e.text());
+            throw DataError(SettingsTexts::khongPhucHoiDuocKhongTaoDuocBan() + e.text());
         }
     }
 
@@ -139,7 +140,7 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
     QFile::remove(incoming);
     if (!QFile::copy(path, incoming)) {
         QFile::remove(incoming);
-        throw DataError(QStringLiteral("Không phục hồi được: không chép được \"%1\".").arg(shown(path)));
+        throw DataError(SettingsTexts::khongPhucHoiDuocKhongChep().arg(shown(path)));
     }
     const bool wasOpen = data_.isOpen();
     data_.close();
@@ -152,7 +153,7 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
         QFile::remove(incoming);
         if (wasOpen)
             data_.DataModuleCreate(dbPath);
-        throw DataError(QStringLiteral("Không phục hồi được: %1").arg(QString::fromStdString(ec.message())));
+        throw DataError(SettingsTexts::khongPhucHoiDuoc().arg(QString::fromStdString(ec.message())));
     }
     // 3. Reconnect to the restored data and note the restore in it.
     if (!data_.DataModuleCreate(dbPath))

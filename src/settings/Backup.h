@@ -1,4 +1,6 @@
 #pragma once
+
+#include "SettingsTexts.h"
 // Backup and restore of the whole database file. A backup is a consistent copy
 // made while the program stays connected; a restore checks the chosen file, keeps a
 // safety copy of the current data, then swaps the file in and reconnects.
@@ -9,11 +11,10 @@ class Tdata;
 
 class Backup {
 public:
-    static QString notOurData() { return QStringLiteral("Tập tin này không phải là dữ liệu của phần mềm"); }
+    static QString notOurData() { return SettingsTexts::tapTinNayKhong(); }
     static QString damagedSource()
     {
-        return QStringLiteral("Dữ liệu đang dùng đã bị hỏng nên bản sao của nó cũng hỏng; chưa có bản sao lưu nào được ghi. "
-                              "Hãy phục hồi từ bản sao lưu gần nhất (nút \"Phục hồi\") hoặc nhờ người hỗ trợ kiểm tra tập tin dữ liệu.");
+        return SettingsTexts::duLieuDang();
     }
 
     explicit Backup(Tdata& data) : data_(data) {}

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "PasswordHash.h"
 #include "Tdata.h"
+#include "SettingsTexts.h"
 
 namespace {
 LoginState stateOf(Query& q)
@@ -42,11 +43,11 @@ std::optional<LoginState> Login::loginByCard(const QString& card)
 void Login::changePassword(int userId, const QString& password, const QString& repeated)
 {
     if (password.isEmpty())
-        throw Refusal(QStringLiteral("Hãy nhập mật khẩu mới !"));
+        throw Refusal(SettingsTexts::hayNhapMatKhauMoi());
     if (password != repeated)
-        throw Refusal(QStringLiteral("Hai lần nhập mật khẩu mới không giống nhau !"));
+        throw Refusal(SettingsTexts::haiLanNhap());
     if (password == defaultPassword())
-        throw Refusal(QStringLiteral("Mật khẩu mới phải khác mật khẩu mặc định !"));
+        throw Refusal(SettingsTexts::matKhauMoi());
     data_.exec(QStringLiteral("update TblUser set UserPassword = :P where UserID = :ID"),
                {hashPassword(password), userId});
 }

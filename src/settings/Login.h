@@ -1,4 +1,6 @@
 #pragma once
+
+#include "SettingsTexts.h"
 // Who may log in and with which right. User names ignore case, passwords do not.
 // A card number that a user carries logs that user in without a password.
 #include <QString>
@@ -17,7 +19,7 @@ class Login {
 public:
     // The administrator's password as shipped; it must be changed at the first login.
     static QString defaultPassword() { return QStringLiteral("admin"); }
-    static QString wrongCredentials() { return QStringLiteral("Tên người dùng hoặc mật khẩu không chính xác !"); }
+    static QString wrongCredentials() { return SettingsTexts::tenNguoiDung(); }
 
     explicit Login(Tdata& data) : data_(data) {}
 

@@ -1,6 +1,7 @@
 #include "PasswordHash.h"
 
 #include "Errors.h"
+#include "SettingsTexts.h"
 
 #include <sodium.h>
 
@@ -9,7 +10,7 @@ void ensureSodium()
 {
     static const int ready = sodium_init();
     if (ready < 0)
-        throw DataError(QStringLiteral("Không khởi tạo được thư viện mã hóa mật khẩu."));
+        throw DataError(SettingsTexts::khongKhoiTao());
 }
 }  // namespace
 
@@ -20,7 +21,7 @@ QString hashPassword(const QString& password)
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw DataError(QStringLiteral("Không đủ bộ nhớ để mã hóa mật khẩu."));
+        throw DataError(SettingsTexts::khongDuBo());
     return QString::fromLatin1(out);
 }
 

@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "SettingsTexts.h"
 
 #include <QSqlField>
 
@@ -20,7 +21,7 @@ void Settings::save(const QVariantMap& values)
         // Column names come from the window's own table, checked against the row itself.
         const int idx = rec.indexOf(it.key());
         if (idx < 0 || it.key() == QLatin1String("SettingsID"))
-            throw DataError(QStringLiteral("Cột \"%1\" không có trong bảng thiết lập.").arg(it.key()));
+            throw DataError(SettingsTexts::cotKhongCo().arg(it.key()));
         sets << rec.fieldName(idx) + QStringLiteral(" = :V");
         params << it.value();
     }
@@ -38,7 +39,7 @@ void Settings::KhoiTao_KyKeKhai()
     const QSqlRecord rec = data_.settings();
     const QDate start = fmt::dateFromDb(rec.value(QStringLiteral("Ngay_BD_NAM_TC")));
     if (!start.isValid())
-        throw Refusal(QStringLiteral("Hãy nhập ngày bắt đầu năm tài chính!"));
+        throw Refusal(SettingsTexts::hayNhapNgay());
     if (periodsLocked())
         return;
     const int year = start.year(), month = start.month(), quarter = Tdata::ThangRaQui(month);

@@ -5,6 +5,8 @@
 #include "Formats.h"
 #include "Prompt.h"
 #include "Tdata.h"
+#include "CommonTexts.h"
+#include "SettingsTexts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,7 +23,7 @@ TfrmBackup::TfrmBackup(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
 {
     setObjectName(QStringLiteral("frmBackup"));
     setAutoFillBackground(true);
-    auto* header = new QLabel(QStringLiteral("Sao lưu  - Phục hồi dữ liệu"));
+    auto* header = new QLabel(SettingsTexts::saoLuuPhuc());
     QFont f = header->font();
     f.setPointSizeF(f.pointSizeF() * 1.8);
     f.setBold(true);
@@ -44,27 +46,26 @@ TfrmBackup::TfrmBackup(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
         return l;
     };
 
-    auto* backup = new QGroupBox(QStringLiteral("Sao lưu dữ liệu"));
+    auto* backup = new QGroupBox(SettingsTexts::saoLuuDuLieu());
     auto* bf = new QFormLayout(backup);
-    bf->addRow(QStringLiteral("Vị trí lưu file dữ liệu"), eBackupPath_);
-    bf->addRow(QStringLiteral("Thời gian sao lưu mới nhất"), eBackupTime_);
-    bf->addRow(note(QStringLiteral("* Sao lưu dữ liệu tức là lưu dữ liệu hiện có đến một tập tin để phòng khi mất dữ liệu "
-                                   "do máy tính hư, do xóa nhầm...sẽ phục hồi lại dữ liệu")));
-    bf->addRow(note(QStringLiteral("* Bạn nên copy tập tin sao lưu ra một nơi riêng như usb hoặc ổ cứng khác.")));
-    auto* chooseFolder = new QPushButton(QStringLiteral("Chọn thư mục lưu tập tin sao lưu "));
-    auto* start = new QPushButton(QStringLiteral("Bắt đầu sao lưu"));
+    bf->addRow(SettingsTexts::viTriLuu(), eBackupPath_);
+    bf->addRow(SettingsTexts::thoiGianSao(), eBackupTime_);
+    bf->addRow(note(SettingsTexts::saoLuuDuLieuTuc()));
+    bf->addRow(note(SettingsTexts::banNenCopy()));
+    auto* chooseFolder = new QPushButton(SettingsTexts::chonThuMucLuuTapTinSaoLuu());
+    auto* start = new QPushButton(SettingsTexts::batDauSao());
     auto* bb = new QHBoxLayout;
     bb->addWidget(chooseFolder);
     bb->addWidget(start);
     bb->addStretch();
     bf->addRow(bb);
 
-    auto* restore = new QGroupBox(QStringLiteral("Phục hồi dữ liệu"));
+    auto* restore = new QGroupBox(SettingsTexts::phucHoiDu());
     auto* rf = new QFormLayout(restore);
-    rf->addRow(QStringLiteral("Vị trí lấy tập tin để phục hồi dữ liệu"), eRestorePath_);
-    rf->addRow(QStringLiteral("Thời gian chạy phục hồi mới nhất"), eRestoreTime_);
-    auto* chooseFile = new QPushButton(QStringLiteral("Chọn vị trí chứa tập tin sao lưu "));
-    auto* startRestore = new QPushButton(QStringLiteral("Bắt đầu khôi phục"));
+    rf->addRow(SettingsTexts::viTriLay(), eRestorePath_);
+    rf->addRow(SettingsTexts::thoiGianChay(), eRestoreTime_);
+    auto* chooseFile = new QPushButton(SettingsTexts::chonViTri());
+    auto* startRestore = new QPushButton(SettingsTexts::batDauKhoi());
     auto* rb = new QHBoxLayout;
     rb->addWidget(chooseFile);
     rb->addWidget(startRestore);
@@ -81,15 +82,15 @@ TfrmBackup::TfrmBackup(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     v->addStretch();
 
     connect(chooseFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Chọn thư mục để lưu tập tin sao lưu"),
+        const QString folder = QFileDialog::getExistingDirectory(this, SettingsTexts::chonThuMucDe(),
                                                                  eBackupPath_->text());
         if (!folder.isEmpty())
             chooseBackupFolder(folder);
     });
     connect(chooseFile, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Chọn vị trí chứa tập tin sao lưu "),
+        const QString file = QFileDialog::getOpenFileName(this, SettingsTexts::chonViTri(),
                                                           eRestorePath_->text(),
-                                                          QStringLiteral("Tập tin sao lưu (*.bkp);;Tất cả tập tin (*)"));
+                                                          SettingsTexts::tapTinSao());
         if (!file.isEmpty())
             chooseRestoreFile(file);
     });
@@ -141,7 +142,7 @@ void TfrmBackup::btBackupClick()
     try {
         Backup(data_).backupTo(QDir::fromNativeSeparators(eBackupPath_->text()));
         refresh();
-        prompt_.info(QStringLiteral("Sao lưu xong !"));
+        prompt_.info(SettingsTexts::saoLuuXong());
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
@@ -151,15 +152,14 @@ void TfrmBackup::btRestoreClick()
 {
     const QString file = QDir::fromNativeSeparators(eRestorePath_->text());
     if (file.trimmed().isEmpty()) {
-        prompt_.error(QStringLiteral("Hãy chọn tập tin sao lưu cần phục hồi !"));
+        prompt_.error(SettingsTexts::hayChonTap());
         return;
     }
     Backup backup(data_);
     try {
         Backup::checkBackupFile(file);
-        if (!prompt_.confirm(QStringLiteral("Bạn có chắc phục hồi dữ liều từ tập tin đã chọn (Lưu ý dữ liệu hiện tại sẽ xóa "
-                                            "để phục hồi dữ liệu từ tập tin bạn chọn)?"),
-                             QStringLiteral("Xác nhận!"))) {
+        if (!prompt_.confirm(SettingsTexts::banCoChacPhuc(),
+                             CommonTexts::xacNhan())) {
             backup.recordRestoreAttempt(file);
             refresh();
             return;
@@ -167,7 +167,7 @@ void TfrmBackup::btRestoreClick()
         backup.restoreFrom(file);
         refresh();
         emit restored();
-        prompt_.info(QStringLiteral("Đã phục hồi xong !"));
+        prompt_.info(SettingsTexts::daPhucHoi());
     } catch (const HkdError& e) {
         refresh();
         prompt_.error(e.text());

@@ -8,6 +8,8 @@
 #include "Settings.h"
 #include "Tdata.h"
 #include "UserAccounts.h"
+#include "CommonTexts.h"
+#include "SettingsTexts.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -59,7 +61,7 @@ TfrmSettings::TfrmSettings(Tdata& data, Prompt& prompt, QWidget* parent)
     : QDialog(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Thiết lập"));
+    setWindowTitle(SettingsTexts::thietLap());
     alwaysEnabled_ = {QStringLiteral("CompanyName"), QStringLiteral("MaPhuong"), QStringLiteral("MaHuyen"),
                       QStringLiteral("MaTinh"),      QStringLiteral("MaNNKD"),   QStringLiteral("TuPhut"),
                       QStringLiteral("DenPhut")};
@@ -78,7 +80,7 @@ TfrmSettings::TfrmSettings(Tdata& data, Prompt& prompt, QWidget* parent)
 
 QWidget* TfrmSettings::buildBusinessGroup()
 {
-    auto* box = new QGroupBox(QStringLiteral("Thông tin hộ kinh doanh"));
+    auto* box = new QGroupBox(SettingsTexts::thongTinHo());
     auto* form = new QFormLayout(box);
     form->setLabelAlignment(Qt::AlignRight);
     auto text = [&](const QString& column) {
@@ -91,53 +93,52 @@ QWidget* TfrmSettings::buildBusinessGroup()
         auto* row = new QHBoxLayout;
         auto* c = text(code);
         c->setMaximumWidth(90);
-        c->setPlaceholderText(QStringLiteral("Mã"));
+        c->setPlaceholderText(SettingsTexts::ma());
         row->addWidget(c);
         row->addWidget(text(name), 1);
         return row;
     };
-    form->addRow(note(QStringLiteral("(Lưu ý: Ảnh Logo định dạng .JPG)")));
-    form->addRow(QStringLiteral("Tên cửa hàng/Thương hiệu"), text(QStringLiteral("CompanyName")));
-    form->addRow(QStringLiteral("Người nộp thuế"), text(QStringLiteral("NguoiNopThue")));
-    form->addRow(QStringLiteral("Mã số thuế"), text(QStringLiteral("MaSoThue")));
-    form->addRow(QStringLiteral("Tài khoản ngân hàng"), text(QStringLiteral("TaiKhoanNH")));
-    form->addRow(QStringLiteral("Số nhà, đường phố/xóm/ấp/thôn"), text(QStringLiteral("Address")));
-    form->addRow(QStringLiteral("Mã và tên Phường/Xã/Thị trấn"), codeAndName(QStringLiteral("MaPhuong"), QStringLiteral("Phuong")));
-    form->addRow(QStringLiteral("Mã và tên Quận/Huyện"), codeAndName(QStringLiteral("MaHuyen"), QStringLiteral("Quan_Huyen")));
-    form->addRow(QStringLiteral("Mã và tên Tỉnh/Thành phố"), codeAndName(QStringLiteral("MaTinh"), QStringLiteral("City")));
-    form->addRow(QStringLiteral("Số điện thoại"), text(QStringLiteral("TelephoneOffice")));
-    form->addRow(QStringLiteral("Số Fax"), text(QStringLiteral("FaxNumber")));
-    form->addRow(QStringLiteral("Địa chỉ email"), text(QStringLiteral("Email")));
-    form->addRow(QStringLiteral("Địa chỉ Website"), text(QStringLiteral("website")));
-    form->addRow(QStringLiteral("Mã và tên ngành nghề kinh doanh"),
+    form->addRow(note(SettingsTexts::luuYAnh()));
+    form->addRow(SettingsTexts::tenCuaHang(), text(QStringLiteral("CompanyName")));
+    form->addRow(SettingsTexts::nguoiNopThue(), text(QStringLiteral("NguoiNopThue")));
+    form->addRow(SettingsTexts::maSoThue(), text(QStringLiteral("MaSoThue")));
+    form->addRow(CommonTexts::taiKhoanNgan(), text(QStringLiteral("TaiKhoanNH")));
+    form->addRow(SettingsTexts::soNhaDuongPhoXom(), text(QStringLiteral("Address")));
+    form->addRow(SettingsTexts::maVaTenPhuong(), codeAndName(QStringLiteral("MaPhuong"), QStringLiteral("Phuong")));
+    form->addRow(SettingsTexts::maVaTenQuan(), codeAndName(QStringLiteral("MaHuyen"), QStringLiteral("Quan_Huyen")));
+    form->addRow(SettingsTexts::maVaTenTinh(), codeAndName(QStringLiteral("MaTinh"), QStringLiteral("City")));
+    form->addRow(SettingsTexts::soDienThoai(), text(QStringLiteral("TelephoneOffice")));
+    form->addRow(SettingsTexts::soFax(), text(QStringLiteral("FaxNumber")));
+    form->addRow(SettingsTexts::diaChiEmail(), text(QStringLiteral("Email")));
+    form->addRow(SettingsTexts::diaChiWebsite(), text(QStringLiteral("website")));
+    form->addRow(SettingsTexts::maVaTenNganh(),
                  codeAndName(QStringLiteral("MaNNKD"), QStringLiteral("NganhNgheKD")));
-    form->addRow(note(QStringLiteral("(Nếu bạn không biết Mã và tên ngành nghề kinh doanh chính xác, bạn tham\n"
-                                     "khảo file báo cáo thuế dạng XML của phần mềm HTKK của Tổng cực thuế)")));
+    form->addRow(note(SettingsTexts::neuBanKhong()));
 
     auto* area = new QHBoxLayout;
     auto* dienTich = text(QStringLiteral("DienTichKD"));
     dienTich->setMaximumWidth(110);
     dienTich->setAlignment(Qt::AlignRight);
     area->addWidget(dienTich);
-    auto* thue = new QCheckBox(QStringLiteral("Đi thuê"));
+    auto* thue = new QCheckBox(SettingsTexts::diThue());
     thue->setObjectName(QStringLiteral("ThueMB"));
     fields_[QStringLiteral("ThueMB")] = thue;
     area->addWidget(thue);
     area->addSpacing(16);
-    area->addWidget(new QLabel(QStringLiteral("Số lao động")));
+    area->addWidget(new QLabel(SettingsTexts::soLaoDong()));
     auto* soLD = new QSpinBox;
     soLD->setObjectName(QStringLiteral("SoLD"));
     soLD->setRange(0, 100000);
     fields_[QStringLiteral("SoLD")] = soLD;
     area->addWidget(soLD);
     area->addStretch();
-    form->addRow(QStringLiteral("Diện tích kinh doanh (m2)"), area);
+    form->addRow(SettingsTexts::dienTichKinh(), area);
 
     auto* logoRow = new QHBoxLayout;
     auto* logo = new LogoView;
     logo->onDoubleClick = [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Chọn logo"), QString(),
-                                                          QStringLiteral("Ảnh (*.bmp *.jpg *.jpeg *.png)"));
+        const QString file = QFileDialog::getOpenFileName(this, SettingsTexts::chonLogo(), QString(),
+                                                          SettingsTexts::anhBmpJpg());
         if (!file.isEmpty())
             chooseLogo(file);
     };
@@ -147,8 +148,8 @@ QWidget* TfrmSettings::buildBusinessGroup()
     logoView_->setAlignment(Qt::AlignCenter);
     logoRow->addWidget(logoView_);
     auto* logoButtons = new QVBoxLayout;
-    btChonLogo_ = new QPushButton(QStringLiteral("Chọn logo"));
-    btXoaLogo_ = new QPushButton(QStringLiteral("Xóa"));
+    btChonLogo_ = new QPushButton(SettingsTexts::chonLogo());
+    btXoaLogo_ = new QPushButton(CommonTexts::xoa());
     logoButtons->addWidget(btChonLogo_);
     logoButtons->addWidget(btXoaLogo_);
     logoButtons->addStretch();
@@ -177,12 +178,12 @@ QWidget* TfrmSettings::buildSideGroups()
         v->addWidget(box);
         return form;
     };
-    addForm(QStringLiteral("Địa chỉ cư trú"), {{QStringLiteral("DiachiCT"), QStringLiteral("Số nhà, đường phố")},
-                                               {QStringLiteral("PhuongCT"), QStringLiteral("Phường/Xã/Thị trấn")},
-                                               {QStringLiteral("QuanHuyenCT"), QStringLiteral("Quận/Huyện")},
-                                               {QStringLiteral("CiTyCT"), QStringLiteral("Tỉnh/Thành phố")}});
+    addForm(SettingsTexts::diaChiCu(), {{QStringLiteral("DiachiCT"), SettingsTexts::soNhaDuongPho()},
+                                               {QStringLiteral("PhuongCT"), SettingsTexts::phuongXaThi()},
+                                               {QStringLiteral("QuanHuyenCT"), SettingsTexts::quanHuyen()},
+                                               {QStringLiteral("CiTyCT"), SettingsTexts::tinhThanhPho()}});
 
-    auto* hours = new QGroupBox(QStringLiteral("Thời gian hoạt động trong ngày"));
+    auto* hours = new QGroupBox(SettingsTexts::thoiGianHoat());
     auto* h = new QHBoxLayout(hours);
     auto spin = [&](const QString& column, int max) {
         auto* s = new QSpinBox;
@@ -191,41 +192,41 @@ QWidget* TfrmSettings::buildSideGroups()
         fields_[column] = s;
         return s;
     };
-    h->addWidget(new QLabel(QStringLiteral("Từ")));
+    h->addWidget(new QLabel(CommonTexts::tu()));
     h->addWidget(spin(QStringLiteral("TuGio"), 23));
-    h->addWidget(new QLabel(QStringLiteral("giờ")));
+    h->addWidget(new QLabel(SettingsTexts::gio()));
     h->addWidget(spin(QStringLiteral("TuPhut"), 59));
-    h->addWidget(new QLabel(QStringLiteral("phút, đến")));
+    h->addWidget(new QLabel(SettingsTexts::phutDen()));
     h->addWidget(spin(QStringLiteral("DenGio"), 23));
-    h->addWidget(new QLabel(QStringLiteral("giờ")));
+    h->addWidget(new QLabel(SettingsTexts::gio()));
     h->addWidget(spin(QStringLiteral("DenPhut"), 59));
-    h->addWidget(new QLabel(QStringLiteral("phút")));
+    h->addWidget(new QLabel(SettingsTexts::phut()));
     h->addStretch();
     v->addWidget(hours);
 
-    addForm(QStringLiteral("Thông tin đại lý thuế (Nếu có)"),
-            {{QStringLiteral("TenDLThue"), QStringLiteral("Tên đại lý thuế")},
-             {QStringLiteral("MSTDLTHUE"), QStringLiteral("Mã số thuế")},
-             {QStringLiteral("SoHDDLT"), QStringLiteral("Hợp đồng đại lý: số, ngày")}});
-    addForm(QStringLiteral("Thông tin tổ chức khai thay (Nếu có)"),
-            {{QStringLiteral("TenTCKT"), QStringLiteral("Tên tổ chức")},
-             {QStringLiteral("MSTTCKT"), QStringLiteral("Mã số thuế")},
-             {QStringLiteral("DiaChiTCKT"), QStringLiteral("Địa chỉ")},
-             {QStringLiteral("FAXTCKT"), QStringLiteral("Số Fax")},
-             {QStringLiteral("SDTTCKT"), QStringLiteral("Số điện thoại")},
-             {QStringLiteral("EmailTCKT"), QStringLiteral("Địa chỉ email")}});
+    addForm(SettingsTexts::thongTinDai(),
+            {{QStringLiteral("TenDLThue"), SettingsTexts::tenDaiLy()},
+             {QStringLiteral("MSTDLTHUE"), SettingsTexts::maSoThue()},
+             {QStringLiteral("SoHDDLT"), SettingsTexts::hopDongDai()}});
+    addForm(SettingsTexts::thongTinTo(),
+            {{QStringLiteral("TenTCKT"), SettingsTexts::tenToChuc()},
+             {QStringLiteral("MSTTCKT"), SettingsTexts::maSoThue()},
+             {QStringLiteral("DiaChiTCKT"), CommonTexts::diaChi()},
+             {QStringLiteral("FAXTCKT"), SettingsTexts::soFax()},
+             {QStringLiteral("SDTTCKT"), SettingsTexts::soDienThoai()},
+             {QStringLiteral("EmailTCKT"), SettingsTexts::diaChiEmail()}});
     v->addStretch();
     return w;
 }
 
 QWidget* TfrmSettings::buildPeriodGroup()
 {
-    auto* box = new QGroupBox(QStringLiteral("Tính năng - Nghiệp vụ"));
+    auto* box = new QGroupBox(SettingsTexts::tinhNangNghiep());
     auto* form = new QFormLayout(box);
     auto* ky = new QComboBox;
     ky->setObjectName(QStringLiteral("ID_Ky_KeKhai"));
     fields_[QStringLiteral("ID_Ky_KeKhai")] = ky;
-    form->addRow(QStringLiteral("1.Kỳ kê khai thuế "), ky);
+    form->addRow(SettingsTexts::n1KyKe(), ky);
     auto date = [&](const QString& column) {
         auto* d = new UiDateBox;
         d->setObjectName(column);
@@ -236,12 +237,12 @@ QWidget* TfrmSettings::buildPeriodGroup()
         fields_[column] = d;
         return d;
     };
-    form->addRow(QStringLiteral("2.Ngày bắt đầu năm tài chính"), date(QStringLiteral("Ngay_BD_NAM_TC")));
-    form->addRow(QStringLiteral("3.Ngày sử dụng phần mềm"), date(QStringLiteral("Ngay_SD_PM")));
+    form->addRow(SettingsTexts::n2NgayBat(), date(QStringLiteral("Ngay_BD_NAM_TC")));
+    form->addRow(SettingsTexts::n3NgaySu(), date(QStringLiteral("Ngay_SD_PM")));
     auto* buttons = new QHBoxLayout;
-    btSua_ = new QPushButton(QStringLiteral("Sửa"));
-    btLuu_ = new QPushButton(QStringLiteral("Lưu"));
-    btDong_ = new QPushButton(QStringLiteral("Đóng"));
+    btSua_ = new QPushButton(CommonTexts::sua());
+    btLuu_ = new QPushButton(CommonTexts::luu());
+    btDong_ = new QPushButton(CommonTexts::dong());
     for (QPushButton* b : {btSua_, btLuu_, btDong_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -255,7 +256,7 @@ QWidget* TfrmSettings::buildPeriodGroup()
 
 QWidget* TfrmSettings::buildUserGroup()
 {
-    auto* box = new QGroupBox(QStringLiteral("Quản lý người dùng"));
+    auto* box = new QGroupBox(SettingsTexts::quanLyNguoi());
     auto* v = new QVBoxLayout(box);
     users_ = new QSqlQueryModel(this);
     gridUsers_ = new QTableView;
@@ -272,17 +273,17 @@ QWidget* TfrmSettings::buildUserGroup()
     eUserName_ = new QLineEdit;
     eUserPassword_ = new QLineEdit;
     eUserPassword_->setEchoMode(QLineEdit::Password);
-    eUserPassword_->setPlaceholderText(QStringLiteral("(để trống nếu không đổi)"));
+    eUserPassword_->setPlaceholderText(SettingsTexts::deTrongNeu());
     cboRight_ = new QComboBox;
-    form->addRow(QStringLiteral("Họ tên"), eFullName_);
-    form->addRow(QStringLiteral("Tên đăng nhập"), eUserName_);
-    form->addRow(QStringLiteral("Mật khẩu"), eUserPassword_);
-    form->addRow(QStringLiteral("Quyền"), cboRight_);
+    form->addRow(SettingsTexts::hoTen(), eFullName_);
+    form->addRow(SettingsTexts::tenDangNhap(), eUserName_);
+    form->addRow(SettingsTexts::matKhau(), eUserPassword_);
+    form->addRow(SettingsTexts::quyen(), cboRight_);
     v->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("Thêm mới người dùng"));
-    auto* save = new QPushButton(QStringLiteral("Lưu"));
-    auto* del = new QPushButton(QStringLiteral("Xóa người dùng"));
+    auto* add = new QPushButton(SettingsTexts::themMoiNguoi());
+    auto* save = new QPushButton(CommonTexts::luu());
+    auto* del = new QPushButton(SettingsTexts::xoaNguoiDung());
     for (QPushButton* b : {add, save, del}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -350,7 +351,7 @@ void TfrmSettings::showLogo(const QByteArray& bytes)
     if (!bytes.isEmpty() && p.loadFromData(bytes))
         logoView_->setPixmap(p.scaled(logoView_->size() - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
-        logoView_->setText(QStringLiteral("(chưa có logo)"));
+        logoView_->setText(SettingsTexts::chuaCoLogo());
 }
 
 void TfrmSettings::setEditing(bool editing)
@@ -395,7 +396,7 @@ void TfrmSettings::btLuuClick()
                 } else if (const auto n = fmt::parseNumber(e->text())) {
                     values[column] = *n;
                 } else {
-                    prompt_.error(fmt::notANumber(QStringLiteral("Diện tích kinh doanh (m2)"), e->text()));
+                    prompt_.error(fmt::notANumber(SettingsTexts::dienTichKinh(), e->text()));
                     e->setFocus();
                     return;
                 }
@@ -428,7 +429,7 @@ void TfrmSettings::btLuuClick()
         // The particulars are saved; only the periods wait for a start date.
         prompt_.error(e.text());
     }
-    prompt_.info(QStringLiteral("Đã lưu !"));
+    prompt_.info(SettingsTexts::daLuu());
     loadRecord();
     setEditing(false);
 }
@@ -459,9 +460,9 @@ void TfrmSettings::btXoaLogoClick()
 void TfrmSettings::loadUsers(int selectId)
 {
     users_->setQuery(UserAccounts::listSql(), data_.db());
-    users_->setHeaderData(1, Qt::Horizontal, QStringLiteral("Họ và tên"));
-    users_->setHeaderData(2, Qt::Horizontal, QStringLiteral("Tên đăng nhập"));
-    users_->setHeaderData(3, Qt::Horizontal, QStringLiteral("Quyền"));
+    users_->setHeaderData(1, Qt::Horizontal, SettingsTexts::hoVaTen());
+    users_->setHeaderData(2, Qt::Horizontal, SettingsTexts::tenDangNhap());
+    users_->setHeaderData(3, Qt::Horizontal, SettingsTexts::quyen());
     gridUsers_->hideColumn(0);
     gridUsers_->resizeColumnsToContents();
     connect(gridUsers_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -531,7 +532,7 @@ void TfrmSettings::btLuuNguoiDungClick()
         prompt_.error(e.text());
         return;
     }
-    prompt_.info(QStringLiteral("Đã lưu !"));
+    prompt_.info(SettingsTexts::daLuu());
     loadUsers(row.UserID);
 }
 
@@ -544,7 +545,7 @@ void TfrmSettings::btXoaNguoiDungClick()
         prompt_.error(UserAccounts::adminRefusal());
         return;
     }
-    if (!prompt_.confirm(QStringLiteral("Bạn có chắc xóa ?"), QStringLiteral("Xác nhận!")))
+    if (!prompt_.confirm(SettingsTexts::banCoChacXoa(), CommonTexts::xacNhan()))
         return;
     try {
         UserAccounts(data_).remove(id, loggedInUser_);

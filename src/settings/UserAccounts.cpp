@@ -4,6 +4,7 @@
 #include "PasswordHash.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "SettingsTexts.h"
 
 QStringList UserAccounts::rights()
 {
@@ -18,7 +19,7 @@ UserRow UserAccounts::user(int userId)
 {
     Query q = data_.query(QStringLiteral("select * from TblUser where UserID = :ID"), {userId});
     if (!q.next())
-        throw Refusal(QStringLiteral("Không tìm thấy người dùng này."));
+        throw Refusal(SettingsTexts::khongTimThay());
     return {userId, q.value(QStringLiteral("FullName")).toString(), q.value(QStringLiteral("UserName")).toString(),
             q.value(QStringLiteral("RightName")).toString()};
 }
@@ -26,23 +27,23 @@ UserRow UserAccounts::user(int userId)
 void UserAccounts::check(const UserRow& row)
 {
     if (row.UserName.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Hãy nhập tên đăng nhập !"));
+        throw Refusal(SettingsTexts::hayNhapTen());
     if (row.RightName.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Hãy chọn quyền cho người dùng !"));
+        throw Refusal(SettingsTexts::hayChonQuyen());
     if (!rights().contains(row.RightName, Qt::CaseInsensitive))
-        throw Refusal(QStringLiteral("Quyền \"%1\" không có trong danh sách quyền.").arg(row.RightName));
+        throw Refusal(SettingsTexts::quyenKhongCo().arg(row.RightName));
     const QVariant other = data_.scalar(
         QStringLiteral("select UserID from TblUser where UserName = :U and UserID <> :ID"),
         {row.UserName.trimmed(), row.UserID});
     if (other.isValid())
-        throw Refusal(QStringLiteral("Tên đăng nhập \"%1\" đã có, hãy chọn tên khác !").arg(row.UserName.trimmed()));
+        throw Refusal(SettingsTexts::tenDangNhapDa().arg(row.UserName.trimmed()));
 }
 
 int UserAccounts::add(const UserRow& row, const QString& password)
 {
     check(row);
     if (password.isEmpty())
-        throw Refusal(QStringLiteral("Hãy nhập mật khẩu !"));
+        throw Refusal(SettingsTexts::hayNhapMatKhau());
     Query q = data_.query(QStringLiteral("insert into TblUser (FullName, UserName, UserPassword, RightName) "
                                          "values (:F, :U, :P, :R)"),
                           {row.FullName, row.UserName.trimmed(), hashPassword(password), row.RightName});
@@ -72,7 +73,7 @@ void UserAccounts::remove(int userId, int loggedInUserId)
     if (userId == AdminID)
         throw Refusal(adminRefusal());
     if (userId == loggedInUserId)
-        throw Refusal(QStringLiteral("Bạn đang đăng nhập bằng tài khoản này nên không thể tự xóa nó."));
+        throw Refusal(SettingsTexts::banDangDang());
     Transaction t(data_);
     // Any right but "User" administers; the program must always keep one such account.
     const QString admins = QStringLiteral("select count(*) from TblUser where coalesce(RightName, '') <> 'User' collate nocase");
@@ -80,7 +81,7 @@ void UserAccounts::remove(int userId, int loggedInUserId)
                                       {userId})
                              .toBool();
     if (isAdmin && data_.scalar(admins).toInt() <= 1)
-        throw Refusal(QStringLiteral("Đây là tài khoản quản trị cuối cùng, không thể xóa !"));
+        throw Refusal(SettingsTexts::dayLaTaiKhoanQuanTriCuoi());
     data_.exec(QStringLiteral("delete from TblUser where UserID = :ID"), {userId});
     t.commit();
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "SettingsTexts.h"
 // The users who may log in (group "Quản lý người dùng" of the settings window).
 // User 1 is the administrator: never deleted, its user name and right never change.
 #include <QString>
@@ -16,7 +18,7 @@ struct UserRow {
 class UserAccounts {
 public:
     static constexpr int AdminID = 1;
-    static QString adminRefusal() { return QStringLiteral("Đây là tài khoản quản trị - không thể sửa hoặc xóa !"); }
+    static QString adminRefusal() { return SettingsTexts::dayLaTaiKhoanQuanTriKhong(); }
 
     explicit UserAccounts(Tdata& data) : data_(data) {}
 

@@ -6,6 +6,8 @@
 #include "Prompt.h"
 #include "Picture.h"
 #include "Tdata.h"
+#include "CommonTexts.h"
+#include "WidgetTexts.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -75,8 +77,8 @@ UiFieldSet::UiFieldSet(Tdata& data, QList<FieldDef> fields, QObject* parent)
             view->setAlignment(Qt::AlignCenter);
             h->addWidget(view);
             auto* v = new QVBoxLayout;
-            auto* choose = new QPushButton(QStringLiteral("Chọn ảnh"));
-            auto* clear = new QPushButton(QStringLiteral("Xóa"));
+            auto* choose = new QPushButton(WidgetTexts::chonAnh());
+            auto* clear = new QPushButton(CommonTexts::xoa());
             choose->setObjectName(f.column + QStringLiteral("_Chon"));
             clear->setObjectName(f.column + QStringLiteral("_Xoa"));
             v->addWidget(choose);
@@ -194,7 +196,7 @@ void UiFieldSet::setPicture(const QString& column, const QByteArray& bytes)
     if (!bytes.isEmpty() && p.loadFromData(bytes))
         view->setPixmap(p.scaled(view->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
-        view->setText(QStringLiteral("(chưa có ảnh)"));
+        view->setText(WidgetTexts::chuaCoAnh());
 }
 
 std::optional<QVariantMap> UiFieldSet::values(Prompt& prompt) const
@@ -260,7 +262,7 @@ void UiFieldSet::setEditable(bool editable, const QStringList& except)
 std::optional<QByteArray> choosePicture(QWidget* parent, Prompt& prompt, const QString& title)
 {
     const QString file =
-        QFileDialog::getOpenFileName(parent, title, QString(), QStringLiteral("Ảnh (*.bmp *.jpg *.jpeg *.png)"));
+        QFileDialog::getOpenFileName(parent, title, QString(), WidgetTexts::anhBmpJpg());
     if (file.isEmpty())
         return std::nullopt;
     try {

@@ -1,4 +1,5 @@
 #include "UiPrompt.h"
+#include "WidgetTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,8 +18,8 @@ bool MessageBoxPrompt::confirm(const QString& text, const QString& boxTitle)
 {
     QMessageBox box(QMessageBox::Question, boxTitle, text, QMessageBox::Yes | QMessageBox::No, owner(parent_));
     box.setDefaultButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Có"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Không"));
+    box.button(QMessageBox::Yes)->setText(WidgetTexts::co());
+    box.button(QMessageBox::No)->setText(WidgetTexts::khong());
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -27,9 +28,9 @@ Prompt::Answer MessageBoxPrompt::choose(const QString& text)
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner(parent_));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Có"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Không"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Hủy"));
+    box.button(QMessageBox::Yes)->setText(WidgetTexts::co());
+    box.button(QMessageBox::No)->setText(WidgetTexts::khong());
+    box.button(QMessageBox::Cancel)->setText(WidgetTexts::huy());
     const int answer = box.exec();
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }

@@ -2,6 +2,7 @@
 
 #include "Prompt.h"
 #include "UiUnsavedTyping.h"
+#include "WidgetTexts.h"
 
 #include <QKeySequence>
 #include <QPushButton>
@@ -55,13 +56,13 @@ void addButtonShortcuts(QWidget* window, Prompt* prompt)
                     if (!b->isVisible() || !b->isEnabled())
                         return;
                     auto* typing = dynamic_cast<UnsavedTyping*>(window);
-                    if (drops && typing && typing->hasUnsavedTyping() && !prompt->confirm(QStringLiteral("Bỏ qua những gì đã nhập?")))
+                    if (drops && typing && typing->hasUnsavedTyping() && !prompt->confirm(WidgetTexts::boQuaNhung()))
                         return;
                     b->click();
                 });
                 names << seq.toString(QKeySequence::NativeText);
             }
-            const QString tip = QStringLiteral("Phím tắt: %1").arg(names.join(QStringLiteral(", ")));
+            const QString tip = WidgetTexts::phimTat().arg(names.join(QStringLiteral(", ")));
             b->setToolTip(b->toolTip().isEmpty() ? tip : b->toolTip() + u'\n' + tip);
             b->setProperty("kavoraKeys", true);
             break;

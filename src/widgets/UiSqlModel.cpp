@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "Query.h"
 #include "Tdata.h"
+#include "WidgetTexts.h"
 
 #include <QPixmap>
 #include <QSqlError>
@@ -28,7 +29,7 @@ void UiSqlModel::load(const QString& sql, const QVariantList& params)
     q.exec();
     setQuery(std::move(q.raw()));
     if (lastError().isValid())
-        throw DataError(QStringLiteral("Lỗi truy vấn dữ liệu: %1").arg(lastError().text()));
+        throw DataError(WidgetTexts::loiTruyVan().arg(lastError().text()));
     sourceColumns_.clear();
     const QSqlRecord r = record();
     for (const Column& c : columns_)
@@ -99,7 +100,7 @@ QVariant UiSqlModel::data(const QModelIndex& index, int role) const
         case Show::Date:
             return fmt::date(fmt::dateFromDb(v));
         case Show::YesNo:
-            return v.toInt() != 0 ? QStringLiteral("✔") : QString();
+            return v.toInt() != 0 ? WidgetTexts::tick() : QString();
         case Show::Picture:
             return {};
         case Show::Text:

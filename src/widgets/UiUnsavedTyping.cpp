@@ -1,6 +1,7 @@
 #include "UiUnsavedTyping.h"
 
 #include "Prompt.h"
+#include "WidgetTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -12,7 +13,7 @@ bool settleTyping(UnsavedTyping& window, Prompt& prompt)
 {
     if (!window.hasUnsavedTyping())
         return true;
-    switch (prompt.choose(QStringLiteral("Lưu thay đổi?"))) {
+    switch (prompt.choose(WidgetTexts::luuThayDoi())) {
     case Prompt::Answer::Yes:
         return window.saveTyping();
     case Prompt::Answer::No:

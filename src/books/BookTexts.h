@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The captions and messages of the books, the declaration and its XML,
+// each written once and marked for translation.
+// The text is what the program shows; a translation loaded at start replaces it.
+class BookTexts {
+    Q_DECLARE_TR_FUNCTIONS(BookTexts)
+
+public:
+    // Books
+    static QString khongCoKho() { return tr("Không có kho \"%1\"."); }
+    static QString chuaKhaiBao() { return tr("Chưa khai báo kho hàng!"); }
+    static QString chuaThaySoDuBanDauHayCapNhatSoDuBanDauCho() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này"); }
+    static QString chuaThaySoDuBanDauHayCapNhatSoDuBanDauCua() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"); }
+    static QString tuNam2026() { return tr("Từ năm 2026 tờ khai 01/CNKD theo mẫu mới; mẫu này theo Thông tư 40/2021/TT-BTC, chỉ dùng cho các kỳ "
+                                           "trước năm 2026. Hãy kiểm tra lại mẫu với cơ quan thuế trước khi nộp."); }
+    static QString checkedBox() { return tr("☒"); }
+    static QString emptyBox() { return tr("☐"); }
+
+    // Checks
+    static QString kiemTraSoLieuTheo() { return tr("Kiểm tra số liệu theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."); }
+    static QString quyChuaKhoa() { return tr("quý %1/%2 chưa khóa sổ"); }
+    static QString congNoKhach() { return tr("Công nợ khách hàng: nợ cuối kỳ của báo cáo = nợ chuyển sang quý sau"); }
+    static QString phuLuc15() { return tr("Phụ lục [15] = giá trị hàng tồn chuyển sang quý sau"); }
+    static QString toKhai32() { return tr("Tờ khai [32] = tổng các sổ doanh thu"); }
+    static QString fileXml32() { return tr("File XML [32] = tờ khai in"); }
+    static QString chuaKiemTra() { return tr("chưa kiểm tra được (%1)"); }
+    static QString dung() { return tr("đúng"); }
+    static QString lechVa() { return tr("lệch %1 (%2 và %3)"); }
+
+    // DeclarationXml
+    static QString chuaXuatDuoc() { return tr("Chưa xuất được file XML: còn thiếu %1. Hãy nhập ở nút \"Thông tin chung\" trên thanh công cụ "
+                                              "rồi xuất lại."); }
+    static QString khongXuatDuocFileXmlThu() { return tr("Không xuất được file XML: thư mục \"%1\" không có."); }
+    static QString khongXuatDuocFileXmlKhong() { return tr("Không xuất được file XML: không có quyền ghi vào thư mục \"%1\"."); }
+    static QString chuaCoSo() { return tr("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"); }
+    static QString khongGhiDuoc() { return tr("Không ghi được file %1: %2"); }
+
+    // DetailBooks
+    static QString soChiTietVatLieuHang() { return tr("Sổ chi tiết vật liệu, hàng hóa lập theo quý (giá xuất kho là giá bình quân của quý): hãy chọn một quý."); }
+    static QString n1ThueGia() { return tr("1. Thuế giá trị gia tăng (GTGT)"); }
+    static QString n2ThueThu() { return tr("2. Thuế thu nhập cá nhân (TNCN)"); }
+    static QString n3NopThue() { return tr("3. Nộp thuế chưa ghi rõ loại thuế (lý do \"Nộp thuế\")"); }
+    static QString thueTncn() { return tr("Thuế TNCN"); }
+    static QString soDuDau() { return tr("Số dư đầu kỳ"); }
+    static QString phaiNopQuy() { return tr("%1 phải nộp quý %2/%3 theo tờ khai 01/CNKD"); }
+    static QString congSoPhat() { return tr("Cộng số phát sinh trong kỳ"); }
+    static QString soDuCuoi() { return tr("Số dư cuối kỳ"); }
+    static QString tongCongCac() { return tr("Tổng cộng các loại thuế"); }
+
+    // ReportPeriod
+    static QString thang() { return tr("Tháng %1"); }
+    static QString quy() { return tr("Quý %1"); }
+    static QString caNam() { return tr("Cả năm"); }
+
+    // ReportTables
+    static QString phuLucChi() { return tr("Phụ lục chỉ lập theo quý, hãy chọn quý"); }
+    static QString tonKhoXem() { return tr("Tồn kho xem theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."); }
+
+    // TfrmReport
+    static QString chonThoiGianBao() { return tr("Chọn thời gian báo cáo"); }
+    static QString den() { return tr("Đến"); }
+    static QString thangQuy() { return tr("Tháng/Quý"); }
+    static QString chonThoiGianXem() { return tr("(Chọn thời gian xem báo cáo - Riêng với báo cáo thuế phần mềm hỗ trợ báo  theo quý)"); }
+    static QString chonKhoHang() { return tr("Chọn Kho hàng / Địa điểm kinh doanh"); }
+    static QString chonNganhNghe() { return tr("Chọn ngành nghề báo cáo"); }
+    static QString chonBaoCao() { return tr("Chọn báo cáo"); }
+    static QString baoCaoThue() { return tr("Báo cáo thuế"); }
+    static QString toKhaiThue() { return tr("Tờ khai thuế Mẫu số 01/CNKD"); }
+    static QString phuLucCua() { return tr("Phụ lục của tờ khai thuế mẫu số 01/CNKD - Mẫu số: 01-2/BK-HĐKD "); }
+    static QString xuatSangDinh() { return tr("Xuất sang định dạng XML (để cập nhật đến phần mềm HTKK của Tổng cục thuế) "); }
+    static QString kiemTraThong() { return tr("Kiểm tra thông tin chung để xuất sang định dạng XML cập nhật đến phần mềm HTKK "); }
+    static QString nhanNutTren() { return tr("(Nhấn nút trên để kiểm tra thông tin chung trước khi xuất file XML - chỉ cập nhật 1 lần duy nhất "
+                                             "và chỉ thay đổi thông tin nếu biểu mẫu báo cáo thuế thay đôi)"); }
+    static QString soKeToan() { return tr("Sổ kế toán"); }
+    static QString soChiTietDoanh() { return tr("Sổ chi tiết doanh thu bán hàng hóa, dịch vụ"); }
+    static QString soChiTietVatLieuDung() { return tr("Sổ chi tiết vật liệu, dụng cụ, sản phẩm, hàng hóa"); }
+    static QString soChiTietHang() { return tr("Sổ chi tiết hàng nhập kho"); }
+    static QString soChiPhi() { return tr("Sổ chi phí sản xuất kinh doanh"); }
+    static QString soTheoDoiNghia() { return tr("Sổ theo dõi nghĩa vụ thuế với NSNN"); }
+    static QString soTheoDoiThanh() { return tr("Sổ theo dõi thanh toán tiền lương"); }
+    static QString soQuyTien() { return tr("Sổ quỹ tiền mặt"); }
+    static QString soTienGui() { return tr("Sổ tiền gửi ngân hàng"); }
+    static QString danhMuc() { return tr("Danh mục"); }
+    static QString danhMucNha() { return tr("Danh mục nhà cung cấp"); }
+    static QString tonKhoCong() { return tr("Tồn kho - Công nợ"); }
+    static QString xemHangTon() { return tr("Xem hàng tồn kho"); }
+    static QString noPhaiThu() { return tr("Nợ phải thu của khách hàng"); }
+    static QString noPhaiTra() { return tr("Nợ phải trả nhà cung cấp"); }
+    static QString soSachBao() { return tr("Sổ sách báo cáo"); }
+    static QString kiemTraSoLieu() { return tr("Kiểm tra số liệu"); }
+    static QString kiemTraCac() { return tr("Kiểm tra các số liệu của quý phải khớp nhau: sổ quỹ, công nợ, tồn kho, tờ khai và file XML"); }
+    static QString chonThuMuc() { return tr("Chọn thư mục để lưu file xml"); }
+    static QString banDaXem() { return tr("Bạn đã xem và kiểm tra tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml ?"); }
+    static QString banCanXem() { return tr("Bạn cần xem tờ khai thuế và phụ lục tờ khai thuế trước khi xuất sang định dạng xml"); }
+    static QString banChuaChon() { return tr("Bạn chưa chọn thư mục để lưu file xml !"); }
+    static QString daXuatBao() { return tr("Đã xuất báo thuế sang dạng XML (tên file : %1) đến thư mục bạn chọn - Bạn lấy file XML này để cập nhật vào "
+                                           "phần mềm HTKT và kiểm tra lại thông tin chính xác trước khi in để báo cáo thuế hoặc gửi file xml khi báo cáo thuế online"); }
+    static QString banVanMuon() { return tr("\nBạn vẫn muốn dùng mẫu này ?"); }
+    static QString mauToKhai() { return tr("Mẫu tờ khai"); }
+    static QString coSoLieu() { return tr("Có số liệu không khớp:\n"); }
+
+    // TfrmThamSoXML
+    static QString thongTinChung() { return tr("Thông tin chung xuất định dạng XML"); }
+    static QString phanTenNam() { return tr("(Phần tên nằm giữa 2 dấu <> là tên thẻ trong file XML của \nphần mềm hỗ trợ khai thuế.)"); }
+    static QString luuYNeu() { return tr("(Lưu ý : Nếu bạn không biết chính xác thông tin cần nhập\n - Ví dụ như mã phường ...thì vào phần mềm HKKT và\n"
+                                         " xuất ra file XML, mở file XML và lấy thông tin cần nhập)"); }
+
+    // TfrmbcCongNo
+    static QString baoCaoCong() { return tr("Báo cáo công nợ"); }
+    static QString chonKhachHang() { return tr("Chọn khách hàng:"); }
+    static QString chonNhaCung() { return tr("Chọn nhà cung cấp:"); }
+    static QString xemBaoCao() { return tr("Xem báo cáo"); }
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The captions and messages of the command line,
+// each written once and marked for translation.
+// The text is what the program shows; a translation loaded at start replaces it.
+class CliTexts {
+    Q_DECLARE_TR_FUNCTIONS(CliTexts)
+
+public:
+    // Cli
+    static QString rdangInTrang() { return tr("\rĐang in trang %1/%2"); }
+    static QString phaiLaSo() { return tr("%1 phải là số nguyên từ %2 đến %3, không phải \"%4\"."); }
+    static QString thamSoKhong() { return tr("Tham số không hiểu: \"%1\"."); }
+    static QString thieuGiaTri() { return tr("Thiếu giá trị sau %1."); }
+    static QString kyKhongHop() { return tr("Kỳ \"%1\" không hợp lệ: dùng thang-1 … thang-12, quy-1 … quy-4 hoặc ca-nam."); }
+    static QString canDangTen() { return tr("%1 cần dạng TÊN=GIÁ_TRỊ, không phải \"%2\"."); }
+    static QString lenhRenderCan() { return tr("Lệnh render cần: render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…] [--var TÊN=GIÁ_TRỊ]"); }
+    static QString datasetChiNhan() { return tr("Dataset %1: chỉ nhận câu lệnh SELECT."); }
+    static QString datasetCauLenh() { return tr("Dataset %1: câu lệnh muốn sửa dữ liệu; lệnh render chỉ được đọc."); }
+    static QString khongCoTep() { return tr("Không có tệp hóa đơn (.xml) nào để nhập."); }
+    static QString khongCoKho() { return tr("Không có kho \"%1\"."); }
+    static QString taoTapTin() { return tr("tạo tập tin dữ liệu mới (không ghi đè; --if-missing: không báo lỗi khi đã có)"); }
+    static QString checkPeriodQuy() { return tr("check --period quy-1…quy-4|thang-1…thang-12 --year NĂM"); }
+    static QString kiemTraCac() { return tr("kiểm tra các số liệu phải khớp nhau của quý (sổ quỹ, công nợ, tồn kho, tờ khai, file XML); mã thoát 1 khi có chỗ lệch"); }
+    static QString nangTapTin() { return tr("nâng tập tin dữ liệu của phiên bản cũ lên phiên bản của chương trình (giữ bản cũ trong data/Backup)"); }
+    static QString wordsSoTien() { return tr("words SỐ_TIỀN"); }
+    static QString docSoTien() { return tr("đọc số tiền bằng chữ, ví dụ words 1.250.000"); }
+    static QString renderMauIn() { return tr("render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…]… [--var TÊN=GIÁ_TRỊ]…"); }
+    static QString inMotMau() { return tr("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"); }
+    static QString backupThuMuc() { return tr("backup THƯ_MỤC"); }
+    static QString saoLuuDu() { return tr("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"); }
+    static QString restoreTapTin() { return tr("restore TẬP_TIN"); }
+    static QString phucHoiDu() { return tr("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"); }
+    static QString importEinvoiceTap() { return tr("import-einvoice TẬP_TIN|THƯ_MỤC… [--kho TÊN_KHO] [--any-buyer]"); }
+    static QString nhapHoaDon() { return tr("nhập hóa đơn điện tử (XML) của nhà cung cấp thành phiếu nhập kho, mỗi hóa đơn một phiếu; mã thoát 1 khi có tệp "
+                                            "không nhập được"); }
+    static QString closeQuarterQuy() { return tr("close-quarter QUÝ NĂM [--strict]"); }
+    static QString khoaSoMot() { return tr("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"); }
+    static QString quy() { return tr("Quý"); }
+    static QString khongKhoaSo() { return tr("Không khóa sổ: các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1"); }
+    static QString reportRevenueReceived() { return tr("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix|goods-book|tax-obligations|payroll-book "
+                                                       "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
+                                                       "--out TẬP_TIN"); }
+    static QString inMotSo() { return tr("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"); }
+    static QString khongCoSo() { return tr("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
+                                           "customers, suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book, tax-obligations, payroll-book."); }
+    static QString lenhReportCan() { return tr("Lệnh report cần --out TẬP_TIN."); }
+    static QString nganhNghe() { return tr("Ngành nghề"); }
+    static QString maDoiTac() { return tr("Mã đối tác"); }
+    static QString soTienGui() { return tr("Sổ tiền gửi ngân hàng cần --account SỐ_TK."); }
+    static QString exportXmlPeriod() { return tr("export-xml --period quy-1…quy-4|thang-1…thang-12 --year NĂM --out THƯ_MỤC"); }
+    static QString tinhVaXuat() { return tr("tính và xuất tờ khai 01/CNKD cùng phụ lục của quý ra file XML cho phần mềm HTKK"); }
+    static QString reopenQuarterQuy() { return tr("reopen-quarter QUÝ NĂM"); }
+    static QString moKhoaSo() { return tr("mở khóa sổ một quý (quý mới nhất trước)"); }
+    static QString demoDataScale() { return tr("demo-data --scale small|large [--seed N] [--year NĂM]"); }
+    static QString taoDuLieu() { return tr("tạo dữ liệu mẫu của một hộ kinh doanh trong một năm (trên tập tin mới)"); }
+    static QString scaleLaSmall() { return tr("--scale là small hoặc large."); }
+    static QString printPayrollThang() { return tr("print payroll THÁNG NĂM --out TẬP_TIN | print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"); }
+    static QString inBangLuong() { return tr("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, báo giá, phiếu thu hay phiếu chi ra .pdf .png .jpg .csv .xlsx .odt"); }
+    static QString lenhPrintCan() { return tr("Lệnh print cần: print payroll THÁNG NĂM --out TẬP_TIN, hoặc "
+                                              "print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"); }
+    static QString thang() { return tr("Tháng"); }
+    static QString checkLockThang() { return tr("check-lock THÁNG NĂM"); }
+    static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
+    static QString nam() { return tr("Năm"); }
+    static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }
+    static QString thieuLenh() { return tr("Thiếu lệnh."); }
+    static QString khongCoLenh() { return tr("Không có lệnh \"%1\"."); }
+    static QString lenhCan() { return tr("Lệnh %1 cần: %2"); }
+};

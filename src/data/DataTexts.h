@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The captions and messages of the data file, its versions and its errors,
+// each written once and marked for translation.
+// The text is what the program shows; a translation loaded at start replaces it.
+class DataTexts {
+    Q_DECLARE_TR_FUNCTIONS(DataTexts)
+
+public:
+    // DatabaseFile
+    static QString thieuTapTin() { return tr("Thiếu tập tin cấu trúc dữ liệu %1 trong chương trình."); }
+    static QString tapTinDuLieuDaCo() { return tr("Tập tin dữ liệu \"%1\" đã có; không ghi đè lên dữ liệu đang có."); }
+    static QString khongTaoDuocThuMucCho() { return tr("Không tạo được thư mục cho \"%1\"."); }
+    static QString khongTaoDuocTap() { return tr("Không tạo được tập tin dữ liệu \"%1\": %2"); }
+    static QString cauTrucPhien() { return tr("cấu trúc phiên bản %1, mới hơn chương trình này (phiên bản %2)"); }
+    static QString khongCoBang() { return tr("không có bảng nào của chương trình (có thể là dữ liệu của một phần mềm khác)"); }
+    static QString laMotView() { return tr("\"%1\" là một view chứ không phải bảng"); }
+    static QString thieuBang() { return tr("thiếu bảng \"%1\""); }
+    static QString bangThieuCot() { return tr("bảng \"%1\" thiếu cột \"%2\""); }
+    static QString cotCuaBang() { return tr("cột \"%2\" của bảng \"%1\" khác kiểu"); }
+    static QString bangCoCot() { return tr("bảng \"%1\" có cột lạ \"%2\""); }
+    static QString coBangLa() { return tr("có bảng lạ \"%1\""); }
+    static QString viewKhacVoi() { return tr("view \"%1\" khác với của chương trình"); }
+    static QString coViewLa() { return tr("có view lạ \"%1\""); }
+    static QString thieuView() { return tr("thiếu view \"%1\""); }
+    static QString coTriggerLa() { return tr("có trigger lạ \"%1\" (tự động sửa dữ liệu)"); }
+    static QString khongMoDuocTapTin2() { return tr("không mở được tập tin"); }
+    static QString tapTinKhongPhaiSqlite() { return tr("tập tin không phải SQLite hoặc đã bị hỏng"); }
+    static QString vaChoKhac() { return tr("; … và %1 chỗ khác"); }
+
+    // DatabaseLock
+    static QString tienTrinh() { return tr(" (tiến trình %1"); }
+    static QString trenMay() { return tr(" trên máy %1)"); }
+    static QString tapTinDuLieuDangDuoc() { return tr("Tập tin dữ liệu \"%1\" đang được một chương trình KAVORA HKD khác sử dụng%2. "
+                                                      "Hãy đóng chương trình đó rồi thử lại; chỉ một chương trình được ghi vào dữ liệu này."); }
+
+    // Errors
+    static QString daDungKhong() { return tr("Đã dừng; không có tập tin nào được ghi."); }
+
+    // Formats
+    static QString quaLonChuong() { return tr("\"%1\" quá lớn: chương trình ghi được số tiền đến 999.999.999.999.999 đồng."); }
+    static QString khongPhaiLa() { return tr("\"%1\" không phải là số hợp lệ cho \"%2\". Hãy nhập số, dùng dấu chấm ngăn cách "
+                                             "hàng nghìn và dấu phẩy trước phần thập phân (ví dụ 1.234.567,5)."); }
+
+    // Picture
+    static QString khongMoDuocTapTin() { return tr("Không mở được tập tin \"%1\"."); }
+    static QString tapTinKhongPhaiLa() { return tr("Tập tin \"%1\" không phải là ảnh .bmp, .jpg hoặc .png."); }
+
+    // Query
+    static QString tapTinDuLieuDangBi() { return tr("Tập tin dữ liệu đang bị một chương trình khác giữ (đang sao lưu, khóa sổ hoặc đọc tập tin). "
+                                                    "Hãy đợi chương trình đó xong rồi thử lại. (%1)"); }
+    static QString oDiaDa() { return tr("Ổ đĩa đã đầy nên không ghi được dữ liệu; thao tác này đã được hủy. "
+                                        "Hãy giải phóng chỗ trống trên ổ đĩa rồi làm lại. (%1)"); }
+    static QString loiDocGhi() { return tr("Lỗi đọc/ghi ổ đĩa khi làm việc với tập tin dữ liệu; thao tác này đã được hủy. "
+                                           "Hãy kiểm tra ổ đĩa (còn chỗ trống, còn cắm, không bị hỏng) rồi làm lại. (%1)"); }
+    static QString tapTinDuLieuDaBi() { return tr("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\"). (%1)"); }
+    static QString khongCoQuyen() { return tr("Không có quyền ghi vào tập tin dữ liệu hoặc thư mục của nó. "
+                                              "Hãy kiểm tra quyền của thư mục dữ liệu. (%1)"); }
+    static QString loiTruyVanDuLieu() { return tr("Lỗi truy vấn dữ liệu: %1"); }
+    static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
+
+    // Tdata
+    static QString khongMoDuocDu() { return tr("Không mở được dữ liệu: tập tin \"%1\" không có hoặc không phải là dữ liệu của "
+                                               "phần mềm KAVORA HKD."); }
+    static QString khongNangCap() { return tr("Không nâng cấp được dữ liệu \"%1\" lên phiên bản %2 của chương trình; tập tin giữ nguyên. %3"); }
+    static QString khongTaoDuocThuMuc() { return tr("Không tạo được thư mục \"%1\"."); }
+
+    // Transaction
+    static QString khongGhiDuocDu() { return tr("Không ghi được dữ liệu, mọi thay đổi của thao tác này đã được hủy: %1"); }
+
+    // WholeFile
+    static QString khongGhiDuocTap() { return tr("Không ghi được tập tin \"%1\": ổ đĩa có thể đã đầy, hoặc không có quyền ghi vào thư mục này. "
+                                                 "Hãy giải phóng chỗ trống hoặc chọn nơi khác rồi thử lại; tập tin cũ (nếu có) vẫn giữ nguyên."); }
+};

@@ -1,0 +1,246 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The captions and messages of receipts, issues, quotations and e-invoices,
+// each written once and marked for translation.
+// The text is what the program shows; a translation loaded at start replaces it.
+class DocumentTexts {
+    Q_DECLARE_TR_FUNCTIONS(DocumentTexts)
+
+public:
+    // DeliveryDocument
+    static QString khongTimThay() { return tr("Không tìm thấy sản phẩm"); }
+    static QString tenKhachHangKhong() { return tr("Tên khách hàng không được trống"); }
+    static QString phieuXuatNay() { return tr("Phiếu xuất này không còn trong dữ liệu."); }
+    static QString soChungTuNayDaCo() { return tr("Số chứng từ này đã có,hãy kiểm tra lại !"); }
+
+    // DocumentRules
+    static QString quyNayDaKhoaKhongTheSua() { return tr("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "); }
+    static QString quyNayDaKhoaKhongTheXoa() { return tr("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "); }
+    static QString hayNhapNgay() { return tr("Hãy nhập ngày chứng từ !"); }
+    static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheSua() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !"); }
+    static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheThem() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"); }
+    static QString khongGhiDuocNay() { return tr("Không ghi được: %1 này không còn trong dữ liệu (có thể đã bị xóa). Hãy mở lại danh sách chứng từ."); }
+    static QString khongCoSo() { return tr("Không có %1 số \"%2\"."); }
+    static QString soLuongDon() { return tr("Số lượng, đơn giá và thành tiền không được âm. Hàng trả lại hãy lập chứng từ riêng."); }
+    static QString thanhTien() { return tr("Thành tiền"); }
+
+    // EInvoice
+    static QString hoaDonGhi() { return tr("Hóa đơn ghi \"%1\" ở thẻ %2, không phải một số."); }
+    static QString ngayLapHoa() { return tr("Ngày lập hóa đơn \"%1\" (NLap) không đọc được."); }
+    static QString tepCoKhai() { return tr("Tệp có khai báo DTD (<!DOCTYPE …>): hóa đơn điện tử không có, tệp không được đọc."); }
+    static QString tepDungThuc() { return tr("Tệp dùng thực thể XML không rõ (&%1;), không được đọc."); }
+    static QString tepKhongPhaiHoaDonDienTuThe() { return tr("Tệp không phải hóa đơn điện tử: thẻ gốc là <%1>, không phải <HDon>."); }
+    static QString tepLongQua() { return tr("Tệp lồng quá nhiều thẻ, không phải một hóa đơn."); }
+    static QString tepXmlHong() { return tr("Tệp XML hỏng ở dòng %1: %2"); }
+    static QString tepKhongPhaiHoaDonDienTuKhong() { return tr("Tệp không phải hóa đơn điện tử: không có phần dữ liệu hóa đơn (DLHDon)."); }
+    static QString so() { return tr("%1%2 số %3"); }
+    static QString tepQuaLonChoMotHoaDonMb() { return tr("Tệp quá lớn cho một hóa đơn (%1 MB)."); }
+    static QString hoaDonThieu() { return tr("Hóa đơn thiếu số (SHDon) hoặc ngày lập (NLap)."); }
+    static QString hoaDonBang() { return tr("Hóa đơn bằng %1 không ghi tỷ giá (TGia): không quy được ra đồng."); }
+    static QString khongMoDuocTep() { return tr("Không mở được tệp \"%1\": %2"); }
+    static QString tepQuaLonChoMotHoaDon() { return tr("Tệp \"%1\" quá lớn cho một hóa đơn."); }
+    static QString khongMoDuocTep2() { return tr("Không mở được tệp: %1"); }
+    static QString tepQuaLonChoHoa() { return tr("Tệp quá lớn cho hóa đơn (%1 MB)."); }
+    static QString tepNenHong() { return tr("Tệp nén hỏng, có mật khẩu hoặc chứa tệp quá lớn."); }
+    static QString tepQuaLonChoMotHoaDon2() { return tr("Tệp quá lớn cho một hóa đơn."); }
+    static QString trongTepNen() { return tr("Trong tệp nén không có hóa đơn điện tử (.xml)."); }
+    static QString cacDongHang() { return tr("Các dòng hàng của hóa đơn %1 cộng lại %2 đồng, khác tổng tiền trước thuế %3 đồng trên hóa đơn."); }
+    static QString hoaDonKhongGhiTong() { return tr("Hóa đơn %1 không ghi tổng tiền thanh toán (TgTTTBSo)."); }
+    static QString hoaDonCo() { return tr("Hóa đơn %1 có tiền thanh toán nhưng không có dòng hàng nào có giá trị."); }
+
+    // EInvoiceImport
+    static QString nhaCungCapMa() { return tr("Nhà cung cấp \"%1\" (mã số thuế %2) chưa có trong danh mục."); }
+    static QString hoaDonKhongGhiTen() { return tr("Hóa đơn %1 không ghi tên người bán."); }
+    static QString taoTuHoa() { return tr("Tạo từ hóa đơn điện tử %1"); }
+    static QString maHangDa() { return tr("mã hàng đã nhớ"); }
+    static QString maSanPham2() { return tr("mã sản phẩm"); }
+    static QString tenSanPham2() { return tr("tên sản phẩm"); }
+    static QString motDongHang() { return tr("Một dòng hàng của hóa đơn không có tên hàng."); }
+    static QString hoaDonKhongCo() { return tr("Hóa đơn %1 không có dòng hàng nào."); }
+    static QString hoaDonLap() { return tr("Hóa đơn %1 lập cho mã số thuế %2, không phải mã số thuế của hộ kinh doanh (%3)."); }
+    static QString soSanPham() { return tr("Số sản phẩm đã chọn không khớp với số dòng hàng của hóa đơn."); }
+    static QString hoaDonCua() { return tr("Hóa đơn %1 của %2 đã nhập ở phiếu %3."); }
+    static QString khongCoKho() { return tr("Không có kho số %1."); }
+    static QString hoaDonDienTu() { return tr("Hóa đơn điện tử %1"); }
+    static QString maCqt() { return tr(", mã CQT %1"); }
+    static QString nhapHangTheo() { return tr("Nhập hàng theo hóa đơn điện tử"); }
+    static QString sanPhamDa() { return tr("Sản phẩm đã chọn cho \"%1\" không còn trong danh mục."); }
+
+    // PurchaseDocument
+    static QString hayNhap() { return tr("Hãy nhập %1."); }
+    static QString soLuongTheoChungTu2() { return tr("số lượng theo chứng từ"); }
+    static QString soLuongXuatKho2() { return tr("số lượng xuất kho"); }
+    static QString donGia2() { return tr("đơn giá"); }
+    static QString tongGiaTri() { return tr("tổng giá trị"); }
+    static QString soLuongNhapKho2() { return tr("số lượng nhập kho"); }
+    static QString tongGiaTriNhapKho2() { return tr("tổng giá trị nhập kho"); }
+    static QString vuiLongKiem() { return tr("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"); }
+    static QString theoSoNgay() { return tr("Theo.................Số.........................ngày..................tháng...........năm................."
+                                            "của..........................................."); }
+    static QString phieuNhapNay() { return tr("Phiếu nhập này không còn trong dữ liệu."); }
+    static QString soChungTuNayDaTon() { return tr("Số chứng từ này đã tồn tại, vui lòng kiểm tra lại số chứng từ !"); }
+
+    // QuoteDocument
+    static QString tyLeChiet() { return tr("Tỷ lệ chiết khấu"); }
+    static QString thueSuat() { return tr("Thuế suất"); }
+    static QString phaiTu0() { return tr("%1 phải từ 0 đến 100 %."); }
+    static QString hayChonTen() { return tr("Hãy chọn tên khách hàng !"); }
+    static QString baoGiaNay() { return tr("Báo giá này không còn trong dữ liệu."); }
+    static QString soBaoGia() { return tr("Số báo giá đã có, hãy nhập số báo giá khác !"); }
+
+    // TfrmAddItemTo
+    static QString themHangHoa() { return tr("Thêm hàng hóa/dịch vụ đến phiếu"); }
+    static QString goTenRoi() { return tr("Gõ tên rồi nhấn Enter"); }
+    static QString timKiem() { return tr("Tìm kiếm"); }
+    static QString tenSanPham() { return tr("Tên sản phẩm"); }
+    static QString maSanPham() { return tr("Mã sản phẩm"); }
+    static QString giaMua() { return tr("Giá mua"); }
+    static QString giaBan() { return tr("Giá bán"); }
+    static QString tonKho() { return tr("Tồn kho"); }
+    static QString soLuongNhapXuat() { return tr("Số lượng nhập/xuất kho"); }
+    static QString tongGiaTriNhapKho() { return tr("Tổng giá trị nhập kho"); }
+    static QString donViTinh() { return tr("Đơn vị tính:"); }
+    static QString soLuongTheoChungTu() { return tr("Số lượng theo chứng từ"); }
+    static QString donGia() { return tr("Đơn giá"); }
+    static QString ghiChu() { return tr("Ghi chú"); }
+    static QString themSanPhamDen() { return tr("Thêm sản phẩm đến phiếu"); }
+    static QString themMoiSan() { return tr("Thêm mới sản phẩm (Nếu sản phẩm mới chưa có trong danh mục sản phẩm)"); }
+    static QString n1ChonSan() { return tr("(1.Chọn sản phẩm cần thêm trong danh mục trên)\n(2. kiểm tra lại số lượng, đơn giá...của sản phẩm)\n"
+                                           "(3. Nhấn nút \"Thêm sản phẩm đến phiếu\" )"); }
+    static QString soLuongXuatKho() { return tr("Số lượng xuất kho"); }
+    static QString soLuongNhapKho() { return tr("Số lượng nhập kho"); }
+    static QString tongGiaTriXuat() { return tr("Tổng giá trị xuất kho"); }
+    static QString trongKhoChi() { return tr("Trong kho chỉ còn %1 %2 \"%3\", phiếu xuất %4. Sản phẩm vẫn được thêm vào phiếu; "
+                                             "hãy kiểm tra lại phiếu nhập kho."); }
+    static QString sanPhamBan() { return tr("Sản phẩm bạn chọn đã thêm vào phiếu"); }
+
+    // TfrmEInvoice
+    static QString nhapHoaDonDienTu() { return tr("Nhập hóa đơn điện tử"); }
+    static QString hoaDon() { return tr("Hóa đơn:"); }
+    static QString ngay() { return tr("%1 (%2), ngày %3"); }
+    static QString hoaDon2() { return tr("hóa đơn"); }
+    static QString nguoiBan() { return tr("Người bán:"); }
+    static QString maSoThue() { return tr("%1, mã số thuế %2 — %3"); }
+    static QString chuaCoTrong() { return tr("chưa có trong danh mục, sẽ được thêm khi nhập"); }
+    static QString nhaCungCapTrong() { return tr("nhà cung cấp \"%1\" trong danh mục"); }
+    static QString nguoiMua() { return tr("Người mua:"); }
+    static QString maSoThue2() { return tr(", mã số thuế %1"); }
+    static QString chuKyMa() { return tr("Chữ ký, mã CQT:"); }
+    static QString coChuKy() { return tr("có chữ ký người bán (chương trình không kiểm tra chữ ký)"); }
+    static QString khongCoChu() { return tr("không có chữ ký người bán"); }
+    static QString khongCoMa() { return tr("không có mã của cơ quan thuế"); }
+    static QString maCuaCo() { return tr("mã của cơ quan thuế %1"); }
+    static QString tongTienThanh() { return tr("Tổng tiền thanh toán:"); }
+    static QString dong() { return tr("%1 đồng"); }
+    static QString khoNhapLabel() { return tr("Kho nhập:"); }
+    static QString taoSanPham() { return tr("<< Tạo sản phẩm mới >>"); }
+    static QString maHangNcc() { return tr("Mã hàng NCC"); }
+    static QString tenHangTren() { return tr("Tên hàng trên hóa đơn"); }
+    static QString dvt() { return tr("ĐVT"); }
+    static QString soLuong() { return tr("Số lượng"); }
+    static QString giaTriNhapKho() { return tr("Giá trị nhập kho"); }
+    static QString timThayTheo() { return tr("Tìm thấy theo"); }
+    static QString sanPhamTrong() { return tr("Sản phẩm trong danh mục"); }
+    static QString khuyenMai() { return tr(" (khuyến mại)"); }
+    static QString sanPhamMoi2() { return tr("sản phẩm mới"); }
+    static QString giaTriNhapKhoCua() { return tr("Giá trị nhập kho của mỗi dòng gồm cả thuế GTGT và phần chiết khấu của dòng đó "
+                                                  "(hộ kinh doanh nộp thuế theo doanh thu không được khấu trừ thuế GTGT đầu vào)."); }
+    static QString nhap() { return tr("Nhập"); }
+    static QString hoaDonNay() { return tr("Hóa đơn này lập cho mã số thuế %1, không phải mã số thuế của hộ kinh doanh. Vẫn nhập?"); }
+    static QString nguoiBanChua() { return tr("Người bán \"%1\" chưa có trong danh mục nhà cung cấp. Thêm vào danh mục và nhập hóa đơn?"); }
+    static QString daNhapHoa() { return tr("Đã nhập hóa đơn %1 thành phiếu nhập kho %2 (%3 đồng)."); }
+    static QString sanPhamMoi() { return tr("\nSản phẩm mới: %1."); }
+
+    // TfrmInvoice
+    static QString soLuongYeu() { return tr("Số lượng yêu cầu"); }
+    static QString soLuongThucXuat() { return tr("Số lượng thực xuất"); }
+    static QString timPhieuTruoc() { return tr("Tìm phiếu trước"); }
+    static QString chuaThayKhach() { return tr("Chưa thấy khách hàng, Vui lòng chọn khách hàng !"); }
+    static QString danhSachPhieuXuat() { return tr("Danh sách Phiếu xuất kho"); }
+    static QString xoaPhieu() { return tr("Xóa Phiếu"); }
+    static QString banCoChacXoa() { return tr("Bạn có chắc xóa đơn hàng này ?"); }
+    static QString khachVangLai() { return tr("Khách Vãng Lai"); }
+    static QString ghiSoDoanh() { return tr("Ghi sổ doanh thu bán hàng"); }
+    static QString khachHang() { return tr("Khách hàng:"); }
+    static QString ngayCTu() { return tr("Ngày C.Từ:"); }
+    static QString soCTu() { return tr("Số C.từ:"); }
+    static QString maSoThueLabel() { return tr("Mã số thuế:"); }
+    static QString xuatKho() { return tr("Xuất kho"); }
+    static QString khoXuat() { return tr("Kho Xuất"); }
+    static QString lyDo() { return tr("Lý do"); }
+    static QString xuatKhoBan() { return tr("Xuất kho & Bán hàng"); }
+    static QString n1ClickChuot() { return tr("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
+                                              "vào phiếu xuất)\n\n(5. Lưu và in phiếu)"); }
+    static QString tongTienHang() { return tr("Tổng tiền hàng"); }
+    static QString banMuonLuu() { return tr("Bạn muốn lưu hóa đơn này ?"); }
+
+    // TfrmPurchase
+    static QString soLuongTheoC() { return tr("Số lượng theo C.từ"); }
+    static QString soLuongThucNhap() { return tr("Số lượng thực nhập"); }
+    static QString timPhieuNhap() { return tr("Tìm phiếu nhập trước"); }
+    static QString hayChonNha() { return tr("Hãy chọn nhà cung cấp !"); }
+    static QString danhSachPhieuNhapKho() { return tr("Danh sách Phiếu nhập kho"); }
+    static QString xoaDonHang() { return tr("Xóa đơn hàng"); }
+    static QString voDanh() { return tr("Vô danh"); }
+    static QString nhaCungCapLabel() { return tr("Nhà cung cấp:"); }
+    static QString ngayChungTuLabel() { return tr("Ngày chứng từ:"); }
+    static QString soChungTuLabel() { return tr("Số chứng từ:"); }
+    static QString nhapKho() { return tr("Nhập kho"); }
+    static QString khoNhap() { return tr("Kho nhập"); }
+    static QString nguoiGiao() { return tr("Người giao "); }
+    static QString lyDoNhap() { return tr("Lý do nhập"); }
+    static QString n1ClickThem() { return tr("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
+                                             "vào phiếu nhập)\n\n(5. Lưu và in phiếu)"); }
+    static QString tongSoTien() { return tr("Tổng số tiền:"); }
+    static QString nhapTuHddt() { return tr("Nhập từ HĐĐT"); }
+    static QString nhapHoaDonDienTuTep() { return tr("Nhập hóa đơn điện tử (tệp XML) của nhà cung cấp thành phiếu nhập kho"); }
+    static QString chonHoaDon() { return tr("Chọn hóa đơn điện tử"); }
+    static QString hoaDonDienTuXml() { return tr("Hóa đơn điện tử (*.xml *.XML *.zip *.ZIP)"); }
+    static QString banCoChacLuu() { return tr("Bạn có chắc lưu chứng từ này ?"); }
+    static QString hoaDonDa() { return tr("%1: hóa đơn %2 đã nhập ở phiếu %3, bỏ qua."); }
+    static QString khongNhapDuoc() { return tr("%1: không nhập được. %2"); }
+
+    // TfrmQuote
+    static QString tongCong() { return tr("Tổng cộng"); }
+    static QString lichSuBao() { return tr("Lịch sử báo giá"); }
+    static QString xoaBaoGia() { return tr("Xóa báo giá"); }
+    static QString tenKhachHangLabel() { return tr("Tên khách hàng:"); }
+    static QString ngayLabel() { return tr("Ngày:"); }
+    static QString ngayHetHan() { return tr("Ngày hết hạn:"); }
+    static QString soLabel() { return tr("Số:"); }
+    static QString n1ChonTen() { return tr("(1.Chọn tên khách hàng)\n(2.Thêm sản phẩm vào báo giá)\n(3. Lưu và in báo giá)"); }
+    static QString themSanPhamVaoBao() { return tr("Thêm sản phẩm vào báo giá (+)"); }
+    static QString xoaSanPhamKhoiBao() { return tr("Xóa sản phẩm khỏi báo giá (-)"); }
+    static QString tongTienLabel() { return tr("Tổng tiền:"); }
+    static QString tongTienBang() { return tr("Tổng tiền bằng chữ:"); }
+    static QString nguoiKyBao() { return tr("Người ký báo giá"); }
+    static QString chucVu() { return tr("Chức vụ"); }
+    static QString baoGia() { return tr("Báo giá"); }
+
+    // UiDocumentList
+    static QString chon() { return tr("Chọn"); }
+    static QString khoangThoiGian() { return tr("Khoảng thời gian hiển thị"); }
+    static QString den() { return tr("Đến"); }
+    static QString danhSachPhieuNhapKho2() { return tr("Danh sách phiếu nhập kho"); }
+    static QString so2() { return tr("Số"); }
+    static QString ngay2() { return tr("Ngày"); }
+    static QString tongTien() { return tr("Tổng tiền"); }
+    static QString nhaCungCap() { return tr("Nhà cung cấp"); }
+    static QString danhMucPhieu() { return tr("Danh mục phiếu Xuất kho/Bán hàng"); }
+    static QString soChungTu() { return tr("Số chứng từ"); }
+    static QString ngayChungTu() { return tr("Ngày chứng từ"); }
+    static QString nguoiNhanHang() { return tr("Người nhận hàng"); }
+    static QString danhSachBao() { return tr("Danh sách báo giá"); }
+    static QString so3() { return tr("Số#"); }
+    static QString ngayBaoGia() { return tr("Ngày báo giá"); }
+    static QString tenKhachHang() { return tr("Tên khách hàng"); }
+
+    // UiDocumentParts
+    static QString themSanPhamVaoPhieu() { return tr("+ Thêm sản phẩm vào phiếu"); }
+    static QString xoaSanPhamKhoiPhieu() { return tr("- Xóa sản phẩm khỏi phiếu"); }
+    static QString tongSoTienViet() { return tr("- Tổng số tiền (Viết bằng chữ):"); }
+    static QString soChungTuGoc() { return tr("- Số chứng từ gốc kèm theo:"); }
+    static QString khongGhiDuocDu() { return tr("Không ghi được dữ liệu, chưa tạo được chứng từ mới: %1"); }
+};

@@ -18,6 +18,7 @@ public:
                                            "trước năm 2026. Hãy kiểm tra lại mẫu với cơ quan thuế trước khi nộp."); }
     static QString checkedBox() { return tr("☒"); }
     static QString emptyBox() { return tr("☐"); }
+    static QString soNgayHopDongDaiLy() { return tr("Số: ............ Ngày: ..../..../........"); }
 
     // Checks
     static QString kiemTraSoLieuTheo() { return tr("Kiểm tra số liệu theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."); }
@@ -29,6 +30,8 @@ public:
     static QString chuaKiemTra() { return tr("chưa kiểm tra được (%1)"); }
     static QString dung() { return tr("đúng"); }
     static QString lechVa() { return tr("lệch %1 (%2 và %3)"); }
+    static QString tienMatKhop() { return tr("Tiền mặt: số dư cuối quý = số dư đầu quý sau"); }
+    static QString tienGuiKhop() { return tr("Tiền gửi ngân hàng: số dư cuối quý = số dư đầu quý sau"); }
 
     // DeclarationXml
     static QString chuaXuatDuoc() { return tr("Chưa xuất được file XML: còn thiếu %1. Hãy nhập ở nút \"Thông tin chung\" trên thanh công cụ "
@@ -37,6 +40,25 @@ public:
     static QString khongXuatDuocFileXmlKhong() { return tr("Không xuất được file XML: không có quyền ghi vào thư mục \"%1\"."); }
     static QString chuaCoSo() { return tr("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"); }
     static QString khongGhiDuoc() { return tr("Không ghi được file %1: %2"); }
+    static QString phienBanPhanMem() { return tr("Phiên bản phần mềm HTKT (<pbanDVu>)"); }
+    static QString thongTinNhaCungCapDichVu() { return tr("Thông tin nhà cung cấp dịch vụ (<ttinNhaCCapDVu>)"); }
+    static QString maToKhai() { return tr("Mã tờ khai (<maTKhai>)"); }
+    static QString tenToKhai() { return tr("Tên tờ khai (<tenTKhai>)"); }
+    static QString moTaBieuMau() { return tr("Mô tả biểu mẫu (<moTaBMau>)"); }
+    static QString phienBanToKhaiXml() { return tr("Phiên bản tờ khai XML (<pbanTKhaiXML>)"); }
+    static QString maCoQuanThue() { return tr("Mã cơ quan thuế nơi nộp (<maCQTNoiNop>)"); }
+    static QString tenCoQuanThue() { return tr("Tên cơ quan thuế nơi nộp (<tenCQTNoiNop>)"); }
+    static QString maPhuong() { return tr("Mã phường (địa chỉ kinh doanh - <ct12c_maPhuong>)"); }
+    static QString tenPhuong() { return tr("Tên phường (địa chỉ kinh doanh - <ct12c_tenPhuong>)"); }
+    static QString maQuanHuyen() { return tr("Mã quận/huyện (địa chỉ kinh doanh - <ct12d_maQuan>)"); }
+    static QString tenQuanHuyen() { return tr("Tên quận/huyện (địa chỉ kinh doanh - <ct12d_tenQuan>)"); }
+    static QString maTinh() { return tr("Mã tỉnh (địa chỉ kinh doanh - <ct12d_maTinh>)"); }
+    static QString tenTinh() { return tr("Tên tỉnh (địa chỉ kinh doanh - <ct12d_tenTinh>)"); }
+    static QString maNganhNghe() { return tr("Mã ngành nghề kinh doanh (<maNNgheKDoanh>)"); }
+    static QString tenNganhNghe() { return tr("Tên ngành nghề kinh doanh (<tenNNgheKDoanh>)"); }
+    static QString mucMaSoThue() { return tr("mã số thuế"); }
+    static QString mucTenNguoiNopThue() { return tr("tên người nộp thuế"); }
+    static QString mucDiaChiKinhDoanh() { return tr("địa chỉ kinh doanh"); }
 
     // DetailBooks
     static QString soChiTietVatLieuHang() { return tr("Sổ chi tiết vật liệu, hàng hóa lập theo quý (giá xuất kho là giá bình quân của quý): hãy chọn một quý."); }
@@ -49,6 +71,13 @@ public:
     static QString congSoPhat() { return tr("Cộng số phát sinh trong kỳ"); }
     static QString soDuCuoi() { return tr("Số dư cuối kỳ"); }
     static QString tongCongCac() { return tr("Tổng cộng các loại thuế"); }
+    static QString nhapKho() { return tr("Nhập kho"); }
+    static QString xuatKho() { return tr("Xuất kho"); }
+    static QString tenHang() { return tr("Tên hàng: "); }
+    static QString ma() { return tr(" (mã "); }
+    static QString donViTinh() { return tr(", đơn vị tính: "); }
+    static QString congPhatSinh() { return tr("Cộng phát sinh trong kỳ"); }
+    static QString tienLuongThang() { return tr("Tiền lương tháng %1/%2 (bảng thanh toán tiền lương)"); }
 
     // ReportPeriod
     static QString thang() { return tr("Tháng %1"); }

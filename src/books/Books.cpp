@@ -233,7 +233,7 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
     // date order with the running balance (the document's date is also its date of entry).
     Query ledger = data_.query(QStringLiteral("select m.*, m.NgayCT as NgayChungTu, :B + sum(m.Thu - m.Chi) over (order by m.kind >= 0, "
                                               "m.NgayCT, m.kind, m.SOCT rows unbounded preceding) as Ton from (\n"
-                                              "  select null as NgayCT, null as SoThu, null as SoChi, null as SOCT, 'Số dư đầu kỳ' as DienGiai, 0 as Thu, "
+                                              "  select null as NgayCT, null as SoThu, null as SoChi, null as SOCT, %2 as DienGiai, 0 as Thu, "
                                               "0 as Chi, -1 as kind\n"
                                               "  union all\n"
                                               "  select NgayCT, SOCT, null, SOCT, Lydo || coalesce(' - ' || nullif(CustomerName, ''), ''), Tien_TT, "
@@ -241,7 +241,7 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
                                               "  union all\n"
                                               "  select NgayCT, null, SOCT, SOCT, Lydo || coalesce(' - ' || nullif(SupplierName, ''), ''), 0, Tien_TT, 1 from TblChi %1) m\n"
                                               "order by m.kind >= 0, m.NgayCT, m.kind, m.SOCT")
-                                   .arg(where),
+                                   .arg(where, Query::literal(BookTexts::soDuDau())),
                                QVariantList{first.value(QStringLiteral("SoDuBD"))} + range + range);
     report.addDataset(QStringLiteral("frxSoQuy"), ledger);
 }
@@ -272,13 +272,13 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
     report.setVariable(QStringLiteral("GHICHU_MAU"), oldFormNote(period));
     // The tax agent of the settings, or the form's dotted lines when there is none.
     const QSqlRecord s = data_.settings();
-    auto orDots = [&](const char* field, const char* dots) {
+    auto orDots = [&](const char* field, const QString& dots) {
         const QString v = s.value(QLatin1String(field)).toString().trimmed();
-        return v.isEmpty() ? QString::fromUtf8(dots) : v;
+        return v.isEmpty() ? dots : v;
     };
     report.setVariable(QStringLiteral("TENDLT"), orDots("TenDLThue", "................................"));
     report.setVariable(QStringLiteral("MSTDLT"), orDots("MSTDLTHUE", "...................."));
-    report.setVariable(QStringLiteral("HDDLT"), orDots("SoHDDLT", "Số: ............ Ngày: ..../..../........"));
+    report.setVariable(QStringLiteral("HDDLT"), orDots("SoHDDLT", BookTexts::soNgayHopDongDaiLy()));
     report.setVariable(QStringLiteral("DITHUE"), data_.settings().value(QStringLiteral("ThueMB")).toInt() ? BookTexts::checkedBox() : BookTexts::emptyBox());
     for (const QString& code : indicatorCodes())
         report.setVariable(code, QStringLiteral("[%1]").arg(code));

@@ -43,9 +43,9 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
     QList<Identity> out;
 
     // Cash and bank: opening + receipts - payments = the next quarter's opening.
-    for (const auto& [name, table, method] : {std::tuple{"Tiền mặt: số dư cuối quý = số dư đầu quý sau", "TblTienMatBD", 1},
-                                              std::tuple{"Tiền gửi ngân hàng: số dư cuối quý = số dư đầu quý sau", "TblTonTKNHBD", 2}}) {
-        Identity i{QString::fromUtf8(name)};
+    for (const auto& [name, table, method] : {std::tuple{BookTexts::tienMatKhop(), "TblTienMatBD", 1},
+                                              std::tuple{BookTexts::tienGuiKhop(), "TblTonTKNHBD", 2}}) {
+        Identity i{name};
         const QString t = QLatin1String(table);
         i.left = data_.scalar(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), {q.quarter(), q.year}).toDouble() +
                  data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range)

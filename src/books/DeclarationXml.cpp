@@ -346,22 +346,22 @@ void writeAppendix(Tree& x, Tdata& data, const ReportPeriod& q, const CostValues
 const std::array<DeclarationXml::Parameter, 16>& DeclarationXml::parameters()
 {
     static const std::array<Parameter, 16> list{{
-        {"PBPM_HTKT", "Phiên bản phần mềm HTKT (<pbanDVu>)"},
-        {"TT_NCC_DV", "Thông tin nhà cung cấp dịch vụ (<ttinNhaCCapDVu>)"},
-        {"MA_TK", "Mã tờ khai (<maTKhai>)"},
-        {"TEN_TK", "Tên tờ khai (<tenTKhai>)"},
-        {"MOTA_BM", "Mô tả biểu mẫu (<moTaBMau>)"},
-        {"PB_TK_XML", "Phiên bản tờ khai XML (<pbanTKhaiXML>)"},
-        {"MA_CQT", "Mã cơ quan thuế nơi nộp (<maCQTNoiNop>)"},
-        {"TEN_CQT", "Tên cơ quan thuế nơi nộp (<tenCQTNoiNop>)"},
-        {"MaPhuong", "Mã phường (địa chỉ kinh doanh - <ct12c_maPhuong>)"},
-        {"Phuong", "Tên phường (địa chỉ kinh doanh - <ct12c_tenPhuong>)"},
-        {"MaHuyen", "Mã quận/huyện (địa chỉ kinh doanh - <ct12d_maQuan>)"},
-        {"Quan_Huyen", "Tên quận/huyện (địa chỉ kinh doanh - <ct12d_tenQuan>)"},
-        {"MaTinh", "Mã tỉnh (địa chỉ kinh doanh - <ct12d_maTinh>)"},
-        {"City", "Tên tỉnh (địa chỉ kinh doanh - <ct12d_tenTinh>)"},
-        {"MaNNKD", "Mã ngành nghề kinh doanh (<maNNgheKDoanh>)"},
-        {"NganhNgheKD", "Tên ngành nghề kinh doanh (<tenNNgheKDoanh>)"},
+        {"PBPM_HTKT", BookTexts::phienBanPhanMem()},
+        {"TT_NCC_DV", BookTexts::thongTinNhaCungCapDichVu()},
+        {"MA_TK", BookTexts::maToKhai()},
+        {"TEN_TK", BookTexts::tenToKhai()},
+        {"MOTA_BM", BookTexts::moTaBieuMau()},
+        {"PB_TK_XML", BookTexts::phienBanToKhaiXml()},
+        {"MA_CQT", BookTexts::maCoQuanThue()},
+        {"TEN_CQT", BookTexts::tenCoQuanThue()},
+        {"MaPhuong", BookTexts::maPhuong()},
+        {"Phuong", BookTexts::tenPhuong()},
+        {"MaHuyen", BookTexts::maQuanHuyen()},
+        {"Quan_Huyen", BookTexts::tenQuanHuyen()},
+        {"MaTinh", BookTexts::maTinh()},
+        {"City", BookTexts::tenTinh()},
+        {"MaNNKD", BookTexts::maNganhNghe()},
+        {"NganhNgheKD", BookTexts::tenNganhNghe()},
     }};
     return list;
 }
@@ -370,10 +370,11 @@ void DeclarationXml::checkRequired()
 {
     const QSqlRecord s = data_.settings();
     QStringList missing;
-    for (const auto& [field, label] : {std::pair{"MaSoThue", "mã số thuế"}, std::pair{"NguoiNopThue", "tên người nộp thuế"},
-                                       std::pair{"Address", "địa chỉ kinh doanh"}})
+    for (const auto& [field, label] : {std::pair{"MaSoThue", BookTexts::mucMaSoThue()},
+                                       std::pair{"NguoiNopThue", BookTexts::mucTenNguoiNopThue()},
+                                       std::pair{"Address", BookTexts::mucDiaChiKinhDoanh()}})
         if (s.value(QLatin1String(field)).toString().trimmed().isEmpty())
-            missing << QString::fromUtf8(label);
+            missing << label;
     if (!missing.isEmpty())
         throw Refusal(BookTexts::chuaXuatDuoc()
                           .arg(missing.join(QStringLiteral(", "))));

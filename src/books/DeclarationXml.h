@@ -19,7 +19,7 @@ public:
     // and their labels.
     struct Parameter {
         const char* field;
-        const char* label;
+        QString label;
     };
     static const std::array<Parameter, 16>& parameters();
 

@@ -33,14 +33,15 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "  from TblTonHangBD where Quy = :Q and Nam = :N and ID_Kho = :K1 and ProductID is not null\n"
         "union all\n"
         "select it.ProductID, it.ProductName, it.UnitName, 1, h.PurchaseDate, h.PONo,\n"
-        "    'Nhập kho' || coalesce(' - ' || nullif(h.SupplierName, ''), ''), 0, 0, it.Qty_NhapKHo, it.SubTotal, 0, it.PurchaseItemID\n"
+        "    %1 || coalesce(' - ' || nullif(h.SupplierName, ''), ''), 0, 0, it.Qty_NhapKHo, it.SubTotal, 0, it.PurchaseItemID\n"
         "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
         "  where h.PurchaseDate between :d1 and :d2 and h.ID_Kho = :K2 and it.ProductID is not null\n"
         "union all\n"
         "select d.ProductID, d.ProductName, d.Dvt, 2, i.InvoiceDate, i.InvoiceNo,\n"
-        "    'Xuất kho' || coalesce(' - ' || nullif(i.CustomerName, ''), ''), 0, 0, 0, 0, d.Qty_Kho, d.DeliveryItemID\n"
+        "    %2 || coalesce(' - ' || nullif(i.CustomerName, ''), ''), 0, 0, 0, 0, d.Qty_Kho, d.DeliveryItemID\n"
         "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-        "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null\n");
+        "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null\n")
+                              .arg(Query::literal(BookTexts::nhapKho()), Query::literal(BookTexts::xuatKho()));
     // Per product: the quarter's whole-đồng average cost, as the closing computes it.
     const QString products = QStringLiteral(
         "select g.*, coalesce(p.ProductName, g.name0) as Ten, coalesce(p.UnitName, g.unit0) as Dvt, p.ProductCode as Ma,\n"
@@ -55,12 +56,12 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
     const QString sql = QStringLiteral(
         "with m as (\n%1), p as (\n%2)\n"
         "select * from (\n"
-        "  select p.ProductID, p.Ten, 0 as seq, 0 as kind, 0 as k, 'Tên hàng: ' || p.Ten || coalesce(' (mã ' || nullif(p.Ma, '') || ')', '')\n"
-        "      || coalesce(', đơn vị tính: ' || nullif(p.Dvt, ''), '') as TenHang, null as NgayGhiSo, null as SoHieu, null as NgayCT,\n"
+        "  select p.ProductID, p.Ten, 0 as seq, 0 as kind, 0 as k, %3 || p.Ten || coalesce(%4 || nullif(p.Ma, '') || ')', '')\n"
+        "      || coalesce(%5 || nullif(p.Dvt, ''), '') as TenHang, null as NgayGhiSo, null as SoHieu, null as NgayCT,\n"
         "      null as DienGiai, null as DonGia, null as SLNhap, null as TTNhap, null as SLXuat, null as TTXuat, null as SLTon, null as TTTon\n"
         "    from p\n"
         "  union all\n"
-        "  select p.ProductID, p.Ten, 1, 0, 0, null, null, null, null, 'Số dư đầu kỳ', null, null, null, null, null, p.dq, p.dv from p\n"
+        "  select p.ProductID, p.Ten, 1, 0, 0, null, null, null, null, %6, null, null, null, null, null, p.dq, p.dv from p\n"
         "  union all\n"
         "  select m.ProductID, p.Ten, 2, m.kind, m.k, null, m.ngay, m.so, m.ngay, m.dg,\n"
         "      case when m.kind = 1 then case when m.nq <> 0 then m.nv / m.nq end else p.gia end,\n"
@@ -70,13 +71,15 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "    from m join p on p.ProductID = m.ProductID where m.kind > 0\n"
         "    window w as (partition by m.ProductID order by m.ngay, m.kind, m.so, m.k rows unbounded preceding)\n"
         "  union all\n"
-        "  select p.ProductID, p.Ten, 3, 0, 0, null, null, null, null, 'Cộng phát sinh trong kỳ', null, p.nq, p.nv, p.xq, p.xq * p.gia,\n"
+        "  select p.ProductID, p.Ten, 3, 0, 0, null, null, null, null, %7, null, p.nq, p.nv, p.xq, p.xq * p.gia,\n"
         "      null, null from p\n"
         "  union all\n"
-        "  select p.ProductID, p.Ten, 4, 0, 0, null, null, null, null, 'Số dư cuối kỳ', null, null, null, null, null,\n"
+        "  select p.ProductID, p.Ten, 4, 0, 0, null, null, null, null, %8, null, null, null, null, null,\n"
         "      p.dq + p.nq - p.xq, p.dv + p.nv - p.xq * p.gia from p)\n"
         "order by Ten collate VI, ProductID, seq, NgayCT, kind, SoHieu, k")
-                            .arg(lines, products);
+                            .arg(lines, products, Query::literal(BookTexts::tenHang()), Query::literal(BookTexts::ma()),
+                                 Query::literal(BookTexts::donViTinh()), Query::literal(BookTexts::soDuDau()),
+                                 Query::literal(BookTexts::congPhatSinh()), Query::literal(BookTexts::soDuCuoi()));
     return data_.query(sql, {quarter.quarter(), quarter.year, khoId, quarter.d1(), quarter.d2(), khoId, quarter.d1(), quarter.d2(), khoId});
 }
 
@@ -194,6 +197,10 @@ Query DetailBooks::payroll(const ReportPeriod& period)
     // The net owed for a payroll month is booked on the month's last day; a payment of
     // the same day comes after it.
     const QString monthEnd = QStringLiteral("date(Nam || '-' || substr('0' || Thang, -2) || '-01', '+1 month', '-1 day')");
+    // "Tiền lương tháng 5/2025 (…)": the text's %1 and %2 become the row's month and year.
+    const QString wageMonth = Query::literal(BookTexts::tienLuongThang())
+                                  .replace(QLatin1String("%1"), QLatin1String("' || Thang || '"))
+                                  .replace(QLatin1String("%2"), QLatin1String("' || Nam || '"));
     const QString sql = QStringLiteral(
         "with l as (select Nam, Thang, total(TongSo) as tong, total(TongTru) as tru, total(BHXH) as bhxh, total(BHYT) as bhyt,\n"
         "      total(BHTN) as bhtn, total(ThueTNCN) as tncn, total(TruKhac) as khac\n"
@@ -203,10 +210,10 @@ Query DetailBooks::payroll(const ReportPeriod& period)
         "  b as (select (select total(tong - tru) from l where Nam * 12 + Thang - 1 < :F1)\n"
         "      - (select total(Tien_TT) from c where NgayCT < :D1) as ton),\n"
         "  r as (\n"
-        "    select 0 as seq, 0 as kind, null as ngay, null as NgayCT, null as SoHieu, 'Số dư đầu kỳ' as DienGiai, null as PhaiTra,\n"
+        "    select 0 as seq, 0 as kind, null as ngay, null as NgayCT, null as SoHieu, %3 as DienGiai, null as PhaiTra,\n"
         "        null as KhauTru, null as DaTra, 0 as bien, null as BHXH, null as BHYT, null as BHTN, null as TNCN\n"
         "    union all\n"
-        "    select 1, 0, %1, %1, null, 'Tiền lương tháng ' || Thang || '/' || Nam || ' (bảng thanh toán tiền lương)', tong, tru, null,\n"
+        "    select 1, 0, %1, %1, null, %4, tong, tru, null,\n"
         "        tong - tru, bhxh, bhyt, bhtn, tncn\n"
         "      from l where Nam * 12 + Thang - 1 between :F2 and :T2\n"
         "    union all\n"
@@ -217,13 +224,15 @@ Query DetailBooks::payroll(const ReportPeriod& period)
         "select * from (\n"
         "  select * from t\n"
         "  union all\n"
-        "  select 2, 0, null, null, null, 'Cộng số phát sinh trong kỳ', total(PhaiTra), total(KhauTru), total(DaTra), null, total(BHXH),\n"
+        "  select 2, 0, null, null, null, %5, total(PhaiTra), total(KhauTru), total(DaTra), null, total(BHXH),\n"
         "      total(BHYT), total(BHTN), total(TNCN), null from t where seq = 1\n"
         "  union all\n"
-        "  select 3, 0, null, null, null, 'Số dư cuối kỳ', null, null, null, null, null, null, null, null,\n"
+        "  select 3, 0, null, null, null, %6, null, null, null, null, null, null, null, null,\n"
         "      (select ton from b) + (select total(bien) from t where seq = 1))\n"
         "order by seq, ngay, kind, SoHieu")
                             .arg(monthEnd)
-                            .arg(wageReason);
+                            .arg(wageReason)
+                            .arg(Query::literal(BookTexts::soDuDau()), wageMonth, Query::literal(BookTexts::congSoPhat()),
+                                 Query::literal(BookTexts::soDuCuoi()));
     return data_.query(sql, {from, period.d1(), from, to, period.d1(), period.d2()});
 }

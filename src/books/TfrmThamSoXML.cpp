@@ -25,7 +25,7 @@ TfrmThamSoXML::TfrmThamSoXML(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     setModal(true);
     QList<FieldDef> defs;
     for (const auto& p : DeclarationXml::parameters())
-        defs.append({QLatin1String(p.field), QString::fromUtf8(p.label), FieldDef::Kind::Text, {}});
+        defs.append({QLatin1String(p.field), p.label, FieldDef::Kind::Text, {}});
     fields_ = new UiFieldSet(data_, defs, this);
     for (const FieldDef& f : defs)
         fields_->editor(f.column)->setMinimumWidth(540);

@@ -33,7 +33,7 @@ TfrmbcCongNo::TfrmbcCongNo(Tdata& data, Prompt& prompt, const QString& kind, QWi
     g->addWidget(eDiaChi_, 1, 1);
     g->addWidget(btXemBC, 2, 1, Qt::AlignRight);
 
-    cboLuaChon_->addItem(CommonTexts::tatCa());
+    cboLuaChon_->addItem(CommonTexts::chonTatCa());
     try {
         cboLuaChon_->addItems(customers_ ? choices::activeCustomerNames(data_) : choices::activeSupplierNames(data_));
     } catch (const HkdError& e) {

@@ -62,4 +62,6 @@ public:
     static QString khongGhiDuocTap() { return tr("Không ghi được tập tin \"%1\"."); }
     static QString khongCoPhieu() { return tr("Không có phiếu số \"%1\"."); }
     static QString phieuNayKhong() { return tr("Phiếu này không còn trong dữ liệu."); }
+    static QString khachLe() { return tr("Khách lẻ"); }
+    static QString chonTenNhanVien() { return tr("Chọn tên nhân viên"); }
 };

@@ -39,7 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = CommonTexts::themMoi();
 const QDate noDate(1900, 1, 1);
 }  // namespace
 
@@ -110,11 +109,11 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
         buttons->addWidget(b, rowIx, col);
         return b;
     };
-    add_ = button(CommonTexts::themMoi2(), 0, 0);
+    add_ = button(CommonTexts::themMoi(), 0, 0);
     save_ = button(CommonTexts::luu(), 0, 1);
     edit_ = button(CommonTexts::sua(), 0, 2);
     cancel_ = button(CommonTexts::boQua(), 1, 0);
-    print_ = button(QStringLiteral("In"), 1, 1);
+    print_ = button(CommonTexts::in(), 1, 1);
     del_ = button(CommonTexts::xoa(), 1, 2);
     auto* hints = makeNote(chi ? CashTexts::n1NhanThemMoi2ChonNguoiNhan()
                                : CashTexts::n1NhanThemMoi2ChonNguoiNop());
@@ -229,14 +228,14 @@ void UiVoucherSide::loadParties()
     party_->clear();
     try {
         if (employee_->isChecked()) {
-            party_->addItem(QString::fromUtf8(Vouchers::chooseEmployee));
+            party_->addItem(CashTexts::chonTenNhanVien());
             for (const choices::Choice& e : choices::workingEmployees(data_))
                 party_->addItem(e.text, e.id);
         } else if (side_ == Vouchers::Side::Chi) {
-            party_->addItems({QString(), addNew, QString::fromUtf8(Vouchers::partySeparator)});
+            party_->addItems({QString(), CommonTexts::chonThemMoi(), QString::fromUtf8(Vouchers::partySeparator)});
             party_->addItems(choices::activeSupplierNames(data_));
         } else {
-            party_->addItem(QString::fromUtf8(Vouchers::walkIn));
+            party_->addItem(CashTexts::khachLe());
             party_->addItems(choices::activeCustomerNames(data_));
         }
     } catch (const HkdError& e) {
@@ -255,14 +254,14 @@ void UiVoucherSide::loadReasons()
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
-    reason_->addItems({QString::fromUtf8(Vouchers::reasonSeparator), addNew});
+    reason_->addItems({QString::fromUtf8(Vouchers::reasonSeparator), CommonTexts::chonThemMoi()});
     reason_->setCurrentIndex(0);
     reasonChosen();
 }
 
 void UiVoucherSide::reasonChosen()
 {
-    if (reason_->currentText() == addNew) {
+    if (reason_->currentText() == CommonTexts::chonThemMoi()) {
         editors::exec(editors::frmDMThuChi(data_, prompt_, this));
         loadReasons();
         return;
@@ -293,7 +292,7 @@ void UiVoucherSide::partyChosen()
             return;
         }
         rememberedEmployee_ = 0;
-        if (side_ == Vouchers::Side::Chi && party_->currentIndex() == 1 && text == addNew) {
+        if (side_ == Vouchers::Side::Chi && party_->currentIndex() == 1 && text == CommonTexts::chonThemMoi()) {
             TfrmNewSupplier editor(data_, prompt_, this);
             editor.setEditMode(QStringLiteral("INSERT"));
             editor.exec();
@@ -473,9 +472,9 @@ void UiVoucherSide::btSaveClick()
         btCancelClick();
     } catch (const HkdError& err) {
         prompt_.error(err.text());
-        if (err.text().contains(QLatin1String("lý do")))
+        if (err.text() == CashTexts::canChonLyDoChi() || err.text() == CashTexts::canChonLyDoThu())
             reason_->setFocus();
-        else if (err.text().contains(QLatin1String("tài khoản")))
+        else if (err.text() == CashTexts::canChonSo())
             account_->setFocus();
     }
 }

@@ -76,7 +76,7 @@ int Vouchers::save(int id, const VoucherEntry& e)
         checkEditable(id);
     }
     // The checks, in their order.
-    if (e.party == QString::fromUtf8(chooseEmployee))
+    if (e.party == CashTexts::chonTenNhanVien())
         throw Refusal(CashTexts::canChonTen());
     if (e.reason == QString::fromUtf8(reasonSeparator))
         throw Refusal(chi ? CashTexts::canChonLyDoChi() : CashTexts::canChonLyDoThu());

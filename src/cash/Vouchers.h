@@ -32,8 +32,6 @@ struct VoucherEntry {
 class Vouchers {
 public:
     enum class Side { Thu, Chi };
-    static constexpr const char* walkIn = "Khách lẻ";
-    static constexpr const char* chooseEmployee = "Chọn tên nhân viên";
     static constexpr const char* reasonSeparator = "==============";
     static constexpr const char* partySeparator = "=============";
 

@@ -113,14 +113,14 @@ bool anyRow(Tdata& data, const QString& sql, const QVariantList& params)
 // A row that others point to is not deleted: the books would lose what it names.
 struct Use {
     const char* sql;   // "select 1 from … where … = :ID"
-    const char* what;  // "phiếu thu", for the message
+    QString (*what)();  // CatalogueTexts::phieuThu, for the message
 };
 void refuseInUse(Tdata& data, int id, const QString& name, std::initializer_list<Use> uses)
 {
     for (const Use& u : uses)
         if (anyRow(data, QString::fromUtf8(u.sql), {id}))
             throw Refusal(CatalogueTexts::khongXoaDuoc()
-                              .arg(name, QString::fromUtf8(u.what)));
+                              .arg(name, u.what()));
 }
 QString nameOf(Tdata& data, const char* table, const char* key, const char* column, int id)
 {
@@ -137,7 +137,7 @@ Catalogue categories(Tdata& data)
                        QStringLiteral("CategoryName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblCategory", "CategoryID", "CategoryName", id),
-                    {{"select 1 from TblProduct where CategoryID = :ID", "hàng hóa thuộc nhóm này"}});
+                    {{"select 1 from TblProduct where CategoryID = :ID", &CatalogueTexts::hangHoaThuocNhom}});
     };
     // Its subgroups go with the group.
     c.deleteDependants = [&data](int id) {
@@ -160,7 +160,7 @@ Catalogue subCategories(Tdata& data)
     };
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblSubCategory", "SubCategoryID", "SubCategoryName", id),
-                    {{"select 1 from TblProduct where SubCategoryID = :ID", "hàng hóa thuộc nhóm này"}});
+                    {{"select 1 from TblProduct where SubCategoryID = :ID", &CatalogueTexts::hangHoaThuocNhom}});
     };
     return c;
 }
@@ -173,7 +173,7 @@ Catalogue units(Tdata& data)
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblUnit", "UnitID", "UnitName", id),
                     {{"select 1 from TblProduct where UnitName = (select UnitName from TblUnit where UnitID = :ID)",
-                      "hàng hóa tính theo đơn vị này"}});
+                      &CatalogueTexts::hangHoaTinhTheoDonVi}});
     };
     return c;
 }
@@ -186,7 +186,7 @@ Catalogue customerGroups(Tdata& data)
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblCustomerGroup", "GroupID", "GroupName", id),
                     {{"select 1 from TblCustomer where CustomerGroup = (select GroupName from TblCustomerGroup where GroupID = :ID)",
-                      "khách hàng thuộc nhóm này"}});
+                      &CatalogueTexts::khachHangThuocNhom}});
     };
     // Its discount rows go with it.
     c.deleteDependants = [&data](int id) {
@@ -205,15 +205,14 @@ Catalogue customers(Tdata& data)
     c.beforeDelete = [&data](int id) {
         const QVariant name = data.scalar(QStringLiteral("select CustomerName from TblCustomer where CustomerID = :ID"), {id});
         if (anyRow(data, QStringLiteral("select 1 from TblQuote where CustomerName = :N"), {name}))
-            throw Refusal(QStringLiteral("exist data of customer in quote, need delete in quote before delete at here"));
+            throw Refusal(CatalogueTexts::existCustomerInQuote());
         if (anyRow(data, QStringLiteral("select 1 from TblDelivery where CustomerName = :N"), {name}))
-            throw Refusal(QStringLiteral("exist data of customer in delivery/invoice, need delete in delivery/invoice before "
-                                         "delete at here"));
+            throw Refusal(CatalogueTexts::existCustomerInDelivery());
         // What the customer owes is not dropped with its name.
         refuseInUse(data, id, name.toString(),
-                    {{"select 1 from TblDelivery where CustomerID = :ID", "phiếu xuất"},
-                     {"select 1 from TblThu where CustomerID = :ID and coalesce(NhanVienCty, 0) = 0", "phiếu thu"},
-                     {"select 1 from TblNoBD where CustomerID = :ID", "số dư nợ đầu kỳ"}});
+                    {{"select 1 from TblDelivery where CustomerID = :ID", &CatalogueTexts::phieuXuat},
+                     {"select 1 from TblThu where CustomerID = :ID and coalesce(NhanVienCty, 0) = 0", &CatalogueTexts::phieuThu},
+                     {"select 1 from TblNoBD where CustomerID = :ID", &CatalogueTexts::soDuNoDauKy}});
     };
     return c;
 }
@@ -232,7 +231,7 @@ Catalogue suppliers(Tdata& data)
             anyRow(data, QStringLiteral("select * from TblChi\nwhere SupplierID = :S"), {id}))
             throw Refusal(CatalogueTexts::tonTaiDon());
         refuseInUse(data, id, nameOf(data, "TblSupplier", "SupplierID", "SupplierName", id),
-                    {{"select 1 from TblNoNccBD where SupplierID = :ID", "số dư nợ đầu kỳ"}});
+                    {{"select 1 from TblNoNccBD where SupplierID = :ID", &CatalogueTexts::soDuNoDauKy}});
     };
     return c;
 }
@@ -243,9 +242,9 @@ Catalogue employees(Tdata& data)
                        QStringLiteral("EmployeeName collate VI")});
     c.beforeDelete = [&data](int id) {
         refuseInUse(data, id, nameOf(data, "TblEmployee", "EmployeeID", "EmployeeName", id),
-                    {{"select 1 from TblThu where EmployeeID = :ID and NhanVienCty = 1", "phiếu thu"},
-                     {"select 1 from TblChi where EmployeeID = :ID and NhanVienCty = 1", "phiếu chi"},
-                     {"select 1 from TblTienLuongThang where EmployeeID = :ID", "bảng lương"}});
+                    {{"select 1 from TblThu where EmployeeID = :ID and NhanVienCty = 1", &CatalogueTexts::phieuThu},
+                     {"select 1 from TblChi where EmployeeID = :ID and NhanVienCty = 1", &CatalogueTexts::phieuChi},
+                     {"select 1 from TblTienLuongThang where EmployeeID = :ID", &CatalogueTexts::bangLuong}});
     };
     return c;
 }

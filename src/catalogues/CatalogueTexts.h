@@ -37,6 +37,16 @@ public:
     static QString hayChonLoai() { return tr("Hãy chọn loại Thu hoặc Chi !"); }
     static QString duLieuNayKhongDuocPhepSua() { return tr("Dữ liệu này không được phép sửa"); }
     static QString duLieuNayKhongDuocPhepXoa() { return tr("Dữ liệu này không được phép xóa"); }
+    static QString hangHoaThuocNhom() { return tr("hàng hóa thuộc nhóm này"); }
+    static QString hangHoaTinhTheoDonVi() { return tr("hàng hóa tính theo đơn vị này"); }
+    static QString khachHangThuocNhom() { return tr("khách hàng thuộc nhóm này"); }
+    static QString phieuXuat() { return tr("phiếu xuất"); }
+    static QString phieuThu() { return tr("phiếu thu"); }
+    static QString phieuChi() { return tr("phiếu chi"); }
+    static QString soDuNoDauKy() { return tr("số dư nợ đầu kỳ"); }
+    static QString bangLuong() { return tr("bảng lương"); }
+    static QString existCustomerInQuote() { return tr("exist data of customer in quote, need delete in quote before delete at here"); }
+    static QString existCustomerInDelivery() { return tr("exist data of customer in delivery/invoice, need delete in delivery/invoice before delete at here"); }
 
     // Products
     static QString hayNhapTenSan() { return tr("Hãy nhập tên sản phẩm !"); }
@@ -56,7 +66,7 @@ public:
     static QString nhom() { return tr("Nhóm"); }
     static QString nhomKhachHang() { return tr("Nhóm khách hàng"); }
     static QString trangThaiKhach() { return tr("Trạng thái khách hàng"); }
-    static QString tatCa2() { return tr("Tất cả"); }
+    static QString tatCa() { return tr("Tất cả"); }
     static QString tamDung() { return tr("Tạm dừng"); }
     static QString timTheoTen() { return tr("Tìm theo tên, có dấu hay không dấu đều được"); }
     static QString tim() { return tr("Tìm"); }
@@ -131,7 +141,7 @@ public:
     static QString tenNhomHangCap() { return tr("Tên nhóm hàng cấp 2:"); }
     static QString daLuu() { return tr("Đã lưu !"); }
     static QString banCoChacXoaNhomHang() { return tr("Bạn có chắc xóa nhóm hàng này ?"); }
-    static QString tatCa() { return tr("<< ===== Tất cả =====>>"); }
+    static QString chonTatCaNhom() { return tr("<< ===== Tất cả =====>>"); }
     static QString danhMucDon() { return tr("Danh mục đơn vị tính"); }
     static QString tenDonVi() { return tr("Tên đơn vị"); }
     static QString theNaoLa() { return tr("Thế nào là nhóm khách hàng ? Để tiện chăm sóc khách hàng, nên chia khách hàng \n"

@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = CommonTexts::themMoi();
-const QString all = CommonTexts::tatCa();
 const QString separator = QStringLiteral("=============");
 
 QStringList groupNames(Tdata& data) { return choices::customerGroupNames(data); }
@@ -74,14 +72,14 @@ void TfrmNewCustomer::fillGroups()
 {
     const QString keep = cboGroup_->currentText();
     cboGroup_->clear();
-    cboGroup_->addItems(QStringList{QString(), addNew, separator} + groupNames(data_));
+    cboGroup_->addItems(QStringList{QString(), CommonTexts::chonThemMoi(), separator} + groupNames(data_));
     const int i = cboGroup_->findText(keep);
     cboGroup_->setCurrentIndex(i > 2 ? i : 0);
 }
 
 void TfrmNewCustomer::groupChosen(int index)
 {
-    if (cboGroup_->itemText(index) == addNew) {
+    if (cboGroup_->itemText(index) == CommonTexts::chonThemMoi()) {
         editors::exec(editors::frmAddCustomerGroup(data_, prompt_, this));
         fillGroups();
         cboGroup_->setCurrentIndex(0);
@@ -114,7 +112,7 @@ void TfrmNewCustomer::clearExtra()
 bool TfrmNewCustomer::extraValues(QVariantMap& v)
 {
     const QString g = cboGroup_->currentText();
-    v[QStringLiteral("CustomerGroup")] = (g == addNew || g == separator) ? QString() : g;
+    v[QStringLiteral("CustomerGroup")] = (g == CommonTexts::chonThemMoi() || g == separator) ? QString() : g;
     v[QStringLiteral("ShipDefault")] = shipDefault_;
     return true;
 }
@@ -135,7 +133,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     filters->addWidget(cboGroup_);
     auto* state = new QGroupBox(CatalogueTexts::trangThaiKhach());
     auto* sh = new QHBoxLayout(state);
-    const QString captions[3] = {CatalogueTexts::tatCa2(), CatalogueTexts::dangHoatDong(), CatalogueTexts::tamDung()};
+    const QString captions[3] = {CatalogueTexts::tatCa(), CatalogueTexts::dangHoatDong(), CatalogueTexts::tamDung()};
     for (int i = 0; i < 3; ++i) {
         radios_[i] = new QRadioButton(captions[i]);
         sh->addWidget(radios_[i]);
@@ -210,7 +208,7 @@ void TfrmCustomer::fillGroups()
 {
     try {
         cboGroup_->clear();
-        cboGroup_->addItems(QStringList{all} + groupNames(data_) + QStringList{addNew});
+        cboGroup_->addItems(QStringList{CommonTexts::chonTatCa()} + groupNames(data_) + QStringList{CommonTexts::chonThemMoi()});
         cboGroup_->setCurrentIndex(0);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
@@ -219,7 +217,7 @@ void TfrmCustomer::fillGroups()
 
 void TfrmCustomer::loadGrid()
 {
-    if (cboGroup_->currentText() == addNew) {
+    if (cboGroup_->currentText() == CommonTexts::chonThemMoi()) {
         editors::exec(editors::frmAddCustomerGroup(data_, prompt_, this));
         fillGroups();
         return;

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = CommonTexts::themMoi();
 }
 
 TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
@@ -121,7 +120,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
 void TfrmNewProduct::fillNames(QComboBox* box, const QStringList& names)
 {
     box->clear();
-    box->addItems(QStringList{QString()} + names + QStringList{addNew});
+    box->addItems(QStringList{QString()} + names + QStringList{CommonTexts::chonThemMoi()});
     box->setCurrentIndex(0);
 }
 
@@ -134,7 +133,7 @@ void TfrmNewProduct::fillSubCategories()
 void TfrmNewProduct::categoryChosen(int index)
 {
     try {
-        if (cboCategory_->itemText(index) == addNew) {
+        if (cboCategory_->itemText(index) == CommonTexts::chonThemMoi()) {
             editors::exec(editors::frmAddCategory(data_, prompt_, this));
             fillNames(cboCategory_, Products(data_).categoryNames());
         }
@@ -146,7 +145,7 @@ void TfrmNewProduct::categoryChosen(int index)
 
 void TfrmNewProduct::subCategoryChosen(int index)
 {
-    if (cboSubCategory_->itemText(index) != addNew)
+    if (cboSubCategory_->itemText(index) != CommonTexts::chonThemMoi())
         return;
     try {
         editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
@@ -158,7 +157,7 @@ void TfrmNewProduct::subCategoryChosen(int index)
 
 void TfrmNewProduct::unitChosen(int index)
 {
-    if (cboUnit_->itemText(index) != addNew)
+    if (cboUnit_->itemText(index) != CommonTexts::chonThemMoi())
         return;
     try {
         editors::exec(editors::frmAddUnit(data_, prompt_, this));
@@ -224,7 +223,7 @@ void TfrmNewProduct::clearExtra()
 
 bool TfrmNewProduct::extraValues(QVariantMap& v)
 {
-    auto text = [](QComboBox* b) { return b->currentText() == addNew ? QString() : b->currentText(); };
+    auto text = [](QComboBox* b) { return b->currentText() == CommonTexts::chonThemMoi() ? QString() : b->currentText(); };
     v[QStringLiteral("CategoryName")] = text(cboCategory_);
     v[QStringLiteral("SubCategoryName")] = text(cboSubCategory_);
     v[QStringLiteral("UnitName")] = text(cboUnit_);

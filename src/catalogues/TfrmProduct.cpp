@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString addNew = CommonTexts::themMoi();
-const QString all = CommonTexts::tatCa();
 }  // namespace
 
 TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
@@ -69,7 +67,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     grid_->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(CommonTexts::themMoi2());
+    auto* add = new QPushButton(CommonTexts::themMoi());
     auto* edit = new QPushButton(CommonTexts::sua());
     auto* del = new QPushButton(CatalogueTexts::xoaSanPham());
     for (auto* b : {add, edit, del}) {
@@ -118,7 +116,7 @@ void TfrmProduct::LoadCategory()
 {
     try {
         cboCategory_->clear();
-        cboCategory_->addItems(QStringList{all} + Products(data_).categoryNames() + QStringList{addNew});
+        cboCategory_->addItems(QStringList{CommonTexts::chonTatCa()} + Products(data_).categoryNames() + QStringList{CommonTexts::chonThemMoi()});
         cboCategory_->setCurrentIndex(0);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
@@ -129,9 +127,9 @@ void TfrmProduct::LoadSubCategory(const QString& category)
 {
     try {
         cboSubCategory_->clear();
-        cboSubCategory_->addItem(all);
-        if (!category.isEmpty() && category != all && category != addNew)
-            cboSubCategory_->addItems(Products(data_).subCategoryNames(category) + QStringList{addNew});
+        cboSubCategory_->addItem(CommonTexts::chonTatCa());
+        if (!category.isEmpty() && category != CommonTexts::chonTatCa() && category != CommonTexts::chonThemMoi())
+            cboSubCategory_->addItems(Products(data_).subCategoryNames(category) + QStringList{CommonTexts::chonThemMoi()});
         cboSubCategory_->setCurrentIndex(0);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
@@ -140,7 +138,7 @@ void TfrmProduct::LoadSubCategory(const QString& category)
 
 void TfrmProduct::cboCategoryChange()
 {
-    if (cboCategory_->currentText() == addNew) {
+    if (cboCategory_->currentText() == CommonTexts::chonThemMoi()) {
         editors::exec(editors::frmAddCategory(data_, prompt_, this));
         LoadCategory();
         return;
@@ -151,7 +149,7 @@ void TfrmProduct::cboCategoryChange()
 
 void TfrmProduct::cboSubCategoryChange()
 {
-    if (cboSubCategory_->currentText() == addNew) {
+    if (cboSubCategory_->currentText() == CommonTexts::chonThemMoi()) {
         editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
         LoadSubCategory(cboCategory_->currentText());
         return;

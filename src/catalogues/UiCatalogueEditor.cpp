@@ -69,7 +69,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
         buttons->addWidget(b);
         return b;
     };
-    btThemMoi_ = button(CommonTexts::themMoi2());
+    btThemMoi_ = button(CommonTexts::themMoi());
     btSua_ = button(CommonTexts::sua());
     btLuu_ = button(CommonTexts::luu());
     btXoa_ = button(CommonTexts::xoa());
@@ -381,7 +381,7 @@ UiCatalogueEditor* frmAddSubCategory(Tdata& data, Prompt& prompt, QWidget* paren
     c.addFocus = QStringLiteral("CategoryID");
     c.editFocus = QStringLiteral("SubCategoryName");
     c.filterLabel = CommonTexts::nhomHangCap1();
-    c.filterAll = CatalogueTexts::tatCa();
+    c.filterAll = CatalogueTexts::chonTatCaNhom();
     c.filterItemsSql = choices::categoryNamesSql();
     c.filterColumn = QStringLiteral("CategoryName");
     return new UiCatalogueEditor(data, prompt, catalogues::subCategories(data), c, parent);

@@ -23,7 +23,7 @@ UiRecordDialog::UiRecordDialog(Tdata& data, Prompt& prompt, QList<FieldDef> fiel
         buttons_->addWidget(b);
         return b;
     };
-    btThemMoi_ = button(CommonTexts::themMoi2());
+    btThemMoi_ = button(CommonTexts::themMoi());
     btLuu_ = button(CommonTexts::luu());
     btBoQua_ = button(CommonTexts::boQua());
     btDong_ = button(CommonTexts::dong());

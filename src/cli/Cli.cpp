@@ -51,7 +51,7 @@ QTextStream* warnings = nullptr;
 void cliWarning(const QString& text)
 {
     if (warnings)
-        *warnings << "Cảnh báo: " << text << "\n";
+        *warnings << CliTexts::canhBao().arg(text) << "\n";
 }
 
 // Exports a report; an export running longer than a second tells its pages on a terminal.
@@ -197,8 +197,8 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
         report.setVariable(name, v);
     const auto rendered = report.render();
     const QStringList files = exportReport(*rendered, target);
-    out << "Đã in " << rendered->pageCount() << " trang ra " << files.join(QStringLiteral(", ")) << " ("
-        << timer.elapsed() << " ms)\n";
+    out << CliTexts::daInTrang().arg(QString::number(rendered->pageCount()), files.join(QStringLiteral(", ")),
+                                              QString::number(timer.elapsed())) << "\n";
     return 0;
 }
 
@@ -238,27 +238,27 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
             try {
                 const einvoice::Invoice inv = einvoice::read(file);
                 if (const QString earlier = imp.importedAs(inv); !earlier.isEmpty()) {
-                    out << file.name << ": bỏ qua, hóa đơn " << inv.reference() << " đã nhập ở phiếu " << earlier << "\n";
+                    out << CliTexts::boQuaHoaDon().arg(file.name, inv.reference(), earlier) << "\n";
                     ++skipped;
                     continue;
                 }
                 const EInvoiceImported r = imp.import(inv, options);
-                out << file.name << ": đã nhập thành phiếu " << r.number << " (" << r.lines << " dòng, " << fmt::amount(r.total)
-                    << " đồng, "
-                    << (inv.sellerSigned ? "có chữ ký người bán, chương trình không kiểm tra chữ ký" : "không có chữ ký người bán")
-                    << ")\n";
+                out << CliTexts::daNhapThanhPhieu()
+                           .arg(file.name, r.number, QString::number(r.lines), fmt::amount(r.total),
+                                inv.sellerSigned ? CliTexts::coChuKyNguoiBan() : CliTexts::khongCoChuKyNguoiBan())
+                    << "\n";
                 if (r.supplierCreated)
-                    out << "  tạo nhà cung cấp mới: " << r.supplier << "\n";
+                    out << CliTexts::taoNhaCungCapMoi().arg(r.supplier) << "\n";
                 for (const QString& p : r.newProducts)
-                    out << "  tạo sản phẩm mới: " << p << "\n";
+                    out << CliTexts::taoSanPhamMoi().arg(p) << "\n";
                 ++imported;
             } catch (const HkdError& e) {
-                out << file.name << ": không nhập, " << e.text() << "\n";
+                out << CliTexts::khongNhapTep().arg(file.name, e.text()) << "\n";
                 ++refused;
             }
         }
     }
-    out << "Đã nhập " << imported << ", bỏ qua " << skipped << ", không nhập " << refused << " tệp.\n";
+    out << CliTexts::tongKetNhap().arg(imported).arg(skipped).arg(refused) << "\n";
     return refused ? 1 : 0;
 }
 
@@ -271,11 +271,11 @@ const std::map<QString, Command>& commands()
               if (!a.isEmpty() && a[0] != QLatin1String("--if-missing"))
                   throw Refusal(CliTexts::thamSoKhong().arg(a[0]));
               if (!a.isEmpty() && QFileInfo::exists(db)) {
-                  out << "Dữ liệu đã có: " << QDir::toNativeSeparators(db) << "\n";
+                  out << CliTexts::duLieuDaCo().arg(QDir::toNativeSeparators(db)) << "\n";
                   return 0;
               }
               createDatabase(db);
-              out << "Đã tạo dữ liệu mới: " << QDir::toNativeSeparators(db) << "\n";
+              out << CliTexts::daTaoDuLieuMoi().arg(QDir::toNativeSeparators(db)) << "\n";
               return 0;
           }}},
         {QStringLiteral("check"),
@@ -297,10 +297,9 @@ const std::map<QString, Command>& commands()
               Tdata data(QStringLiteral("cli"));
               const Tdata::Migration& m = openData(data, db).lastMigration();
               if (m.from == m.to)
-                  out << "Dữ liệu đã ở phiên bản " << migrations::current() << ": không cần nâng cấp.\n";
+                  out << CliTexts::khongCanNangCap().arg(migrations::current()) << "\n";
               else
-                  out << "Đã nâng dữ liệu từ phiên bản " << m.from << " lên " << m.to << ". Bản cũ: "
-                      << QDir::toNativeSeparators(m.copy) << "\n";
+                  out << CliTexts::daNangDuLieu().arg(m.from).arg(m.to).arg(QDir::toNativeSeparators(m.copy)) << "\n";
               return 0;
           }}},
         {QStringLiteral("words"),
@@ -320,7 +319,7 @@ const std::map<QString, Command>& commands()
               data.setMigrateOnOpen(false);  // a copy of the file as it is
               // Printed only once the copy is made: a failed backup must not start with "xong".
               const QString file = Backup(openData(data, db)).backupTo(a[0]);
-              out << "Sao lưu xong: " << QDir::toNativeSeparators(file) << "\n";
+              out << CliTexts::saoLuuXong().arg(QDir::toNativeSeparators(file)) << "\n";
               return 0;
           },
           false}},
@@ -333,8 +332,8 @@ const std::map<QString, Command>& commands()
               data.DataModuleCreate(db);
               const QString safety = Backup(data).restoreFrom(a[0]);
               if (!safety.isEmpty())
-                  out << "Bản an toàn của dữ liệu cũ: " << QDir::toNativeSeparators(safety) << "\n";
-              out << "Đã phục hồi xong ! Dữ liệu lấy từ " << QDir::toNativeSeparators(a[0]) << "\n";
+                  out << CliTexts::banAnToan().arg(QDir::toNativeSeparators(safety)) << "\n";
+              out << CliTexts::daPhucHoiXong().arg(QDir::toNativeSeparators(a[0])) << "\n";
               return 0;
           }}},
         {QStringLiteral("import-einvoice"),
@@ -358,21 +357,19 @@ const std::map<QString, Command>& commands()
                   const QString rows = KhoaSo::negativeStockText(negative);
                   if (a.size() == 3)
                       throw Refusal(CliTexts::khongKhoaSo().arg(rows));
-                  out << "Cảnh báo: các mặt hàng sau mang số lượng tồn âm sang quý sau:\n" << rows;
+                  out << CliTexts::canhBaoTonAm().arg(rows);
               }
               const KhoaSo::Summary s = closing.close(q, n);
               const QuyKeTiep next = Tdata::QuyTiepTheo(q, n);
-              out << "Đã khóa sổ quý " << q << " năm " << n << " (" << timer.elapsed() << " ms)\n"
-                  << "  chứng từ đã khóa: " << s.documentsLocked << ", dòng lương đã khóa: " << s.payrollLocked << "\n"
-                  << "  hàng tồn: " << s.stockRows << " dòng tính giá, " << s.stockCarried << " dòng chuyển sang quý "
-                  << next.Quy << "/" << next.Nam << "\n"
-                  << "  tiền mặt đầu quý sau: " << fmt::amount(s.cash) << "\n";
+              out << CliTexts::daKhoaSoQuy().arg(q).arg(n).arg(timer.elapsed()) << "\n"
+                  << CliTexts::chungTuDaKhoa().arg(s.documentsLocked).arg(s.payrollLocked) << "\n"
+                  << CliTexts::hangTonTinhGia().arg(s.stockRows).arg(s.stockCarried).arg(next.Quy).arg(next.Nam) << "\n"
+                  << CliTexts::tienMatDauQuySau().arg(fmt::amount(s.cash)) << "\n";
               for (const auto& b : s.banks)
-                  out << "  tài khoản " << b.SoTK << " " << b.TenNH << ": " << fmt::amount(b.closing) << "\n";
-              out << "  nợ chuyển sang quý sau: " << s.customersCarried << " khách hàng, " << s.suppliersCarried
-                  << " nhà cung cấp";
+                  out << CliTexts::taiKhoanSoDu().arg(b.SoTK, b.TenNH, fmt::amount(b.closing)) << "\n";
+              out << CliTexts::noChuyenSang().arg(s.customersCarried).arg(s.suppliersCarried);
               if (s.inactiveCarried > 0)
-                  out << " (trong đó " << s.inactiveCarried << " đối tác đang ngừng theo dõi)";
+                  out << CliTexts::trongDoNgungTheoDoi().arg(s.inactiveCarried);
               out << "\n";
               return 0;
           }}},
@@ -404,8 +401,9 @@ const std::map<QString, Command>& commands()
               rpt::Report report;
               const ReportPeriod printed = Books(data).fill(report, *book, choice);
               const auto rendered = report.render();
-              out << "Đã in " << a[0] << " " << fmt::date(printed.first()) << " - " << fmt::date(printed.last()) << " ra "
-                  << exportReport(*rendered, file).join(QStringLiteral(", ")) << "\n";
+              out << CliTexts::daInSo().arg(a[0], fmt::date(printed.first()), fmt::date(printed.last()),
+                                            exportReport(*rendered, file).join(QStringLiteral(", ")))
+                  << "\n";
               return 0;
           }}},
         {QStringLiteral("export-xml"),
@@ -418,7 +416,7 @@ const std::map<QString, Command>& commands()
                   cliWarning(note);
               Tdata data(QStringLiteral("cli"));
               const QString file = DeclarationXml(openData(data, db)).write(period, o.value(QStringLiteral("--out")));
-              out << "Đã xuất: " << QDir::toNativeSeparators(file) << "\n";
+              out << CliTexts::daXuat().arg(QDir::toNativeSeparators(file)) << "\n";
               return 0;
           }}},
         {QStringLiteral("reopen-quarter"),
@@ -428,7 +426,7 @@ const std::map<QString, Command>& commands()
               const int n = KhoaSo::parseYear(a[1]);
               Tdata data(QStringLiteral("cli"));
               const int rows = KhoaSo(openData(data, db)).reopen(q, n);
-              out << "Đã mở khóa sổ quý " << q << " năm " << n << ": " << rows << " dòng được mở khóa\n";
+              out << CliTexts::daMoKhoaSo().arg(q).arg(n).arg(rows) << "\n";
               return 0;
           }}},
         {QStringLiteral("demo-data"),
@@ -457,10 +455,19 @@ const std::map<QString, Command>& commands()
               timer.start();
               const DemoCounts c = generateDemoData(openData(data, db), scale == QLatin1String("large") ? DemoSize::large() : DemoSize::small(),
                                                     seed, year);
-              out << "Đã tạo dữ liệu mẫu năm " << year << " (" << timer.elapsed() << " ms): " << c.products << " sản phẩm, "
-                  << c.customers << " khách hàng, " << c.suppliers << " nhà cung cấp, " << c.receipts << " phiếu nhập ("
-                  << c.receiptLines << " dòng), " << c.issues << " phiếu xuất (" << c.issueLines << " dòng), " << c.vouchers
-                  << " phiếu thu/chi, " << c.payroll << " dòng lương\n";
+              out << CliTexts::daTaoDuLieuMau()
+                         .arg(year)
+                         .arg(timer.elapsed())
+                         .arg(c.products)
+                         .arg(c.customers)
+                         .arg(c.suppliers)
+                         .arg(c.receipts)
+                         .arg(c.receiptLines)
+                         .arg(c.issues)
+                         .arg(c.issueLines)
+                         .arg(c.vouchers)
+                         .arg(c.payroll)
+                  << "\n";
               return 0;
           }}},
         {QStringLiteral("print"),
@@ -487,7 +494,7 @@ const std::map<QString, Command>& commands()
                       doc.fillReceipt(report, doc.idOfNumber(a[1]));
                   }
                   const auto rendered = report.render();
-                  out << "Đã in phiếu " << a[1] << " ra " << exportReport(*rendered, a[3]).join(QStringLiteral(", ")) << "\n";
+                  out << CliTexts::daInPhieu().arg(a[1], exportReport(*rendered, a[3]).join(QStringLiteral(", "))) << "\n";
                   return 0;
               }
               if (a.size() != 5 || a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
@@ -499,8 +506,8 @@ const std::map<QString, Command>& commands()
               Payroll(openData(data, db)).fillSheet(report, month, year);
               const auto rendered = report.render();
               const QStringList files = exportReport(*rendered, a[4]);
-              out << "Đã in bảng lương tháng " << month << "/" << year << ": " << rendered->pageCount() << " trang ra "
-                  << files.join(QStringLiteral(", ")) << "\n";
+              out << CliTexts::daInBangLuong().arg(month).arg(year).arg(rendered->pageCount()).arg(files.join(QStringLiteral(", ")))
+                  << "\n";
               return 0;
           }}},
         {QStringLiteral("check-lock"),
@@ -525,9 +532,7 @@ int Cli::usage(const QString& problem)
     QTextStream& s = problem.isEmpty() ? out_ : err_;
     if (!problem.isEmpty())
         s << problem << "\n\n";
-    s << "Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n"
-      << "  --db TẬP_TIN  dữ liệu cần dùng (mặc định: " << QDir::toNativeSeparators(Tdata::defaultPath()) << ")\n"
-      << "  --version     in phiên bản của chương trình\n\nLệnh:\n";
+    s << CliTexts::cachDung().arg(QDir::toNativeSeparators(Tdata::defaultPath())) << "\n";
     for (const auto& [name, c] : commands())
         s << "  " << c.syntax << "\n      " << c.help << "\n";
     return problem.isEmpty() ? 0 : 2;

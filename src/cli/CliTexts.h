@@ -69,4 +69,36 @@ public:
     static QString thieuLenh() { return tr("Thiếu lệnh."); }
     static QString khongCoLenh() { return tr("Không có lệnh \"%1\"."); }
     static QString lenhCan() { return tr("Lệnh %1 cần: %2"); }
+    static QString canhBao() { return tr("Cảnh báo: %1"); }
+    static QString daInTrang() { return tr("Đã in %1 trang ra %2 (%3 ms)"); }
+    static QString boQuaHoaDon() { return tr("%1: bỏ qua, hóa đơn %2 đã nhập ở phiếu %3"); }
+    static QString daNhapThanhPhieu() { return tr("%1: đã nhập thành phiếu %2 (%3 dòng, %4 đồng, %5)"); }
+    static QString coChuKyNguoiBan() { return tr("có chữ ký người bán, chương trình không kiểm tra chữ ký"); }
+    static QString khongCoChuKyNguoiBan() { return tr("không có chữ ký người bán"); }
+    static QString taoNhaCungCapMoi() { return tr("  tạo nhà cung cấp mới: %1"); }
+    static QString taoSanPhamMoi() { return tr("  tạo sản phẩm mới: %1"); }
+    static QString khongNhapTep() { return tr("%1: không nhập, %2"); }
+    static QString tongKetNhap() { return tr("Đã nhập %1, bỏ qua %2, không nhập %3 tệp."); }
+    static QString duLieuDaCo() { return tr("Dữ liệu đã có: %1"); }
+    static QString daTaoDuLieuMoi() { return tr("Đã tạo dữ liệu mới: %1"); }
+    static QString khongCanNangCap() { return tr("Dữ liệu đã ở phiên bản %1: không cần nâng cấp."); }
+    static QString daNangDuLieu() { return tr("Đã nâng dữ liệu từ phiên bản %1 lên %2. Bản cũ: %3"); }
+    static QString saoLuuXong() { return tr("Sao lưu xong: %1"); }
+    static QString banAnToan() { return tr("Bản an toàn của dữ liệu cũ: %1"); }
+    static QString daPhucHoiXong() { return tr("Đã phục hồi xong ! Dữ liệu lấy từ %1"); }
+    static QString canhBaoTonAm() { return tr("Cảnh báo: các mặt hàng sau mang số lượng tồn âm sang quý sau:\n%1"); }
+    static QString daKhoaSoQuy() { return tr("Đã khóa sổ quý %1 năm %2 (%3 ms)"); }
+    static QString chungTuDaKhoa() { return tr("  chứng từ đã khóa: %1, dòng lương đã khóa: %2"); }
+    static QString hangTonTinhGia() { return tr("  hàng tồn: %1 dòng tính giá, %2 dòng chuyển sang quý %3/%4"); }
+    static QString tienMatDauQuySau() { return tr("  tiền mặt đầu quý sau: %1"); }
+    static QString taiKhoanSoDu() { return tr("  tài khoản %1 %2: %3"); }
+    static QString noChuyenSang() { return tr("  nợ chuyển sang quý sau: %1 khách hàng, %2 nhà cung cấp"); }
+    static QString trongDoNgungTheoDoi() { return tr(" (trong đó %1 đối tác đang ngừng theo dõi)"); }
+    static QString daInSo() { return tr("Đã in %1 %2 - %3 ra %4"); }
+    static QString daXuat() { return tr("Đã xuất: %1"); }
+    static QString daMoKhoaSo() { return tr("Đã mở khóa sổ quý %1 năm %2: %3 dòng được mở khóa"); }
+    static QString daTaoDuLieuMau() { return tr("Đã tạo dữ liệu mẫu năm %1 (%2 ms): %3 sản phẩm, %4 khách hàng, %5 nhà cung cấp, %6 phiếu nhập (%7 dòng), %8 phiếu xuất (%9 dòng), %10 phiếu thu/chi, %11 dòng lương"); }
+    static QString daInPhieu() { return tr("Đã in phiếu %1 ra %2"); }
+    static QString daInBangLuong() { return tr("Đã in bảng lương tháng %1/%2: %3 trang ra %4"); }
+    static QString cachDung() { return tr("Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n  --db TẬP_TIN  dữ liệu cần dùng (mặc định: %1)\n  --version     in phiên bản của chương trình\n\nLệnh:"); }
 };

@@ -23,10 +23,11 @@ public:
     static QString nam() { return tr("Năm"); }
     static QString sua() { return tr("Sửa"); }
     static QString diaChiLabel() { return tr("Địa chỉ:"); }
-    static QString tatCa() { return tr("<< Tất cả >>"); }
-    static QString themMoi() { return tr("<< Thêm mới >>"); }
-    static QString themMoi2() { return tr("Thêm mới"); }
+    static QString chonTatCa() { return tr("<< Tất cả >>"); }
+    static QString chonThemMoi() { return tr("<< Thêm mới >>"); }
+    static QString themMoi() { return tr("Thêm mới"); }
     static QString xoa() { return tr("Xóa"); }
+    static QString in() { return tr("In"); }
     static QString thang() { return tr("Tháng"); }
     static QString xacNhan() { return tr("Xác nhận!"); }
     static QString diaChi() { return tr("Địa chỉ"); }

@@ -121,6 +121,11 @@ Query& Query::exec()
     return *this;
 }
 
+QString Query::literal(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
 QString Query::sortedBy(const QString& sql, const QString& column, bool names, bool descending)
 {
     QString quoted = column;

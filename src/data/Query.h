@@ -24,6 +24,10 @@ public:
     // column is a name the program chose, never a user's text.
     static QString sortedBy(const QString& sql, const QString& column, bool names, bool descending);
 
+    // A text of the program as an SQL string literal ('' for each '), for the captions a
+    // statement writes into its rows; a user's value is always bound instead.
+    static QString literal(const QString& text);
+
     Query& bind(const QVariantList& params);
     Query& exec();  // throws DataError
     Query& exec(const QVariantList& params) { return bind(params).exec(); }

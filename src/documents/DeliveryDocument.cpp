@@ -10,7 +10,7 @@
 #include "DocumentTexts.h"
 
 namespace {
-const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", "phiếu xuất", "InvoiceType = 1"};
+const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", &DocumentTexts::loaiPhieuXuat, "InvoiceType = 1"};
 }  // namespace
 
 QString DeliveryDocument::nextNumber(const QDate& today)

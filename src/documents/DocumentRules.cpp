@@ -61,7 +61,7 @@ void requireHeader(Tdata& data, const Tables& t, int id)
 {
     if (!data.query(QStringLiteral("select 1 from %1 where %2 = :ID").arg(QLatin1String(t.header), QLatin1String(t.key)), {id}).next())
         throw Refusal(DocumentTexts::khongGhiDuocNay()
-                          .arg(QString::fromUtf8(t.what)));
+                          .arg(t.what()));
 }
 
 int idOfNumber(Tdata& data, const Tables& t, const QString& number)
@@ -70,7 +70,7 @@ int idOfNumber(Tdata& data, const Tables& t, const QString& number)
                              .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.number), QLatin1String(t.kind)),
                          {number.trimmed()});
     if (!q.next())
-        throw Refusal(DocumentTexts::khongCoSo().arg(QString::fromUtf8(t.what), number.trimmed()));
+        throw Refusal(DocumentTexts::khongCoSo().arg(t.what(), number.trimmed()));
     return q.value(0).toInt();
 }
 

@@ -33,7 +33,7 @@ struct Tables {
     const char* number;     // PONo
     const char* lines;      // TblPurchaseItem
     const char* lineKey;    // PurchaseItemID
-    const char* what;       // "phiếu nhập", for messages
+    QString (*what)();      // DocumentTexts::loaiPhieuNhap, for messages
     const char* kind = "1 = 1";  // which rows of the header table are this kind of document
 };
 // Refusal when the header is gone (deleted by another program): its lines would be orphans.

@@ -25,6 +25,9 @@ public:
     static QString khongCoSo() { return tr("Không có %1 số \"%2\"."); }
     static QString soLuongDon() { return tr("Số lượng, đơn giá và thành tiền không được âm. Hàng trả lại hãy lập chứng từ riêng."); }
     static QString thanhTien() { return tr("Thành tiền"); }
+    static QString loaiBaoGia() { return tr("báo giá"); }
+    static QString loaiPhieuNhap() { return tr("phiếu nhập"); }
+    static QString loaiPhieuXuat() { return tr("phiếu xuất"); }
 
     // EInvoice
     static QString hoaDonGhi() { return tr("Hóa đơn ghi \"%1\" ở thẻ %2, không phải một số."); }
@@ -81,6 +84,7 @@ public:
                                             "của..........................................."); }
     static QString phieuNhapNay() { return tr("Phiếu nhập này không còn trong dữ liệu."); }
     static QString soChungTuNayDaTon() { return tr("Số chứng từ này đã tồn tại, vui lòng kiểm tra lại số chứng từ !"); }
+    static QString theoHoaDonDienTu() { return tr("Theo hóa đơn điện tử %1%2 số %3 ngày %4 của %5"); }
 
     // QuoteDocument
     static QString tyLeChiet() { return tr("Tỷ lệ chiết khấu"); }
@@ -135,7 +139,7 @@ public:
     static QString tongTienThanh() { return tr("Tổng tiền thanh toán:"); }
     static QString dong() { return tr("%1 đồng"); }
     static QString khoNhapLabel() { return tr("Kho nhập:"); }
-    static QString taoSanPham() { return tr("<< Tạo sản phẩm mới >>"); }
+    static QString chonTaoSanPhamMoi() { return tr("<< Tạo sản phẩm mới >>"); }
     static QString maHangNcc() { return tr("Mã hàng NCC"); }
     static QString tenHangTren() { return tr("Tên hàng trên hóa đơn"); }
     static QString dvt() { return tr("ĐVT"); }

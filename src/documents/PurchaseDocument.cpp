@@ -9,7 +9,7 @@
 #include "DocumentTexts.h"
 
 namespace {
-const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "PurchaseItemID", "phiếu nhập"};
+const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "PurchaseItemID", &DocumentTexts::loaiPhieuNhap};
 }  // namespace
 
 QString PurchaseDocument::nextNumber(const QDate& today)
@@ -215,11 +215,17 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
 {
     // A receipt made from an e-invoice says which one on the form's "Theo … số … ngày … của …" line;
     // empty lines stay dotted, to be written by hand.
+    const QString theo = Query::literal(DocumentTexts::theoHoaDonDienTu())
+                             .replace(QLatin1String("%1"), QLatin1String("' || coalesce(e.Form, '') || '"))
+                             .replace(QLatin1String("%2"), QLatin1String("' || coalesce(e.Series, '') || '"))
+                             .replace(QLatin1String("%3"), QLatin1String("' || e.Number || '"))
+                             .replace(QLatin1String("%4"), QLatin1String("' || strftime('%d/%m/%Y', p.PurchaseDate) || '"))
+                             .replace(QLatin1String("%5"), QLatin1String("' || p.SupplierName || '"));
     Query h = data_.query(
-        QStringLiteral("select p.*, case when e.PurchaseID is null then :D else 'Theo hóa đơn điện tử ' || coalesce(e.Form, '') || "
-                       "coalesce(e.Series, '') || ' số ' || e.Number || ' ngày ' || strftime('%d/%m/%Y', p.PurchaseDate) || ' của ' || "
-                       "p.SupplierName end as TheoChungTu, coalesce(nullif(trim(p.SOCT_GOC), ''), :G) as ChungTuGoc\n"
-                       "from TblPurchase p left join TblPurchaseEInvoice e on e.PurchaseID = p.PurchaseID\nwhere p.PurchaseID = :I"),
+        QStringLiteral("select p.*, case when e.PurchaseID is null then :D else %1 end as TheoChungTu, "
+                       "coalesce(nullif(trim(p.SOCT_GOC), ''), :G) as ChungTuGoc\n"
+                       "from TblPurchase p left join TblPurchaseEInvoice e on e.PurchaseID = p.PurchaseID\nwhere p.PurchaseID = :I")
+            .arg(theo),
         {DocumentTexts::theoSoNgay(),
          QStringLiteral("..........................................................................."), id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, DocumentTexts::phieuNhapNay());

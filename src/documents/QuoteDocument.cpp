@@ -9,7 +9,7 @@
 #include "DocumentTexts.h"
 
 namespace {
-const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "QuoteItemID", "báo giá"};
+const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "QuoteItemID", &DocumentTexts::loaiBaoGia};
 }  // namespace
 
 QString QuoteDocument::nextNumber(const QDate& today)

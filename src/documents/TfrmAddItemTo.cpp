@@ -28,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString all = CommonTexts::tatCa();
-const QString addNew = CommonTexts::themMoi();
 
 // Empty boxes count as 0 while the figures are kept in step.
 double value(const QLineEdit* e)
@@ -179,9 +177,9 @@ void TfrmAddItemTo::showSteps()
     try {
         filling_ = true;
         cboCategory_->clear();
-        cboCategory_->addItem(all);
+        cboCategory_->addItem(CommonTexts::chonTatCa());
         cboCategory_->addItems(picker::categories(data_));
-        cboCategory_->addItem(addNew);
+        cboCategory_->addItem(CommonTexts::chonThemMoi());
         cboCategory_->setCurrentIndex(0);
         filling_ = false;
         categoryChosen(0);
@@ -203,10 +201,10 @@ void TfrmAddItemTo::showSteps()
 void TfrmAddItemTo::fillSubCategories()
 {
     cboSubCategory_->clear();
-    cboSubCategory_->addItem(all);
+    cboSubCategory_->addItem(CommonTexts::chonTatCa());
     if (cboCategory_->currentIndex() > 0) {
         cboSubCategory_->addItems(picker::subCategories(data_, cboCategory_->currentText()));
-        cboSubCategory_->addItem(addNew);
+        cboSubCategory_->addItem(CommonTexts::chonThemMoi());
     }
     cboSubCategory_->setCurrentIndex(0);
 }
@@ -216,7 +214,7 @@ void TfrmAddItemTo::categoryChosen(int index)
     if (filling_)
         return;
     try {
-        if (cboCategory_->itemText(index) == addNew && index > 0) {
+        if (cboCategory_->itemText(index) == CommonTexts::chonThemMoi() && index > 0) {
             if (isVisible()) {
                 editors::exec(editors::frmAddCategory(data_, prompt_, this));
                 showSteps();
@@ -233,7 +231,7 @@ void TfrmAddItemTo::categoryChosen(int index)
 void TfrmAddItemTo::subCategoryChosen(int index)
 {
     try {
-        if (cboSubCategory_->itemText(index) == addNew && index > 0) {
+        if (cboSubCategory_->itemText(index) == CommonTexts::chonThemMoi() && index > 0) {
             if (isVisible()) {
                 editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
                 fillSubCategories();

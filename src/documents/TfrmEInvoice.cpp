@@ -57,7 +57,7 @@ TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoic
 
     // One list of products for every line's box.
     auto* products = new QStandardItemModel(this);
-    auto* fresh = new QStandardItem(DocumentTexts::taoSanPham());
+    auto* fresh = new QStandardItem(DocumentTexts::chonTaoSanPhamMoi());
     fresh->setData(0, Qt::UserRole);
     products->appendRow(fresh);
     for (const choices::Choice& c : choices::products(data_)) {

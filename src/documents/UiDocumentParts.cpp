@@ -37,13 +37,12 @@ void UiLineGrid::commitPending()
 }
 
 namespace docui {
-const QString addNew = CommonTexts::themMoi();
 const QString separator = QStringLiteral("=============");
 
 void fillPartyBox(QComboBox* box, const QStringList& names)
 {
     box->clear();
-    box->addItems({QString(), addNew, separator});
+    box->addItems({QString(), CommonTexts::chonThemMoi(), separator});
     box->addItems(names);
     box->setCurrentIndex(0);
 }

@@ -36,7 +36,6 @@ public:
 };
 
 namespace docui {
-extern const QString addNew;     // "<< Thêm mới >>"
 extern const QString separator;  // "============="
 
 // The party box: an empty entry, "<< Thêm mới >>", the separator, then the names.

@@ -45,11 +45,11 @@ UiDocumentWindow::UiDocumentWindow(Tdata& data, Prompt& prompt, DocumentWindowOp
 
     bar_ = new QHBoxLayout;
     auto button = [this](const QString& text) { return docui::barButton(bar_, text); };
-    btAdd_ = button(CommonTexts::themMoi2());
+    btAdd_ = button(CommonTexts::themMoi());
     btSave_ = button(CommonTexts::luu());
     btEdit_ = button(CommonTexts::sua());
     btCancel_ = button(CommonTexts::boQua());
-    btprint_ = button(QStringLiteral("In"));
+    btprint_ = button(CommonTexts::in());
     if (!options_.listCaption.isEmpty())
         btList_ = button(options_.listCaption);
     btDel_ = button(options_.deleteCaption);
@@ -175,7 +175,7 @@ void UiDocumentWindow::loadParties()
 
 void UiDocumentWindow::partyChosen(int index)
 {
-    if (index == 1 && party_->itemText(1) == docui::addNew) {
+    if (index == 1 && party_->itemText(1) == CommonTexts::chonThemMoi()) {
         newParty();
         loadParties();
         partyTextChanged(QString());

@@ -23,7 +23,7 @@ struct OpeningWindowConfig {
     QString periodLabel = CommonTexts::thang();
     QList<UiSqlModel::Column> grid;
     QString table, lockColumn;
-    QString addCaption = CommonTexts::themMoi2();
+    QString addCaption = CommonTexts::themMoi();
     QString deleteQuestion;
     // After "Lưu" the window shows the quarter of today again (debts, cash, bank).
     bool resetAfterSave = true;

@@ -39,6 +39,9 @@ public:
                                             "Phần mềm sẽ tính lương 5000x100 - đồng thời tự động\n"
                                             "tính các khoản khác như BHXH, BHYT...và tổng thực nhận"); }
     static QString daLuuXong() { return tr("Đã lưu xong !"); }
+    static QString baoHiemXaHoi() { return tr("Bảo hiểm xã hội"); }
+    static QString baoHiemYTe() { return tr("Bảo hiểm y tế"); }
+    static QString baoHiemThatNghiep() { return tr("Bảo hiểm thất nghiệp"); }
 
     // TfrmTienLuong
     static QString n2ChonThang() { return tr("(2. Chọn tháng/năm tính lương)"); }
@@ -55,7 +58,7 @@ public:
     static QString phuCapKhac() { return tr("Phụ cấp khác"); }
     static QString tienThuong() { return tr("Tiền thưởng"); }
     static QString cacKhoanPhai() { return tr("Các khoản phải khấu trừ vào lương"); }
-    static QString luong2() { return tr("%Lương"); }
+    static QString phanTramLuong() { return tr("%Lương"); }
     static QString khac() { return tr("Khác"); }
     static QString tongKhauTru() { return tr("Tổng khấu trừ"); }
     static QString tongChuaKhau() { return tr("Tổng chưa khấu trừ"); }
@@ -69,4 +72,9 @@ public:
     static QString tongLinh() { return tr("Tổng Lĩnh"); }
     static QString thanhToanTien() { return tr("Thanh toán tiền lương và các khoản thu nhập người lao động"); }
     static QString banCoChac() { return tr("Bạn có chắc xóa dòng này ?"); }
+    static QString huong() { return tr("Hưởng "); }
+    static QString bhxh() { return tr("BHXH"); }
+    static QString bhyt() { return tr("BHYT"); }
+    static QString bhtn() { return tr("BHTN"); }
+    static QString thueTncn() { return tr("Thuế TNCN"); }
 };

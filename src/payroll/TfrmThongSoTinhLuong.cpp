@@ -51,10 +51,10 @@ TfrmThongSoTinhLuong::TfrmThongSoTinhLuong(Tdata& data, Prompt& prompt, QWidget*
     auto* left = new QVBoxLayout;
     left->addWidget(group(PayrollTexts::luongSanPham(), {{"LuongSP", PayrollTexts::moiSanPham(), dong}}));
     left->addWidget(group(PayrollTexts::luongThoiGian(), {{"LuongTG", PayrollTexts::moiCongHuong(), dong}}));
-    for (const auto& [title, nsd, nld] : {std::tuple{"Bảo hiểm xã hội", "ptBHXH_NSD", "ptBHXH_NLD"},
-                                          std::tuple{"Bảo hiểm y tế", "ptBHYT_NSD", "ptBHYT_NLD"},
-                                          std::tuple{"Bảo hiểm thất nghiệp", "ptBHTN_NSD", "ptBHTN_NLD"}})
-        left->addWidget(group(QString::fromUtf8(title), {{nsd, PayrollTexts::nguoiSuDung(), luong},
+    for (const auto& [title, nsd, nld] : {std::tuple{PayrollTexts::baoHiemXaHoi(), "ptBHXH_NSD", "ptBHXH_NLD"},
+                                          std::tuple{PayrollTexts::baoHiemYTe(), "ptBHYT_NSD", "ptBHYT_NLD"},
+                                          std::tuple{PayrollTexts::baoHiemThatNghiep(), "ptBHTN_NSD", "ptBHTN_NLD"}})
+        left->addWidget(group(title, {{nsd, PayrollTexts::nguoiSuDung(), luong},
                                                          {nld, PayrollTexts::nguoiLaoDong(), luong}}));
     left->addWidget(group(QString(), {{"ptNghiViec", PayrollTexts::khiNghiViec(), luong},
                                       {"ptTNCN", PayrollTexts::thueTncnPhai(), luong}}));

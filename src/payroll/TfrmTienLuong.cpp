@@ -40,15 +40,16 @@ QString gradeText(const QVariant& v)
 QList<FieldDef> payFields()
 {
     QList<FieldDef> f;
-    const QList<std::pair<const char*, const char*>> defs{
-        {"SoSP", "Số S.P"}, {"SoTienSP", "Số tiền"}, {"SoCong", "Số công"}, {"SoTienCong", "Số tiền"},
-        {"SoCongNV", "Số công"}, {"PtLuongNghiViet", "Hưởng "}, {"SoTienCongNV", "Số tiền"},
-        {"PhuCapQL", "Phụ cấp thuộc quỹ lương"}, {"PhuCapKhac", "Phụ cấp khác"}, {"TienThuong", "Tiền thưởng"},
-        {"BHXH", "BHXH"}, {"ptBHXH", "%Lương"}, {"BHYT", "BHYT"}, {"ptBHYT", "%Lương"}, {"BHTN", "BHTN"}, {"ptBHTN", "%Lương"},
-        {"ThueTNCN", "Thuế TNCN"}, {"ptTNCN", "%Lương"}, {"TruKhac", "Khác"}, {"TongTru", "Tổng khấu trừ"},
-        {"TongSo", "Tổng chưa khấu trừ"}, {"SoTienLinh", "Tổng tiền lĩnh"}};
+    using T = PayrollTexts;
+    const QList<std::pair<const char*, QString>> defs{
+        {"SoSP", T::soSP()}, {"SoTienSP", T::soTien()}, {"SoCong", T::soCong()}, {"SoTienCong", T::soTien()},
+        {"SoCongNV", T::soCong()}, {"PtLuongNghiViet", T::huong()}, {"SoTienCongNV", T::soTien()},
+        {"PhuCapQL", T::phuCapThuoc()}, {"PhuCapKhac", T::phuCapKhac()}, {"TienThuong", T::tienThuong()},
+        {"BHXH", T::bhxh()}, {"ptBHXH", T::phanTramLuong()}, {"BHYT", T::bhyt()}, {"ptBHYT", T::phanTramLuong()},
+        {"BHTN", T::bhtn()}, {"ptBHTN", T::phanTramLuong()}, {"ThueTNCN", T::thueTncn()}, {"ptTNCN", T::phanTramLuong()},
+        {"TruKhac", T::khac()}, {"TongTru", T::tongKhauTru()}, {"TongSo", T::tongChuaKhau()}, {"SoTienLinh", T::tongTienLinh()}};
     for (const auto& [c, l] : defs)
-        f << FieldDef{QLatin1String(c), QString::fromUtf8(l), K::Number};
+        f << FieldDef{QLatin1String(c), l, K::Number};
     return f;
 }
 }  // namespace
@@ -124,11 +125,12 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     auto* deductions = new QGroupBox(PayrollTexts::cacKhoanPhai());
     auto* dg = new QGridLayout(deductions);
     int col = 0;
-    for (const auto& [title, amount, pct] : {std::tuple{"BHXH", "BHXH", "ptBHXH"}, std::tuple{"BHYT", "BHYT", "ptBHYT"},
-                                             std::tuple{"BHTN", "BHTN", "ptBHTN"}, std::tuple{"Thuế TNCN", "ThueTNCN", "ptTNCN"}}) {
-        dg->addWidget(new QLabel(QString::fromUtf8(title)), 0, col, 1, 2, Qt::AlignCenter);
+    for (const auto& [title, amount, pct] : {std::tuple{PayrollTexts::bhxh(), "BHXH", "ptBHXH"}, std::tuple{PayrollTexts::bhyt(), "BHYT", "ptBHYT"},
+                                             std::tuple{PayrollTexts::bhtn(), "BHTN", "ptBHTN"},
+                                             std::tuple{PayrollTexts::thueTncn(), "ThueTNCN", "ptTNCN"}}) {
+        dg->addWidget(new QLabel(title), 0, col, 1, 2, Qt::AlignCenter);
         dg->addWidget(f(amount), 1, col, 1, 2);
-        dg->addWidget(new QLabel(PayrollTexts::luong2()), 2, col);
+        dg->addWidget(new QLabel(PayrollTexts::phanTramLuong()), 2, col);
         dg->addWidget(f(pct), 2, col + 1);
         col += 2;
     }
@@ -152,12 +154,12 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
         buttons->addWidget(b);
         return b;
     };
-    btThem_ = button(CommonTexts::themMoi2(), "btThemmoi");
+    btThem_ = button(CommonTexts::themMoi(), "btThemmoi");
     btSua_ = button(CommonTexts::sua(), "btSua");
     btLuu_ = button(CommonTexts::luu(), "btLuu");
     btBoqua_ = button(CommonTexts::boQua(), "btBoqua");
     btXoa_ = button(PayrollTexts::xoaDong(), "btXoa");
-    btIn_ = button(QStringLiteral("In"), "btIn");
+    btIn_ = button(CommonTexts::in(), "btIn");
     buttons->addSpacing(12);
     buttons->addWidget(new QLabel(PayrollTexts::n1NhanThem()));
     buttons->addStretch();

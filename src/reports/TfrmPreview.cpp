@@ -281,7 +281,7 @@ void TfrmPreview::print()
         return;
     }
     QProgressDialog progress(ReportTexts::dangIn(), ReportTexts::dung(), from - 1, to, this);
-    progress.setWindowTitle(QStringLiteral("In"));
+    progress.setWindowTitle(CommonTexts::in());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     const double scale = printer.resolution() / rpt::RenderedReport::Dpi;

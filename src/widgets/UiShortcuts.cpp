@@ -1,6 +1,7 @@
 #include "UiShortcuts.h"
 
 #include "Prompt.h"
+#include "CommonTexts.h"
 #include "UiUnsavedTyping.h"
 #include "WidgetTexts.h"
 
@@ -10,26 +11,25 @@
 
 namespace {
 struct Key {
-    const char* caption;  // the button's text, or its beginning when it ends with "…"
+    QString caption;  // the button's text, or its beginning when it ends with "…"
     QList<QKeySequence> keys;
 };
 
 const QList<Key>& keys()
 {
     static const QList<Key> all{
-        {"Thêm mới", {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {"Lưu", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {"Sửa", {QKeySequence(Qt::Key_F4)}},
-        {"In", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-        {"- Xóa sản phẩm khỏi…", {QKeySequence(Qt::Key_Delete)}},
-        {"Bỏ qua", {QKeySequence(Qt::Key_Escape)}},
+        {CommonTexts::themMoi(), {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {CommonTexts::luu(), {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {CommonTexts::sua(), {QKeySequence(Qt::Key_F4)}},
+        {CommonTexts::in(), {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {WidgetTexts::xoaSanPhamKhoi(), {QKeySequence(Qt::Key_Delete)}},
+        {CommonTexts::boQua(), {QKeySequence(Qt::Key_Escape)}},
     };
     return all;
 }
 
-bool matches(const QString& text, const char* caption)
+bool matches(const QString& text, const QString& c)
 {
-    const QString c = QString::fromUtf8(caption);
     const QString plain = QString(text).remove(u'&').trimmed();
     return c.endsWith(u'…') ? plain.startsWith(c.chopped(1)) : plain == c;
 }

@@ -29,4 +29,7 @@ public:
 
     // UiUnsavedTyping
     static QString luuThayDoi() { return tr("Lưu thay đổi?"); }
+
+    // UiShortcuts
+    static QString xoaSanPhamKhoi() { return tr("- Xóa sản phẩm khỏi…"); }
 };

@@ -2,6 +2,7 @@
 #include "KhoaSo.h"
 #include "RefusalOf.h"
 #include "TestDb.h"
+#include "CashTexts.h"
 #include "Vouchers.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ TEST(Vouchers, ColumnsWrittenOnSave)
 
     // A walk-in customer: CustomerID 0; an employee: EmployeeID, no party id.
     Vouchers thu(data, Vouchers::Side::Thu);
-    const int walkIn = thu.save(0, entry(QString::fromUtf8(Vouchers::walkIn), QStringLiteral("Thu khác")));
+    const int walkIn = thu.save(0, entry(CashTexts::khachLe(), QStringLiteral("Thu khác")));
     EXPECT_EQ(thu.record(walkIn).value(QStringLiteral("CustomerID")).toInt(), 0);
     VoucherEntry staff = entry(QStringLiteral("NV01-Lan"), {});
     staff.employee = true;
@@ -108,7 +109,7 @@ TEST(Vouchers, ChecksInOrderLocksAndClosedQuarters)
         VoucherEntry e;
         const char* message;
     } refused[] = {
-        {entry(QString::fromUtf8(Vouchers::chooseEmployee), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn tên nhân viên công ty"},
+        {entry(CashTexts::chonTenNhanVien(), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn tên nhân viên công ty"},
         {entry(QString::fromUtf8(Vouchers::partySeparator), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn lý do chi"},
         {entry(QString::fromUtf8(Vouchers::partySeparator), {}), "Cần chọn người nhận"},
         {noDate, "Cần nhập số chứng từ và ngày chứng từ."},
@@ -140,7 +141,7 @@ TEST(Vouchers, AttachmentsStayInsideTheirFolder)
 {
     TestDb db;
     Vouchers thu(db.data(), Vouchers::Side::Thu);
-    VoucherEntry e = entry(QString::fromUtf8(Vouchers::walkIn), {});
+    VoucherEntry e = entry(CashTexts::khachLe(), {});
     e.attachment = std::make_pair(QStringLiteral("../../etc/hoa don 01.pdf"), QByteArray("%PDF-1.4 scan"));
     const int id = thu.save(0, e);
     EXPECT_EQ(thu.record(id).value(QStringLiteral("TenFileCT")).toString(), QStringLiteral("hoa don 01.pdf"));
@@ -150,6 +151,6 @@ TEST(Vouchers, AttachmentsStayInsideTheirFolder)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 scan"));
-    const int bare = thu.save(0, entry(QString::fromUtf8(Vouchers::walkIn), {}));
+    const int bare = thu.save(0, entry(CashTexts::khachLe(), {}));
     EXPECT_EQ(refusalOf([&] { thu.writeAttachment(bare, folder); }), QStringLiteral("Chưa có hóa đơn đính kèm"));
 }

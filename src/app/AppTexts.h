@@ -72,6 +72,7 @@ public:
     static QString duLieu() { return tr("Dữ liệu: %1"); }
     static QString khongTimThay() { return tr("Không tìm thấy tập tin hướng dẫn \"%1\"."); }
     static QString khongMoDuocTapTinHuong() { return tr("Không mở được tập tin hướng dẫn \"%1\": máy chưa có chương trình xem trang web."); }
+    static QString thuChi() { return tr("Thu/Chi"); }
 
     // main
     static QString keToanHkd() { return tr("Kế toán HKD KAVORA - "); }

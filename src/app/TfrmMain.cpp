@@ -51,7 +51,7 @@ const QList<ButtonDef>& toolbarButtons()
         {btBaogia, "btBaogia", AppTexts::baoGia(), "baogia"},
         {btPurchase, "btPurchase", AppTexts::nhapKho(), "nhapkho"},
         {btInvoice, "btInvoice", AppTexts::xuatKho(), "xuatkho"},
-        {btThuChi, "btThuChi", QStringLiteral("Thu/Chi"), "thuchi"},
+        {btThuChi, "btThuChi", AppTexts::thuChi(), "thuchi"},
         {btTienluong, "btTienluong", AppTexts::bangLuong(), "luong"},
         {btReport, "btReport", AppTexts::soSachBao(), "baocao"},
         {btKhoaSo, "btKhoaSo", AppTexts::khoaSo(), "khoaso"},

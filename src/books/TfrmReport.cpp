@@ -108,7 +108,7 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     for (QGroupBox* box : reports->findChildren<QGroupBox*>())
         static_cast<QVBoxLayout*>(box->layout())->addStretch();
     radio(B::Revenue)->setChecked(true);
-    auto* btPrint = new QPushButton(QStringLiteral("Xem"));
+    auto* btPrint = new QPushButton(CommonTexts::xem());
     btPrint->setObjectName(QStringLiteral("btPrint"));
     btPrint->setMinimumWidth(120);
 

@@ -42,6 +42,10 @@ public:
     static QString banCoChacXoaLoai() { return tr("Bạn có chắc xóa loại chứng từ này ?"); }
     static QString banCoChacXoaChung() { return tr("Bạn có chắc xóa chứng từ này ?"); }
     static QString khongMoDuocMay() { return tr("Không mở được \"%1\": máy chưa có chương trình xem loại tập tin này."); }
+    static QString lyDoChiCot() { return tr("Ly do chi"); }
+    static QString thu() { return tr("Thu"); }
+    static QString chi() { return tr("Chi"); }
+    static QString thuChi() { return tr("Thu/Chi"); }
 
     // Vouchers
     static QString thangNamKhong() { return tr("Tháng \"%1\" năm \"%2\" không thành một ngày. Hãy nhập tháng từ 1 đến 12 và năm bằng số."); }

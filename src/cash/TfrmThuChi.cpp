@@ -145,7 +145,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     model_ = new UiSqlModel(data_,
                             {{chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName"),
                               chi ? CashTexts::nguoiNhan() : CashTexts::nguoiNop()},
-                             {QStringLiteral("Lydo"), chi ? QStringLiteral("Ly do chi") : CashTexts::lyDoNop()},
+                             {QStringLiteral("Lydo"), chi ? CashTexts::lyDoChiCot() : CashTexts::lyDoNop()},
                              {QStringLiteral("SOCT"), CashTexts::soChungTu()},
                              {QStringLiteral("NgayCT"), CashTexts::ngay(), UiSqlModel::Show::Date},
                              {QStringLiteral("Tien_TT"), CashTexts::soTien(), UiSqlModel::Show::Amount}},
@@ -562,10 +562,10 @@ TfrmThuChi::TfrmThuChi(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     tabs_ = new QTabWidget;
     thu_ = new UiVoucherSide(data, prompt, Vouchers::Side::Thu);
     chi_ = new UiVoucherSide(data, prompt, Vouchers::Side::Chi);
-    tabs_->addTab(thu_, QStringLiteral("Thu"));
-    tabs_->addTab(chi_, QStringLiteral("Chi"));
+    tabs_->addTab(thu_, CashTexts::thu());
+    tabs_->addTab(chi_, CashTexts::chi());
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(QStringLiteral("Thu/Chi")));
+    v->addWidget(makeHeader(CashTexts::thuChi()));
     v->addWidget(tabs_, 1);
 }
 

@@ -76,6 +76,9 @@ public:
     static QString xoaKhachHang() { return tr("Xóa khách hàng"); }
     static QString themSuaNhom() { return tr("Thêm/Sửa nhóm"); }
     static QString khachHang() { return tr("Khách hàng"); }
+    static QString areYouSureToDelete() { return tr("Are you sure to delete ?"); }
+    static QString confirmation() { return tr("Confirmation!"); }
+    static QString empty() { return tr("Empty !!"); }
 
     // TfrmNewProduct
     static QString ma() { return tr("Mã"); }
@@ -129,6 +132,7 @@ public:
     static QString danhSachNha() { return tr("Danh sách nhà cung cấp"); }
     static QString banCoChacXoaCa() { return tr("Bạn có chắc xóa Cá nhân/nhà cung cấp này ?"); }
     static QString khongConNha() { return tr("Không còn nhà cung cấp nào để xóa !"); }
+    static QString website() { return tr("Website"); }
 
     // UiCatalogueEditor
     static QString timKiemLabel() { return tr("Tìm kiếm:"); }

@@ -37,7 +37,7 @@ TfrmNewCustomer::TfrmNewCustomer(Tdata& data, Prompt& prompt, QWidget* parent)
                      {{QStringLiteral("CustomerName"), CatalogueTexts::tenKhachHang()},
                       {QStringLiteral("Address"), CommonTexts::diaChi(), FieldDef::Kind::Memo},
                       {QStringLiteral("Phone"), CatalogueTexts::soDienThoai()},
-                      {QStringLiteral("Email"), QStringLiteral("Email")},
+                      {QStringLiteral("Email"), CommonTexts::email()},
                       {QStringLiteral("MST"), CatalogueTexts::maSoThue()},
                       {QStringLiteral("SoNgayDuocNo"), CatalogueTexts::soNgayDuoc(), FieldDef::Kind::Number},
                       {QStringLiteral("Active"), CatalogueTexts::dangHoatDong(), FieldDef::Kind::Check},
@@ -157,7 +157,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
                              {QStringLiteral("Address"), CommonTexts::diaChi()},
                              {QStringLiteral("Phone"), CatalogueTexts::dienThoai()},
                              {QStringLiteral("MST"), CatalogueTexts::maSoThue()},
-                             {QStringLiteral("Email"), QStringLiteral("Email")}},
+                             {QStringLiteral("Email"), CommonTexts::email()}},
                             this);
     grid_ = makeGrid(model_);
     makeSortable(grid_);
@@ -249,11 +249,11 @@ void TfrmCustomer::openEditor(const QString& mode)
 
 void TfrmCustomer::btXoaClick()
 {
-    if (!prompt_.confirm(QStringLiteral("Are you sure to delete ?"), QStringLiteral("Confirmation!")))
+    if (!prompt_.confirm(CatalogueTexts::areYouSureToDelete(), CatalogueTexts::confirmation()))
         return;
     const int row = grid_->currentIndex().row();
     if (model_->rowCount() == 0 || row < 0) {
-        prompt_.error(QStringLiteral("Empty !!"));
+        prompt_.error(CatalogueTexts::empty());
         return;
     }
     try {

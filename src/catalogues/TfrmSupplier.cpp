@@ -26,7 +26,7 @@ TfrmNewSupplier::TfrmNewSupplier(Tdata& data, Prompt& prompt, QWidget* parent)
                       {QStringLiteral("Address"), CommonTexts::diaChi(), FieldDef::Kind::Memo},
                       {QStringLiteral("BusPhone"), CatalogueTexts::dienThoaiCo()},
                       {QStringLiteral("BusEmail"), CatalogueTexts::emailCongTy()},
-                      {QStringLiteral("Website"), QStringLiteral("Website")},
+                      {QStringLiteral("Website"), CatalogueTexts::website()},
                       {QStringLiteral("ContactName"), CatalogueTexts::tenNguoiLien()},
                       {QStringLiteral("ContactPhone"), CatalogueTexts::dienThoaiNguoi()},
                       {QStringLiteral("ContactEmail"), CatalogueTexts::emailNguoiLien()},
@@ -66,7 +66,7 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
                              {QStringLiteral("Address"), CommonTexts::diaChi()},
                              {QStringLiteral("BusPhone"), CatalogueTexts::dienThoai()},
                              {QStringLiteral("TaxCode"), CatalogueTexts::maSoThue()},
-                             {QStringLiteral("BusEmail"), QStringLiteral("Email")}},
+                             {QStringLiteral("BusEmail"), CommonTexts::email()}},
                             this);
     grid_ = makeGrid(model_);
     makeSortable(grid_);

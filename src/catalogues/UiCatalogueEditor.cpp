@@ -429,7 +429,7 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
                 {QStringLiteral("ChucDanh"), CatalogueTexts::chucDanh()},
                 {QStringLiteral("MaSoThue"), CatalogueTexts::maSoThue()},
                 {QStringLiteral("EmpPhone"), CatalogueTexts::soDienThoai()},
-                {QStringLiteral("EmpEmail"), QStringLiteral("Email")},
+                {QStringLiteral("EmpEmail"), CommonTexts::email()},
                 {QStringLiteral("ID_Gioitinh"), CatalogueTexts::gioiTinh(), K::Combo,
                  choices::genderItemsSql()},
                 {QStringLiteral("SoCMND"), CatalogueTexts::soCmndThe()},
@@ -445,8 +445,8 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
                 {QStringLiteral("ConHoatDong"), CatalogueTexts::nhanVienDang(), K::Check},
                 {QStringLiteral("AnhNV"), CatalogueTexts::anh(), K::Picture}};
     c.fieldColumns = 2;
-    c.deleteQuestion = QStringLiteral("Are you sure to delete ?");
-    c.deleteTitle = QStringLiteral("Confirmation!");
+    c.deleteQuestion = CatalogueTexts::areYouSureToDelete();
+    c.deleteTitle = CatalogueTexts::confirmation();
     return new UiCatalogueEditor(data, prompt, catalogues::employees(data), c, parent);
 }
 

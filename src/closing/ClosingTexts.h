@@ -15,6 +15,7 @@ public:
     static QString quyNamChua() { return tr("Quý %1 năm %2 chưa khóa sổ."); }
     static QString quyNayDa() { return tr("Qúy này đã khóa rồi !"); }
     static QString coQuyMoi() { return tr("Có quý mới hơn đang khóa, bạn cần mở khóa của quý mới trước khi mở quý này !"); }
+    static QString dongTonAm() { return tr("  %1 - kho %2: %3"); }
 
     // TfrmKhoaSo
     static QString khoaMoKhoa() { return tr("Khóa/Mở khóa sổ kế toán"); }

@@ -289,7 +289,7 @@ QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
 {
     QString text;
     for (const NegativeStock& r : rows.mid(0, shown))
-        text += QStringLiteral("  %1 - kho %2: %3\n").arg(r.product, r.warehouse, fmt::number(r.qty));
+        text += ClosingTexts::dongTonAm().arg(r.product, r.warehouse, fmt::number(r.qty)) + u'\n';
     if (rows.size() > shown)
         text += ClosingTexts::vaDongKhac().arg(rows.size() - shown);
     return text;

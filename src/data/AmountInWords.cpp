@@ -1,5 +1,6 @@
 #include "AmountInWords.h"
 
+#include "DataTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 
@@ -47,9 +48,9 @@ QString SoThanhChu(const QString& amountText)
     // Typed as the windows take it: "." between thousands, "," before decimals.
     const auto value = fmt::parseNumber(amountText);
     if (!value)
-        throw Refusal(fmt::notANumber(QStringLiteral("Số tiền"), amountText));
+        throw Refusal(fmt::notANumber(DataTexts::soTien(), amountText));
     if (!fmt::isAmountInRange(*value))
-        throw Refusal(fmt::amountTooLarge(QStringLiteral("Số tiền")));
+        throw Refusal(fmt::amountTooLarge(DataTexts::soTien()));
     return SoThanhChu(*value);
 }
 

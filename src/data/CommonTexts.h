@@ -28,6 +28,8 @@ public:
     static QString themMoi() { return tr("Thêm mới"); }
     static QString xoa() { return tr("Xóa"); }
     static QString in() { return tr("In"); }
+    static QString xem() { return tr("Xem"); }
+    static QString email() { return tr("Email"); }
     static QString thang() { return tr("Tháng"); }
     static QString xacNhan() { return tr("Xác nhận!"); }
     static QString diaChi() { return tr("Địa chỉ"); }

@@ -73,4 +73,11 @@ public:
     // WholeFile
     static QString khongGhiDuocTap() { return tr("Không ghi được tập tin \"%1\": ổ đĩa có thể đã đầy, hoặc không có quyền ghi vào thư mục này. "
                                                  "Hãy giải phóng chỗ trống hoặc chọn nơi khác rồi thử lại; tập tin cũ (nếu có) vẫn giữ nguyên."); }
+
+    // Migrations
+    static QString buocNangCap() { return tr("bước %1: %2"); }
+    static QString tapTinDuLieuMoiHon() { return tr("Tập tin dữ liệu \"%1\" thuộc phiên bản %2, mới hơn chương trình này (đọc được đến phiên bản %3). Hãy cập nhật KAVORA HKD rồi mở lại; tập tin không bị thay đổi."); }
+
+    // AmountInWords
+    static QString soTien() { return tr("Số tiền"); }
 };

@@ -1,5 +1,7 @@
 #include "Migrations.h"
 
+#include "DataTexts.h"
+
 #include <QDir>
 #include <sqlite3.h>
 
@@ -40,7 +42,7 @@ QString applyStep(sqlite3* db, int k)
     const QByteArray sql = steps()[k - 1] + "\nPRAGMA user_version = " + QByteArray::number(k) + ";";
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK)
         return {};
-    const QString reason = QStringLiteral("bước %1: %2").arg(k).arg(QString::fromUtf8(err ? err : sqlite3_errmsg(db)));
+    const QString reason = DataTexts::buocNangCap().arg(QString::number(k), QString::fromUtf8(err ? err : sqlite3_errmsg(db)));
     sqlite3_free(err);
     return reason;
 }
@@ -55,11 +57,7 @@ QString apply(sqlite3* db, int from)
 
 QString newerVersion(const QString& path, int version)
 {
-    return QStringLiteral("Tập tin dữ liệu \"%1\" thuộc phiên bản %2, mới hơn chương trình này (đọc được đến phiên bản %3). "
-                          "Hãy cập nhật KAVORA HKD rồi mở lại; tập tin không bị thay đổi.")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(version)
-        .arg(current());
+    return DataTexts::tapTinDuLieuMoiHon().arg(QDir::toNativeSeparators(path), QString::number(version), QString::number(current()));
 }
 
 }  // namespace migrations

@@ -222,6 +222,9 @@ public:
     static QString nguoiKyBao() { return tr("Người ký báo giá"); }
     static QString chucVu() { return tr("Chức vụ"); }
     static QString baoGia() { return tr("Báo giá"); }
+    static QString pleaseChooseCustomer() { return tr("Please choose customer !"); }
+    static QString areYouSureToDeleteQuote() { return tr("Are you sure to delete Quote ?"); }
+    static QString confirmation() { return tr("Confirmation!"); }
 
     // UiDocumentList
     static QString chon() { return tr("Chọn"); }

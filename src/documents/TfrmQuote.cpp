@@ -34,10 +34,10 @@ DocumentWindowOptions quoteOptions()
                     DocumentTexts::donGia(),      DocumentTexts::tongCong(),   DocumentTexts::ghiChu()};
     o.nameColumn = ColName;
     o.historyCaption = DocumentTexts::lichSuBao();
-    o.noPartyMessage = QStringLiteral("Please choose customer !");
+    o.noPartyMessage = DocumentTexts::pleaseChooseCustomer();
     o.deleteCaption = DocumentTexts::xoaBaoGia();
-    o.deleteQuestion = QStringLiteral("Are you sure to delete Quote ?");
-    o.deleteTitle = QStringLiteral("Confirmation!");
+    o.deleteQuestion = DocumentTexts::areYouSureToDeleteQuote();
+    o.deleteTitle = DocumentTexts::confirmation();
     o.newOnShow = true;
     o.numberField = QStringLiteral("QuoteNo");
     o.partyField = QStringLiteral("CustomerName");

@@ -50,6 +50,7 @@ public:
     static QString soLuongDau() { return tr("Số lượng đầu kỳ"); }
     static QString giaTriDau() { return tr("Giá trị đầu kỳ"); }
     static QString capNhatTu() { return tr("Cập nhật tự động từ danh mục sản phẩm"); }
+    static QString kho() { return tr("Kho"); }
 
     // TfrmTonTien
     static QString soDuDau() { return tr("Số dư đầu kỳ (Việt Nam Đồng)"); }

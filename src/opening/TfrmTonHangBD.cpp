@@ -44,7 +44,7 @@ void TfrmTonHangBD::addFilters(QHBoxLayout* row)
     cboKho_ = new QComboBox;
     cboKho_->setObjectName(QStringLiteral("cboKho"));
     cboKho_->setMinimumWidth(200);
-    row->addWidget(new QLabel(QStringLiteral("Kho")));
+    row->addWidget(new QLabel(OpeningTexts::kho()));
     row->addWidget(cboKho_);
 }
 

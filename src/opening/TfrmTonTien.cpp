@@ -136,7 +136,7 @@ TfrmChonSTK::TfrmChonSTK(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog
     g->addWidget(cboSoTK_, 0, 1);
     g->addWidget(new QLabel(OpeningTexts::nganHang()), 1, 0);
     g->addWidget(eTenNH_, 1, 1);
-    auto* xem = new QPushButton(QStringLiteral("Xem"));
+    auto* xem = new QPushButton(CommonTexts::xem());
     xem->setObjectName(QStringLiteral("btXem"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(box);

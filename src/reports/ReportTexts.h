@@ -77,4 +77,7 @@ public:
     static QString dangIn() { return tr("Đang in..."); }
     static QString dangInTrang() { return tr("Đang in trang %1/%2"); }
     static QString daDungIn() { return tr("Đã dừng in."); }
+    static QString inHoi() { return tr("In..."); }
+    static QString trangSau() { return tr("Trang sau"); }
+    static QString trangTrenTong() { return tr("Trang %1 / %2%3"); }
 };

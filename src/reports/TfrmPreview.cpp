@@ -58,7 +58,7 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
         bar->addWidget(b);
         return b;
     };
-    auto* printButton = button(QStringLiteral("In..."), ReportTexts::inRaMay());
+    auto* printButton = button(ReportTexts::inHoi(), ReportTexts::inRaMay());
     auto* exportButton = new QToolButton;
     exportButton->setText(ReportTexts::xuatRa());
     exportButton->setPopupMode(QToolButton::InstantPopup);
@@ -74,7 +74,7 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     pageLabel_->setMinimumWidth(110);
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageLabel_);
-    next_ = button(QStringLiteral(">"), QStringLiteral("Trang sau"));
+    next_ = button(QStringLiteral(">"), ReportTexts::trangSau());
     last_ = button(QStringLiteral(">|"), ReportTexts::trangCuoi());
     bar->addSpacing(16);
     bar->addWidget(new QLabel(ReportTexts::thuPhong()));
@@ -193,7 +193,7 @@ void TfrmPreview::showPageLabel()
 {
     const bool all = report_->allPagesReady();
     const int known = report_->pagesReady();
-    pageLabel_->setText(QStringLiteral("Trang %1 / %2%3").arg(page_ + 1).arg(known).arg(all ? QString() : ReportTexts::ellipsis()));
+    pageLabel_->setText(ReportTexts::trangTrenTong().arg(QString::number(page_ + 1), QString::number(known), all ? QString() : ReportTexts::ellipsis()));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
     next_->setEnabled(!all || page_ + 1 < known);

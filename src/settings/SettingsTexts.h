@@ -117,6 +117,7 @@ public:
     static QString daLuu() { return tr("Đã lưu !"); }
     static QString hoVaTen() { return tr("Họ và tên"); }
     static QString banCoChacXoa() { return tr("Bạn có chắc xóa ?"); }
+    static QString logo() { return tr("Logo"); }
 
     // UserAccounts
     static QString khongTimThay() { return tr("Không tìm thấy người dùng này."); }

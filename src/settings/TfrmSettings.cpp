@@ -155,7 +155,7 @@ QWidget* TfrmSettings::buildBusinessGroup()
     logoButtons->addStretch();
     logoRow->addLayout(logoButtons);
     logoRow->addStretch();
-    form->addRow(QStringLiteral("Logo"), logoRow);
+    form->addRow(SettingsTexts::logo(), logoRow);
     connect(btChonLogo_, &QPushButton::clicked, this, [logo] { logo->onDoubleClick(); });
     connect(btXoaLogo_, &QPushButton::clicked, this, &TfrmSettings::btXoaLogoClick);
     return box;

@@ -4,18 +4,15 @@
 
 // The captions and messages of the frame, the login and the hub,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class AppTexts {
     Q_DECLARE_TR_FUNCTIONS(AppTexts)
 
 public:
     // TfrmDanhmuc
     static QString duLieuBan() { return tr("Dữ liệu ban đầu"); }
-    static QString danhMuc() { return tr("Danh mục"); }
     static QString phanDanhMuc() { return tr("Phần Danh mục bạn chỉ nhập 1 lần, bạn có thể sửa hoặc nhập \nmới khi phát sinh một danh mục mới."); }
     static QString danhMucSan() { return tr("Danh mục sản phẩm"); }
-    static QString danhMucNha() { return tr("Danh mục nhà cung cấp"); }
-    static QString nhomKhachHang() { return tr("Nhóm khách hàng"); }
     static QString danhMucKho() { return tr("Danh mục kho"); }
     static QString danhMucNhan() { return tr("Danh mục nhân viên"); }
     static QString lyDoThu() { return tr("Lý do thu/chi"); }
@@ -25,7 +22,6 @@ public:
                                             "khi khóa sổ  để sang kỳ sau thì phần mềm sẽ tự động chuyển số liệu cuối kỳ\n"
                                             "sang đầu kỳ sau."); }
     static QString soDuHang() { return tr("Số dư hàng hóa đầu kỳ"); }
-    static QString noPhaiTra() { return tr("Nợ phải trả nhà cung cấp đầu kỳ"); }
     static QString noPhaiThu() { return tr("Nợ phải thu khách hàng đầu kỳ"); }
     static QString soDuTai() { return tr("Số dư tài khoản ngân hàng đầu kỳ"); }
     static QString soDuTien() { return tr("Số dư tiền mặt đầu kỳ"); }
@@ -41,8 +37,6 @@ public:
     // TfrmLogin
     static QString dangNhap() { return tr("Đăng nhập"); }
     static QString dangNhapPhan() { return tr("Đăng nhập phần mềm KAVORA HKD"); }
-    static QString tenDangNhap() { return tr("Tên đăng nhập"); }
-    static QString matKhau() { return tr("Mật khẩu"); }
     static QString hoacQuetThe() { return tr("Hoặc quẹt thẻ nhân viên."); }
     static QString dongY() { return tr("Đồng ý"); }
     static QString phucHoiDu() { return tr("Phục hồi dữ liệu…"); }
@@ -54,12 +48,8 @@ public:
     static QString daPhucHoiXongTap() { return tr("Đã phục hồi xong ! Tập tin dữ liệu cũ được giữ lại ở \"%1\". Hãy đăng nhập."); }
 
     // TfrmMain
-    static QString baoGia() { return tr("Báo giá"); }
-    static QString nhapKho() { return tr("Nhập kho"); }
-    static QString xuatKho() { return tr("Xuất kho"); }
     static QString bangLuong() { return tr("Bảng lương"); }
     static QString soSachBao() { return tr("Sổ sách - Báo cáo"); }
-    static QString khoaSo() { return tr("Khóa sổ"); }
     static QString nhapBanDau() { return tr("Nhập ban đầu"); }
     static QString thongTinChung() { return tr("Thông tin chung"); }
     static QString saoLuuPhuc() { return tr("Sao lưu/Phục hồi"); }
@@ -72,7 +62,6 @@ public:
     static QString duLieu() { return tr("Dữ liệu: %1"); }
     static QString khongTimThay() { return tr("Không tìm thấy tập tin hướng dẫn \"%1\"."); }
     static QString khongMoDuocTapTinHuong() { return tr("Không mở được tập tin hướng dẫn \"%1\": máy chưa có chương trình xem trang web."); }
-    static QString thuChi() { return tr("Thu/Chi"); }
 
     // main
     static QString keToanHkd() { return tr("Kế toán HKD KAVORA - "); }

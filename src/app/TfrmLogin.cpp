@@ -39,8 +39,8 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     ePassword_->setObjectName(QStringLiteral("ePassword"));
     ePassword_->setEchoMode(QLineEdit::Password);
     auto* form = new QFormLayout;
-    form->addRow(AppTexts::tenDangNhap(), eUser_);
-    form->addRow(AppTexts::matKhau(), ePassword_);
+    form->addRow(CommonTexts::tenDangNhap(), eUser_);
+    form->addRow(CommonTexts::matKhau(), ePassword_);
     auto* hint = new QLabel(AppTexts::hoacQuetThe());
     hint->setStyleSheet(QStringLiteral("color: #555;"));
     button1_ = new QPushButton(AppTexts::dongY());

@@ -48,13 +48,13 @@ const QList<ButtonDef>& toolbarButtons()
 {
     using enum ToolButton;
     static const QList<ButtonDef> defs{
-        {btBaogia, "btBaogia", AppTexts::baoGia(), "baogia"},
-        {btPurchase, "btPurchase", AppTexts::nhapKho(), "nhapkho"},
-        {btInvoice, "btInvoice", AppTexts::xuatKho(), "xuatkho"},
-        {btThuChi, "btThuChi", AppTexts::thuChi(), "thuchi"},
+        {btBaogia, "btBaogia", CommonTexts::baoGia(), "baogia"},
+        {btPurchase, "btPurchase", CommonTexts::nhapKho(), "nhapkho"},
+        {btInvoice, "btInvoice", CommonTexts::xuatKho(), "xuatkho"},
+        {btThuChi, "btThuChi", CommonTexts::thuChi(), "thuchi"},
         {btTienluong, "btTienluong", AppTexts::bangLuong(), "luong"},
         {btReport, "btReport", AppTexts::soSachBao(), "baocao"},
-        {btKhoaSo, "btKhoaSo", AppTexts::khoaSo(), "khoaso"},
+        {btKhoaSo, "btKhoaSo", CommonTexts::khoaSo(), "khoaso"},
         {btList, "btList", AppTexts::nhapBanDau(), "bandau"},
         {btSetting, "btSetting", AppTexts::thongTinChung(), "thongtin"},
         {btBackup, "btBackup", AppTexts::saoLuuPhuc(), "saoluu"},

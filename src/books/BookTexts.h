@@ -4,13 +4,12 @@
 
 // The captions and messages of the books, the declaration and its XML,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class BookTexts {
     Q_DECLARE_TR_FUNCTIONS(BookTexts)
 
 public:
     // Books
-    static QString khongCoKho() { return tr("Không có kho \"%1\"."); }
     static QString chuaKhaiBao() { return tr("Chưa khai báo kho hàng!"); }
     static QString chuaThaySoDuBanDauHayCapNhatSoDuBanDauCho() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này"); }
     static QString chuaThaySoDuBanDauHayCapNhatSoDuBanDauCua() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"); }
@@ -19,6 +18,10 @@ public:
     static QString checkedBox() { return tr("☒"); }
     static QString emptyBox() { return tr("☐"); }
     static QString soNgayHopDongDaiLy() { return tr("Số: ............ Ngày: ..../..../........"); }
+    static QString nganhPhanPhoi() { return tr("Phân phối, cung cấp hàng hóa"); }
+    static QString nganhDichVu() { return tr("Dịch vụ, xây dựng không bao thầu nguyên vật liệu"); }
+    static QString nganhSanXuat() { return tr("Sản xuất, vận tải, dịch vụ có gắn với hàng hóa, xây dựng có bao thầu nguyên vật liệu"); }
+    static QString nganhKhac() { return tr("Hoạt động kinh doanh khác"); }
 
     // Checks
     static QString kiemTraSoLieuTheo() { return tr("Kiểm tra số liệu theo quý: hãy chọn một quý (hoặc một tháng của quý đó)."); }
@@ -65,14 +68,11 @@ public:
     static QString n1ThueGia() { return tr("1. Thuế giá trị gia tăng (GTGT)"); }
     static QString n2ThueThu() { return tr("2. Thuế thu nhập cá nhân (TNCN)"); }
     static QString n3NopThue() { return tr("3. Nộp thuế chưa ghi rõ loại thuế (lý do \"Nộp thuế\")"); }
-    static QString thueTncn() { return tr("Thuế TNCN"); }
     static QString soDuDau() { return tr("Số dư đầu kỳ"); }
     static QString phaiNopQuy() { return tr("%1 phải nộp quý %2/%3 theo tờ khai 01/CNKD"); }
     static QString congSoPhat() { return tr("Cộng số phát sinh trong kỳ"); }
     static QString soDuCuoi() { return tr("Số dư cuối kỳ"); }
     static QString tongCongCac() { return tr("Tổng cộng các loại thuế"); }
-    static QString nhapKho() { return tr("Nhập kho"); }
-    static QString xuatKho() { return tr("Xuất kho"); }
     static QString tenHang() { return tr("Tên hàng: "); }
     static QString ma() { return tr(" (mã "); }
     static QString donViTinh() { return tr(", đơn vị tính: "); }
@@ -90,7 +90,6 @@ public:
 
     // TfrmReport
     static QString chonThoiGianBao() { return tr("Chọn thời gian báo cáo"); }
-    static QString den() { return tr("Đến"); }
     static QString thangQuy() { return tr("Tháng/Quý"); }
     static QString chonThoiGianXem() { return tr("(Chọn thời gian xem báo cáo - Riêng với báo cáo thuế phần mềm hỗ trợ báo  theo quý)"); }
     static QString chonKhoHang() { return tr("Chọn Kho hàng / Địa điểm kinh doanh"); }
@@ -112,8 +111,6 @@ public:
     static QString soTheoDoiThanh() { return tr("Sổ theo dõi thanh toán tiền lương"); }
     static QString soQuyTien() { return tr("Sổ quỹ tiền mặt"); }
     static QString soTienGui() { return tr("Sổ tiền gửi ngân hàng"); }
-    static QString danhMuc() { return tr("Danh mục"); }
-    static QString danhMucNha() { return tr("Danh mục nhà cung cấp"); }
     static QString tonKhoCong() { return tr("Tồn kho - Công nợ"); }
     static QString xemHangTon() { return tr("Xem hàng tồn kho"); }
     static QString noPhaiThu() { return tr("Nợ phải thu của khách hàng"); }

@@ -1,4 +1,5 @@
 #include "Books.h"
+#include "CommonTexts.h"
 #include "Rules.h"
 
 #include "DebtReports.h"
@@ -21,10 +22,8 @@ const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "st
 
 const QStringList& Books::businessLines()
 {
-    static const QStringList lines{QStringLiteral("Phân phối, cung cấp hàng hóa"),
-                                   QStringLiteral("Dịch vụ, xây dựng không bao thầu nguyên vật liệu"),
-                                   QStringLiteral("Sản xuất, vận tải, dịch vụ có gắn với hàng hóa, xây dựng có bao thầu nguyên vật liệu"),
-                                   QStringLiteral("Hoạt động kinh doanh khác")};
+    static const QStringList lines{BookTexts::nganhPhanPhoi(), BookTexts::nganhDichVu(), BookTexts::nganhSanXuat(),
+                                   BookTexts::nganhKhac()};
     return lines;
 }
 
@@ -32,6 +31,7 @@ namespace {
 const QStringList& indicatorCodes()
 {
     static const QStringList codes = [] {
+        // data: the declaration's box codes
         QStringList c = QStringList{"01", "01a", "01b", "01c", "01d", "02", "03", "04", "05", "06", "07", "08", "08a", "09", "09a", "10",
                                     "11", "12", "12a", "12b", "12c", "12d", "12đ", "12e", "13", "13a", "13b", "13c", "13d", "14",
                                     "15", "16", "17", "18", "18a", "18b", "18c", "18c.1", "18c.2", "18d", "18d.1", "18d.2", "18đ",
@@ -71,7 +71,7 @@ int Books::warehouseId(const Choice& choice)
         return choice.warehouseId;
     if (const int id = data_.TenKhoRaID_KHO(choice.warehouse))
         return id;
-    throw Refusal(BookTexts::khongCoKho().arg(choice.warehouse.trimmed()));
+    throw Refusal(CommonTexts::khongCoKho().arg(choice.warehouse.trimmed()));
 }
 
 ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)

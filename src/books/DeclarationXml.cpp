@@ -88,7 +88,7 @@ void writeGeneral(Tree& x, const QSqlRecord& s, const ReportPeriod& q, const QDa
     x.open("TTinChung");
     x.open("TTinDVu");
     x.el("maDVu", "HTKK");
-    x.el("tenDVu", "HỖ TRỢ KÊ KHAI THUẾ");
+    x.el("tenDVu", "HỖ TRỢ KÊ KHAI THUẾ");  // data: the format's own values
     x.el("pbanDVu", f("PBPM_HTKT"));
     x.el("ttinNhaCCapDVu", f("TT_NCC_DV"));
     x.close();
@@ -159,24 +159,24 @@ void writeIdentityPapers(Tree& x)
     x.close();
     x.open("CNKDKhongCoCMND_CCCD");
     x.empty({"ct18d_ma"});
-    x.el("ct18d_ten", "Hộ chiếu");
+    x.el("ct18d_ten", "Hộ chiếu");  // data
     x.empty({"ct18d_soHoChieu"});
     x.nil("ct18d_1_ngayCap");
     x.el("ct18d_2_noiCap_loai", "02");
     x.empty({"ct18d_2_noiCap_ten", "ct18d_2_noiCap_ma"});
     x.el("ct18dd_ma", "1040");
-    x.el("ct18dd_ten", "Giấy thông hành");
+    x.el("ct18dd_ten", "Giấy thông hành");  // data
     x.empty({"ct18dd_soGiayThongHanh"});
     x.nil("ct18dd_1_ngayCap");
     x.el("ct18dd_2_noiCap_loai", "03");
     x.empty({"ct18dd_2_noiCap_ten", "ct18dd_2_noiCap_ma"});
     x.el("ct18e_ma", "1070");
-    x.el("ct18e_ten", "CMT biên giới");
+    x.el("ct18e_ten", "CMT biên giới");  // data
     x.empty({"ct18e_soCMNDBienGioi"});
     x.nil("ct18e_1_ngayCap");
     x.empty({"ct18e_2_noiCap_loai", "ct18e_2_noiCap_ten", "ct18e_2_noiCap_ma"});
     x.el("ct18f_ma", "3000");
-    x.el("ct18f_ten", "Giấy tờ khác");
+    x.el("ct18f_ten", "Giấy tờ khác");  // data
     x.empty({"ct18f_soGiayToKhac"});
     x.nil("ct18f_1_ngayCap");
     x.el("ct18f_2_noiCap_loai", "03");

@@ -16,6 +16,7 @@ constexpr int wageReason = rules::labourCostReason;
 
 const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
 {
+    // data: the built-in reasons' names, as the payments store them
     static const QList<std::pair<QString, int>> reasons{
         {QStringLiteral("Nộp thuế GTGT"), 1}, {QStringLiteral("Nộp thuế TNCN"), 2}, {QStringLiteral("Nộp thuế"), 0}};
     return reasons;
@@ -41,7 +42,7 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "    %2 || coalesce(' - ' || nullif(i.CustomerName, ''), ''), 0, 0, 0, 0, d.Qty_Kho, d.DeliveryItemID\n"
         "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
         "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null\n")
-                              .arg(Query::literal(BookTexts::nhapKho()), Query::literal(BookTexts::xuatKho()));
+                              .arg(Query::literal(CommonTexts::nhapKho()), Query::literal(CommonTexts::xuatKho()));
     // Per product: the quarter's whole-đồng average cost, as the closing computes it.
     const QString products = QStringLiteral(
         "select g.*, coalesce(p.ProductName, g.name0) as Ten, coalesce(p.UnitName, g.unit0) as Dvt, p.ProductCode as Ma,\n"
@@ -134,7 +135,7 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
                    const QVariant& done, const QVariant& left) { ds.rows.append({heading, date, number, date, text, due, done, left}); };
     const QStringList taxNames{BookTexts::n1ThueGia(), BookTexts::n2ThueThu(),
                                BookTexts::n3NopThue()};
-    const QStringList shortNames{CommonTexts::thueGtgt(), BookTexts::thueTncn()};
+    const QStringList shortNames{CommonTexts::thueGtgt(), CommonTexts::thueTncn()};
     double allDue = 0, allPaid = 0, allLeft = 0;
     for (int tax : {1, 2, 0}) {
         double before = 0, due = 0, done = 0;

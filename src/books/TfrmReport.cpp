@@ -47,7 +47,7 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     auto* pg = new QGridLayout(period);
     pg->addWidget(new QLabel(CommonTexts::tu()), 0, 0);
     pg->addWidget(d1_, 0, 1);
-    pg->addWidget(new QLabel(BookTexts::den()), 0, 2);
+    pg->addWidget(new QLabel(CommonTexts::den()), 0, 2);
     pg->addWidget(d2_, 0, 3);
     pg->addWidget(new QLabel(BookTexts::thangQuy()), 1, 0);
     pg->addWidget(cboQuy_, 1, 1);
@@ -101,7 +101,7 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
              {B::TaxObligations, BookTexts::soTheoDoiNghia()},
              {B::PayrollBook, BookTexts::soTheoDoiThanh()}, {B::Cash, BookTexts::soQuyTien()},
              {B::Bank, BookTexts::soTienGui()}});
-    section(2, BookTexts::danhMuc(), {{B::Customers, CommonTexts::danhMucKhach()}, {B::Suppliers, BookTexts::danhMucNha()}});
+    section(2, CommonTexts::danhMuc(), {{B::Customers, CommonTexts::danhMucKhachHang()}, {B::Suppliers, CommonTexts::danhMucNhaCungCap()}});
     section(3, BookTexts::tonKhoCong(),
             {{B::Stock, BookTexts::xemHangTon()}, {B::DebtCustomers, BookTexts::noPhaiThu()},
              {B::DebtSuppliers, BookTexts::noPhaiTra()}});

@@ -4,7 +4,7 @@
 
 // The captions and messages of the cash and bank vouchers,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class CashTexts {
     Q_DECLARE_TR_FUNCTIONS(CashTexts)
 
@@ -14,8 +14,6 @@ public:
     static QString nguoiNopLa() { return tr("Người nộp là nhân viên "); }
     static QString xemChungTu() { return tr("Xem chứng từ gốc"); }
     static QString dinhKemChung() { return tr("Đính kèm chứng từ gốc"); }
-    static QString soChungTuLabel() { return tr("Số chứng từ:"); }
-    static QString ngayChungTu() { return tr("Ngày chứng từ:"); }
     static QString nguoiNhanLabel() { return tr("Người nhận:"); }
     static QString nguoiNopLabel() { return tr("Người nộp:"); }
     static QString lyDo() { return tr("Lý do:"); }
@@ -32,24 +30,16 @@ public:
     static QString nguoiNhan() { return tr("Người nhận"); }
     static QString nguoiNop() { return tr("Người nộp"); }
     static QString lyDoNop() { return tr("Lý do nộp"); }
-    static QString soChungTu() { return tr("Số chứng từ"); }
-    static QString ngay() { return tr("Ngày"); }
-    static QString soTien() { return tr("Số tiền"); }
     static QString danhSachPhieuChi() { return tr("Danh sách phiếu chi trong tháng"); }
     static QString danhSachPhieuThu() { return tr("Danh sách phiếu thu trong tháng"); }
-    static QString khongMoDuocTap() { return tr("Không mở được tập tin \"%1\"."); }
-    static QString quyNayDaKhoaKhongTheXoa() { return tr("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "); }
     static QString banCoChacXoaLoai() { return tr("Bạn có chắc xóa loại chứng từ này ?"); }
-    static QString banCoChacXoaChung() { return tr("Bạn có chắc xóa chứng từ này ?"); }
     static QString khongMoDuocMay() { return tr("Không mở được \"%1\": máy chưa có chương trình xem loại tập tin này."); }
     static QString lyDoChiCot() { return tr("Ly do chi"); }
     static QString thu() { return tr("Thu"); }
     static QString chi() { return tr("Chi"); }
-    static QString thuChi() { return tr("Thu/Chi"); }
 
     // Vouchers
     static QString thangNamKhong() { return tr("Tháng \"%1\" năm \"%2\" không thành một ngày. Hãy nhập tháng từ 1 đến 12 và năm bằng số."); }
-    static QString quyNayDaKhoaKhongTheSua() { return tr("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "); }
     static QString khongGhiDuocPhieu() { return tr("Không ghi được: phiếu này không còn trong dữ liệu (có thể đã bị xóa)."); }
     static QString canChonTen() { return tr("Cần chọn tên nhân viên công ty"); }
     static QString canChonLyDoChi() { return tr("Cần chọn lý do chi"); }
@@ -62,7 +52,6 @@ public:
     static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuThu() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu thu cho ngày này !"); }
     static QString soTienKhong() { return tr("Số tiền không được âm."); }
     static QString chuaCoHoa() { return tr("Chưa có hóa đơn đính kèm"); }
-    static QString khongTaoDuoc() { return tr("Không tạo được thư mục \"%1\"."); }
     static QString khongGhiDuocTap() { return tr("Không ghi được tập tin \"%1\"."); }
     static QString khongCoPhieu() { return tr("Không có phiếu số \"%1\"."); }
     static QString phieuNayKhong() { return tr("Phiếu này không còn trong dữ liệu."); }

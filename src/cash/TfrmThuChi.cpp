@@ -82,8 +82,8 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
         entry->addWidget(new QLabel(label), r, 0);
         entry->addWidget(w, r++, 1, 1, span);
     };
-    row(CashTexts::soChungTuLabel(), number_);
-    row(CashTexts::ngayChungTu(), date_);
+    row(CommonTexts::soChungTuLabel(), number_);
+    row(CommonTexts::ngayChungTu(), date_);
     row(chi ? CashTexts::nguoiNhanLabel() : CashTexts::nguoiNopLabel(), party_);
     entry->addWidget(employee_, r++, 1);
     row(CommonTexts::diaChiLabel(), address_);
@@ -146,9 +146,9 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
                             {{chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName"),
                               chi ? CashTexts::nguoiNhan() : CashTexts::nguoiNop()},
                              {QStringLiteral("Lydo"), chi ? CashTexts::lyDoChiCot() : CashTexts::lyDoNop()},
-                             {QStringLiteral("SOCT"), CashTexts::soChungTu()},
-                             {QStringLiteral("NgayCT"), CashTexts::ngay(), UiSqlModel::Show::Date},
-                             {QStringLiteral("Tien_TT"), CashTexts::soTien(), UiSqlModel::Show::Amount}},
+                             {QStringLiteral("SOCT"), CommonTexts::soChungTu()},
+                             {QStringLiteral("NgayCT"), CommonTexts::ngay(), UiSqlModel::Show::Date},
+                             {QStringLiteral("Tien_TT"), CommonTexts::soTien(), UiSqlModel::Show::Amount}},
                             this);
     grid_ = makeGrid(model_);
     grid_->verticalHeader()->setDefaultSectionSize(24);  // more of the month in view
@@ -177,7 +177,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
             return;
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
-            prompt_.error(CashTexts::khongMoDuocTap().arg(QDir::toNativeSeparators(file)));
+            prompt_.error(CommonTexts::khongMoDuocTapTin().arg(QDir::toNativeSeparators(file)));
             return;
         }
         attach(file, f.readAll());
@@ -495,14 +495,14 @@ void UiVoucherSide::btDelClick()
     try {
         vouchers_.checkEditable(id);
     } catch (const Refusal&) {
-        prompt_.error(CashTexts::quyNayDaKhoaKhongTheXoa());
+        prompt_.error(CommonTexts::quyNayDaKhoaKhongTheXoa());
         return;
     } catch (const DataError& e) {
         prompt_.error(e.text());
         return;
     }
     if (!prompt_.confirm(side_ == Vouchers::Side::Chi ? CashTexts::banCoChacXoaLoai()
-                                                      : CashTexts::banCoChacXoaChung(),
+                                                      : CommonTexts::banCoChacXoaChungTu(),
                          CommonTexts::xacNhan()))
         return;
     try {
@@ -565,7 +565,7 @@ TfrmThuChi::TfrmThuChi(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     tabs_->addTab(thu_, CashTexts::thu());
     tabs_->addTab(chi_, CashTexts::chi());
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(CashTexts::thuChi()));
+    v->addWidget(makeHeader(CommonTexts::thuChi()));
     v->addWidget(tabs_, 1);
 }
 

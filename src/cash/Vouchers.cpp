@@ -1,4 +1,5 @@
 #include "Vouchers.h"
+#include "CommonTexts.h"
 #include "Rules.h"
 
 #include "AmountInWords.h"
@@ -52,14 +53,14 @@ QSqlRecord Vouchers::record(int id)
 void Vouchers::checkEditable(int id)
 {
     if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
-        throw Refusal(CashTexts::quyNayDaKhoaKhongTheSua());
+        throw Refusal(CommonTexts::quyNayDaKhoaKhongTheSua());
 }
 
 void Vouchers::remove(int id)
 {
     Transaction t(data_);
     if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
-        throw Refusal(CashTexts::quyNayDaKhoaKhongTheXoa());
+        throw Refusal(CommonTexts::quyNayDaKhoaKhongTheXoa());
     data_.exec(QStringLiteral("delete from %1 where %2 = :I").arg(table(), key()), {id});
     t.commit();
 }
@@ -95,11 +96,11 @@ int Vouchers::save(int id, const VoucherEntry& e)
     if (!e.amount.trimmed().isEmpty()) {
         const auto n = fmt::parseNumber(e.amount);
         if (!n)
-            throw Refusal(fmt::notANumber(CashTexts::soTien(), e.amount));
+            throw Refusal(fmt::notANumber(CommonTexts::soTien(), e.amount));
         if (*n < 0)
             throw Refusal(CashTexts::soTienKhong());
         if (!fmt::isAmountInRange(*n))
-            throw Refusal(fmt::amountTooLarge(CashTexts::soTien()));
+            throw Refusal(fmt::amountTooLarge(CommonTexts::soTien()));
         amount = *n;
     }
     QString number = e.SOCT.trimmed();
@@ -181,7 +182,7 @@ QString Vouchers::writeAttachment(int id, const QString& folder)
     if (bytes.isEmpty() || name.trimmed().isEmpty())
         throw Refusal(CashTexts::chuaCoHoa());
     if (!QDir().mkpath(folder))
-        throw DataError(CashTexts::khongTaoDuoc().arg(QDir::toNativeSeparators(folder)));
+        throw DataError(CommonTexts::khongTaoDuocThuMuc().arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())

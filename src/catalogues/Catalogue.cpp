@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Tdata.h"
 #include "Transaction.h"
@@ -210,7 +211,7 @@ Catalogue customers(Tdata& data)
             throw Refusal(CatalogueTexts::existCustomerInDelivery());
         // What the customer owes is not dropped with its name.
         refuseInUse(data, id, name.toString(),
-                    {{"select 1 from TblDelivery where CustomerID = :ID", &CatalogueTexts::phieuXuat},
+                    {{"select 1 from TblDelivery where CustomerID = :ID", &CommonTexts::phieuXuat},
                      {"select 1 from TblThu where CustomerID = :ID and coalesce(NhanVienCty, 0) = 0", &CatalogueTexts::phieuThu},
                      {"select 1 from TblNoBD where CustomerID = :ID", &CatalogueTexts::soDuNoDauKy}});
     };

@@ -4,7 +4,7 @@
 
 // The captions and messages of the catalogues,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class CatalogueTexts {
     Q_DECLARE_TR_FUNCTIONS(CatalogueTexts)
 
@@ -40,7 +40,6 @@ public:
     static QString hangHoaThuocNhom() { return tr("hàng hóa thuộc nhóm này"); }
     static QString hangHoaTinhTheoDonVi() { return tr("hàng hóa tính theo đơn vị này"); }
     static QString khachHangThuocNhom() { return tr("khách hàng thuộc nhóm này"); }
-    static QString phieuXuat() { return tr("phiếu xuất"); }
     static QString phieuThu() { return tr("phiếu thu"); }
     static QString phieuChi() { return tr("phiếu chi"); }
     static QString soDuNoDauKy() { return tr("số dư nợ đầu kỳ"); }
@@ -56,15 +55,10 @@ public:
     static QString sanPhamNay() { return tr("Sản phẩm này đang sử dụng trong nhập/xuất/tồn nên bạn không thể xóa ! Bạn có thể sửa"); }
 
     // TfrmCustomer
-    static QString tenKhachHang() { return tr("Tên khách hàng"); }
-    static QString soDienThoai() { return tr("Số điện thoại"); }
-    static QString maSoThue() { return tr("Mã số thuế"); }
     static QString soNgayDuoc() { return tr("Số ngày được nợ:"); }
     static QString dangHoatDong() { return tr("Đang hoạt động"); }
-    static QString ghiChu2() { return tr("Ghi chú"); }
     static QString themMoiSuaThongTinKhach() { return tr("Thêm mới / Sửa thông tin khách hàng"); }
     static QString nhom() { return tr("Nhóm"); }
-    static QString nhomKhachHang() { return tr("Nhóm khách hàng"); }
     static QString trangThaiKhach() { return tr("Trạng thái khách hàng"); }
     static QString tatCa() { return tr("Tất cả"); }
     static QString tamDung() { return tr("Tạm dừng"); }
@@ -77,17 +71,12 @@ public:
     static QString themSuaNhom() { return tr("Thêm/Sửa nhóm"); }
     static QString khachHang() { return tr("Khách hàng"); }
     static QString areYouSureToDelete() { return tr("Are you sure to delete ?"); }
-    static QString confirmation() { return tr("Confirmation!"); }
     static QString empty() { return tr("Empty !!"); }
 
     // TfrmNewProduct
-    static QString ma() { return tr("Mã"); }
-    static QString tenSanPham() { return tr("Tên sản phẩm"); }
-    static QString giaMua() { return tr("Giá mua"); }
     static QString giaBanLe() { return tr("Giá bán lẻ "); }
     static QString giaBanSi() { return tr("Giá bán sỉ"); }
     static QString kichThuoc() { return tr("Kích thước"); }
-    static QString thueTncn() { return tr("Thuế TNCN"); }
     static QString cheDoBao() { return tr("Chế độ Bảo hành"); }
     static QString tinhNangChinh() { return tr("Tính năng chính"); }
     static QString ghiChuLabel() { return tr("Ghi chú:"); }
@@ -102,7 +91,6 @@ public:
 
     // TfrmProduct
     static QString hangHoaDich() { return tr("Hàng hóa, Dịch vụ"); }
-    static QString timKiem() { return tr("Tìm kiếm"); }
     static QString goMotPhan() { return tr("Gõ một phần tên rồi nhấn Enter, có dấu hay không dấu đều được"); }
     static QString nhomSanPhamCap1() { return tr("Nhóm Sản phẩm cấp 1"); }
     static QString nhomSanPhamCap2() { return tr("Nhóm Sản phẩm cấp 2"); }
@@ -113,7 +101,6 @@ public:
     static QString xoaSanPham() { return tr("Xóa sản phẩm"); }
     static QString khongThaySan() { return tr("Không thấy sản phẩm để sửa"); }
     static QString khongCoSan() { return tr("Không có sản phẩm để xóa"); }
-    static QString banCoChacXoa() { return tr("Bạn có chắc xóa ?"); }
 
     // TfrmSupplier
     static QString tenCaNhan() { return tr("Tên cá nhân/nhà cung cấp"); }
@@ -124,8 +111,6 @@ public:
     static QString emailNguoiLien() { return tr("Email người liên hệ"); }
     static QString soCmndSo() { return tr("Số CMND/Số Căn cước (Nếu Cá nhân)"); }
     static QString themSuaThong() { return tr("Thêm/Sửa thông tin nhà cung cấp/Nhân công"); }
-    static QString nhaCungCap() { return tr("Nhà cung cấp"); }
-    static QString tenNhaCung() { return tr("Tên nhà cung cấp"); }
     static QString themNhaCung() { return tr("Thêm nhà cung cấp"); }
     static QString suaNhaCung() { return tr("Sửa nhà cung cấp"); }
     static QString xoaNhaCung() { return tr("Xóa nhà cung cấp"); }
@@ -137,13 +122,11 @@ public:
     // UiCatalogueEditor
     static QString timKiemLabel() { return tr("Tìm kiếm:"); }
     static QString goTenCan() { return tr("Gõ tên cần tìm (có dấu hay không dấu đều được)"); }
-    static QString chonAnh() { return tr("Chọn ảnh"); }
     static QString viDuMay() { return tr("Ví dụ: máy tính xách tay Dell Vostro thuộc nhóm hàng cấp 1 \"Máy tính\"\n"
                                          "và nhóm hàng cấp 2 \"Máy tính xách tay\"."); }
     static QString nhanThemMoi() { return tr("Nhấn \"Thêm mới\", chọn nhóm hàng cấp 1, nhập tên nhóm hàng cấp 2\nrồi nhấn \"Lưu\"."); }
     static QString chonNhomHang() { return tr("Chọn nhóm hàng cấp 1:"); }
     static QString tenNhomHangCap() { return tr("Tên nhóm hàng cấp 2:"); }
-    static QString daLuu() { return tr("Đã lưu !"); }
     static QString banCoChacXoaNhomHang() { return tr("Bạn có chắc xóa nhóm hàng này ?"); }
     static QString chonTatCaNhom() { return tr("<< ===== Tất cả =====>>"); }
     static QString danhMucDon() { return tr("Danh mục đơn vị tính"); }
@@ -163,8 +146,6 @@ public:
     static QString ngayCap() { return tr("Ngày cấp"); }
     static QString ngaySinh() { return tr("Ngày sinh"); }
     static QString diaChiHien() { return tr("Địa chỉ hiện tại"); }
-    static QString phuCapThuoc() { return tr("Phụ cấp thuộc quỹ lương"); }
-    static QString phuCapKhac() { return tr("Phụ cấp khác"); }
     static QString bacHeSo() { return tr("Bậc/hệ số lương"); }
     static QString nhanVienDang() { return tr("Nhân viên đang làm việc"); }
     static QString danhMucKho() { return tr("Danh mục Kho"); }
@@ -172,11 +153,7 @@ public:
     static QString diaDiem() { return tr("Địa điểm"); }
     static QString ghiChu() { return tr("Ghi Chú"); }
     static QString danhMucTai() { return tr("Danh mục tài khoản ngân hàng"); }
-    static QString soTaiKhoan() { return tr("Số tài khoản"); }
-    static QString tenNganHang() { return tr("Tên ngân hàng"); }
     static QString chiNhanh() { return tr("Chi nhánh"); }
-    static QString tenChuTai() { return tr("Tên chủ tài khoản"); }
-    static QString tinhThanhPho() { return tr("Tỉnh/Thành phố"); }
     static QString daLuuXong() { return tr("Đã lưu xong"); }
     static QString danhMucLy() { return tr("Danh mục lý do thu chi"); }
     static QString theoQuiDinh() { return tr("Theo qui định báo cáo thuế gồm có 6 loại chi phí phần mềm đã có sẵn - bạn không cần nhập\n"

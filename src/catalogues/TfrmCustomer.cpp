@@ -34,14 +34,14 @@ QStringList groupNames(Tdata& data) { return choices::customerGroupNames(data); 
 
 TfrmNewCustomer::TfrmNewCustomer(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
-                     {{QStringLiteral("CustomerName"), CatalogueTexts::tenKhachHang()},
+                     {{QStringLiteral("CustomerName"), CommonTexts::tenKhachHang()},
                       {QStringLiteral("Address"), CommonTexts::diaChi(), FieldDef::Kind::Memo},
-                      {QStringLiteral("Phone"), CatalogueTexts::soDienThoai()},
+                      {QStringLiteral("Phone"), CommonTexts::soDienThoai()},
                       {QStringLiteral("Email"), CommonTexts::email()},
-                      {QStringLiteral("MST"), CatalogueTexts::maSoThue()},
+                      {QStringLiteral("MST"), CommonTexts::maSoThue()},
                       {QStringLiteral("SoNgayDuocNo"), CatalogueTexts::soNgayDuoc(), FieldDef::Kind::Number},
                       {QStringLiteral("Active"), CatalogueTexts::dangHoatDong(), FieldDef::Kind::Check},
-                      {QStringLiteral("Note"), CatalogueTexts::ghiChu2(), FieldDef::Kind::Memo}},
+                      {QStringLiteral("Note"), CommonTexts::ghiChu(), FieldDef::Kind::Memo}},
                      [&data](int id) { return catalogues::customers(data).record(id); },
                      [&data](int id, const QVariantMap& v) { return catalogues::customers(data).save(id, v); }, parent)
 {
@@ -126,7 +126,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("frmCustomer"));
     setAutoFillBackground(true);
     auto* filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(CatalogueTexts::nhomKhachHang()));
+    filters->addWidget(new QLabel(CommonTexts::nhomKhachHang()));
     cboGroup_ = new QComboBox;
     cboGroup_->setObjectName(QStringLiteral("cboGroup"));
     cboGroup_->setMinimumWidth(220);
@@ -153,10 +153,10 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     connect(search_, &QLineEdit::textChanged, this, &TfrmCustomer::loadGrid);
 
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("CustomerName"), CatalogueTexts::tenKhachHang()},
+                            {{QStringLiteral("CustomerName"), CommonTexts::tenKhachHang()},
                              {QStringLiteral("Address"), CommonTexts::diaChi()},
                              {QStringLiteral("Phone"), CatalogueTexts::dienThoai()},
-                             {QStringLiteral("MST"), CatalogueTexts::maSoThue()},
+                             {QStringLiteral("MST"), CommonTexts::maSoThue()},
                              {QStringLiteral("Email"), CommonTexts::email()}},
                             this);
     grid_ = makeGrid(model_);
@@ -174,7 +174,7 @@ TfrmCustomer::TfrmCustomer(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     auto* groups = button(CatalogueTexts::themSuaNhom());
     buttons->addStretch();
 
-    auto* tab = new QGroupBox(CommonTexts::danhMucKhach());
+    auto* tab = new QGroupBox(CommonTexts::danhMucKhachHang());
     auto* tv = new QVBoxLayout(tab);
     tv->addLayout(filters);
     tv->addWidget(grid_, 1);
@@ -249,7 +249,7 @@ void TfrmCustomer::openEditor(const QString& mode)
 
 void TfrmCustomer::btXoaClick()
 {
-    if (!prompt_.confirm(CatalogueTexts::areYouSureToDelete(), CatalogueTexts::confirmation()))
+    if (!prompt_.confirm(CatalogueTexts::areYouSureToDelete(), CommonTexts::confirmation()))
         return;
     const int row = grid_->currentIndex().row();
     if (model_->rowCount() == 0 || row < 0) {

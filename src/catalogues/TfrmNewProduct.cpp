@@ -21,14 +21,14 @@ namespace {
 
 TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
-                     {{QStringLiteral("ProductCode"), CatalogueTexts::ma()},
-                      {QStringLiteral("ProductName"), CatalogueTexts::tenSanPham()},
-                      {QStringLiteral("ProductCost"), CatalogueTexts::giaMua(), FieldDef::Kind::Number},
+                     {{QStringLiteral("ProductCode"), CommonTexts::ma()},
+                      {QStringLiteral("ProductName"), CommonTexts::tenSanPham()},
+                      {QStringLiteral("ProductCost"), CommonTexts::giaMua(), FieldDef::Kind::Number},
                       {QStringLiteral("RetailPrice"), CatalogueTexts::giaBanLe(), FieldDef::Kind::Number},
                       {QStringLiteral("PartnerPrice"), CatalogueTexts::giaBanSi(), FieldDef::Kind::Number},
                       {QStringLiteral("Size"), CatalogueTexts::kichThuoc()},
                       {QStringLiteral("PtGTGT"), CommonTexts::thueGtgt(), FieldDef::Kind::Number},
-                      {QStringLiteral("ptTNCN"), CatalogueTexts::thueTncn(), FieldDef::Kind::Number},
+                      {QStringLiteral("ptTNCN"), CommonTexts::thueTncn(), FieldDef::Kind::Number},
                       {QStringLiteral("Warranty"), CatalogueTexts::cheDoBao(), FieldDef::Kind::Memo},
                       {QStringLiteral("MainFeatures"), CatalogueTexts::tinhNangChinh(), FieldDef::Kind::Memo},
                       {QStringLiteral("Notes"), CatalogueTexts::ghiChuLabel(), FieldDef::Kind::Memo},
@@ -59,12 +59,12 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
         left->addWidget(l, row, 0);
         left->addWidget(w, row++, 1);
     };
-    add(CatalogueTexts::ma(), f->editor(QStringLiteral("ProductCode")));
-    add(CatalogueTexts::tenSanPham(), f->editor(QStringLiteral("ProductName")));
+    add(CommonTexts::ma(), f->editor(QStringLiteral("ProductCode")));
+    add(CommonTexts::tenSanPham(), f->editor(QStringLiteral("ProductName")));
     add(CommonTexts::nhomHangCap1(), cboCategory_);
     add(CommonTexts::nhomHangCap2(), cboSubCategory_);
     add(CommonTexts::donViTinh(), cboUnit_);
-    add(CatalogueTexts::giaMua(), f->editor(QStringLiteral("ProductCost")));
+    add(CommonTexts::giaMua(), f->editor(QStringLiteral("ProductCost")));
     add(CatalogueTexts::giaBanLe(), f->editor(QStringLiteral("RetailPrice")));
     add(CatalogueTexts::giaBanSi(), f->editor(QStringLiteral("PartnerPrice")));
     add(CatalogueTexts::kichThuoc(), f->editor(QStringLiteral("Size")));
@@ -73,7 +73,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     auto* rg = new QGridLayout(rates);
     rg->addWidget(new QLabel(CommonTexts::thueGtgt()), 0, 0);
     rg->addWidget(f->editor(QStringLiteral("PtGTGT")), 0, 1);
-    rg->addWidget(new QLabel(CatalogueTexts::thueTncn()), 0, 2);
+    rg->addWidget(new QLabel(CommonTexts::thueTncn()), 0, 2);
     rg->addWidget(f->editor(QStringLiteral("ptTNCN")), 0, 3);
     auto* note = new QLabel(CatalogueTexts::tyLeNay());
     note->setStyleSheet(QStringLiteral("color: #1a4f8b; font-style: italic;"));

@@ -32,7 +32,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     setAutoFillBackground(true);
     auto* head = makeHeader(CatalogueTexts::hangHoaDich());
 
-    auto* search = new QGroupBox(CatalogueTexts::timKiem());
+    auto* search = new QGroupBox(CommonTexts::timKiem());
     auto* sg = new QGridLayout(search);
     cboCategory_ = new QComboBox;
     cboCategory_->setObjectName(QStringLiteral("cboCategory"));
@@ -47,13 +47,13 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     sg->addWidget(cboCategory_, 0, 1);
     sg->addWidget(new QLabel(CatalogueTexts::nhomSanPhamCap2()), 0, 2);
     sg->addWidget(cboSubCategory_, 0, 3);
-    sg->addWidget(new QLabel(CatalogueTexts::tenSanPham()), 0, 4);
+    sg->addWidget(new QLabel(CommonTexts::tenSanPham()), 0, 4);
     sg->addWidget(eProduct_, 0, 5);
     sg->setColumnStretch(5, 1);
 
     model_ = new UiSqlModel(data_,
                             {{QStringLiteral("ProductPicture"), CatalogueTexts::anh(), UiSqlModel::Show::Picture},
-                             {QStringLiteral("ProductCode"), CatalogueTexts::ma()},
+                             {QStringLiteral("ProductCode"), CommonTexts::ma()},
                              {QStringLiteral("ProductName"), CatalogueTexts::tenSanPhamDich()},
                              {QStringLiteral("UnitName"), CommonTexts::donViTinh()},
                              {QStringLiteral("RetailPrice"), CatalogueTexts::giaLe(), UiSqlModel::Show::Amount},
@@ -227,7 +227,7 @@ void TfrmProduct::btXoaClick()
             prompt_.error(Products::inUseMessage());
             return;
         }
-        if (!prompt_.confirm(CatalogueTexts::banCoChacXoa(), CommonTexts::xacNhan()))
+        if (!prompt_.confirm(CommonTexts::banCoChacXoa(), CommonTexts::xacNhan()))
             return;
         products.remove(id);
         model_->reload();

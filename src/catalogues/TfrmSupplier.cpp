@@ -30,10 +30,10 @@ TfrmNewSupplier::TfrmNewSupplier(Tdata& data, Prompt& prompt, QWidget* parent)
                       {QStringLiteral("ContactName"), CatalogueTexts::tenNguoiLien()},
                       {QStringLiteral("ContactPhone"), CatalogueTexts::dienThoaiNguoi()},
                       {QStringLiteral("ContactEmail"), CatalogueTexts::emailNguoiLien()},
-                      {QStringLiteral("TaxCode"), CatalogueTexts::maSoThue()},
-                      {QStringLiteral("TKNganhang"), CommonTexts::taiKhoanNgan()},
+                      {QStringLiteral("TaxCode"), CommonTexts::maSoThue()},
+                      {QStringLiteral("TKNganhang"), CommonTexts::taiKhoanNganHang()},
                       {QStringLiteral("SOCMND"), CatalogueTexts::soCmndSo()},
-                      {QStringLiteral("Note"), CatalogueTexts::ghiChu2(), FieldDef::Kind::Memo},
+                      {QStringLiteral("Note"), CommonTexts::ghiChu(), FieldDef::Kind::Memo},
                       {QStringLiteral("Active"), CatalogueTexts::dangHoatDong(), FieldDef::Kind::Check}},
                      [&data](int id) { return catalogues::suppliers(data).record(id); },
                      [&data](int id, const QVariantMap& v) { return catalogues::suppliers(data).save(id, v); }, parent)
@@ -60,12 +60,12 @@ TfrmSupplier::TfrmSupplier(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("frmSupplier"));
     setAutoFillBackground(true);
-    auto* head = makeHeader(CatalogueTexts::nhaCungCap());
+    auto* head = makeHeader(CommonTexts::nhaCungCap());
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("SupplierName"), CatalogueTexts::tenNhaCung()},
+                            {{QStringLiteral("SupplierName"), CommonTexts::tenNhaCungCap()},
                              {QStringLiteral("Address"), CommonTexts::diaChi()},
                              {QStringLiteral("BusPhone"), CatalogueTexts::dienThoai()},
-                             {QStringLiteral("TaxCode"), CatalogueTexts::maSoThue()},
+                             {QStringLiteral("TaxCode"), CommonTexts::maSoThue()},
                              {QStringLiteral("BusEmail"), CommonTexts::email()}},
                             this);
     grid_ = makeGrid(model_);

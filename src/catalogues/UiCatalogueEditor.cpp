@@ -83,7 +83,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
     connect(btBoQua_, &QPushButton::clicked, this, &UiCatalogueEditor::btBoQuaClick);
     connect(btDong_, &QPushButton::clicked, this, &UiCatalogueEditor::btDongClick);
     connect(fields_, &UiFieldSet::pictureChooseClicked, this, [this](const QString& column) {
-        if (const auto bytes = choosePicture(this, prompt_, CatalogueTexts::chonAnh()))
+        if (const auto bytes = choosePicture(this, prompt_, CommonTexts::chonAnh()))
             choosePictureFor(column, *bytes);
     });
     connect(fields_, &UiFieldSet::pictureClearClicked, this, &UiCatalogueEditor::clearPicture);
@@ -376,7 +376,7 @@ UiCatalogueEditor* frmAddSubCategory(Tdata& data, Prompt& prompt, QWidget* paren
     c.fields = {{QStringLiteral("CategoryID"), CatalogueTexts::chonNhomHang(), FieldDef::Kind::Combo,
                  choices::categoryItemsSql()},
                 {QStringLiteral("SubCategoryName"), CatalogueTexts::tenNhomHangCap()}};
-    c.savedMessage = CatalogueTexts::daLuu();
+    c.savedMessage = CommonTexts::daLuu();
     c.deleteQuestion = CatalogueTexts::banCoChacXoaNhomHang();
     c.addFocus = QStringLiteral("CategoryID");
     c.editFocus = QStringLiteral("SubCategoryName");
@@ -401,10 +401,10 @@ UiCatalogueEditor* frmAddCustomerGroup(Tdata& data, Prompt& prompt, QWidget* par
 {
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmAddCustomerGroup");
-    c.caption = CatalogueTexts::nhomKhachHang();
+    c.caption = CommonTexts::nhomKhachHang();
     c.note = CatalogueTexts::theNaoLa();
-    c.grid = {{QStringLiteral("GroupName"), CatalogueTexts::nhomKhachHang()}};
-    c.fields = {{QStringLiteral("GroupName"), CatalogueTexts::nhomKhachHang()}};
+    c.grid = {{QStringLiteral("GroupName"), CommonTexts::nhomKhachHang()}};
+    c.fields = {{QStringLiteral("GroupName"), CommonTexts::nhomKhachHang()}};
     c.deleteQuestion = CatalogueTexts::banCoChacXoaNhomNay();
     return new UiCatalogueEditor(data, prompt, catalogues::customerGroups(data), c, parent);
 }
@@ -427,8 +427,8 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
     c.fields = {{QStringLiteral("EmployeeName"), CatalogueTexts::tenNhanVien()},
                 {QStringLiteral("MaNV"), CatalogueTexts::maNhanVien()},
                 {QStringLiteral("ChucDanh"), CatalogueTexts::chucDanh()},
-                {QStringLiteral("MaSoThue"), CatalogueTexts::maSoThue()},
-                {QStringLiteral("EmpPhone"), CatalogueTexts::soDienThoai()},
+                {QStringLiteral("MaSoThue"), CommonTexts::maSoThue()},
+                {QStringLiteral("EmpPhone"), CommonTexts::soDienThoai()},
                 {QStringLiteral("EmpEmail"), CommonTexts::email()},
                 {QStringLiteral("ID_Gioitinh"), CatalogueTexts::gioiTinh(), K::Combo,
                  choices::genderItemsSql()},
@@ -437,8 +437,8 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
                 {QStringLiteral("NgayCap"), CatalogueTexts::ngayCap(), K::Date},
                 {QStringLiteral("NgaySinh"), CatalogueTexts::ngaySinh(), K::Date},
                 {QStringLiteral("EmpAddress"), CatalogueTexts::diaChiHien()},
-                {QStringLiteral("PhuCapQuyLuong"), CatalogueTexts::phuCapThuoc(), K::Number},
-                {QStringLiteral("PhuCapKhac"), CatalogueTexts::phuCapKhac(), K::Number},
+                {QStringLiteral("PhuCapQuyLuong"), CommonTexts::phuCapThuoc(), K::Number},
+                {QStringLiteral("PhuCapKhac"), CommonTexts::phuCapKhac(), K::Number},
                 {QStringLiteral("BacLuong"), CatalogueTexts::bacHeSo(), K::Number},
                 {QStringLiteral("GhiChu"), CatalogueTexts::ghiChuLabel()},
                 {QStringLiteral("Manager"), CatalogueTexts::quanLy(), K::Check},
@@ -446,7 +446,7 @@ UiCatalogueEditor* frmAddEmployee(Tdata& data, Prompt& prompt, QWidget* parent)
                 {QStringLiteral("AnhNV"), CatalogueTexts::anh(), K::Picture}};
     c.fieldColumns = 2;
     c.deleteQuestion = CatalogueTexts::areYouSureToDelete();
-    c.deleteTitle = CatalogueTexts::confirmation();
+    c.deleteTitle = CommonTexts::confirmation();
     return new UiCatalogueEditor(data, prompt, catalogues::employees(data), c, parent);
 }
 
@@ -470,15 +470,15 @@ UiCatalogueEditor* frmDMTKNganHang(Tdata& data, Prompt& prompt, QWidget* parent)
     CatalogueEditorConfig c;
     c.objectName = QStringLiteral("frmDMTKNganHang");
     c.caption = CatalogueTexts::danhMucTai();
-    c.grid = {{QStringLiteral("SoTK"), CatalogueTexts::soTaiKhoan()},
-              {QStringLiteral("TenNH"), CatalogueTexts::tenNganHang()},
+    c.grid = {{QStringLiteral("SoTK"), CommonTexts::soTaiKhoan()},
+              {QStringLiteral("TenNH"), CommonTexts::tenNganHang()},
               {QStringLiteral("ChiNhanh"), CatalogueTexts::chiNhanh()}};
-    c.fields = {{QStringLiteral("SoTK"), CatalogueTexts::soTaiKhoan()},
-                {QStringLiteral("TenNH"), CatalogueTexts::tenNganHang()},
+    c.fields = {{QStringLiteral("SoTK"), CommonTexts::soTaiKhoan()},
+                {QStringLiteral("TenNH"), CommonTexts::tenNganHang()},
                 {QStringLiteral("ChiNhanh"), CatalogueTexts::chiNhanh()},
-                {QStringLiteral("TenCTK"), CatalogueTexts::tenChuTai()},
-                {QStringLiteral("Tinh"), CatalogueTexts::tinhThanhPho()},
-                {QStringLiteral("Ghichu"), CatalogueTexts::ghiChu2(), FieldDef::Kind::Memo}};
+                {QStringLiteral("TenCTK"), CommonTexts::tenChuTaiKhoan()},
+                {QStringLiteral("Tinh"), CommonTexts::tinhThanhPho()},
+                {QStringLiteral("Ghichu"), CommonTexts::ghiChu(), FieldDef::Kind::Memo}};
     c.buttonsAlwaysEnabled = true;
     c.savedMessage = CatalogueTexts::daLuuXong();
     return new UiCatalogueEditor(data, prompt, catalogues::bankAccounts(data), c, parent);
@@ -496,7 +496,7 @@ UiCatalogueEditor* frmDMThuChi(Tdata& data, Prompt& prompt, QWidget* parent)
     c.fields = {{QStringLiteral("TenThuChi"), CatalogueTexts::ten()},
                 {QStringLiteral("LoaiThuChi"), CatalogueTexts::loai(), FieldDef::Kind::TextCombo,
                  choices::voucherKindNamesSql()},
-                {QStringLiteral("GhiChu"), CatalogueTexts::ghiChu2()}};
+                {QStringLiteral("GhiChu"), CommonTexts::ghiChu()}};
     c.savedMessage = CatalogueTexts::daLuuXong2();
     c.protectedColumn = QStringLiteral("KHOA");
     c.protectedFields = {QStringLiteral("TenThuChi"), QStringLiteral("LoaiThuChi")};

@@ -24,7 +24,7 @@ struct CatalogueEditorConfig {
     int fieldColumns = 1;
     bool buttonsAlwaysEnabled = false;  // the warehouse and bank-account windows
     QString savedMessage;               // after "Lưu", or none
-    QString deleteQuestion = CatalogueTexts::banCoChacXoa();
+    QString deleteQuestion = CommonTexts::banCoChacXoa();
     QString deleteTitle = CommonTexts::xacNhan();
     QString addFocus, editFocus;        // the box "Thêm mới" and "Sửa" put the cursor in
     // A filter list above the grid: its first item shows every row.

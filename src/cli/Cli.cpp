@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CommonTexts.h"
 #include "EInvoiceImport.h"
 
 #include "AmountInWords.h"
@@ -231,7 +232,7 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     EInvoiceImportOptions options;
     options.anyBuyer = anyBuyer;
     if (!kho.isEmpty() && !(options.khoId = data.TenKhoRaID_KHO(kho)))
-        throw Refusal(CliTexts::khongCoKho().arg(kho.trimmed()));
+        throw Refusal(CommonTexts::khongCoKho().arg(kho.trimmed()));
     int imported = 0, skipped = 0, refused = 0;
     for (const QString& path : files) {
         for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
@@ -245,7 +246,7 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
                 const EInvoiceImported r = imp.import(inv, options);
                 out << CliTexts::daNhapThanhPhieu()
                            .arg(file.name, r.number, QString::number(r.lines), fmt::amount(r.total),
-                                inv.sellerSigned ? CliTexts::coChuKyNguoiBan() : CliTexts::khongCoChuKyNguoiBan())
+                                inv.sellerSigned ? CliTexts::coChuKyNguoiBan() : CommonTexts::khongCoChuKyNguoiBan())
                     << "\n";
                 if (r.supplierCreated)
                     out << CliTexts::taoNhaCungCapMoi().arg(r.supplier) << "\n";
@@ -344,7 +345,7 @@ const std::map<QString, Command>& commands()
          {CliTexts::closeQuarterQuy(),
           CliTexts::khoaSoMot(), 2, 3,
           [](const QStringList& a, const QString& db, QTextStream& out) {
-              const int q = needInt(a[0], CliTexts::quy(), 1, 4);
+              const int q = needInt(a[0], CommonTexts::quy(), 1, 4);
               const int n = KhoaSo::parseYear(a[1]);
               if (a.size() == 3 && a[2] != QLatin1String("--strict"))
                   throw Refusal(CliTexts::thamSoKhong().arg(a[2]));
@@ -422,7 +423,7 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("reopen-quarter"),
          {CliTexts::reopenQuarterQuy(), CliTexts::moKhoaSo(), 2, 2,
           [](const QStringList& a, const QString& db, QTextStream& out) {
-              const int q = needInt(a[0], CliTexts::quy(), 1, 4);
+              const int q = needInt(a[0], CommonTexts::quy(), 1, 4);
               const int n = KhoaSo::parseYear(a[1]);
               Tdata data(QStringLiteral("cli"));
               const int rows = KhoaSo(openData(data, db)).reopen(q, n);
@@ -499,7 +500,7 @@ const std::map<QString, Command>& commands()
               }
               if (a.size() != 5 || a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
                   throw Refusal(CliTexts::lenhPrintCan());
-              const int month = needInt(a[1], CliTexts::thang(), 1, 12);
+              const int month = needInt(a[1], CommonTexts::thang(), 1, 12);
               const int year = KhoaSo::parseYear(a[2]);
               Tdata data(QStringLiteral("cli"));
               rpt::Report report;
@@ -514,8 +515,8 @@ const std::map<QString, Command>& commands()
          {CliTexts::checkLockThang(), CliTexts::inClosedNeu(),
           2, 2,
           [](const QStringList& a, const QString& db, QTextStream& out) {
-              const int month = needInt(a[0], CliTexts::thang(), 1, 12);
-              const int year = needInt(a[1], CliTexts::nam(), 1900, 9999);
+              const int month = needInt(a[0], CommonTexts::thang(), 1, 12);
+              const int year = needInt(a[1], CommonTexts::nam(), 1900, 9999);
               Tdata data(QStringLiteral("cli"));
               data.setMigrateOnOpen(false);
               out << (openData(data, db).Check_Khoa(month, year) ? "closed" : "open") << "\n";

@@ -4,7 +4,7 @@
 
 // The captions and messages of the command line,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class CliTexts {
     Q_DECLARE_TR_FUNCTIONS(CliTexts)
 
@@ -20,7 +20,6 @@ public:
     static QString datasetChiNhan() { return tr("Dataset %1: chỉ nhận câu lệnh SELECT."); }
     static QString datasetCauLenh() { return tr("Dataset %1: câu lệnh muốn sửa dữ liệu; lệnh render chỉ được đọc."); }
     static QString khongCoTep() { return tr("Không có tệp hóa đơn (.xml) nào để nhập."); }
-    static QString khongCoKho() { return tr("Không có kho \"%1\"."); }
     static QString taoTapTin() { return tr("tạo tập tin dữ liệu mới (không ghi đè; --if-missing: không báo lỗi khi đã có)"); }
     static QString checkPeriodQuy() { return tr("check --period quy-1…quy-4|thang-1…thang-12 --year NĂM"); }
     static QString kiemTraCac() { return tr("kiểm tra các số liệu phải khớp nhau của quý (sổ quỹ, công nợ, tồn kho, tờ khai, file XML); mã thoát 1 khi có chỗ lệch"); }
@@ -38,7 +37,6 @@ public:
                                             "không nhập được"); }
     static QString closeQuarterQuy() { return tr("close-quarter QUÝ NĂM [--strict]"); }
     static QString khoaSoMot() { return tr("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"); }
-    static QString quy() { return tr("Quý"); }
     static QString khongKhoaSo() { return tr("Không khóa sổ: các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1"); }
     static QString reportRevenueReceived() { return tr("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix|goods-book|tax-obligations|payroll-book "
                                                        "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
@@ -61,10 +59,8 @@ public:
     static QString inBangLuong() { return tr("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, báo giá, phiếu thu hay phiếu chi ra .pdf .png .jpg .csv .xlsx .odt"); }
     static QString lenhPrintCan() { return tr("Lệnh print cần: print payroll THÁNG NĂM --out TẬP_TIN, hoặc "
                                               "print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"); }
-    static QString thang() { return tr("Tháng"); }
     static QString checkLockThang() { return tr("check-lock THÁNG NĂM"); }
     static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
-    static QString nam() { return tr("Năm"); }
     static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }
     static QString thieuLenh() { return tr("Thiếu lệnh."); }
     static QString khongCoLenh() { return tr("Không có lệnh \"%1\"."); }
@@ -74,7 +70,6 @@ public:
     static QString boQuaHoaDon() { return tr("%1: bỏ qua, hóa đơn %2 đã nhập ở phiếu %3"); }
     static QString daNhapThanhPhieu() { return tr("%1: đã nhập thành phiếu %2 (%3 dòng, %4 đồng, %5)"); }
     static QString coChuKyNguoiBan() { return tr("có chữ ký người bán, chương trình không kiểm tra chữ ký"); }
-    static QString khongCoChuKyNguoiBan() { return tr("không có chữ ký người bán"); }
     static QString taoNhaCungCapMoi() { return tr("  tạo nhà cung cấp mới: %1"); }
     static QString taoSanPhamMoi() { return tr("  tạo sản phẩm mới: %1"); }
     static QString khongNhapTep() { return tr("%1: không nhập, %2"); }

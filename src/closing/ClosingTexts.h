@@ -4,7 +4,7 @@
 
 // The captions and messages of the closing of a quarter,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class ClosingTexts {
     Q_DECLARE_TR_FUNCTIONS(ClosingTexts)
 
@@ -20,14 +20,9 @@ public:
     // TfrmKhoaSo
     static QString khoaMoKhoa() { return tr("Khóa/Mở khóa sổ kế toán"); }
     static QString chonThoiGian() { return tr("Chọn thời gian khóa"); }
-    static QString quy1() { return tr("Quý 1"); }
-    static QString quy2() { return tr("Quý 2"); }
-    static QString quy3() { return tr("Quý 3"); }
-    static QString quy4() { return tr("Quý 4"); }
     static QString sauKhiKet() { return tr("Sau khi kết thúc quý và in báo cáo thuế của quý xong. Cần khóa sổ \n"
                                            "quý để phần mềm chuyển số liệu của cuối quý sang đầy quý sau\n"
                                            "đồng thời khóa các phiếu thu/chi; nhập/xuất...của quý đã khóa"); }
-    static QString khoaSo() { return tr("Khóa sổ"); }
     static QString moKhoaSo() { return tr("Mở khóa sổ"); }
     static QString daKhoaSo() { return tr("Đã khóa sổ"); }
     static QString ngayKhoa() { return tr("Ngày khóa"); }

@@ -76,7 +76,7 @@ TfrmKhoaSo::TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent)
     auto* ph = new QHBoxLayout(period);
     cboQuy_ = new QComboBox;
     cboQuy_->setObjectName(QStringLiteral("cboQuy"));
-    cboQuy_->addItems({ClosingTexts::quy1(), ClosingTexts::quy2(), ClosingTexts::quy3(), ClosingTexts::quy4()});
+    cboQuy_->addItems({CommonTexts::quy1(), CommonTexts::quy2(), CommonTexts::quy3(), CommonTexts::quy4()});
     eNam_ = new QLineEdit;
     eNam_->setObjectName(QStringLiteral("eNam"));
     eNam_->setMaximumWidth(90);
@@ -90,7 +90,7 @@ TfrmKhoaSo::TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent)
     auto* note = new QLabel(ClosingTexts::sauKhiKet());
     note->setStyleSheet(QStringLiteral("color: #c62828;"));
     auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(ClosingTexts::khoaSo());
+    auto* close = new QPushButton(CommonTexts::khoaSo());
     close->setObjectName(QStringLiteral("btKhoaSo"));
     auto* reopen = new QPushButton(ClosingTexts::moKhoaSo());
     reopen->setObjectName(QStringLiteral("btMoKhoa"));

@@ -1,5 +1,6 @@
 #include "AmountInWords.h"
 
+#include "CommonTexts.h"
 #include "DataTexts.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -48,9 +49,9 @@ QString SoThanhChu(const QString& amountText)
     // Typed as the windows take it: "." between thousands, "," before decimals.
     const auto value = fmt::parseNumber(amountText);
     if (!value)
-        throw Refusal(fmt::notANumber(DataTexts::soTien(), amountText));
+        throw Refusal(fmt::notANumber(CommonTexts::soTien(), amountText));
     if (!fmt::isAmountInRange(*value))
-        throw Refusal(fmt::amountTooLarge(DataTexts::soTien()));
+        throw Refusal(fmt::amountTooLarge(CommonTexts::soTien()));
     return SoThanhChu(*value);
 }
 

@@ -4,7 +4,7 @@
 
 // The captions and messages of the data file, its versions and its errors,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class DataTexts {
     Q_DECLARE_TR_FUNCTIONS(DataTexts)
 
@@ -45,7 +45,6 @@ public:
                                              "hàng nghìn và dấu phẩy trước phần thập phân (ví dụ 1.234.567,5)."); }
 
     // Picture
-    static QString khongMoDuocTapTin() { return tr("Không mở được tập tin \"%1\"."); }
     static QString tapTinKhongPhaiLa() { return tr("Tập tin \"%1\" không phải là ảnh .bmp, .jpg hoặc .png."); }
 
     // Query
@@ -58,14 +57,12 @@ public:
     static QString tapTinDuLieuDaBi() { return tr("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\"). (%1)"); }
     static QString khongCoQuyen() { return tr("Không có quyền ghi vào tập tin dữ liệu hoặc thư mục của nó. "
                                               "Hãy kiểm tra quyền của thư mục dữ liệu. (%1)"); }
-    static QString loiTruyVanDuLieu() { return tr("Lỗi truy vấn dữ liệu: %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 
     // Tdata
     static QString khongMoDuocDu() { return tr("Không mở được dữ liệu: tập tin \"%1\" không có hoặc không phải là dữ liệu của "
                                                "phần mềm KAVORA HKD."); }
     static QString khongNangCap() { return tr("Không nâng cấp được dữ liệu \"%1\" lên phiên bản %2 của chương trình; tập tin giữ nguyên. %3"); }
-    static QString khongTaoDuocThuMuc() { return tr("Không tạo được thư mục \"%1\"."); }
 
     // Transaction
     static QString khongGhiDuocDu() { return tr("Không ghi được dữ liệu, mọi thay đổi của thao tác này đã được hủy: %1"); }
@@ -78,6 +75,4 @@ public:
     static QString buocNangCap() { return tr("bước %1: %2"); }
     static QString tapTinDuLieuMoiHon() { return tr("Tập tin dữ liệu \"%1\" thuộc phiên bản %2, mới hơn chương trình này (đọc được đến phiên bản %3). Hãy cập nhật KAVORA HKD rồi mở lại; tập tin không bị thay đổi."); }
 
-    // AmountInWords
-    static QString soTien() { return tr("Số tiền"); }
 };

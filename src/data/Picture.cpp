@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "DataTexts.h"
 
@@ -16,7 +17,7 @@ QByteArray readPicture(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw Refusal(DataTexts::khongMoDuocTapTin().arg(name));
+        throw Refusal(CommonTexts::khongMoDuocTapTin().arg(name));
     const QByteArray bytes = f.readAll();
     QBuffer buf;
     buf.setData(bytes);

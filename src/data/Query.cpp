@@ -1,5 +1,6 @@
 #include "Query.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "DataTexts.h"
 
@@ -43,7 +44,7 @@ QString Query::errorText(const QSqlError& error)
         return DataTexts::khongCoQuyen()
             .arg(error.text());
     default:
-        return DataTexts::loiTruyVanDuLieu().arg(error.text());
+        return CommonTexts::loiTruyVanDuLieu().arg(error.text());
     }
 }
 

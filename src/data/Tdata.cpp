@@ -1,5 +1,6 @@
 #include "Tdata.h"
 
+#include "CommonTexts.h"
 #include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "Migrations.h"
@@ -108,7 +109,7 @@ void Tdata::migrate(int from)
     const QFileInfo file(path_);
     const QString folder = file.absoluteDir().filePath(QStringLiteral("Backup"));
     if (!QDir().mkpath(folder))
-        throw DataError(DataTexts::khongTaoDuocThuMuc().arg(QDir::toNativeSeparators(folder)));
+        throw DataError(CommonTexts::khongTaoDuocThuMuc().arg(QDir::toNativeSeparators(folder)));
     const QString copy = QDir(folder).filePath(QStringLiteral("%1_v%2_%3.kvd")
                                                    .arg(file.completeBaseName())
                                                    .arg(from)

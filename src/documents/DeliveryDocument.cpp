@@ -1,4 +1,5 @@
 #include "DeliveryDocument.h"
+#include "CommonTexts.h"
 #include "Rules.h"
 
 #include "AmountInWords.h"
@@ -10,7 +11,7 @@
 #include "DocumentTexts.h"
 
 namespace {
-const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", &DocumentTexts::loaiPhieuXuat, "InvoiceType = 1"};
+const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", &CommonTexts::phieuXuat, "InvoiceType = 1"};
 }  // namespace
 
 QString DeliveryDocument::nextNumber(const QDate& today)

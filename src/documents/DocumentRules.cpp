@@ -1,5 +1,6 @@
 #include "DocumentRules.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
@@ -23,13 +24,13 @@ QString nextNumber(const QString& prefix, const QVariant& newestNumber, const QV
 void checkEditable(Tdata& data, const QDate& date)
 {
     if (date.isValid() && data.Check_Khoa(date.month(), date.year()))
-        throw Refusal(DocumentTexts::quyNayDaKhoaKhongTheSua());
+        throw Refusal(CommonTexts::quyNayDaKhoaKhongTheSua());
 }
 
 void checkDeletable(Tdata& data, const QDate& date)
 {
     if (date.isValid() && data.Check_Khoa(date.month(), date.year()))
-        throw Refusal(DocumentTexts::quyNayDaKhoaKhongTheXoa());
+        throw Refusal(CommonTexts::quyNayDaKhoaKhongTheXoa());
 }
 
 void checkSaveDate(Tdata& data, const QDate& date, bool editing)

@@ -4,7 +4,7 @@
 
 // The captions and messages of receipts, issues, quotations and e-invoices,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class DocumentTexts {
     Q_DECLARE_TR_FUNCTIONS(DocumentTexts)
 
@@ -16,8 +16,6 @@ public:
     static QString soChungTuNayDaCo() { return tr("Số chứng từ này đã có,hãy kiểm tra lại !"); }
 
     // DocumentRules
-    static QString quyNayDaKhoaKhongTheSua() { return tr("Quý này đã khóa, không thể sửa! Nếu thật sự muốn sửa hãy liên hệ quản trị phần mềm để mở khóa "); }
-    static QString quyNayDaKhoaKhongTheXoa() { return tr("Quý này đã khóa, không thể xóa! Nếu thật sự muốn xóa hãy liên hệ quản trị phần mềm để mở khóa "); }
     static QString hayNhapNgay() { return tr("Hãy nhập ngày chứng từ !"); }
     static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheSua() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !"); }
     static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheThem() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"); }
@@ -27,7 +25,6 @@ public:
     static QString thanhTien() { return tr("Thành tiền"); }
     static QString loaiBaoGia() { return tr("báo giá"); }
     static QString loaiPhieuNhap() { return tr("phiếu nhập"); }
-    static QString loaiPhieuXuat() { return tr("phiếu xuất"); }
 
     // EInvoice
     static QString hoaDonGhi() { return tr("Hóa đơn ghi \"%1\" ở thẻ %2, không phải một số."); }
@@ -97,10 +94,7 @@ public:
     // TfrmAddItemTo
     static QString themHangHoa() { return tr("Thêm hàng hóa/dịch vụ đến phiếu"); }
     static QString goTenRoi() { return tr("Gõ tên rồi nhấn Enter"); }
-    static QString timKiem() { return tr("Tìm kiếm"); }
-    static QString tenSanPham() { return tr("Tên sản phẩm"); }
     static QString maSanPham() { return tr("Mã sản phẩm"); }
-    static QString giaMua() { return tr("Giá mua"); }
     static QString giaBan() { return tr("Giá bán"); }
     static QString tonKho() { return tr("Tồn kho"); }
     static QString soLuongNhapXuat() { return tr("Số lượng nhập/xuất kho"); }
@@ -108,7 +102,6 @@ public:
     static QString donViTinh() { return tr("Đơn vị tính:"); }
     static QString soLuongTheoChungTu() { return tr("Số lượng theo chứng từ"); }
     static QString donGia() { return tr("Đơn giá"); }
-    static QString ghiChu() { return tr("Ghi chú"); }
     static QString themSanPhamDen() { return tr("Thêm sản phẩm đến phiếu"); }
     static QString themMoiSan() { return tr("Thêm mới sản phẩm (Nếu sản phẩm mới chưa có trong danh mục sản phẩm)"); }
     static QString n1ChonSan() { return tr("(1.Chọn sản phẩm cần thêm trong danh mục trên)\n(2. kiểm tra lại số lượng, đơn giá...của sản phẩm)\n"
@@ -133,7 +126,6 @@ public:
     static QString maSoThue2() { return tr(", mã số thuế %1"); }
     static QString chuKyMa() { return tr("Chữ ký, mã CQT:"); }
     static QString coChuKy() { return tr("có chữ ký người bán (chương trình không kiểm tra chữ ký)"); }
-    static QString khongCoChu() { return tr("không có chữ ký người bán"); }
     static QString khongCoMa() { return tr("không có mã của cơ quan thuế"); }
     static QString maCuaCo() { return tr("mã của cơ quan thuế %1"); }
     static QString tongTienThanh() { return tr("Tổng tiền thanh toán:"); }
@@ -171,7 +163,6 @@ public:
     static QString ngayCTu() { return tr("Ngày C.Từ:"); }
     static QString soCTu() { return tr("Số C.từ:"); }
     static QString maSoThueLabel() { return tr("Mã số thuế:"); }
-    static QString xuatKho() { return tr("Xuất kho"); }
     static QString khoXuat() { return tr("Kho Xuất"); }
     static QString lyDo() { return tr("Lý do"); }
     static QString xuatKhoBan() { return tr("Xuất kho & Bán hàng"); }
@@ -184,14 +175,10 @@ public:
     static QString soLuongTheoC() { return tr("Số lượng theo C.từ"); }
     static QString soLuongThucNhap() { return tr("Số lượng thực nhập"); }
     static QString timPhieuNhap() { return tr("Tìm phiếu nhập trước"); }
-    static QString hayChonNha() { return tr("Hãy chọn nhà cung cấp !"); }
     static QString danhSachPhieuNhapKho() { return tr("Danh sách Phiếu nhập kho"); }
     static QString xoaDonHang() { return tr("Xóa đơn hàng"); }
     static QString voDanh() { return tr("Vô danh"); }
     static QString nhaCungCapLabel() { return tr("Nhà cung cấp:"); }
-    static QString ngayChungTuLabel() { return tr("Ngày chứng từ:"); }
-    static QString soChungTuLabel() { return tr("Số chứng từ:"); }
-    static QString nhapKho() { return tr("Nhập kho"); }
     static QString khoNhap() { return tr("Kho nhập"); }
     static QString nguoiGiao() { return tr("Người giao "); }
     static QString lyDoNhap() { return tr("Lý do nhập"); }
@@ -221,28 +208,21 @@ public:
     static QString tongTienBang() { return tr("Tổng tiền bằng chữ:"); }
     static QString nguoiKyBao() { return tr("Người ký báo giá"); }
     static QString chucVu() { return tr("Chức vụ"); }
-    static QString baoGia() { return tr("Báo giá"); }
     static QString pleaseChooseCustomer() { return tr("Please choose customer !"); }
     static QString areYouSureToDeleteQuote() { return tr("Are you sure to delete Quote ?"); }
-    static QString confirmation() { return tr("Confirmation!"); }
 
     // UiDocumentList
     static QString chon() { return tr("Chọn"); }
     static QString khoangThoiGian() { return tr("Khoảng thời gian hiển thị"); }
-    static QString den() { return tr("Đến"); }
     static QString danhSachPhieuNhapKho2() { return tr("Danh sách phiếu nhập kho"); }
     static QString so2() { return tr("Số"); }
-    static QString ngay2() { return tr("Ngày"); }
     static QString tongTien() { return tr("Tổng tiền"); }
-    static QString nhaCungCap() { return tr("Nhà cung cấp"); }
     static QString danhMucPhieu() { return tr("Danh mục phiếu Xuất kho/Bán hàng"); }
-    static QString soChungTu() { return tr("Số chứng từ"); }
     static QString ngayChungTu() { return tr("Ngày chứng từ"); }
     static QString nguoiNhanHang() { return tr("Người nhận hàng"); }
     static QString danhSachBao() { return tr("Danh sách báo giá"); }
     static QString so3() { return tr("Số#"); }
     static QString ngayBaoGia() { return tr("Ngày báo giá"); }
-    static QString tenKhachHang() { return tr("Tên khách hàng"); }
 
     // UiDocumentParts
     static QString themSanPhamVaoPhieu() { return tr("+ Thêm sản phẩm vào phiếu"); }

@@ -47,21 +47,21 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     cboSubCategory_ = new QComboBox;
     eProduct_ = new QLineEdit;
     eProduct_->setPlaceholderText(DocumentTexts::goTenRoi());
-    auto* find = new QGroupBox(DocumentTexts::timKiem());
+    auto* find = new QGroupBox(CommonTexts::timKiem());
     auto* fg = new QGridLayout(find);
     fg->addWidget(new QLabel(CommonTexts::nhomHangCap1()), 0, 0);
     fg->addWidget(cboCategory_, 0, 1);
     fg->addWidget(new QLabel(CommonTexts::nhomHangCap2()), 0, 2);
     fg->addWidget(cboSubCategory_, 0, 3);
-    fg->addWidget(new QLabel(DocumentTexts::tenSanPham()), 1, 0);
+    fg->addWidget(new QLabel(CommonTexts::tenSanPham()), 1, 0);
     fg->addWidget(eProduct_, 1, 1, 1, 3);
     fg->setColumnStretch(1, 1);
     fg->setColumnStretch(3, 1);
 
     products_ = new UiSqlModel(data_, {{QStringLiteral("ProductCode"), DocumentTexts::maSanPham()},
-                                       {QStringLiteral("ProductName"), DocumentTexts::tenSanPham()},
+                                       {QStringLiteral("ProductName"), CommonTexts::tenSanPham()},
                                        {QStringLiteral("UnitName"), CommonTexts::donViTinh()},
-                                       {QStringLiteral("ProductCost"), DocumentTexts::giaMua(), UiSqlModel::Show::Amount},
+                                       {QStringLiteral("ProductCost"), CommonTexts::giaMua(), UiSqlModel::Show::Amount},
                                        {QStringLiteral("RetailPrice"), DocumentTexts::giaBan(), UiSqlModel::Show::Amount},
                                        {QStringLiteral("TonKho"), DocumentTexts::tonKho(), UiSqlModel::Show::Number}},
                                this);
@@ -83,7 +83,7 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     lbSoluongNHapKho_ = new QLabel(DocumentTexts::soLuongNhapXuat());
     lbTongGT_ = new QLabel(DocumentTexts::tongGiaTriNhapKho());
     auto* entry = new QGridLayout;
-    entry->addWidget(new QLabel(DocumentTexts::tenSanPham()), 0, 0);
+    entry->addWidget(new QLabel(CommonTexts::tenSanPham()), 0, 0);
     entry->addWidget(eProductName_, 0, 1, 1, 3);
     entry->addWidget(new QLabel(DocumentTexts::maSanPham()), 1, 0);
     entry->addWidget(eProductCode_, 1, 1);
@@ -97,7 +97,7 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     entry->addWidget(eSLNhapKho_, 3, 1);
     entry->addWidget(lbTongGT_, 3, 2);
     entry->addWidget(eGiaNhapKho_, 3, 3);
-    entry->addWidget(new QLabel(DocumentTexts::ghiChu()), 4, 0);
+    entry->addWidget(new QLabel(CommonTexts::ghiChu()), 4, 0);
     entry->addWidget(mnotes_, 4, 1, 1, 3);
     entry->setColumnStretch(1, 1);
     entry->setColumnStretch(3, 1);

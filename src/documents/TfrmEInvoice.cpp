@@ -47,7 +47,7 @@ TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoic
     form->addRow(DocumentTexts::chuKyMa(),
                  new QLabel(QStringLiteral("%1; %2")
                                 .arg(invoice_.sellerSigned ? DocumentTexts::coChuKy()
-                                                           : DocumentTexts::khongCoChu(),
+                                                           : CommonTexts::khongCoChuKyNguoiBan(),
                                      invoice_.authorityCode.isEmpty() ? DocumentTexts::khongCoMa()
                                                                       : DocumentTexts::maCuaCo().arg(invoice_.authorityCode))));
     form->addRow(DocumentTexts::tongTienThanh(), new QLabel(DocumentTexts::dong().arg(fmt::amount(invoice_.payable))));

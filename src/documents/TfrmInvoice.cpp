@@ -32,7 +32,7 @@ DocumentWindowOptions invoiceOptions()
 {
     DocumentWindowOptions o;
     o.objectName = QStringLiteral("frmInvoice");
-    o.gridTitles = {DocumentTexts::maSanPham(), DocumentTexts::tenSanPham(), CommonTexts::donViTinh(),
+    o.gridTitles = {DocumentTexts::maSanPham(), CommonTexts::tenSanPham(), CommonTexts::donViTinh(),
                     DocumentTexts::soLuongYeu(), DocumentTexts::soLuongThucXuat(), DocumentTexts::donGia(),
                     DocumentTexts::thanhTien()};
     o.nameColumn = ColName;
@@ -74,7 +74,7 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     cg->addWidget(dbeMasothue_, 3, 1);
     cg->addWidget(dbcheckNKSC_, 3, 2, 1, 2);
     cg->setColumnStretch(1, 1);
-    auto* store = new QGroupBox(DocumentTexts::xuatKho());
+    auto* store = new QGroupBox(CommonTexts::xuatKho());
     auto* kg = new QGridLayout(store);
     kg->addWidget(new QLabel(DocumentTexts::khoXuat()), 0, 0);
     kg->addWidget(warehouse_, 0, 1);

@@ -35,12 +35,12 @@ DocumentWindowOptions purchaseOptions()
 {
     DocumentWindowOptions o;
     o.objectName = QStringLiteral("frmPurchase");
-    o.gridTitles = {DocumentTexts::maSanPham(), DocumentTexts::tenSanPham(), CommonTexts::donViTinh(),
+    o.gridTitles = {DocumentTexts::maSanPham(), CommonTexts::tenSanPham(), CommonTexts::donViTinh(),
                     DocumentTexts::soLuongTheoC(), DocumentTexts::soLuongThucNhap(), DocumentTexts::donGia(),
                     DocumentTexts::thanhTien()};
     o.nameColumn = ColName;
     o.historyCaption = DocumentTexts::timPhieuNhap();
-    o.noPartyMessage = DocumentTexts::hayChonNha();
+    o.noPartyMessage = CommonTexts::hayChonNha();
     o.listCaption = DocumentTexts::danhSachPhieuNhapKho();
     o.deleteCaption = DocumentTexts::xoaDonHang();
     o.deleteQuestion = DocumentTexts::banCoChacXoa();
@@ -65,15 +65,15 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     auto* sg = new QGridLayout(supplier);
     sg->addWidget(new QLabel(DocumentTexts::nhaCungCapLabel()), 0, 0);
     sg->addWidget(party_, 0, 1);
-    sg->addWidget(new QLabel(DocumentTexts::ngayChungTuLabel()), 0, 2);
+    sg->addWidget(new QLabel(CommonTexts::ngayChungTu()), 0, 2);
     sg->addWidget(date_, 0, 3);
     sg->addWidget(new QLabel(CommonTexts::diaChiLabel()), 1, 0, Qt::AlignTop);
     sg->addWidget(address_, 1, 1, 2, 1);
-    sg->addWidget(new QLabel(DocumentTexts::soChungTuLabel()), 1, 2);
+    sg->addWidget(new QLabel(CommonTexts::soChungTuLabel()), 1, 2);
     sg->addWidget(number_, 1, 3);
     sg->addWidget(btHistory_, 2, 3);
     sg->setColumnStretch(1, 1);
-    auto* store = new QGroupBox(DocumentTexts::nhapKho());
+    auto* store = new QGroupBox(CommonTexts::nhapKho());
     auto* kg = new QGridLayout(store);
     kg->addWidget(new QLabel(DocumentTexts::khoNhap()), 0, 0);
     kg->addWidget(warehouse_, 0, 1);
@@ -86,7 +86,7 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addWidget(supplier, 3);
     top->addWidget(store, 2);
 
-    layOutStockDocument(DocumentTexts::nhapKho(), top,
+    layOutStockDocument(CommonTexts::nhapKho(), top,
                         DocumentTexts::n1ClickThem(),
                         DocumentTexts::tongSoTien());
 

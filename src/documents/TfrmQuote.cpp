@@ -30,14 +30,14 @@ DocumentWindowOptions quoteOptions()
 {
     DocumentWindowOptions o;
     o.objectName = QStringLiteral("frmQuote");
-    o.gridTitles = {DocumentTexts::tenSanPham(), DocumentTexts::maSanPham(), DocumentTexts::soLuong(),
-                    DocumentTexts::donGia(),      DocumentTexts::tongCong(),   DocumentTexts::ghiChu()};
+    o.gridTitles = {CommonTexts::tenSanPham(), DocumentTexts::maSanPham(), DocumentTexts::soLuong(),
+                    DocumentTexts::donGia(),      DocumentTexts::tongCong(),   CommonTexts::ghiChu()};
     o.nameColumn = ColName;
     o.historyCaption = DocumentTexts::lichSuBao();
     o.noPartyMessage = DocumentTexts::pleaseChooseCustomer();
     o.deleteCaption = DocumentTexts::xoaBaoGia();
     o.deleteQuestion = DocumentTexts::areYouSureToDeleteQuote();
-    o.deleteTitle = DocumentTexts::confirmation();
+    o.deleteTitle = CommonTexts::confirmation();
     o.newOnShow = true;
     o.numberField = QStringLiteral("QuoteNo");
     o.partyField = QStringLiteral("CustomerName");
@@ -88,7 +88,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : UiDocumentW
     under->addWidget(total_, 0, 4);
     under->addWidget(new QLabel(DocumentTexts::tongTienBang()), 1, 0);
     under->addWidget(words_, 1, 1, 1, 4);
-    auto* notes = new QGroupBox(DocumentTexts::ghiChu());
+    auto* notes = new QGroupBox(CommonTexts::ghiChu());
     auto* nv = new QVBoxLayout(notes);
     nv->addWidget(mNotes_);
     under->addWidget(notes, 2, 0, 2, 3);
@@ -99,7 +99,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : UiDocumentW
     under->setColumnStretch(2, 1);
 
     auto* v = new QVBoxLayout(this);
-    v->addWidget(makeHeader(DocumentTexts::baoGia()));
+    v->addWidget(makeHeader(CommonTexts::baoGia()));
     v->addLayout(head);
     v->addWidget(grid_, 1);
     v->addLayout(under);

@@ -39,7 +39,7 @@ UiDocumentList::UiDocumentList(Tdata& data, Prompt& prompt, Kind kind, std::func
     auto* h = new QHBoxLayout(range);
     h->addWidget(new QLabel(CommonTexts::tu()));
     h->addWidget(d1_);
-    h->addWidget(new QLabel(DocumentTexts::den()));
+    h->addWidget(new QLabel(CommonTexts::den()));
     h->addWidget(d2_);
     h->addStretch();
     h->addWidget(btSelect_);
@@ -119,9 +119,9 @@ TfrmPurchaseList::TfrmPurchaseList(Tdata& data, Prompt& prompt, std::function<vo
     : UiDocumentList(data, prompt,
                      {"frmPurchaseList", DocumentTexts::danhSachPhieuNhapKho2(),
                       {{QStringLiteral("PONo"), DocumentTexts::so2()},
-                       {QStringLiteral("PurchaseDate"), DocumentTexts::ngay2(), UiSqlModel::Show::Date},
+                       {QStringLiteral("PurchaseDate"), CommonTexts::ngay(), UiSqlModel::Show::Date},
                        {QStringLiteral("SubTotal"), DocumentTexts::tongTien(), UiSqlModel::Show::Amount},
-                       {QStringLiteral("SupplierName"), DocumentTexts::nhaCungCap()}},
+                       {QStringLiteral("SupplierName"), CommonTexts::nhaCungCap()}},
                       QStringLiteral("PONo"), QStringLiteral("PurchaseID")},
                      std::move(load), parent)
 {
@@ -135,7 +135,7 @@ void TfrmPurchaseList::setScope(const QString& scope, const QString& supplier)
 TfrmInvoiceList::TfrmInvoiceList(Tdata& data, Prompt& prompt, std::function<void(int)> load, QWidget* parent)
     : UiDocumentList(data, prompt,
                      {"frmInvoiceList", DocumentTexts::danhMucPhieu(),
-                      {{QStringLiteral("InvoiceNo"), DocumentTexts::soChungTu()},
+                      {{QStringLiteral("InvoiceNo"), CommonTexts::soChungTu()},
                        {QStringLiteral("InvoiceDate"), DocumentTexts::ngayChungTu(), UiSqlModel::Show::Date},
                        {QStringLiteral("SubTotal"), DocumentTexts::tongTien(), UiSqlModel::Show::Amount},
                        {QStringLiteral("CustomerName"), DocumentTexts::nguoiNhanHang()}},
@@ -155,7 +155,7 @@ TfrmQuoteList::TfrmQuoteList(Tdata& data, Prompt& prompt, std::function<void(int
                       {{QStringLiteral("QuoteNo"), DocumentTexts::so3()},
                        {QStringLiteral("QuoteDate"), DocumentTexts::ngayBaoGia(), UiSqlModel::Show::Date},
                        {QStringLiteral("TotalAmount"), DocumentTexts::tongTien(), UiSqlModel::Show::Amount},
-                       {QStringLiteral("CustomerName"), DocumentTexts::tenKhachHang()}},
+                       {QStringLiteral("CustomerName"), CommonTexts::tenKhachHang()}},
                       QStringLiteral("QuoteNo"), QStringLiteral("QuoteID"), false},
                      std::move(load), parent)
 {

@@ -76,7 +76,7 @@ Catalogue debts(Tdata& data, bool customers)
                            customers ? QStringLiteral("NoBDID") : QStringLiteral("NoNccBDID"), QStringLiteral("KHOA"), rowId, v);
         Query q = data.query(QStringLiteral("select %1, Address from %2 where %3 = :I").arg(name, party, id), {v.value(id)});
         if (!q.next())
-            throw Refusal(customers ? OpeningTexts::hayChonKhach() : OpeningTexts::hayChonNha());
+            throw Refusal(customers ? OpeningTexts::hayChonKhach() : CommonTexts::hayChonNha());
         v[name] = q.value(0);
         v[QStringLiteral("Address")] = q.value(1);
         refuseSecondRow(data, customers ? QStringLiteral("TblNoBD") : QStringLiteral("TblNoNccBD"),

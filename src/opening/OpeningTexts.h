@@ -4,7 +4,7 @@
 
 // The captions and messages of the opening balances,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class OpeningTexts {
     Q_DECLARE_TR_FUNCTIONS(OpeningTexts)
 
@@ -14,7 +14,6 @@ public:
     static QString quyNamDa() { return tr("Quý %1 năm %2 đã có số dư đầu kỳ của %3 (dòng số %4, tháng %5). "
                                           "Hãy sửa dòng đó thay vì thêm dòng mới."); }
     static QString hayChonKhach() { return tr("Hãy chọn khách hàng !"); }
-    static QString hayChonNha() { return tr("Hãy chọn nhà cung cấp !"); }
     static QString hayChonKho() { return tr("Hãy chọn kho hàng !"); }
     static QString taiKho() { return tr("%1 tại kho %2"); }
     static QString tienMat() { return tr("tiền mặt"); }
@@ -25,11 +24,9 @@ public:
 
     // TfrmNoBD
     static QString noPhaiThu() { return tr("Nợ phải thu của khách hàng đầu kỳ"); }
-    static QString noPhaiTra() { return tr("Nợ phải trả nhà cung cấp đầu kỳ"); }
     static QString phanNayBan() { return tr("Phần này bạn chỉ nhập số liệu nợ đầu kỳ của khách hàng khi bắt đầu sử dụng phần mềm, các kỳ sau "
                                             "phần mềm sẽ tự \nđộng chuyển sang khi khóa sổ."); }
     static QString hoTenKhach() { return tr("Họ tên khách hàng"); }
-    static QString tenNhaCung() { return tr("Tên nhà cung cấp"); }
     static QString noDauKy() { return tr("Nợ đầu kỳ"); }
     static QString banCoChacXoaDong() { return tr("Bạn có chắc xóa dòng này?"); }
     static QString noDauKyViet() { return tr("Nợ đầu kỳ (Việt Nam Đồng)"); }
@@ -46,7 +43,6 @@ public:
     static QString soLuongBan() { return tr("Số lượng ban đầu"); }
     static QString giaTriBan() { return tr("Giá trị ban đầu"); }
     static QString themHangHoa() { return tr("Thêm hàng hóa"); }
-    static QString banCoChacXoaChung() { return tr("Bạn có chắc xóa chứng từ này ?"); }
     static QString soLuongDau() { return tr("Số lượng đầu kỳ"); }
     static QString giaTriDau() { return tr("Giá trị đầu kỳ"); }
     static QString capNhatTu() { return tr("Cập nhật tự động từ danh mục sản phẩm"); }
@@ -58,9 +54,6 @@ public:
     static QString soDuBan() { return tr("Số dư ban đầu"); }
     static QString banCoChacXoaTai() { return tr("Bạn có chắc xóa tài khoản này?"); }
     static QString nhapSoDuNgan() { return tr("Nhập số dư ngân hàng ban đầu"); }
-    static QString soTaiKhoan() { return tr("Số tài khoản"); }
-    static QString tenNganHang() { return tr("Tên ngân hàng"); }
-    static QString tenChuTai() { return tr("Tên chủ tài khoản"); }
     static QString chonSoTaiKhoan() { return tr("Chọn số tài khoản"); }
     static QString chonSoTaiKhoanXem() { return tr("Chọn số tài khoản xem"); }
     static QString nganHang() { return tr("Ngân hàng"); }
@@ -69,9 +62,5 @@ public:
     static QString namDauKy() { return tr("Năm (Đầu kỳ)"); }
     static QString thangDauKy() { return tr("Tháng (Đầu kỳ)"); }
     static QString chonThoiGian() { return tr("Chọn thời gian hiển thị"); }
-    static QString quy1() { return tr("Quý 1"); }
-    static QString quy2() { return tr("Quý 2"); }
-    static QString quy3() { return tr("Quý 3"); }
-    static QString quy4() { return tr("Quý 4"); }
     static QString daLuu() { return tr("Đã lưu"); }
 };

@@ -17,12 +17,12 @@ OpeningWindowConfig config(bool customers)
 {
     OpeningWindowConfig c;
     c.objectName = customers ? QStringLiteral("frmNOKHBD") : QStringLiteral("frmNONCCBD");
-    c.caption = customers ? OpeningTexts::noPhaiThu() : OpeningTexts::noPhaiTra();
+    c.caption = customers ? OpeningTexts::noPhaiThu() : CommonTexts::noPhaiTraDauKy();
     if (customers)
         c.help = OpeningTexts::phanNayBan();
     c.periodLabel = customers ? CommonTexts::thang() : CommonTexts::quy();
     c.grid = {{customers ? QStringLiteral("CustomerName") : QStringLiteral("SupplierName"),
-               customers ? OpeningTexts::hoTenKhach() : OpeningTexts::tenNhaCung()},
+               customers ? OpeningTexts::hoTenKhach() : CommonTexts::tenNhaCungCap()},
               {QStringLiteral("Address"), CommonTexts::diaChi()},
               {QStringLiteral("NoBD"), OpeningTexts::noDauKy(), UiSqlModel::Show::Amount},
               {QStringLiteral("Thang"), CommonTexts::thang()},
@@ -57,7 +57,7 @@ void UiDebtWindow::addLookups(QGridLayout* grid, int& row)
         grid->addWidget(l, row, 0);
         grid->addWidget(w, row++, 1);
     };
-    add(customers_ ? OpeningTexts::hoTenKhach() : OpeningTexts::tenNhaCung(), party_);
+    add(customers_ ? OpeningTexts::hoTenKhach() : CommonTexts::tenNhaCungCap(), party_);
     add(CommonTexts::diaChi(), address_);
 }
 

@@ -28,7 +28,7 @@ TfrmTonHangBD::TfrmTonHangBD(Tdata& data, Prompt& prompt, QWidget* parent)
                         {QStringLiteral("Thang"), CommonTexts::thang()},
                         {QStringLiteral("Nam"), CommonTexts::nam()}},
                        QStringLiteral("TblTonHangBD"), QStringLiteral("Khoa"), OpeningTexts::themHangHoa(),
-                       OpeningTexts::banCoChacXoaChung(), false, QStringLiteral("ProductName")},
+                       CommonTexts::banCoChacXoaChungTu(), false, QStringLiteral("ProductName")},
                       {{QStringLiteral("SoluongBD"), OpeningTexts::soLuongDau(), FieldDef::Kind::Number},
                        {QStringLiteral("GiatriBD"), OpeningTexts::giaTriDau(), FieldDef::Kind::Number}},
                       parent)

@@ -39,9 +39,9 @@ TfrmTonTienMatBD::TfrmTonTienMatBD(Tdata& data, Prompt& prompt, QWidget* parent)
 TfrmTonTienNHBD::TfrmTonTienNHBD(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiOpeningWindow(data, prompt, opening::bank(data),
                       {QStringLiteral("frmTonTienNHBD"), OpeningTexts::nhapSoDuNgan(), QString(), CommonTexts::thang(),
-                       {{QStringLiteral("SoTK"), OpeningTexts::soTaiKhoan()},
-                        {QStringLiteral("TenNH"), OpeningTexts::tenNganHang()},
-                        {QStringLiteral("TenCTK"), OpeningTexts::tenChuTai()},
+                       {{QStringLiteral("SoTK"), CommonTexts::soTaiKhoan()},
+                        {QStringLiteral("TenNH"), CommonTexts::tenNganHang()},
+                        {QStringLiteral("TenCTK"), CommonTexts::tenChuTaiKhoan()},
                         {QStringLiteral("SoDuBD"), OpeningTexts::soDuBan(), UiSqlModel::Show::Amount},
                         {QStringLiteral("Thang"), CommonTexts::thang()},
                         {QStringLiteral("Nam"), CommonTexts::nam()}},
@@ -63,9 +63,9 @@ void TfrmTonTienNHBD::addLookups(QGridLayout* grid, int& row)
     tenCTK_ = new QLineEdit;
     tenCTK_->setObjectName(QStringLiteral("dbeTenCTK"));
     tenCTK_->setEnabled(false);
-    for (const auto& [label, w] : {std::pair<QString, QWidget*>{OpeningTexts::soTaiKhoan(), account_},
-                                   {OpeningTexts::tenNganHang(), tenNH_},
-                                   {OpeningTexts::tenChuTai(), tenCTK_}}) {
+    for (const auto& [label, w] : {std::pair<QString, QWidget*>{CommonTexts::soTaiKhoan(), account_},
+                                   {CommonTexts::tenNganHang(), tenNH_},
+                                   {CommonTexts::tenChuTaiKhoan(), tenCTK_}}) {
         auto* l = new QLabel(label);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(l, row, 0);
@@ -132,7 +132,7 @@ TfrmChonSTK::TfrmChonSTK(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog
     eTenNH_ = new QLineEdit;
     eTenNH_->setObjectName(QStringLiteral("eTenNH"));
     eTenNH_->setEnabled(false);
-    g->addWidget(new QLabel(OpeningTexts::soTaiKhoan()), 0, 0);
+    g->addWidget(new QLabel(CommonTexts::soTaiKhoan()), 0, 0);
     g->addWidget(cboSoTK_, 0, 1);
     g->addWidget(new QLabel(OpeningTexts::nganHang()), 1, 0);
     g->addWidget(eTenNH_, 1, 1);

@@ -50,7 +50,7 @@ void UiOpeningWindow::build(QList<FieldDef>)
     auto* ph = new QHBoxLayout(period);
     cboQuy_ = new QComboBox;
     cboQuy_->setObjectName(QStringLiteral("cboQuy"));
-    cboQuy_->addItems({OpeningTexts::quy1(), OpeningTexts::quy2(), OpeningTexts::quy3(), OpeningTexts::quy4()});
+    cboQuy_->addItems({CommonTexts::quy1(), CommonTexts::quy2(), CommonTexts::quy3(), CommonTexts::quy4()});
     eNam_ = new QLineEdit;
     eNam_->setObjectName(QStringLiteral("eNam"));
     eNam_->setMaximumWidth(80);

@@ -4,7 +4,7 @@
 
 // The captions and messages of the payroll,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class PayrollTexts {
     Q_DECLARE_TR_FUNCTIONS(PayrollTexts)
 
@@ -45,17 +45,13 @@ public:
 
     // TfrmTienLuong
     static QString n2ChonThang() { return tr("(2. Chọn tháng/năm tính lương)"); }
-    static QString hoTen() { return tr("Họ tên"); }
     static QString n3ChonTen() { return tr("(3. Chọn tên nhân viên)"); }
     static QString bacHeSo() { return tr("Bậc/Hệ số lương"); }
     static QString soSP() { return tr("Số S.P"); }
-    static QString soTien() { return tr("Số tiền"); }
     static QString soCong() { return tr("Số công"); }
     static QString nghiViec() { return tr("Nghỉ việc"); }
     static QString huongLuong() { return tr("Hưởng  (% lương)"); }
     static QString phuCapThuong() { return tr("Phụ cấp - thưởng"); }
-    static QString phuCapThuoc() { return tr("Phụ cấp thuộc quỹ lương"); }
-    static QString phuCapKhac() { return tr("Phụ cấp khác"); }
     static QString tienThuong() { return tr("Tiền thưởng"); }
     static QString cacKhoanPhai() { return tr("Các khoản phải khấu trừ vào lương"); }
     static QString phanTramLuong() { return tr("%Lương"); }
@@ -67,7 +63,6 @@ public:
     static QString xoaDong() { return tr("Xóa dòng"); }
     static QString n1NhanThem() { return tr("(1. Nhấn Thêm mới) (4. Nhập số sản phẩm, số công, phụ cấp) "
                                             "(5. Kiểm tra số tiền) (6. Lưu và in bảng lương)"); }
-    static QString hoVaTen() { return tr("Họ và tên"); }
     static QString bacHSo() { return tr("Bậc/H.số"); }
     static QString tongLinh() { return tr("Tổng Lĩnh"); }
     static QString thanhToanTien() { return tr("Thanh toán tiền lương và các khoản thu nhập người lao động"); }
@@ -76,5 +71,4 @@ public:
     static QString bhxh() { return tr("BHXH"); }
     static QString bhyt() { return tr("BHYT"); }
     static QString bhtn() { return tr("BHTN"); }
-    static QString thueTncn() { return tr("Thuế TNCN"); }
 };

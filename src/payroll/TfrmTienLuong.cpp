@@ -42,11 +42,11 @@ QList<FieldDef> payFields()
     QList<FieldDef> f;
     using T = PayrollTexts;
     const QList<std::pair<const char*, QString>> defs{
-        {"SoSP", T::soSP()}, {"SoTienSP", T::soTien()}, {"SoCong", T::soCong()}, {"SoTienCong", T::soTien()},
-        {"SoCongNV", T::soCong()}, {"PtLuongNghiViet", T::huong()}, {"SoTienCongNV", T::soTien()},
-        {"PhuCapQL", T::phuCapThuoc()}, {"PhuCapKhac", T::phuCapKhac()}, {"TienThuong", T::tienThuong()},
+        {"SoSP", T::soSP()}, {"SoTienSP", CommonTexts::soTien()}, {"SoCong", T::soCong()}, {"SoTienCong", CommonTexts::soTien()},
+        {"SoCongNV", T::soCong()}, {"PtLuongNghiViet", T::huong()}, {"SoTienCongNV", CommonTexts::soTien()},
+        {"PhuCapQL", CommonTexts::phuCapThuoc()}, {"PhuCapKhac", CommonTexts::phuCapKhac()}, {"TienThuong", T::tienThuong()},
         {"BHXH", T::bhxh()}, {"ptBHXH", T::phanTramLuong()}, {"BHYT", T::bhyt()}, {"ptBHYT", T::phanTramLuong()},
-        {"BHTN", T::bhtn()}, {"ptBHTN", T::phanTramLuong()}, {"ThueTNCN", T::thueTncn()}, {"ptTNCN", T::phanTramLuong()},
+        {"BHTN", T::bhtn()}, {"ptBHTN", T::phanTramLuong()}, {"ThueTNCN", CommonTexts::thueTncn()}, {"ptTNCN", T::phanTramLuong()},
         {"TruKhac", T::khac()}, {"TongTru", T::tongKhauTru()}, {"TongSo", T::tongChuaKhau()}, {"SoTienLinh", T::tongTienLinh()}};
     for (const auto& [c, l] : defs)
         f << FieldDef{QLatin1String(c), l, K::Number};
@@ -94,7 +94,7 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     period->addStretch();
 
     auto* who = new QGridLayout;
-    who->addWidget(new QLabel(PayrollTexts::hoTen()), 0, 0);
+    who->addWidget(new QLabel(CommonTexts::hoTen()), 0, 0);
     who->addWidget(employee_, 0, 1);
     who->addWidget(new QLabel(PayrollTexts::n3ChonTen()), 0, 2);
     who->addWidget(new QLabel(CommonTexts::diaChi()), 1, 0);
@@ -114,20 +114,20 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
         return box;
     };
     auto* pay = new QHBoxLayout;
-    pay->addWidget(group(PayrollTexts::luongSanPham(), {{PayrollTexts::soSP(), f("SoSP")}, {PayrollTexts::soTien(), f("SoTienSP")}}));
-    pay->addWidget(group(PayrollTexts::luongThoiGian(), {{PayrollTexts::soCong(), f("SoCong")}, {PayrollTexts::soTien(), f("SoTienCong")}}));
+    pay->addWidget(group(PayrollTexts::luongSanPham(), {{PayrollTexts::soSP(), f("SoSP")}, {CommonTexts::soTien(), f("SoTienSP")}}));
+    pay->addWidget(group(PayrollTexts::luongThoiGian(), {{PayrollTexts::soCong(), f("SoCong")}, {CommonTexts::soTien(), f("SoTienCong")}}));
     pay->addWidget(group(PayrollTexts::nghiViec(), {{PayrollTexts::soCong(), f("SoCongNV")},
                                                        {PayrollTexts::huongLuong(), f("PtLuongNghiViet")},
-                                                       {PayrollTexts::soTien(), f("SoTienCongNV")}}));
-    pay->addWidget(group(PayrollTexts::phuCapThuong(), {{PayrollTexts::phuCapThuoc(), f("PhuCapQL")},
-                                                               {PayrollTexts::phuCapKhac(), f("PhuCapKhac")},
+                                                       {CommonTexts::soTien(), f("SoTienCongNV")}}));
+    pay->addWidget(group(PayrollTexts::phuCapThuong(), {{CommonTexts::phuCapThuoc(), f("PhuCapQL")},
+                                                               {CommonTexts::phuCapKhac(), f("PhuCapKhac")},
                                                                {PayrollTexts::tienThuong(), f("TienThuong")}}));
     auto* deductions = new QGroupBox(PayrollTexts::cacKhoanPhai());
     auto* dg = new QGridLayout(deductions);
     int col = 0;
     for (const auto& [title, amount, pct] : {std::tuple{PayrollTexts::bhxh(), "BHXH", "ptBHXH"}, std::tuple{PayrollTexts::bhyt(), "BHYT", "ptBHYT"},
                                              std::tuple{PayrollTexts::bhtn(), "BHTN", "ptBHTN"},
-                                             std::tuple{PayrollTexts::thueTncn(), "ThueTNCN", "ptTNCN"}}) {
+                                             std::tuple{CommonTexts::thueTncn(), "ThueTNCN", "ptTNCN"}}) {
         dg->addWidget(new QLabel(title), 0, col, 1, 2, Qt::AlignCenter);
         dg->addWidget(f(amount), 1, col, 1, 2);
         dg->addWidget(new QLabel(PayrollTexts::phanTramLuong()), 2, col);
@@ -165,7 +165,7 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     buttons->addStretch();
 
     model_ = new UiSqlModel(data_,
-                            {{QStringLiteral("EmployeeName"), PayrollTexts::hoVaTen()},
+                            {{QStringLiteral("EmployeeName"), CommonTexts::hoVaTen()},
                              {QStringLiteral("EmpAddress"), CommonTexts::diaChi()},
                              {QStringLiteral("Bacluong"), PayrollTexts::bacHSo()},
                              {QStringLiteral("TongSo"), PayrollTexts::tongChuaKhau(), UiSqlModel::Show::Amount},

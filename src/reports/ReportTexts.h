@@ -4,7 +4,7 @@
 
 // The captions and messages of the report engine, its preview and exports,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class ReportTexts {
     Q_DECLARE_TR_FUNCTIONS(ReportTexts)
 

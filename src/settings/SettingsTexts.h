@@ -4,7 +4,7 @@
 
 // The captions and messages of the settings, the users and the backups,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class SettingsTexts {
     Q_DECLARE_TR_FUNCTIONS(SettingsTexts)
 
@@ -66,16 +66,13 @@ public:
     // TfrmSettings
     static QString thietLap() { return tr("Thiết lập"); }
     static QString thongTinHo() { return tr("Thông tin hộ kinh doanh"); }
-    static QString ma() { return tr("Mã"); }
     static QString luuYAnh() { return tr("(Lưu ý: Ảnh Logo định dạng .JPG)"); }
     static QString tenCuaHang() { return tr("Tên cửa hàng/Thương hiệu"); }
     static QString nguoiNopThue() { return tr("Người nộp thuế"); }
-    static QString maSoThue() { return tr("Mã số thuế"); }
     static QString soNhaDuongPhoXom() { return tr("Số nhà, đường phố/xóm/ấp/thôn"); }
     static QString maVaTenPhuong() { return tr("Mã và tên Phường/Xã/Thị trấn"); }
     static QString maVaTenQuan() { return tr("Mã và tên Quận/Huyện"); }
     static QString maVaTenTinh() { return tr("Mã và tên Tỉnh/Thành phố"); }
-    static QString soDienThoai() { return tr("Số điện thoại"); }
     static QString soFax() { return tr("Số Fax"); }
     static QString diaChiEmail() { return tr("Địa chỉ email"); }
     static QString diaChiWebsite() { return tr("Địa chỉ Website"); }
@@ -86,12 +83,10 @@ public:
     static QString soLaoDong() { return tr("Số lao động"); }
     static QString dienTichKinh() { return tr("Diện tích kinh doanh (m2)"); }
     static QString chonLogo() { return tr("Chọn logo"); }
-    static QString anhBmpJpg() { return tr("Ảnh (*.bmp *.jpg *.jpeg *.png)"); }
     static QString diaChiCu() { return tr("Địa chỉ cư trú"); }
     static QString soNhaDuongPho() { return tr("Số nhà, đường phố"); }
     static QString phuongXaThi() { return tr("Phường/Xã/Thị trấn"); }
     static QString quanHuyen() { return tr("Quận/Huyện"); }
-    static QString tinhThanhPho() { return tr("Tỉnh/Thành phố"); }
     static QString thoiGianHoat() { return tr("Thời gian hoạt động trong ngày"); }
     static QString gio() { return tr("giờ"); }
     static QString phutDen() { return tr("phút, đến"); }
@@ -107,16 +102,10 @@ public:
     static QString n3NgaySu() { return tr("3.Ngày sử dụng phần mềm"); }
     static QString quanLyNguoi() { return tr("Quản lý người dùng"); }
     static QString deTrongNeu() { return tr("(để trống nếu không đổi)"); }
-    static QString hoTen() { return tr("Họ tên"); }
-    static QString tenDangNhap() { return tr("Tên đăng nhập"); }
-    static QString matKhau() { return tr("Mật khẩu"); }
     static QString quyen() { return tr("Quyền"); }
     static QString themMoiNguoi() { return tr("Thêm mới người dùng"); }
     static QString xoaNguoiDung() { return tr("Xóa người dùng"); }
     static QString chuaCoLogo() { return tr("(chưa có logo)"); }
-    static QString daLuu() { return tr("Đã lưu !"); }
-    static QString hoVaTen() { return tr("Họ và tên"); }
-    static QString banCoChacXoa() { return tr("Bạn có chắc xóa ?"); }
     static QString logo() { return tr("Logo"); }
 
     // UserAccounts

@@ -93,7 +93,7 @@ QWidget* TfrmSettings::buildBusinessGroup()
         auto* row = new QHBoxLayout;
         auto* c = text(code);
         c->setMaximumWidth(90);
-        c->setPlaceholderText(SettingsTexts::ma());
+        c->setPlaceholderText(CommonTexts::ma());
         row->addWidget(c);
         row->addWidget(text(name), 1);
         return row;
@@ -101,13 +101,13 @@ QWidget* TfrmSettings::buildBusinessGroup()
     form->addRow(note(SettingsTexts::luuYAnh()));
     form->addRow(SettingsTexts::tenCuaHang(), text(QStringLiteral("CompanyName")));
     form->addRow(SettingsTexts::nguoiNopThue(), text(QStringLiteral("NguoiNopThue")));
-    form->addRow(SettingsTexts::maSoThue(), text(QStringLiteral("MaSoThue")));
-    form->addRow(CommonTexts::taiKhoanNgan(), text(QStringLiteral("TaiKhoanNH")));
+    form->addRow(CommonTexts::maSoThue(), text(QStringLiteral("MaSoThue")));
+    form->addRow(CommonTexts::taiKhoanNganHang(), text(QStringLiteral("TaiKhoanNH")));
     form->addRow(SettingsTexts::soNhaDuongPhoXom(), text(QStringLiteral("Address")));
     form->addRow(SettingsTexts::maVaTenPhuong(), codeAndName(QStringLiteral("MaPhuong"), QStringLiteral("Phuong")));
     form->addRow(SettingsTexts::maVaTenQuan(), codeAndName(QStringLiteral("MaHuyen"), QStringLiteral("Quan_Huyen")));
     form->addRow(SettingsTexts::maVaTenTinh(), codeAndName(QStringLiteral("MaTinh"), QStringLiteral("City")));
-    form->addRow(SettingsTexts::soDienThoai(), text(QStringLiteral("TelephoneOffice")));
+    form->addRow(CommonTexts::soDienThoai(), text(QStringLiteral("TelephoneOffice")));
     form->addRow(SettingsTexts::soFax(), text(QStringLiteral("FaxNumber")));
     form->addRow(SettingsTexts::diaChiEmail(), text(QStringLiteral("Email")));
     form->addRow(SettingsTexts::diaChiWebsite(), text(QStringLiteral("website")));
@@ -138,7 +138,7 @@ QWidget* TfrmSettings::buildBusinessGroup()
     auto* logo = new LogoView;
     logo->onDoubleClick = [this] {
         const QString file = QFileDialog::getOpenFileName(this, SettingsTexts::chonLogo(), QString(),
-                                                          SettingsTexts::anhBmpJpg());
+                                                          CommonTexts::anhBmpJpg());
         if (!file.isEmpty())
             chooseLogo(file);
     };
@@ -181,7 +181,7 @@ QWidget* TfrmSettings::buildSideGroups()
     addForm(SettingsTexts::diaChiCu(), {{QStringLiteral("DiachiCT"), SettingsTexts::soNhaDuongPho()},
                                                {QStringLiteral("PhuongCT"), SettingsTexts::phuongXaThi()},
                                                {QStringLiteral("QuanHuyenCT"), SettingsTexts::quanHuyen()},
-                                               {QStringLiteral("CiTyCT"), SettingsTexts::tinhThanhPho()}});
+                                               {QStringLiteral("CiTyCT"), CommonTexts::tinhThanhPho()}});
 
     auto* hours = new QGroupBox(SettingsTexts::thoiGianHoat());
     auto* h = new QHBoxLayout(hours);
@@ -206,14 +206,14 @@ QWidget* TfrmSettings::buildSideGroups()
 
     addForm(SettingsTexts::thongTinDai(),
             {{QStringLiteral("TenDLThue"), SettingsTexts::tenDaiLy()},
-             {QStringLiteral("MSTDLTHUE"), SettingsTexts::maSoThue()},
+             {QStringLiteral("MSTDLTHUE"), CommonTexts::maSoThue()},
              {QStringLiteral("SoHDDLT"), SettingsTexts::hopDongDai()}});
     addForm(SettingsTexts::thongTinTo(),
             {{QStringLiteral("TenTCKT"), SettingsTexts::tenToChuc()},
-             {QStringLiteral("MSTTCKT"), SettingsTexts::maSoThue()},
+             {QStringLiteral("MSTTCKT"), CommonTexts::maSoThue()},
              {QStringLiteral("DiaChiTCKT"), CommonTexts::diaChi()},
              {QStringLiteral("FAXTCKT"), SettingsTexts::soFax()},
-             {QStringLiteral("SDTTCKT"), SettingsTexts::soDienThoai()},
+             {QStringLiteral("SDTTCKT"), CommonTexts::soDienThoai()},
              {QStringLiteral("EmailTCKT"), SettingsTexts::diaChiEmail()}});
     v->addStretch();
     return w;
@@ -275,9 +275,9 @@ QWidget* TfrmSettings::buildUserGroup()
     eUserPassword_->setEchoMode(QLineEdit::Password);
     eUserPassword_->setPlaceholderText(SettingsTexts::deTrongNeu());
     cboRight_ = new QComboBox;
-    form->addRow(SettingsTexts::hoTen(), eFullName_);
-    form->addRow(SettingsTexts::tenDangNhap(), eUserName_);
-    form->addRow(SettingsTexts::matKhau(), eUserPassword_);
+    form->addRow(CommonTexts::hoTen(), eFullName_);
+    form->addRow(CommonTexts::tenDangNhap(), eUserName_);
+    form->addRow(CommonTexts::matKhau(), eUserPassword_);
     form->addRow(SettingsTexts::quyen(), cboRight_);
     v->addLayout(form);
     auto* buttons = new QHBoxLayout;
@@ -429,7 +429,7 @@ void TfrmSettings::btLuuClick()
         // The particulars are saved; only the periods wait for a start date.
         prompt_.error(e.text());
     }
-    prompt_.info(SettingsTexts::daLuu());
+    prompt_.info(CommonTexts::daLuu());
     loadRecord();
     setEditing(false);
 }
@@ -460,8 +460,8 @@ void TfrmSettings::btXoaLogoClick()
 void TfrmSettings::loadUsers(int selectId)
 {
     users_->setQuery(UserAccounts::listSql(), data_.db());
-    users_->setHeaderData(1, Qt::Horizontal, SettingsTexts::hoVaTen());
-    users_->setHeaderData(2, Qt::Horizontal, SettingsTexts::tenDangNhap());
+    users_->setHeaderData(1, Qt::Horizontal, CommonTexts::hoVaTen());
+    users_->setHeaderData(2, Qt::Horizontal, CommonTexts::tenDangNhap());
     users_->setHeaderData(3, Qt::Horizontal, SettingsTexts::quyen());
     gridUsers_->hideColumn(0);
     gridUsers_->resizeColumnsToContents();
@@ -532,7 +532,7 @@ void TfrmSettings::btLuuNguoiDungClick()
         prompt_.error(e.text());
         return;
     }
-    prompt_.info(SettingsTexts::daLuu());
+    prompt_.info(CommonTexts::daLuu());
     loadUsers(row.UserID);
 }
 
@@ -545,7 +545,7 @@ void TfrmSettings::btXoaNguoiDungClick()
         prompt_.error(UserAccounts::adminRefusal());
         return;
     }
-    if (!prompt_.confirm(SettingsTexts::banCoChacXoa(), CommonTexts::xacNhan()))
+    if (!prompt_.confirm(CommonTexts::banCoChacXoa(), CommonTexts::xacNhan()))
         return;
     try {
         UserAccounts(data_).remove(id, loggedInUser_);

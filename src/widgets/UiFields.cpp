@@ -77,7 +77,7 @@ UiFieldSet::UiFieldSet(Tdata& data, QList<FieldDef> fields, QObject* parent)
             view->setAlignment(Qt::AlignCenter);
             h->addWidget(view);
             auto* v = new QVBoxLayout;
-            auto* choose = new QPushButton(WidgetTexts::chonAnh());
+            auto* choose = new QPushButton(CommonTexts::chonAnh());
             auto* clear = new QPushButton(CommonTexts::xoa());
             choose->setObjectName(f.column + QStringLiteral("_Chon"));
             clear->setObjectName(f.column + QStringLiteral("_Xoa"));
@@ -262,7 +262,7 @@ void UiFieldSet::setEditable(bool editable, const QStringList& except)
 std::optional<QByteArray> choosePicture(QWidget* parent, Prompt& prompt, const QString& title)
 {
     const QString file =
-        QFileDialog::getOpenFileName(parent, title, QString(), WidgetTexts::anhBmpJpg());
+        QFileDialog::getOpenFileName(parent, title, QString(), CommonTexts::anhBmpJpg());
     if (file.isEmpty())
         return std::nullopt;
     try {

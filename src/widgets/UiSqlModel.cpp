@@ -1,5 +1,6 @@
 #include "UiSqlModel.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Query.h"
@@ -29,7 +30,7 @@ void UiSqlModel::load(const QString& sql, const QVariantList& params)
     q.exec();
     setQuery(std::move(q.raw()));
     if (lastError().isValid())
-        throw DataError(WidgetTexts::loiTruyVan().arg(lastError().text()));
+        throw DataError(CommonTexts::loiTruyVanDuLieu().arg(lastError().text()));
     sourceColumns_.clear();
     const QSqlRecord r = record();
     for (const Column& c : columns_)

@@ -4,15 +4,13 @@
 
 // The captions and messages of the toolkit every window uses,
 // each written once and marked for translation.
-// The text is what the program shows; a translation loaded at start replaces it.
+// The text is what the program shows; lupdate gathers them under this class's name.
 class WidgetTexts {
     Q_DECLARE_TR_FUNCTIONS(WidgetTexts)
 
 public:
     // UiFields
-    static QString chonAnh() { return tr("Chọn ảnh"); }
     static QString chuaCoAnh() { return tr("(chưa có ảnh)"); }
-    static QString anhBmpJpg() { return tr("Ảnh (*.bmp *.jpg *.jpeg *.png)"); }
 
     // UiPrompt
     static QString co() { return tr("Có"); }
@@ -24,7 +22,6 @@ public:
     static QString phimTat() { return tr("Phím tắt: %1"); }
 
     // UiSqlModel
-    static QString loiTruyVan() { return tr("Lỗi truy vấn dữ liệu: %1"); }
     static QString tick() { return tr("✔"); }
 
     // UiUnsavedTyping

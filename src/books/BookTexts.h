@@ -11,8 +11,8 @@ class BookTexts {
 public:
     // Books
     static QString chuaKhaiBao() { return tr("Chưa khai báo kho hàng!"); }
-    static QString chuaThaySoDuBanDauHayCapNhatSoDuBanDauCho() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này"); }
-    static QString chuaThaySoDuBanDauHayCapNhatSoDuBanDauCua() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"); }
+    static QString chuaCoSoDuTaiKhoan() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này"); }
+    static QString chuaCoSoDuTienMat() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu của quỹ tiền mặt"); }
     static QString tuNam2026() { return tr("Từ năm 2026 tờ khai 01/CNKD theo mẫu mới; mẫu này theo Thông tư 40/2021/TT-BTC, chỉ dùng cho các kỳ "
                                            "trước năm 2026. Hãy kiểm tra lại mẫu với cơ quan thuế trước khi nộp."); }
     static QString checkedBox() { return tr("☒"); }
@@ -65,9 +65,9 @@ public:
 
     // DetailBooks
     static QString soChiTietVatLieuHang() { return tr("Sổ chi tiết vật liệu, hàng hóa lập theo quý (giá xuất kho là giá bình quân của quý): hãy chọn một quý."); }
-    static QString n1ThueGia() { return tr("1. Thuế giá trị gia tăng (GTGT)"); }
-    static QString n2ThueThu() { return tr("2. Thuế thu nhập cá nhân (TNCN)"); }
-    static QString n3NopThue() { return tr("3. Nộp thuế chưa ghi rõ loại thuế (lý do \"Nộp thuế\")"); }
+    static QString nhomThueGtgt() { return tr("1. Thuế giá trị gia tăng (GTGT)"); }
+    static QString nhomThueTncn() { return tr("2. Thuế thu nhập cá nhân (TNCN)"); }
+    static QString nhomThueChuaRo() { return tr("3. Nộp thuế chưa ghi rõ loại thuế (lý do \"Nộp thuế\")"); }
     static QString soDuDau() { return tr("Số dư đầu kỳ"); }
     static QString phaiNopQuy() { return tr("%1 phải nộp quý %2/%3 theo tờ khai 01/CNKD"); }
     static QString congSoPhat() { return tr("Cộng số phát sinh trong kỳ"); }

@@ -213,8 +213,8 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
         openingParams << choice.soTK << tenNH;
     Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
     if (!first.next())
-        throw Refusal(bank ? BookTexts::chuaThaySoDuBanDauHayCapNhatSoDuBanDauCho()
-                           : BookTexts::chuaThaySoDuBanDauHayCapNhatSoDuBanDauCua());
+        throw Refusal(bank ? BookTexts::chuaCoSoDuTaiKhoan()
+                           : BookTexts::chuaCoSoDuTienMat());
     const QString where =
         QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? rules::paidByBank : rules::paidInCash).arg(account);
     const double thu = data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range).toDouble();

@@ -133,8 +133,8 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
                   QStringLiteral("DienGiai"), QStringLiteral("PhaiNop"), QStringLiteral("DaNop"), QStringLiteral("ConPhaiNop")};
     auto row = [&](const QVariant& heading, const QVariant& date, const QVariant& number, const QVariant& text, const QVariant& due,
                    const QVariant& done, const QVariant& left) { ds.rows.append({heading, date, number, date, text, due, done, left}); };
-    const QStringList taxNames{BookTexts::n1ThueGia(), BookTexts::n2ThueThu(),
-                               BookTexts::n3NopThue()};
+    const QStringList taxNames{BookTexts::nhomThueGtgt(), BookTexts::nhomThueTncn(),
+                               BookTexts::nhomThueChuaRo()};
     const QStringList shortNames{CommonTexts::thueGtgt(), CommonTexts::thueTncn()};
     double allDue = 0, allPaid = 0, allLeft = 0;
     for (int tax : {1, 2, 0}) {

@@ -22,9 +22,9 @@ public:
     static QString phuongThucThanh() { return tr("Phương thức thanh toán"); }
     static QString chonSoTaiKhoanChi() { return tr("Chọn số tài khoản chi"); }
     static QString chonSoTaiKhoanNhan() { return tr("Chọn số tài khoản nhận"); }
-    static QString n1NhanThemMoi2ChonNguoiNhan() { return tr("(1. Nhấn Thêm mới)\n(2. Chọn người nhận)\n(3. Chọn lý do chi)\n"
+    static QString huongDanPhieuChi() { return tr("(1. Nhấn Thêm mới)\n(2. Chọn người nhận)\n(3. Chọn lý do chi)\n"
                                                              "(4. Nhập số tiền chi và chọn phương thức thanh toán)\n(5. Lưu và in phiếu)"); }
-    static QString n1NhanThemMoi2ChonNguoiNop() { return tr("(1. Nhấn Thêm mới)\n(2. Chọn người nộp)\n(3. Chọn lý do nộp)\n"
+    static QString huongDanPhieuThu() { return tr("(1. Nhấn Thêm mới)\n(2. Chọn người nộp)\n(3. Chọn lý do nộp)\n"
                                                             "(4. Nhập số tiền thu và chọn phương thức thanh toán)\n(5. Lưu và in phiếu)"); }
     static QString chonThoiGian() { return tr("Chọn thời gian xem"); }
     static QString nguoiNhan() { return tr("Người nhận"); }
@@ -48,8 +48,8 @@ public:
     static QString canChonNguoiNop() { return tr("Cần chọn người nộp"); }
     static QString canNhapSo() { return tr("Cần nhập số chứng từ và ngày chứng từ."); }
     static QString canChonSo() { return tr("Cần chon số tài khoản trước khi lưu !"); }
-    static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuChi() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu chi cho ngày này !"); }
-    static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuThu() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu thu cho ngày này !"); }
+    static QString quyDaKhoaKhongThemPhieuChi() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu chi cho ngày này !"); }
+    static QString quyDaKhoaKhongThemPhieuThu() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu thu cho ngày này !"); }
     static QString soTienKhong() { return tr("Số tiền không được âm."); }
     static QString chuaCoHoa() { return tr("Chưa có hóa đơn đính kèm"); }
     static QString khongGhiDuocTap() { return tr("Không ghi được tập tin \"%1\"."); }

@@ -115,8 +115,8 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     cancel_ = button(CommonTexts::boQua(), 1, 0);
     print_ = button(CommonTexts::in(), 1, 1);
     del_ = button(CommonTexts::xoa(), 1, 2);
-    auto* hints = makeNote(chi ? CashTexts::n1NhanThemMoi2ChonNguoiNhan()
-                               : CashTexts::n1NhanThemMoi2ChonNguoiNop());
+    auto* hints = makeNote(chi ? CashTexts::huongDanPhieuChi()
+                               : CashTexts::huongDanPhieuThu());
     auto* month = new QGroupBox(CashTexts::chonThoiGian());
     auto* mg = new QHBoxLayout(month);
     eThang_ = new QLineEdit;

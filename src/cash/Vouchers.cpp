@@ -90,8 +90,8 @@ int Vouchers::save(int id, const VoucherEntry& e)
     if (e.method == 2 && !hasAccount)
         throw Refusal(CashTexts::canChonSo());
     if (data_.Check_Khoa(e.NgayCT.month(), e.NgayCT.year()))
-        throw ClosedQuarter(chi ? CashTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuChi()
-                                : CashTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheThemMoiPhieuThu());
+        throw ClosedQuarter(chi ? CashTexts::quyDaKhoaKhongThemPhieuChi()
+                                : CashTexts::quyDaKhoaKhongThemPhieuThu());
     double amount = 0;
     if (!e.amount.trimmed().isEmpty()) {
         const auto n = fmt::parseNumber(e.amount);

@@ -97,7 +97,7 @@ public:
     static QString tenSanPhamDich() { return tr("Tên sản phẩm/Dịch vụ"); }
     static QString giaLe() { return tr("Giá lẻ"); }
     static QString thueGtgt() { return tr("Thuế GTGT (%)"); }
-    static QString thueTncn2() { return tr("Thuế TNCN (%)"); }
+    static QString thueTncnPhanTram() { return tr("Thuế TNCN (%)"); }
     static QString xoaSanPham() { return tr("Xóa sản phẩm"); }
     static QString khongThaySan() { return tr("Không thấy sản phẩm để sửa"); }
     static QString khongCoSan() { return tr("Không có sản phẩm để xóa"); }
@@ -161,5 +161,5 @@ public:
                                              "khác thì bạn thêm vào."); }
     static QString ten() { return tr("Tên"); }
     static QString loai() { return tr("Loại"); }
-    static QString daLuuXong2() { return tr("Đã lưu xong!"); }
+    static QString daLuuXongCham() { return tr("Đã lưu xong!"); }
 };

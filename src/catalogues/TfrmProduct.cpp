@@ -58,7 +58,7 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
                              {QStringLiteral("UnitName"), CommonTexts::donViTinh()},
                              {QStringLiteral("RetailPrice"), CatalogueTexts::giaLe(), UiSqlModel::Show::Amount},
                              {QStringLiteral("PtGTGT"), CatalogueTexts::thueGtgt(), UiSqlModel::Show::Number},
-                             {QStringLiteral("ptTNCN"), CatalogueTexts::thueTncn2(), UiSqlModel::Show::Number}},
+                             {QStringLiteral("ptTNCN"), CatalogueTexts::thueTncnPhanTram(), UiSqlModel::Show::Number}},
                             this);
     grid_ = makeGrid(model_);
     makeSortable(grid_);

@@ -497,7 +497,7 @@ UiCatalogueEditor* frmDMThuChi(Tdata& data, Prompt& prompt, QWidget* parent)
                 {QStringLiteral("LoaiThuChi"), CatalogueTexts::loai(), FieldDef::Kind::TextCombo,
                  choices::voucherKindNamesSql()},
                 {QStringLiteral("GhiChu"), CommonTexts::ghiChu()}};
-    c.savedMessage = CatalogueTexts::daLuuXong2();
+    c.savedMessage = CatalogueTexts::daLuuXongCham();
     c.protectedColumn = QStringLiteral("KHOA");
     c.protectedFields = {QStringLiteral("TenThuChi"), QStringLiteral("LoaiThuChi")};
     c.protectedEditMessage = catalogues::cashReasonLockedEdit();

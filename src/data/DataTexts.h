@@ -26,7 +26,7 @@ public:
     static QString coViewLa() { return tr("có view lạ \"%1\""); }
     static QString thieuView() { return tr("thiếu view \"%1\""); }
     static QString coTriggerLa() { return tr("có trigger lạ \"%1\" (tự động sửa dữ liệu)"); }
-    static QString khongMoDuocTapTin2() { return tr("không mở được tập tin"); }
+    static QString khongMoDuocTapTinLyDo() { return tr("không mở được tập tin"); }
     static QString tapTinKhongPhaiSqlite() { return tr("tập tin không phải SQLite hoặc đã bị hỏng"); }
     static QString vaChoKhac() { return tr("; … và %1 chỗ khác"); }
 

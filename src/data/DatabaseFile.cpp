@@ -234,7 +234,7 @@ QString databaseFileProblem(const QString& path)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        return DataTexts::khongMoDuocTapTin2();
+        return DataTexts::khongMoDuocTapTinLyDo();
     }
     // Nothing stored in the file may run while it is looked at.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);

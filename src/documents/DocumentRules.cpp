@@ -38,8 +38,8 @@ void checkSaveDate(Tdata& data, const QDate& date, bool editing)
     if (!date.isValid())
         throw Refusal(DocumentTexts::hayNhapNgay());
     if (data.Check_Khoa(date.month(), date.year()))
-        throw ClosedQuarter(editing ? DocumentTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheSua()
-                                    : DocumentTexts::ngayChungTuThuocQuyDaKhoaSoBanKhongTheThem());
+        throw ClosedQuarter(editing ? DocumentTexts::quyDaKhoaKhongSuaLuiNgay()
+                                    : DocumentTexts::quyDaKhoaKhongThemPhieuNhap());
 }
 
 rpt::Dataset headerDataset(const QString& name, Query& q, const QString& missing)

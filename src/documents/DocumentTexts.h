@@ -17,8 +17,8 @@ public:
 
     // DocumentRules
     static QString hayNhapNgay() { return tr("Hãy nhập ngày chứng từ !"); }
-    static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheSua() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !"); }
-    static QString ngayChungTuThuocQuyDaKhoaSoBanKhongTheThem() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"); }
+    static QString quyDaKhoaKhongSuaLuiNgay() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể sửa lui về ngày đã khóa !"); }
+    static QString quyDaKhoaKhongThemPhieuNhap() { return tr("Ngày chứng từ thuộc quý đã khóa sổ - Bạn không thể thêm mới phiếu nhập cho ngày này !"); }
     static QString khongGhiDuocNay() { return tr("Không ghi được: %1 này không còn trong dữ liệu (có thể đã bị xóa). Hãy mở lại danh sách chứng từ."); }
     static QString khongCoSo() { return tr("Không có %1 số \"%2\"."); }
     static QString soLuongDon() { return tr("Số lượng, đơn giá và thành tiền không được âm. Hàng trả lại hãy lập chứng từ riêng."); }
@@ -41,10 +41,10 @@ public:
     static QString hoaDonBang() { return tr("Hóa đơn bằng %1 không ghi tỷ giá (TGia): không quy được ra đồng."); }
     static QString khongMoDuocTep() { return tr("Không mở được tệp \"%1\": %2"); }
     static QString tepQuaLonChoMotHoaDon() { return tr("Tệp \"%1\" quá lớn cho một hóa đơn."); }
-    static QString khongMoDuocTep2() { return tr("Không mở được tệp: %1"); }
+    static QString khongMoDuocTepLyDo() { return tr("Không mở được tệp: %1"); }
     static QString tepQuaLonChoHoa() { return tr("Tệp quá lớn cho hóa đơn (%1 MB)."); }
     static QString tepNenHong() { return tr("Tệp nén hỏng, có mật khẩu hoặc chứa tệp quá lớn."); }
-    static QString tepQuaLonChoMotHoaDon2() { return tr("Tệp quá lớn cho một hóa đơn."); }
+    static QString tepQuaLonChoMotHoaDonNen() { return tr("Tệp quá lớn cho một hóa đơn."); }
     static QString trongTepNen() { return tr("Trong tệp nén không có hóa đơn điện tử (.xml)."); }
     static QString cacDongHang() { return tr("Các dòng hàng của hóa đơn %1 cộng lại %2 đồng, khác tổng tiền trước thuế %3 đồng trên hóa đơn."); }
     static QString hoaDonKhongGhiTong() { return tr("Hóa đơn %1 không ghi tổng tiền thanh toán (TgTTTBSo)."); }
@@ -54,9 +54,9 @@ public:
     static QString nhaCungCapMa() { return tr("Nhà cung cấp \"%1\" (mã số thuế %2) chưa có trong danh mục."); }
     static QString hoaDonKhongGhiTen() { return tr("Hóa đơn %1 không ghi tên người bán."); }
     static QString taoTuHoa() { return tr("Tạo từ hóa đơn điện tử %1"); }
-    static QString maHangDa() { return tr("mã hàng đã nhớ"); }
-    static QString maSanPham2() { return tr("mã sản phẩm"); }
-    static QString tenSanPham2() { return tr("tên sản phẩm"); }
+    static QString timTheoMaHangDaNho() { return tr("mã hàng đã nhớ"); }
+    static QString timTheoMaSanPham() { return tr("mã sản phẩm"); }
+    static QString timTheoTenSanPham() { return tr("tên sản phẩm"); }
     static QString motDongHang() { return tr("Một dòng hàng của hóa đơn không có tên hàng."); }
     static QString hoaDonKhongCo() { return tr("Hóa đơn %1 không có dòng hàng nào."); }
     static QString hoaDonLap() { return tr("Hóa đơn %1 lập cho mã số thuế %2, không phải mã số thuế của hộ kinh doanh (%3)."); }
@@ -70,12 +70,12 @@ public:
 
     // PurchaseDocument
     static QString hayNhap() { return tr("Hãy nhập %1."); }
-    static QString soLuongTheoChungTu2() { return tr("số lượng theo chứng từ"); }
-    static QString soLuongXuatKho2() { return tr("số lượng xuất kho"); }
-    static QString donGia2() { return tr("đơn giá"); }
-    static QString tongGiaTri() { return tr("tổng giá trị"); }
-    static QString soLuongNhapKho2() { return tr("số lượng nhập kho"); }
-    static QString tongGiaTriNhapKho2() { return tr("tổng giá trị nhập kho"); }
+    static QString mucSoLuongTheoChungTu() { return tr("số lượng theo chứng từ"); }
+    static QString mucSoLuongXuatKho() { return tr("số lượng xuất kho"); }
+    static QString mucDonGia() { return tr("đơn giá"); }
+    static QString mucTongGiaTri() { return tr("tổng giá trị"); }
+    static QString mucSoLuongNhapKho() { return tr("số lượng nhập kho"); }
+    static QString mucTongGiaTriNhapKho() { return tr("tổng giá trị nhập kho"); }
     static QString vuiLongKiem() { return tr("Vui lòng kiểm tra đã chọn tên nhà cung cấp hoặc nhập số chứng từ !"); }
     static QString theoSoNgay() { return tr("Theo.................Số.........................ngày..................tháng...........năm................."
                                             "của..........................................."); }
@@ -86,7 +86,7 @@ public:
     // QuoteDocument
     static QString tyLeChiet() { return tr("Tỷ lệ chiết khấu"); }
     static QString thueSuat() { return tr("Thuế suất"); }
-    static QString phaiTu0() { return tr("%1 phải từ 0 đến 100 %."); }
+    static QString phaiTu0Den100() { return tr("%1 phải từ 0 đến 100 %."); }
     static QString hayChonTen() { return tr("Hãy chọn tên khách hàng !"); }
     static QString baoGiaNay() { return tr("Báo giá này không còn trong dữ liệu."); }
     static QString soBaoGia() { return tr("Số báo giá đã có, hãy nhập số báo giá khác !"); }
@@ -104,7 +104,7 @@ public:
     static QString donGia() { return tr("Đơn giá"); }
     static QString themSanPhamDen() { return tr("Thêm sản phẩm đến phiếu"); }
     static QString themMoiSan() { return tr("Thêm mới sản phẩm (Nếu sản phẩm mới chưa có trong danh mục sản phẩm)"); }
-    static QString n1ChonSan() { return tr("(1.Chọn sản phẩm cần thêm trong danh mục trên)\n(2. kiểm tra lại số lượng, đơn giá...của sản phẩm)\n"
+    static QString huongDanThemSanPham() { return tr("(1.Chọn sản phẩm cần thêm trong danh mục trên)\n(2. kiểm tra lại số lượng, đơn giá...của sản phẩm)\n"
                                            "(3. Nhấn nút \"Thêm sản phẩm đến phiếu\" )"); }
     static QString soLuongXuatKho() { return tr("Số lượng xuất kho"); }
     static QString soLuongNhapKho() { return tr("Số lượng nhập kho"); }
@@ -117,7 +117,7 @@ public:
     static QString nhapHoaDonDienTu() { return tr("Nhập hóa đơn điện tử"); }
     static QString hoaDon() { return tr("Hóa đơn:"); }
     static QString ngay() { return tr("%1 (%2), ngày %3"); }
-    static QString hoaDon2() { return tr("hóa đơn"); }
+    static QString hoaDonChu() { return tr("hóa đơn"); }
     static QString nguoiBan() { return tr("Người bán:"); }
     static QString maSoThue() { return tr("%1, mã số thuế %2 — %3"); }
     static QString chuaCoTrong() { return tr("chưa có trong danh mục, sẽ được thêm khi nhập"); }
@@ -140,7 +140,7 @@ public:
     static QString timThayTheo() { return tr("Tìm thấy theo"); }
     static QString sanPhamTrong() { return tr("Sản phẩm trong danh mục"); }
     static QString khuyenMai() { return tr(" (khuyến mại)"); }
-    static QString sanPhamMoi2() { return tr("sản phẩm mới"); }
+    static QString sanPhamMoiChu() { return tr("sản phẩm mới"); }
     static QString giaTriNhapKhoCua() { return tr("Giá trị nhập kho của mỗi dòng gồm cả thuế GTGT và phần chiết khấu của dòng đó "
                                                   "(hộ kinh doanh nộp thuế theo doanh thu không được khấu trừ thuế GTGT đầu vào)."); }
     static QString nhap() { return tr("Nhập"); }
@@ -166,7 +166,7 @@ public:
     static QString khoXuat() { return tr("Kho Xuất"); }
     static QString lyDo() { return tr("Lý do"); }
     static QString xuatKhoBan() { return tr("Xuất kho & Bán hàng"); }
-    static QString n1ClickChuot() { return tr("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
+    static QString huongDanPhieuXuat() { return tr("(1.Click chuột \"Thêm mới\")\n\n(2. Chọn khách hàng)\n\n(3. Chọn kho xuất)\n\n(4.Thêm sản phẩm\n"
                                               "vào phiếu xuất)\n\n(5. Lưu và in phiếu)"); }
     static QString tongTienHang() { return tr("Tổng tiền hàng"); }
     static QString banMuonLuu() { return tr("Bạn muốn lưu hóa đơn này ?"); }
@@ -182,7 +182,7 @@ public:
     static QString khoNhap() { return tr("Kho nhập"); }
     static QString nguoiGiao() { return tr("Người giao "); }
     static QString lyDoNhap() { return tr("Lý do nhập"); }
-    static QString n1ClickThem() { return tr("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
+    static QString huongDanPhieuNhap() { return tr("(1. Click \"Thêm mới\")\n\n(2. Chọn nhà C.cấp)\n\n(3. Chọn kho nhập)\n\n(4.Thêm sản phẩm\n"
                                              "vào phiếu nhập)\n\n(5. Lưu và in phiếu)"); }
     static QString tongSoTien() { return tr("Tổng số tiền:"); }
     static QString nhapTuHddt() { return tr("Nhập từ HĐĐT"); }
@@ -201,7 +201,7 @@ public:
     static QString ngayLabel() { return tr("Ngày:"); }
     static QString ngayHetHan() { return tr("Ngày hết hạn:"); }
     static QString soLabel() { return tr("Số:"); }
-    static QString n1ChonTen() { return tr("(1.Chọn tên khách hàng)\n(2.Thêm sản phẩm vào báo giá)\n(3. Lưu và in báo giá)"); }
+    static QString huongDanBaoGia() { return tr("(1.Chọn tên khách hàng)\n(2.Thêm sản phẩm vào báo giá)\n(3. Lưu và in báo giá)"); }
     static QString themSanPhamVaoBao() { return tr("Thêm sản phẩm vào báo giá (+)"); }
     static QString xoaSanPhamKhoiBao() { return tr("Xóa sản phẩm khỏi báo giá (-)"); }
     static QString tongTienLabel() { return tr("Tổng tiền:"); }

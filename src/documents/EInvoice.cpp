@@ -224,7 +224,7 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
     const qint64 limit = zipped ? 10 * maxFileSize : maxFileSize;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return {{name, {}, DocumentTexts::khongMoDuocTep2().arg(f.errorString())}};
+        return {{name, {}, DocumentTexts::khongMoDuocTepLyDo().arg(f.errorString())}};
     if (f.size() > limit)
         return {{name, {}, DocumentTexts::tepQuaLonChoHoa().arg(f.size() / (1024 * 1024))}};
     const QByteArray bytes = f.read(limit + 1);
@@ -240,7 +240,7 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
             continue;
         InvoiceFile file{name + u'/' + inner, e.data, {}};
         if (e.data.size() > maxFileSize)
-            file.problem = DocumentTexts::tepQuaLonChoMotHoaDon2();
+            file.problem = DocumentTexts::tepQuaLonChoMotHoaDonNen();
         out << file;
     }
     if (out.isEmpty())

@@ -81,11 +81,11 @@ std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine&
                            "where i.SupplierID = :S and i.ItemCode = :C"),
             {supplierId, line.code});
         if (found(remembered))
-            return {remembered.toInt(), DocumentTexts::maHangDa()};
+            return {remembered.toInt(), DocumentTexts::timTheoMaHangDaNho()};
         const QVariant byCode =
             data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductCode = :C order by ProductID limit 1"), {line.code});
         if (found(byCode))
-            return {byCode.toInt(), DocumentTexts::maSanPham2()};
+            return {byCode.toInt(), DocumentTexts::timTheoMaSanPham()};
     }
     // The name in any letter case and with or without diacritics, as the picker finds it; a
     // name with a wildcard in it only as written.
@@ -95,7 +95,7 @@ std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine&
               : QStringLiteral("select ProductID from TblProduct where ProductName = :N order by ProductID limit 1"),
         {line.name});
     if (found(byName))
-        return {byName.toInt(), DocumentTexts::tenSanPham2()};
+        return {byName.toInt(), DocumentTexts::timTheoTenSanPham()};
     return {0, QString()};
 }
 

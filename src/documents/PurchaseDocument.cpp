@@ -50,17 +50,17 @@ double numberOr(const QString& text, double empty, const QString& label)
 
 PickedItem::Figures PickedItem::figures() const
 {
-    return {numberOr(qty, 1, DocumentTexts::soLuongTheoChungTu2()), numberOr(stockQty, 0, DocumentTexts::soLuongXuatKho2()),
-            numberOr(price, 0, DocumentTexts::donGia2()), numberOr(stockValue, 0, DocumentTexts::tongGiaTri())};
+    return {numberOr(qty, 1, DocumentTexts::mucSoLuongTheoChungTu()), numberOr(stockQty, 0, DocumentTexts::mucSoLuongXuatKho()),
+            numberOr(price, 0, DocumentTexts::mucDonGia()), numberOr(stockValue, 0, DocumentTexts::mucTongGiaTri())};
 }
 
 void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qtyText,
                                   const QString& qtyInText, const QString& priceText, const QString& valueText)
 {
-    const double qty = number(qtyText, DocumentTexts::soLuongTheoChungTu2());
-    const double qtyIn = number(qtyInText, DocumentTexts::soLuongNhapKho2());
-    const double price = number(priceText, DocumentTexts::donGia2());
-    const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, DocumentTexts::tongGiaTriNhapKho2());
+    const double qty = number(qtyText, DocumentTexts::mucSoLuongTheoChungTu());
+    const double qtyIn = number(qtyInText, DocumentTexts::mucSoLuongNhapKho());
+    const double price = number(priceText, DocumentTexts::mucDonGia());
+    const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, DocumentTexts::mucTongGiaTriNhapKho());
     docs::checkLineFigures(std::max(qty, qtyIn), price, value);
     Transaction t(data_);
     docs::requireHeader(data_, tables, purchaseId);

@@ -69,7 +69,7 @@ void QuoteDocument::addProduct(int quoteId, int productId, double qty, double pr
 void QuoteDocument::checkRate(double rate, const QString& label)
 {
     if (rate < 0 || rate > 100)
-        throw Refusal(DocumentTexts::phaiTu0().arg(label));
+        throw Refusal(DocumentTexts::phaiTu0Den100().arg(label));
 }
 
 double QuoteDocument::updateLine(int lineId, const QString& name, const QString& code, double qty, double rate, const QString& notes)

@@ -111,7 +111,7 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     auto* newProduct = new QPushButton(DocumentTexts::themMoiSan());
     newProduct->setAutoDefault(false);
     auto* side = new QVBoxLayout;
-    side->addWidget(makeNote(DocumentTexts::n1ChonSan()));
+    side->addWidget(makeNote(DocumentTexts::huongDanThemSanPham()));
     side->addWidget(addItem);
     side->addWidget(close);
     side->addStretch();

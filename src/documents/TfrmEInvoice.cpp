@@ -32,7 +32,7 @@ TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoic
 
     auto* form = new QFormLayout;
     form->addRow(DocumentTexts::hoaDon(), new QLabel(DocumentTexts::ngay()
-                                                             .arg(invoice_.reference(), invoice_.title.isEmpty() ? DocumentTexts::hoaDon2()
+                                                             .arg(invoice_.reference(), invoice_.title.isEmpty() ? DocumentTexts::hoaDonChu()
                                                                                                                  : invoice_.title,
                                                                   fmt::date(invoice_.date))));
     form->addRow(DocumentTexts::nguoiBan(),
@@ -90,7 +90,7 @@ TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoic
         cell(ColAmount, fmt::amount(m.line.amount), true);
         cell(ColVat, fmt::amount(m.line.vat), true);
         cell(ColStock, fmt::amount(m.line.stockValue), true);
-        cell(ColHow, m.productId ? m.how : DocumentTexts::sanPhamMoi2());
+        cell(ColHow, m.productId ? m.how : DocumentTexts::sanPhamMoiChu());
         auto* box = new QComboBox;
         box->setModel(products);
         box->setCurrentIndex(std::max(0, box->findData(m.productId, Qt::UserRole)));

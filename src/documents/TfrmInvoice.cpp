@@ -87,7 +87,7 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addWidget(store, 2);
 
     layOutStockDocument(DocumentTexts::xuatKhoBan(), top,
-                        DocumentTexts::n1ClickChuot(),
+                        DocumentTexts::huongDanPhieuXuat(),
                         DocumentTexts::tongTienHang());
 
     invoiceList_ = new TfrmInvoiceList(data_, prompt_, [this](int id) { loadIssue(id); }, this);

@@ -87,7 +87,7 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addWidget(store, 2);
 
     layOutStockDocument(CommonTexts::nhapKho(), top,
-                        DocumentTexts::n1ClickThem(),
+                        DocumentTexts::huongDanPhieuNhap(),
                         DocumentTexts::tongSoTien());
 
     purchaseList_ = new TfrmPurchaseList(data_, prompt_, [this](int id) { loadReceipt(id); }, this);

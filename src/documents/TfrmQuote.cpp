@@ -64,7 +64,7 @@ TfrmQuote::TfrmQuote(Tdata& data, Prompt& prompt, QWidget* parent) : UiDocumentW
     head->addWidget(new QLabel(DocumentTexts::soLabel()), 2, 2);
     head->addWidget(number_, 2, 3);
     head->addWidget(btHistory_, 3, 3);
-    auto* hints = docui::redHints(DocumentTexts::n1ChonTen());
+    auto* hints = docui::redHints(DocumentTexts::huongDanBaoGia());
     head->addWidget(hints, 0, 4, 4, 1, Qt::AlignTop);
     head->setColumnStretch(1, 1);
 

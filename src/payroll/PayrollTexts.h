@@ -44,8 +44,8 @@ public:
     static QString baoHiemThatNghiep() { return tr("Bảo hiểm thất nghiệp"); }
 
     // TfrmTienLuong
-    static QString n2ChonThang() { return tr("(2. Chọn tháng/năm tính lương)"); }
-    static QString n3ChonTen() { return tr("(3. Chọn tên nhân viên)"); }
+    static QString buoc2ChonThang() { return tr("(2. Chọn tháng/năm tính lương)"); }
+    static QString buoc3ChonTen() { return tr("(3. Chọn tên nhân viên)"); }
     static QString bacHeSo() { return tr("Bậc/Hệ số lương"); }
     static QString soSP() { return tr("Số S.P"); }
     static QString soCong() { return tr("Số công"); }
@@ -61,7 +61,7 @@ public:
     static QString tongTienLinh() { return tr("Tổng tiền lĩnh"); }
     static QString tongLinhBang() { return tr("Tổng lĩnh bằng chữ"); }
     static QString xoaDong() { return tr("Xóa dòng"); }
-    static QString n1NhanThem() { return tr("(1. Nhấn Thêm mới) (4. Nhập số sản phẩm, số công, phụ cấp) "
+    static QString huongDanBangLuong() { return tr("(1. Nhấn Thêm mới) (4. Nhập số sản phẩm, số công, phụ cấp) "
                                             "(5. Kiểm tra số tiền) (6. Lưu và in bảng lương)"); }
     static QString bacHSo() { return tr("Bậc/H.số"); }
     static QString tongLinh() { return tr("Tổng Lĩnh"); }

@@ -90,13 +90,13 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     period->addWidget(new QLabel(CommonTexts::nam()));
     period->addWidget(eNam_);
     period->addSpacing(12);
-    period->addWidget(new QLabel(PayrollTexts::n2ChonThang()));
+    period->addWidget(new QLabel(PayrollTexts::buoc2ChonThang()));
     period->addStretch();
 
     auto* who = new QGridLayout;
     who->addWidget(new QLabel(CommonTexts::hoTen()), 0, 0);
     who->addWidget(employee_, 0, 1);
-    who->addWidget(new QLabel(PayrollTexts::n3ChonTen()), 0, 2);
+    who->addWidget(new QLabel(PayrollTexts::buoc3ChonTen()), 0, 2);
     who->addWidget(new QLabel(CommonTexts::diaChi()), 1, 0);
     who->addWidget(address_, 1, 1, 1, 2);
     who->addWidget(new QLabel(PayrollTexts::bacHeSo()), 2, 0);
@@ -161,7 +161,7 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     btXoa_ = button(PayrollTexts::xoaDong(), "btXoa");
     btIn_ = button(CommonTexts::in(), "btIn");
     buttons->addSpacing(12);
-    buttons->addWidget(new QLabel(PayrollTexts::n1NhanThem()));
+    buttons->addWidget(new QLabel(PayrollTexts::huongDanBangLuong()));
     buttons->addStretch();
 
     model_ = new UiSqlModel(data_,

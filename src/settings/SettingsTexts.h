@@ -97,9 +97,9 @@ public:
     static QString thongTinTo() { return tr("Thông tin tổ chức khai thay (Nếu có)"); }
     static QString tenToChuc() { return tr("Tên tổ chức"); }
     static QString tinhNangNghiep() { return tr("Tính năng - Nghiệp vụ"); }
-    static QString n1KyKe() { return tr("1.Kỳ kê khai thuế "); }
-    static QString n2NgayBat() { return tr("2.Ngày bắt đầu năm tài chính"); }
-    static QString n3NgaySu() { return tr("3.Ngày sử dụng phần mềm"); }
+    static QString kyKeKhaiThue() { return tr("1.Kỳ kê khai thuế "); }
+    static QString ngayBatDauNamTaiChinh() { return tr("2.Ngày bắt đầu năm tài chính"); }
+    static QString ngaySuDungPhanMem() { return tr("3.Ngày sử dụng phần mềm"); }
     static QString quanLyNguoi() { return tr("Quản lý người dùng"); }
     static QString deTrongNeu() { return tr("(để trống nếu không đổi)"); }
     static QString quyen() { return tr("Quyền"); }

@@ -226,7 +226,7 @@ QWidget* TfrmSettings::buildPeriodGroup()
     auto* ky = new QComboBox;
     ky->setObjectName(QStringLiteral("ID_Ky_KeKhai"));
     fields_[QStringLiteral("ID_Ky_KeKhai")] = ky;
-    form->addRow(SettingsTexts::n1KyKe(), ky);
+    form->addRow(SettingsTexts::kyKeKhaiThue(), ky);
     auto date = [&](const QString& column) {
         auto* d = new UiDateBox;
         d->setObjectName(column);
@@ -237,8 +237,8 @@ QWidget* TfrmSettings::buildPeriodGroup()
         fields_[column] = d;
         return d;
     };
-    form->addRow(SettingsTexts::n2NgayBat(), date(QStringLiteral("Ngay_BD_NAM_TC")));
-    form->addRow(SettingsTexts::n3NgaySu(), date(QStringLiteral("Ngay_SD_PM")));
+    form->addRow(SettingsTexts::ngayBatDauNamTaiChinh(), date(QStringLiteral("Ngay_BD_NAM_TC")));
+    form->addRow(SettingsTexts::ngaySuDungPhanMem(), date(QStringLiteral("Ngay_SD_PM")));
     auto* buttons = new QHBoxLayout;
     btSua_ = new QPushButton(CommonTexts::sua());
     btLuu_ = new QPushButton(CommonTexts::luu());

@@ -132,6 +132,18 @@ TEST(QueryBinding, ANameUsedTwiceTakesTwoValues)
     EXPECT_THROW(data.query(QStringLiteral("select :A, :B"), {1}), DataError);
 }
 
+
+// A caption a statement writes into its rows comes back exactly, quotes and colons included,
+// and takes no value meant for a marker after it.
+TEST(QueryBinding, ATextAsLiteralComesBackAsWritten)
+{
+    TestDb db;
+    const QString caption = QStringLiteral("Tên hàng: 'Bánh' :K; -- %1");
+    Query q = db.data().query(QStringLiteral("select %1, :K").arg(Query::literal(caption)), {7});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), caption);
+    EXPECT_EQ(q.value(1).toInt(), 7);
+}
 TEST(Search, LikeIgnoresCaseAndDiacritics)
 {
     TestDb db;

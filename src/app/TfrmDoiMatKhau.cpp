@@ -1,10 +1,10 @@
 #include "TfrmDoiMatKhau.h"
 
+#include "AppTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Login.h"
 #include "Prompt.h"
-#include "AppTexts.h"
-#include "CommonTexts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

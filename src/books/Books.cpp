@@ -2,13 +2,13 @@
 #include "CommonTexts.h"
 #include "Rules.h"
 
+#include "BookTexts.h"
 #include "DebtReports.h"
 #include "DetailBooks.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
-#include "BookTexts.h"
 
 namespace {
 // The debt reports name their own template (one partner or all).

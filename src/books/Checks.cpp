@@ -1,6 +1,7 @@
 #include "Checks.h"
 #include "Rules.h"
 
+#include "BookTexts.h"
 #include "DebtReports.h"
 #include "DeclarationXml.h"
 #include "Errors.h"
@@ -8,7 +9,6 @@
 #include "Report.h"
 #include "ReportTables.h"
 #include "Tdata.h"
-#include "BookTexts.h"
 
 #include <QXmlStreamReader>
 

@@ -1,10 +1,10 @@
 #include "DeclarationXml.h"
 
+#include "BookTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "ReportTables.h"
 #include "Tdata.h"
-#include "BookTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

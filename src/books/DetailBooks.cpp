@@ -1,11 +1,11 @@
 #include "DetailBooks.h"
 #include "Rules.h"
 
+#include "BookTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Tdata.h"
-#include "BookTexts.h"
-#include "CommonTexts.h"
 
 #include <map>
 
@@ -198,10 +198,8 @@ Query DetailBooks::payroll(const ReportPeriod& period)
     // The net owed for a payroll month is booked on the month's last day; a payment of
     // the same day comes after it.
     const QString monthEnd = QStringLiteral("date(Nam || '-' || substr('0' || Thang, -2) || '-01', '+1 month', '-1 day')");
-    // "Tiền lương tháng 5/2025 (…)": the text's %1 and %2 become the row's month and year.
-    const QString wageMonth = Query::literal(BookTexts::tienLuongThang())
-                                  .replace(QLatin1String("%1"), QLatin1String("' || Thang || '"))
-                                  .replace(QLatin1String("%2"), QLatin1String("' || Nam || '"));
+    // "Tiền lương tháng 5/2025 (…)": the row's month and year in the text.
+    const QString wageMonth = Query::literal(BookTexts::tienLuongThang(), {QStringLiteral("Thang"), QStringLiteral("Nam")});
     const QString sql = QStringLiteral(
         "with l as (select Nam, Thang, total(TongSo) as tong, total(TongTru) as tru, total(BHXH) as bhxh, total(BHYT) as bhyt,\n"
         "      total(BHTN) as bhtn, total(ThueTNCN) as tncn, total(TruKhac) as khac\n"

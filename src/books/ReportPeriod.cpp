@@ -1,9 +1,9 @@
 #include "ReportPeriod.h"
 
-#include "Errors.h"
-#include "Formats.h"
 #include "BookTexts.h"
 #include "CommonTexts.h"
+#include "Errors.h"
+#include "Formats.h"
 
 QStringList ReportPeriod::names()
 {

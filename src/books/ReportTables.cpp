@@ -1,11 +1,11 @@
 #include "ReportTables.h"
 #include "Rules.h"
 
+#include "BookTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "BookTexts.h"
 
 namespace {
 

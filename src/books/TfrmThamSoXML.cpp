@@ -1,5 +1,7 @@
 #include "TfrmThamSoXML.h"
 
+#include "BookTexts.h"
+#include "CommonTexts.h"
 #include "DeclarationXml.h"
 #include "Errors.h"
 #include "Prompt.h"
@@ -7,8 +9,6 @@
 #include "Tdata.h"
 #include "UiFields.h"
 #include "UiWidgets.h"
-#include "BookTexts.h"
-#include "CommonTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

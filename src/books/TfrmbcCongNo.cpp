@@ -1,12 +1,12 @@
 #include "TfrmbcCongNo.h"
 
+#include "BookTexts.h"
 #include "Choices.h"
+#include "CommonTexts.h"
 #include "DocumentParties.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
-#include "BookTexts.h"
-#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,11 +3,11 @@
 #include "Rules.h"
 
 #include "AmountInWords.h"
+#include "CashTexts.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "CashTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "Catalogue.h"
 
+#include "CatalogueTexts.h"
 #include "CommonTexts.h"
 #include "Errors.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "CatalogueTexts.h"
 
 Catalogue::Catalogue(Tdata& data, CatalogueTable table) : data_(data), table_(std::move(table)) {}
 

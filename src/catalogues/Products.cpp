@@ -1,8 +1,8 @@
 #include "Products.h"
 
+#include "CatalogueTexts.h"
 #include "Errors.h"
 #include "Tdata.h"
-#include "CatalogueTexts.h"
 
 Products::Products(Tdata& data)
     : data_(data),

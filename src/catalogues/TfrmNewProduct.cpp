@@ -1,12 +1,12 @@
 #include "TfrmNewProduct.h"
 
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Products.h"
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiCatalogueEditor.h"
-#include "CatalogueTexts.h"
-#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

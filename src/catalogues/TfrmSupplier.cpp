@@ -3,12 +3,12 @@
 #include "Choices.h"
 
 #include "Catalogue.h"
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
-#include "CatalogueTexts.h"
-#include "CommonTexts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

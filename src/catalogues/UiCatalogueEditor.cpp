@@ -4,12 +4,12 @@
 
 #include "Choices.h"
 
+#include "CatalogueTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
-#include "CatalogueTexts.h"
-#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

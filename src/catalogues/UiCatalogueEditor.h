@@ -3,11 +3,10 @@
 // table, edit boxes for the current row below it, and "Thêm mới", "Sửa", "Lưu",
 // "Xóa", "Bỏ qua", "Đóng". Rules and refusals come from the window's Catalogue.
 #include "Catalogue.h"
+#include "CommonTexts.h"
 #include "UiFields.h"
 #include "UiSqlModel.h"
 #include "UiUnsavedTyping.h"
-#include "CatalogueTexts.h"
-#include "CommonTexts.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "UiRecordDialog.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "UiEnterKey.h"
 #include "UiUnsavedTyping.h"
-#include "CommonTexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "KhoaSo.h"
 #include "Rules.h"
 
+#include "ClosingTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "ClosingTexts.h"
-#include "CommonTexts.h"
 
 namespace {
 struct Period {

@@ -4,8 +4,8 @@
 // quarter's weighted average cost, computes cash, bank and debt balances and writes
 // them as the next quarter's locked opening rows, then records the quarter as closed.
 // Each of the two is one transaction: it happens whole or not at all.
-#include "Tdata.h"
 #include "ClosingTexts.h"
+#include "Tdata.h"
 #include <QDate>
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "TfrmKhoaSo.h"
 
+#include "ClosingTexts.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "KhoaSo.h"
 #include "Prompt.h"
 #include "Tdata.h"
-#include "ClosingTexts.h"
-#include "CommonTexts.h"
 
 #include <QApplication>
 #include <QComboBox>

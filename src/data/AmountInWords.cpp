@@ -1,7 +1,6 @@
 #include "AmountInWords.h"
 
 #include "CommonTexts.h"
-#include "DataTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 

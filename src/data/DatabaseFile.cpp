@@ -1,8 +1,8 @@
 #include "DatabaseFile.h"
 
+#include "DataTexts.h"
 #include "Errors.h"
 #include "Migrations.h"
-#include "DataTexts.h"
 
 #include <QDir>
 #include <QFile>

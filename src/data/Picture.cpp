@@ -1,8 +1,8 @@
 #include "Picture.h"
 
 #include "CommonTexts.h"
-#include "Errors.h"
 #include "DataTexts.h"
+#include "Errors.h"
 
 #include <QBuffer>
 #include <QFile>

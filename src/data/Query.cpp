@@ -1,11 +1,12 @@
 #include "Query.h"
 
 #include "CommonTexts.h"
-#include "Errors.h"
 #include "DataTexts.h"
+#include "Errors.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 
 namespace {
@@ -125,6 +126,23 @@ Query& Query::exec()
 QString Query::literal(const QString& text)
 {
     return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString Query::literal(const QString& text, const QStringList& expressions)
+{
+    static const QRegularExpression marker(QStringLiteral("%(\\d+)"));
+    const QString quoted = literal(text);
+    QString sql;
+    qsizetype at = 0;
+    for (auto it = marker.globalMatch(quoted); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int n = m.captured(1).toInt();
+        if (n < 1 || n > expressions.size())
+            continue;
+        sql += quoted.mid(at, m.capturedStart() - at) + QStringLiteral("' || ") + expressions[n - 1] + QStringLiteral(" || '");
+        at = m.capturedEnd();
+    }
+    return sql + quoted.mid(at);
 }
 
 QString Query::sortedBy(const QString& sql, const QString& column, bool names, bool descending)

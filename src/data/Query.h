@@ -27,6 +27,9 @@ public:
     // A text of the program as an SQL string literal ('' for each '), for the captions a
     // statement writes into its rows; a user's value is always bound instead.
     static QString literal(const QString& text);
+    // The same for a text with %1, %2…: each marker becomes the SQL expression of that
+    // number (a column, a date), joined to the quoted pieces with ||.
+    static QString literal(const QString& text, const QStringList& expressions);
 
     Query& bind(const QVariantList& params);
     Query& exec();  // throws DataError

@@ -1,8 +1,8 @@
 #include "Transaction.h"
 
+#include "DataTexts.h"
 #include "Errors.h"
 #include "Tdata.h"
-#include "DataTexts.h"
 
 namespace {
 QString savepoint(int level) { return QStringLiteral("kv%1").arg(level); }

@@ -1,7 +1,7 @@
 #include "WholeFile.h"
 
-#include "Errors.h"
 #include "DataTexts.h"
+#include "Errors.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 
 #include "AmountInWords.h"
 #include "DocumentRules.h"
+#include "DocumentTexts.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "DocumentTexts.h"
 
 namespace {
 const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", &CommonTexts::phieuXuat, "InvoiceType = 1"};

@@ -2,8 +2,8 @@
 // Goods issues, which are the sales (TblDelivery, always InvoiceType 1, with lines in
 // TblDeliveryItem): numbering, adding and merging products, totals, the save checks.
 #include "DocumentRules.h"
-#include "Errors.h"
 #include "DocumentTexts.h"
+#include "Errors.h"
 
 #include <QDate>
 #include <QSqlRecord>

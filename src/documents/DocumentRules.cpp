@@ -1,12 +1,12 @@
 #include "DocumentRules.h"
 
 #include "CommonTexts.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "DocumentTexts.h"
 
 #include <QSqlRecord>
 

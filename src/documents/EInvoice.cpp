@@ -1,9 +1,9 @@
 #include "EInvoice.h"
 
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Zip.h"
-#include "DocumentTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

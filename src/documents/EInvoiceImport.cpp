@@ -1,13 +1,13 @@
 #include "EInvoiceImport.h"
 
 #include "DocumentRules.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "PurchaseDocument.h"
 #include "Query.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "DocumentTexts.h"
 
 using einvoice::Invoice;
 using einvoice::ReceiptLine;

@@ -2,11 +2,11 @@
 
 #include "AmountInWords.h"
 #include "DocumentRules.h"
+#include "DocumentTexts.h"
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "DocumentTexts.h"
 
 namespace {
 const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "PurchaseItemID", &DocumentTexts::loaiPhieuNhap};
@@ -215,12 +215,10 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
 {
     // A receipt made from an e-invoice says which one on the form's "Theo … số … ngày … của …" line;
     // empty lines stay dotted, to be written by hand.
-    const QString theo = Query::literal(DocumentTexts::theoHoaDonDienTu())
-                             .replace(QLatin1String("%1"), QLatin1String("' || coalesce(e.Form, '') || '"))
-                             .replace(QLatin1String("%2"), QLatin1String("' || coalesce(e.Series, '') || '"))
-                             .replace(QLatin1String("%3"), QLatin1String("' || e.Number || '"))
-                             .replace(QLatin1String("%4"), QLatin1String("' || strftime('%d/%m/%Y', p.PurchaseDate) || '"))
-                             .replace(QLatin1String("%5"), QLatin1String("' || p.SupplierName || '"));
+    const QString theo = Query::literal(DocumentTexts::theoHoaDonDienTu(),
+                                        {QStringLiteral("coalesce(e.Form, '')"), QStringLiteral("coalesce(e.Series, '')"),
+                                         QStringLiteral("e.Number"), QStringLiteral("strftime('%d/%m/%Y', p.PurchaseDate)"),
+                                         QStringLiteral("p.SupplierName")});
     Query h = data_.query(
         QStringLiteral("select p.*, case when e.PurchaseID is null then :D else %1 end as TheoChungTu, "
                        "coalesce(nullif(trim(p.SOCT_GOC), ''), :G) as ChungTuGoc\n"

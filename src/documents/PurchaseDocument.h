@@ -2,8 +2,8 @@
 // Goods receipts (TblPurchase with its lines in TblPurchaseItem): numbering, adding and
 // merging products, line amounts, totals, and the checks of a save, in their order.
 #include "DocumentRules.h"
-#include "Errors.h"
 #include "DocumentTexts.h"
+#include "Errors.h"
 
 #include <QDate>
 #include <QSqlRecord>

@@ -2,8 +2,8 @@
 // Quotations (TblQuote with lines in TblQuoteItem): price offers only — no stock, no
 // revenue, no closed quarter. Numbering, lines with discount then tax, the save.
 #include "DocumentRules.h"
-#include "Errors.h"
 #include "DocumentTexts.h"
+#include "Errors.h"
 
 #include <QDate>
 #include <QSqlRecord>

@@ -2,6 +2,8 @@
 
 #include "UiEnterKey.h"
 
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "ItemPicker.h"
@@ -11,8 +13,6 @@
 #include "UiCatalogueEditor.h"
 #include "UiSqlModel.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

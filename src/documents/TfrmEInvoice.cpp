@@ -1,13 +1,13 @@
 #include "TfrmEInvoice.h"
 
 #include "Choices.h"
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
 #include "UiDocumentParts.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

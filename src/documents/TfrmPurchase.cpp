@@ -1,7 +1,9 @@
 #include "TfrmPurchase.h"
 
 #include "Choices.h"
+#include "CommonTexts.h"
 #include "DocumentParties.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
@@ -10,8 +12,6 @@
 #include "TfrmSupplier.h"
 #include "UiDocumentList.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,9 @@
 #include "TfrmQuote.h"
 
 #include "Choices.h"
+#include "CommonTexts.h"
 #include "DocumentParties.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
@@ -9,8 +11,6 @@
 #include "TfrmCustomer.h"
 #include "UiDocumentList.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "DocumentTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,11 +1,11 @@
 #include "UiDocumentList.h"
 #include "UiDateBox.h"
 
+#include "CommonTexts.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "DocumentTexts.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #pragma once
 // Pieces the document windows (receipts, issues, quotations) build the same way.
 #include "DocumentRules.h"
+#include "DocumentTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
-#include "DocumentTexts.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "UiDocumentWindow.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
@@ -7,7 +8,6 @@
 #include "Report.h"
 #include "TfrmAddItemTo.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

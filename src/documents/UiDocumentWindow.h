@@ -3,10 +3,10 @@
 // number above, lines from the item picker in the grid, a total below, and the entry's
 // course ("Thêm mới", "Lưu", "Sửa", "Bỏ qua", "In", "Xóa", leaving the window). Each kind
 // of document adds its own header boxes and says what differs through the hooks below.
+#include "CommonTexts.h"
 #include "DocumentRules.h"
 #include "UiDocumentParts.h"
 #include "UiUnsavedTyping.h"
-#include "CommonTexts.h"
 
 #include <QWidget>
 #include <functional>

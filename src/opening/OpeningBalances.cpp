@@ -1,11 +1,11 @@
 #include "OpeningBalances.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "OpeningTexts.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "CommonTexts.h"
-#include "OpeningTexts.h"
 
 namespace opening {
 

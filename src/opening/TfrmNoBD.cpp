@@ -1,11 +1,11 @@
 #include "TfrmNoBD.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "OpeningBalances.h"
+#include "OpeningTexts.h"
 #include "Prompt.h"
 #include "Tdata.h"
-#include "CommonTexts.h"
-#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

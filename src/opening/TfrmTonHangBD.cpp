@@ -2,12 +2,12 @@
 
 #include "Choices.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "OpeningBalances.h"
+#include "OpeningTexts.h"
 #include "Prompt.h"
 #include "Tdata.h"
-#include "CommonTexts.h"
-#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

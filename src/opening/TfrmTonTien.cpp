@@ -1,12 +1,12 @@
 #include "TfrmTonTien.h"
 #include "Choices.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "OpeningBalances.h"
+#include "OpeningTexts.h"
 #include "Prompt.h"
 #include "Tdata.h"
-#include "CommonTexts.h"
-#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,14 +2,14 @@
 #include "UiEnterKey.h"
 #include "UiShortcuts.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "OpeningBalances.h"
+#include "OpeningTexts.h"
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "OpeningTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,10 +3,10 @@
 // that quarter, an entry panel and "Thêm mới", "Sửa", "Lưu", "Xóa", "Bỏ qua", "Đóng".
 // A row written by the closing (locked) makes the window read-only until shown again.
 #include "Catalogue.h"
+#include "CommonTexts.h"
 #include "UiFields.h"
 #include "UiSqlModel.h"
 #include "UiUnsavedTyping.h"
-#include "CommonTexts.h"
 
 #include <QDialog>
 

@@ -3,9 +3,9 @@
 #include "AmountInWords.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "PayrollTexts.h"
 #include "Report.h"
 #include "Tdata.h"
-#include "PayrollTexts.h"
 
 Payroll::Payroll(Tdata& data)
     : data_(data),

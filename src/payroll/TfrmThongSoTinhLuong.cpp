@@ -3,12 +3,12 @@
 #include "Payroll.h"
 
 #include "Catalogue.h"
+#include "CommonTexts.h"
 #include "Errors.h"
+#include "PayrollTexts.h"
 #include "Prompt.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "PayrollTexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

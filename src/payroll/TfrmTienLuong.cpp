@@ -1,15 +1,15 @@
 #include "TfrmTienLuong.h"
 
 #include "AmountInWords.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "PayrollTexts.h"
 #include "Prompt.h"
 #include "Report.h"
 #include "Tdata.h"
 #include "TfrmPreview.h"
 #include "UiWidgets.h"
-#include "CommonTexts.h"
-#include "PayrollTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "Query.h"
 #include "RenderedReport.h"
 #include "ReportExpression.h"
-#include "Tdata.h"
 #include "ReportTexts.h"
+#include "Tdata.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "TfrmPreview.h"
 
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
-#include "CommonTexts.h"
 #include "ReportTexts.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "Errors.h"
 #include "PasswordHash.h"
-#include "Tdata.h"
 #include "SettingsTexts.h"
+#include "Tdata.h"
 
 namespace {
 LoginState stateOf(Query& q)

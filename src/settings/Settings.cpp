@@ -2,9 +2,9 @@
 
 #include "Errors.h"
 #include "Formats.h"
+#include "SettingsTexts.h"
 #include "Tdata.h"
 #include "Transaction.h"
-#include "SettingsTexts.h"
 
 #include <QSqlField>
 

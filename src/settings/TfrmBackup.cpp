@@ -1,12 +1,12 @@
 #include "TfrmBackup.h"
 
 #include "Backup.h"
+#include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
-#include "Tdata.h"
-#include "CommonTexts.h"
 #include "SettingsTexts.h"
+#include "Tdata.h"
 
 #include <QDir>
 #include <QFileDialog>

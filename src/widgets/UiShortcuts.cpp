@@ -1,7 +1,7 @@
 #include "UiShortcuts.h"
 
-#include "Prompt.h"
 #include "CommonTexts.h"
+#include "Prompt.h"
 #include "UiUnsavedTyping.h"
 #include "WidgetTexts.h"
 

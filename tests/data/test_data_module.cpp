@@ -143,6 +143,13 @@ TEST(QueryBinding, ATextAsLiteralComesBackAsWritten)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), caption);
     EXPECT_EQ(q.value(1).toInt(), 7);
+
+    // With values from the row: each marker takes its expression, once, whatever it holds.
+    Query r = db.data().query(QStringLiteral("select %1 from (select 5 as m, 'a''b' as n)")
+                                  .arg(Query::literal(QStringLiteral("Tháng %1 của '%2' (%1)"),
+                                                      {QStringLiteral("m"), QStringLiteral("n || '%2'")})));
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.value(0).toString(), QStringLiteral("Tháng 5 của 'a'b%2' (5)"));
 }
 TEST(Search, LikeIgnoresCaseAndDiacritics)
 {

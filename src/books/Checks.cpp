@@ -43,8 +43,8 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
     QList<Identity> out;
 
     // Cash and bank: opening + receipts - payments = the next quarter's opening.
-    for (const auto& [name, table, method] : {std::tuple{BookTexts::tienMatKhop(), "TblTienMatBD", 1},
-                                              std::tuple{BookTexts::tienGuiKhop(), "TblTonTKNHBD", 2}}) {
+    for (const auto& [name, table, method] : {std::tuple{BookTexts::tienMatKhop(), "TblTienMatBD", rules::paidInCash},
+                                              std::tuple{BookTexts::tienGuiKhop(), "TblTonTKNHBD", rules::paidByBank}}) {
         Identity i{name};
         const QString t = QLatin1String(table);
         i.left = data_.scalar(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), {q.quarter(), q.year}).toDouble() +

@@ -160,14 +160,18 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
         for (const Payment& p : payments)
             if (p.tax == tax && p.date >= first)
                 inPeriod << &p;
-        for (int key = firstQuarter; key <= lastQuarter; ++key) {
-            const int y = key / 4, quarter = key % 4 + 1;
-            const QDate end = QDate(y, quarter * 3, 1).addMonths(1).addDays(-1);
-            for (; next < inPeriod.size() && inPeriod[next]->date < end; ++next) {
+        // The payments made before a day (all that are left without one).
+        auto payBefore = [&](const QDate& end) {
+            for (; next < inPeriod.size() && (!end.isValid() || inPeriod[next]->date < end); ++next) {
                 left -= inPeriod[next]->amount;
                 done += inPeriod[next]->amount;
                 row({}, inPeriod[next]->date, inPeriod[next]->number, inPeriod[next]->text, {}, inPeriod[next]->amount, left);
             }
+        };
+        for (int key = firstQuarter; key <= lastQuarter; ++key) {
+            const int y = key / 4, quarter = key % 4 + 1;
+            const QDate end = QDate(y, quarter * 3, 1).addMonths(1).addDays(-1);
+            payBefore(end);
             if (tax != 0) {
                 const double v = payable.count(key) ? payable[key][tax - 1] : 0.0;
                 left += v;
@@ -176,11 +180,7 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
                     left);
             }
         }
-        for (; next < inPeriod.size(); ++next) {
-            left -= inPeriod[next]->amount;
-            done += inPeriod[next]->amount;
-            row({}, inPeriod[next]->date, inPeriod[next]->number, inPeriod[next]->text, {}, inPeriod[next]->amount, left);
-        }
+        payBefore(QDate());
         row({}, {}, {}, BookTexts::congSoPhat(), due, done, {});
         row({}, {}, {}, BookTexts::soDuCuoi(), {}, {}, left);
         allDue += due;

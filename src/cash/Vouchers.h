@@ -2,6 +2,7 @@
 // Receipt vouchers (TblThu, "phiếu thu") and payment vouchers (TblChi, "phiếu chi"):
 // numbering, the checks of a save in their order, the columns a save writes, the locks.
 #include "Errors.h"
+#include "Rules.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -24,7 +25,7 @@ struct VoucherEntry {
     QString address;
     QString reason;              // Lydo
     QString amount;              // as typed
-    int method = 1;              // ID_PTTT
+    int method = rules::paidInCash;  // ID_PTTT
     int accountId = 0;           // ID_TKNganHang
     std::optional<std::pair<QString, QByteArray>> attachment;  // name and bytes, when a file was attached
 };

@@ -11,7 +11,8 @@
 #include "Transaction.h"
 
 namespace {
-const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", &CommonTexts::phieuXuat, "InvoiceType = 1"};
+const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDeliveryItem", "DeliveryItemID", &CommonTexts::phieuXuat,
+                          QStringLiteral("InvoiceType = %1").arg(rules::saleInvoice)};
 }  // namespace
 
 QString DeliveryDocument::nextNumber(const QDate& today)

@@ -68,7 +68,7 @@ void requireHeader(Tdata& data, const Tables& t, int id)
 int idOfNumber(Tdata& data, const Tables& t, const QString& number)
 {
     Query q = data.query(QStringLiteral("select %1 from %2 where %3 = :N and %4 order by %1")
-                             .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.number), QLatin1String(t.kind)),
+                             .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.number), t.kind),
                          {number.trimmed()});
     if (!q.next())
         throw Refusal(DocumentTexts::khongCoSo().arg(t.what(), number.trimmed()));

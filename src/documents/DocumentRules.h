@@ -34,7 +34,7 @@ struct Tables {
     const char* lines;      // TblPurchaseItem
     const char* lineKey;    // PurchaseItemID
     QString (*what)();      // DocumentTexts::loaiPhieuNhap, for messages
-    const char* kind = "1 = 1";  // which rows of the header table are this kind of document
+    QString kind = QStringLiteral("1 = 1");  // which rows of the header table are this kind of document
 };
 // Refusal when the header is gone (deleted by another program): its lines would be orphans.
 void requireHeader(Tdata& data, const Tables& t, int id);

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,10 +34,6 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     setObjectName(QStringLiteral("frmReport"));
     d1_ = new UiDateBox;
     d2_ = new UiDateBox;
-    for (QDateEdit* d : {d1_, d2_}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     cboQuy_ = new QComboBox;
     cboQuy_->addItems(ReportPeriod::names());
     eNam_ = new QLineEdit;

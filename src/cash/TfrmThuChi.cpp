@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -38,10 +37,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-const QDate noDate(1900, 1, 1);
-}  // namespace
-
 UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, QWidget* parent)
     : QWidget(parent), data_(data), prompt_(prompt), vouchers_(data, side), side_(side)
 {
@@ -50,10 +45,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     number_ = new QLineEdit;
     number_->setEnabled(false);
     date_ = new UiDateBox;
-    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    date_->setCalendarPopup(true);
-    date_->setMinimumDate(noDate);
-    date_->setSpecialValueText(QStringLiteral(" "));
+    date_->allowBlank();
     party_ = new QComboBox;
     party_->setEditable(true);
     party_->setInsertPolicy(QComboBox::NoInsert);
@@ -373,7 +365,7 @@ void UiVoucherSide::showVoucher()
     loadParties();
     number_->setText(r.value(QStringLiteral("SOCT")).toString());
     const QDate d = fmt::dateFromDb(r.value(QStringLiteral("NgayCT")));
-    date_->setDate(d.isValid() ? d : noDate);
+    date_->setDateOrBlank(d);
     party_->setCurrentText(r.value(chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName")).toString());
     address_->setPlainText(r.value(QStringLiteral("Address")).toString());
     reason_->setEditable(true);
@@ -450,7 +442,7 @@ void UiVoucherSide::btSaveClick()
         return;
     VoucherEntry e;
     e.SOCT = number_->text();
-    e.NgayCT = date_->date() == noDate ? QDate() : date_->date();
+    e.NgayCT = date_->dateOrNull();
     e.party = party_->currentText();
     e.employee = employee_->isChecked();
     e.employeeId = rememberedEmployee_;

@@ -1,6 +1,7 @@
 #pragma once
 // "Thu/Chi": receipts on the tab "Thu", payments on the tab "Chi", one month at a time.
 // Each tab is a UiVoucherSide; the two sides browse and edit independently.
+#include "UiDateBox.h"
 #include "UiSqlModel.h"
 #include "UiUnsavedTyping.h"
 #include "Vouchers.h"
@@ -69,7 +70,7 @@ private:
     Vouchers vouchers_;
     Vouchers::Side side_;
     QLineEdit *number_, *amount_, *words_, *bankName_, *eThang_, *eNam_;
-    QDateEdit* date_;
+    UiDateBox* date_;
     QComboBox *party_, *reason_, *method_, *account_;
     QCheckBox* employee_;
     QPlainTextEdit* address_;

@@ -29,10 +29,6 @@ UiDocumentList::UiDocumentList(Tdata& data, Prompt& prompt, Kind kind, std::func
     grid_->horizontalHeader()->setStretchLastSection(true);
     d1_ = new UiDateBox;
     d2_ = new UiDateBox;
-    for (QDateEdit* d : {d1_, d2_}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     btSelect_ = new QPushButton(DocumentTexts::chon());
     btClose_ = new QPushButton(CommonTexts::boQua());
     auto* range = new QGroupBox(DocumentTexts::khoangThoiGian());

@@ -147,10 +147,7 @@ QPushButton* barButton(QBoxLayout* bar, const QString& text)
 
 QDateEdit* dateBox()
 {
-    auto* d = new UiDateBox;
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
+    return new UiDateBox;
 }
 
 std::optional<QList<double>> readFigures(QStandardItemModel* lines, int row, const QList<int>& columns, Prompt& prompt)

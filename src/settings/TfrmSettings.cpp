@@ -11,10 +11,8 @@
 #include "CommonTexts.h"
 #include "SettingsTexts.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -33,8 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QDate emptyDate(1900, 1, 1);  // shown blank: the date has not been given
-
 // A picture that opens the logo chooser on a double click.
 class LogoView : public QLabel {
 public:
@@ -230,10 +226,7 @@ QWidget* TfrmSettings::buildPeriodGroup()
     auto date = [&](const QString& column) {
         auto* d = new UiDateBox;
         d->setObjectName(column);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->setMinimumDate(emptyDate);
-        d->setSpecialValueText(QStringLiteral(" "));
+        d->allowBlank();  // the date has not been given
         fields_[column] = d;
         return d;
     };
@@ -333,10 +326,9 @@ void TfrmSettings::loadRecord()
             s->setValue(v.toInt());
         else if (auto* c = qobject_cast<QCheckBox*>(it.value()))
             c->setChecked(v.toInt() != 0);
-        else if (auto* d = qobject_cast<QDateEdit*>(it.value())) {
-            const QDate date = fmt::dateFromDb(v);
-            d->setDate(date.isValid() ? date : emptyDate);
-        } else if (auto* cb = qobject_cast<QComboBox*>(it.value())) {
+        else if (auto* d = dynamic_cast<UiDateBox*>(it.value()))
+            d->setDateOrBlank(fmt::dateFromDb(v));
+        else if (auto* cb = qobject_cast<QComboBox*>(it.value())) {
             cb->setCurrentIndex(std::max(0, cb->findData(v.toInt())));
         }
     }
@@ -362,12 +354,6 @@ void TfrmSettings::setEditing(bool editing)
     btChonLogo_->setEnabled(editing);
     btXoaLogo_->setEnabled(editing);
     logoView_->setEnabled(editing);
-    // An empty date picker opens its calendar on today, not on the blank sentinel.
-    for (const QString c : {"Ngay_BD_NAM_TC", "Ngay_SD_PM"}) {
-        auto* d = static_cast<QDateEdit*>(fields_.value(c));
-        if (d->date() == emptyDate && d->calendarWidget())
-            d->calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
-    }
     btSua_->setEnabled(!editing);
     btLuu_->setEnabled(editing);
     btDong_->setEnabled(!editing);
@@ -407,8 +393,9 @@ void TfrmSettings::btLuuClick()
             values[column] = s->value();
         } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
             values[column] = c->isChecked() ? 1 : 0;
-        } else if (auto* d = qobject_cast<QDateEdit*>(it.value())) {
-            values[column] = d->date() == emptyDate ? QVariant() : QVariant(d->date());
+        } else if (auto* d = dynamic_cast<UiDateBox*>(it.value())) {
+            const QDate date = d->dateOrNull();
+            values[column] = date.isValid() ? QVariant(date) : QVariant();
         } else if (auto* cb = qobject_cast<QComboBox*>(it.value())) {
             values[column] = cb->currentData();
         }

@@ -11,6 +11,29 @@ UiDateBox::UiDateBox(QWidget* parent) : QDateEdit(parent)
     setCalendarPopup(true);
 }
 
+namespace {
+const QDate blankDate(1900, 1, 1);
+}
+
+void UiDateBox::allowBlank()
+{
+    setMinimumDate(blankDate);
+    setSpecialValueText(QStringLiteral(" "));
+}
+
+void UiDateBox::setDateOrBlank(const QDate& d) { setDate(d.isValid() ? d : minimumDate()); }
+
+QDate UiDateBox::dateOrNull() const { return isBlank() ? QDate() : date(); }
+
+bool UiDateBox::isBlank() const { return date() == minimumDate() && !specialValueText().isEmpty(); }
+
+// The calendar of a box that shows nothing opens on today, never on its 1900 stand-in.
+void UiDateBox::showTodayWhenBlank()
+{
+    if (isBlank() && calendarWidget())
+        calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+}
+
 QDate UiDateBox::parse(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
@@ -44,6 +67,8 @@ void UiDateBox::keyPressEvent(QKeyEvent* e)
     }
     if (typing_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
         finishTyping();
+    if (e->key() == Qt::Key_F4 || ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && (e->modifiers() & Qt::AltModifier)))
+        showTodayWhenBlank();  // the keys that open the calendar
     // Tab leaves the box, as in every other field of a form (Qt's box moves between its parts).
     if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(e->modifiers() & Qt::ControlModifier)) {
         finishTyping();
@@ -68,8 +93,7 @@ bool UiDateBox::focusNextPrevChild(bool next)
 
 void UiDateBox::mousePressEvent(QMouseEvent* e)
 {
-    if (date() == minimumDate() && !specialValueText().isEmpty() && calendarWidget())
-        calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+    showTodayWhenBlank();
     QDateEdit::mousePressEvent(e);
 }
 
@@ -86,6 +110,5 @@ void UiDateBox::finishTyping()
     const QDate d = parse(typed_);
     if (d.isValid() && d >= minimumDate() && d <= maximumDate())
         setDate(d);
-    const bool blank = date() == minimumDate() && !specialValueText().isEmpty();
-    lineEdit()->setText(blank ? specialValueText() : textFromDateTime(dateTime()));
+    lineEdit()->setText(isBlank() ? specialValueText() : textFromDateTime(dateTime()));
 }

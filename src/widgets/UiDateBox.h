@@ -10,6 +10,13 @@ public:
     // "15052025", "15/05/2025", "1/5/2025" (also with "." or "-"); invalid for anything else.
     static QDate parse(const QString& text);
 
+    // A box that may hold no date: it then shows nothing (its minimum date stands for none).
+    void allowBlank();
+    // The date, or nothing for an invalid one.
+    void setDateOrBlank(const QDate& d);
+    // The date; invalid when the box shows nothing.
+    QDate dateOrNull() const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -18,6 +25,8 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
 
 private:
+    bool isBlank() const;
+    void showTodayWhenBlank();
     void finishTyping();
     bool typing_ = false;
     QString typed_;

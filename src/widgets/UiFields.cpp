@@ -9,10 +9,8 @@
 #include "CommonTexts.h"
 #include "WidgetTexts.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,10 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const QDate blankDate(1900, 1, 1);  // a date picker showing nothing
-}
 
 UiFieldSet::UiFieldSet(Tdata& data, QList<FieldDef> fields, QObject* parent)
     : QObject(parent), data_(data), fields_(std::move(fields))
@@ -53,13 +47,8 @@ UiFieldSet::UiFieldSet(Tdata& data, QList<FieldDef> fields, QObject* parent)
             break;
         case FieldDef::Kind::Date: {
             auto* d = new UiDateBox;
-            d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            d->setCalendarPopup(true);
-            d->setMinimumDate(blankDate);
-            d->setSpecialValueText(QStringLiteral(" "));
-            d->setDate(blankDate);
-            if (d->calendarWidget())
-                d->calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+            d->allowBlank();
+            d->setDateOrBlank(QDate());
             w = d;
             break;
         }
@@ -156,9 +145,8 @@ void UiFieldSet::setValue(const QString& column, const QVariant& v)
         m->setPlainText(v.toString());
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setChecked(v.toInt() != 0);
-    } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-        const QDate date = fmt::dateFromDb(v);
-        d->setDate(date.isValid() ? date : blankDate);
+    } else if (auto* d = dynamic_cast<UiDateBox*>(w)) {
+        d->setDateOrBlank(fmt::dateFromDb(v));
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         int i = cb->findData(v);
         if (i < 0 && !v.isNull())
@@ -228,8 +216,8 @@ std::optional<QVariantMap> UiFieldSet::values(Prompt& prompt) const
             out[f.column] = static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
             break;
         case FieldDef::Kind::Date: {
-            const QDate d = static_cast<QDateEdit*>(w)->date();
-            out[f.column] = d == blankDate ? QVariant() : QVariant(d);
+            const QDate d = static_cast<UiDateBox*>(w)->dateOrNull();
+            out[f.column] = d.isValid() ? QVariant(d) : QVariant();
             break;
         }
         case FieldDef::Kind::Combo:

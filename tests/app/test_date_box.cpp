@@ -61,6 +61,24 @@ private slots:
         QCOMPARE(box.calendarWidget()->monthShown(), QDate::currentDate().month());
         QCOMPARE(box.text(), QStringLiteral(" "));
     }
+
+    // A box that may hold no date gives no date back, and its date once one is set; the
+    // keyboard opens a blank box's calendar on today as a click does.
+    void blankMeansNoDate()
+    {
+        UiDateBox box;
+        box.allowBlank();
+        box.setDateOrBlank(QDate());
+        QVERIFY(!box.dateOrNull().isValid());
+        QCOMPARE(box.text(), QStringLiteral(" "));
+        box.show();
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_F4);
+        QCOMPARE(box.calendarWidget()->yearShown(), QDate::currentDate().year());
+        box.setDateOrBlank(QDate(2025, 5, 15));
+        QCOMPARE(box.dateOrNull(), QDate(2025, 5, 15));
+        QCOMPARE(box.text(), QStringLiteral("15/05/2025"));
+    }
 };
 
 QTEST_MAIN(TestDateBox)

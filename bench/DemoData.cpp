@@ -3,6 +3,7 @@
 #include "AmountInWords.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Period.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -354,8 +355,8 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
         }
         // The taxes of the first three quarters, paid by the 20th of the month after each.
         for (int q = 1; q <= 3; ++q) {
-            QDateTime d1, d2;
-            Tdata::QuiRaNgay(q, year, d1, d2);
+            const Period quarter = Period::quarter(year, q);
+            const QDateTime d1 = quarter.d1(), d2 = quarter.d2();
             Query owed = data.query(QStringLiteral("select total(TongGT_XuatKho * PtGTGT / 100), total(TongGT_XuatKho * PtTNCN / 100) "
                                                    "from qryChiTietDoanhThu where InvoiceDate between :d1 and :d2 and GhiNhanDoanhThu = 1"),
                                     {d1, d2});
@@ -391,7 +392,7 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
                              bhtn = fmt::roundHalfEven(tong * 0.01);
                 const double tru = bhxh + bhyt + bhtn, linh = tong - tru;
                 ins.exec({sp, tsp, cong, tc, nghi, tnv, tong, bhxh, bhyt, bhtn, tru, linh, SoThanhChu(linh), month,
-                          Tdata::ThangRaQui(month), year, eid});
+                          Period::quarterOfMonth(month), year, eid});
                 ++n.payroll;
             }
     }

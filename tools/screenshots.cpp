@@ -277,7 +277,7 @@ int main(int argc, char** argv)
         save(&account, "account-chooser.png");
         rpt::Report declaration;
         books->radio(Books::Book::Declaration)->setChecked(true);
-        Books(data).fill(declaration, Books::Book::Declaration, {ReportPeriod(ReportPeriod::firstQuarter, 2025), {}, 1, {}, {}, 0});
+        Books(data).fill(declaration, Books::Book::Declaration, {Period::quarter(2025, 1), {}, 1, {}, {}, 0});
         TfrmPreview shown(declaration.render(), prompt);
         shown.resize(1280, 760);
         shown.show();

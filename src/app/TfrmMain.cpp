@@ -5,6 +5,7 @@
 #include "KhoaSo.h"
 
 #include "Prompt.h"
+#include "ClosedPeriods.h"
 #include "Tdata.h"
 #include "TfrmBackup.h"
 #include "TfrmDanhmuc.h"
@@ -283,8 +284,8 @@ void TfrmMain::showStatus(const LoginState& state)
     QString business, quarter;
     try {
         business = data_.settings().value(QStringLiteral("CompanyName")).toString();
-        const QuyKeTiep open = KhoaSo(data_).openQuarter();
-        quarter = AppTexts::quyDangMo().arg(open.Quy).arg(open.Nam);
+        const Period open = ClosedPeriods(data_).nextOpenQuarter();
+        quarter = AppTexts::quyDangMo().arg(open.quarterNumber()).arg(open.yearNumber());
     } catch (const HkdError&) {
     }
     QStringList parts{AppTexts::nguoiDung().arg(state.CurrentFullName)};

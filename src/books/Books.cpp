@@ -9,16 +9,7 @@
 #include "Formats.h"
 #include "Report.h"
 #include "Tdata.h"
-
-namespace {
-// The debt reports name their own template (one partner or all).
-const char* const templates[] = {"SoDoanhThu.krp", "SoNhapKho.krp", "SoChiPhi.krp", "SoTienMat.krp", "SoTKNganHang.krp",
-                                 "HangTonKho.krp", "Customer.krp", "Supplier.krp", "", "", "BaoCaoThue_01CNKD.krp", "Phuluc_KT_01.krp",
-                                 "SoChiTietHangHoa.krp", "SoNghiaVuThue.krp", "SoTienLuong.krp"};
-const char* const names[] = {"revenue", "received", "costs", "cash", "bank", "stock", "customers", "suppliers", "debt-customers", "debt-suppliers",
-                             "declaration", "appendix", "goods-book", "tax-obligations", "payroll-book"};
-
-}  // namespace
+#include "Transaction.h"
 
 const QStringList& Books::businessLines()
 {
@@ -43,27 +34,125 @@ const QStringList& indicatorCodes()
     }();
     return codes;
 }
+
+void addRows(rpt::Report& report, Query& q) { report.addDataset(QStringLiteral("frxDB"), q); }
+
+// The declaration's rows of the period, one per business line, as the form's dataset.
+rpt::Dataset declarationRows(const QList<LineFigures>& lines, const Period& period)
+{
+    rpt::Dataset ds{QStringLiteral("frxDB"),
+                    {QStringLiteral("Quy"), QStringLiteral("Thang"), QStringLiteral("Nam"), QStringLiteral("MaDMNN"), QStringLiteral("DT_GTGT"),
+                     QStringLiteral("Thue_GTGT"), QStringLiteral("DT_TNCN"), QStringLiteral("Thue_TNCN")},
+                    {}};
+    for (const LineFigures& l : lines)
+        ds.rows << QVariantList{period.quarterNumber(), 0, period.yearNumber(), l.line, l.revenue.toVariant(), l.vat.toVariant(),
+                                l.revenue.toVariant(), l.pit.toVariant()};
+    return ds;
+}
 }  // namespace
+
+const std::array<Books::Entry, 15>& Books::table()
+{
+    using B = Book;
+    static const std::array<Entry, 15> entries{{
+        {B::Revenue, "revenue", "SoDoanhThu.krp", false, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
+             Query q = b.data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
+                                                    "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = :S\n"
+                                                    "order by InvoiceDate, InvoiceNo, DeliveryItemID"),
+                                     {p.d1(), p.d2(), b.warehouseId(c), c.businessLine, rules::saleInvoice});
+             addRows(r, q);
+         }},
+        {B::Received, "received", "SoNhapKho.krp", false, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
+             Query q = b.data_.query(QStringLiteral("select * from qryChiTietNhap\nwhere  (PurchaseDate between :d1 and :d2)  and (ID_Kho = :K) "
+                                                    "and (MaDMNN = :NN)\norder by PurchaseDate, PONo, PurchaseItemID"),
+                                     {p.d1(), p.d2(), b.warehouseId(c), c.businessLine});
+             addRows(r, q);
+         }},
+        {B::Costs, "costs", "SoChiPhi.krp", false, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice&) {
+             // One column per cost indicator (reasons 1 to 7). Payments that are not costs (a
+             // supplier's debt, goods bought, tax) are not rows of the cost book, so "Tổng số tiền"
+             // is the sum of the cost columns on every row and in the total.
+             QString columns;
+             for (int reason = rules::firstCostReason; reason <= rules::lastCostReason; ++reason)
+                 columns += QStringLiteral(", case when c.ID_ThuChi = %1 then c.Tien_TT end as CP%1").arg(reason);
+             Query q = b.data_.query(QStringLiteral("select c.*, r.TenThuChi%1 from TblChi c left join TblThuChi r on r.ID_ThuChi = c.ID_ThuChi\n"
+                                                    "where  c.NgayCT between :d1 and :d2 and c.ID_ThuChi between :R1 and :R2\n"
+                                                    "order by c.NgayCT, c.SOCT")
+                                         .arg(columns),
+                                     {p.d1(), p.d2(), rules::firstCostReason, rules::lastCostReason});
+             addRows(r, q);
+         }},
+        {B::Cash, "cash", "SoTienMat.krp", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) { b.moneyBook(r, p, false, c); }},
+        {B::Bank, "bank", "SoTKNganHang.krp", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) { b.moneyBook(r, p, true, c); }},
+        {B::Stock, "stock", "HangTonKho.krp", true, &BookTexts::tonKhoXem,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
+             if (c.warehouse.trimmed().isEmpty())
+                 throw Refusal(BookTexts::chuaKhaiBao());
+             Query q = BookFigures(b.data_).stockRows(b.warehouseId(c), c.warehouse, p);
+             addRows(r, q);
+         }},
+        {B::Customers, "customers", "Customer.krp", false, nullptr,
+         [](Books& b, rpt::Report& r, const Period&, const Choice&) {
+             Query q = b.data_.query(QStringLiteral("select * from TblCustomer\norder by CustomerName collate VI"));
+             addRows(r, q);
+         }},
+        {B::Suppliers, "suppliers", "Supplier.krp", false, nullptr,
+         [](Books& b, rpt::Report& r, const Period&, const Choice&) {
+             Query q = b.data_.query(QStringLiteral("select * from TblSupplier\norder by SupplierName collate VI"));
+             addRows(r, q);
+         }},
+        {B::DebtCustomers, "debt-customers", "", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) { DebtReports(b.data_).customers(r, p, c.partnerId); }},
+        {B::DebtSuppliers, "debt-suppliers", "", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) { DebtReports(b.data_).suppliers(r, p, c.partnerId); }},
+        {B::Declaration, "declaration", "BaoCaoThue_01CNKD.krp", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
+             // Computed afresh at every print; "Cả năm" counts the whole year.
+             const QList<LineFigures> lines = BookFigures(b.data_).revenueByLine(p);
+             r.addDataset(declarationRows(lines, p));
+             b.setVariables(r, p, c, BookFigures::declaration(lines));
+         }},
+        {B::Appendix, "appendix", "Phuluc_KT_01.krp", true, &BookTexts::phuLucChi,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
+             BookFigures figures(b.data_);
+             Query q = figures.appendixRows(p);
+             addRows(r, q);
+             b.setVariables(r, p, c, {}, figures.costs(p));
+         }},
+        {B::Goods, "goods-book", "SoChiTietHangHoa.krp", true, &BookTexts::soChiTietVatLieuHang,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
+             Query q = DetailBooks(b.data_).goods(p, b.warehouseId(c));
+             addRows(r, q);
+         }},
+        {B::TaxObligations, "tax-obligations", "SoNghiaVuThue.krp", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice&) {
+             rpt::Dataset ds = DetailBooks(b.data_).taxObligations(p);
+             ds.name = QStringLiteral("frxDB");
+             r.addDataset(std::move(ds));
+         }},
+        {B::PayrollBook, "payroll-book", "SoTienLuong.krp", false, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice&) {
+             Query q = DetailBooks(b.data_).payroll(p);
+             addRows(r, q);
+         }},
+    }};
+    return entries;
+}
+
+const Books::Entry& Books::entry(Book book) { return table()[size_t(book)]; }
 
 std::optional<Books::Book> Books::byName(const QString& name)
 {
-    for (int i = 0; i < int(std::size(names)); ++i)
-        if (name == QLatin1String(names[i]))
-            return Book(i);
+    for (const Entry& e : table())
+        if (name == QLatin1String(e.name))
+            return e.book;
     return std::nullopt;
 }
-
-namespace {
-// "SoDoanhThu_Quy2_2025": the book and the period it prints.
-QString fileTitle(const rpt::Report& report, const ReportPeriod& period)
-{
-    const QString kind = period.kind();
-    const QString when = kind == QLatin1String("THANG") ? QStringLiteral("Thang%1_%2").arg(period.month()).arg(period.year)
-                         : kind == QLatin1String("QUY") ? QStringLiteral("Quy%1_%2").arg(period.quarter()).arg(period.year)
-                                                         : QStringLiteral("Nam%1").arg(period.year);
-    return report.fileTitle() + u'_' + when;
-}
-}  // namespace
 
 int Books::warehouseId(const Choice& choice)
 {
@@ -74,130 +163,34 @@ int Books::warehouseId(const Choice& choice)
     throw Refusal(CommonTexts::khongCoKho().arg(choice.warehouse.trimmed()));
 }
 
-ReportPeriod Books::fill(rpt::Report& report, Book book, const Choice& choice)
+Period Books::printedPeriod(Book book, const Period& chosen)
 {
-    ReportPeriod period = byQuarter(book) ? choice.period.asQuarter() : choice.period;
-    if (book == Book::DebtCustomers || book == Book::DebtSuppliers) {
-        setVariables(report, period, choice);
-        DebtReports debts(data_);
-        const ReportPeriod printed = (book == Book::DebtCustomers ? debts.customers(report, choice.period, choice.partnerId)
-                                                                  : debts.suppliers(report, choice.period, choice.partnerId))
-                                         .period;
-        report.setFileTitle(fileTitle(report, printed));
-        return printed;
+    const Entry& e = entry(book);
+    if (chosen.isYear() && e.yearRefusal)
+        throw Refusal(e.yearRefusal());
+    return e.byQuarter ? chosen.asQuarter() : chosen;
+}
+
+Period Books::fill(rpt::Report& report, Book book, const Choice& choice)
+{
+    const Entry& e = entry(book);
+    const Period period = printedPeriod(book, choice.period);
+    ReadTransaction reading(data_);
+    if (*e.templateName) {
+        report.loadTemplate(QLatin1String(e.templateName));
+        report.addSettings(data_);
     }
-    report.loadTemplate(QLatin1String(templates[int(book)]));
-    report.addSettings(data_);
-    DeclarationValues declared;
-    CostValues costs;
-    switch (book) {
-    case Book::Revenue: {
-        Query q = data_.query(QStringLiteral("select * from qryChiTietDoanhThu\nwhere  (InvoiceDate between :d1 and :d2) and (GhiNhanDoanhThu = 1) "
-                                             "and (ID_Kho = :K) and (MaDMNN = :NN) and InvoiceType = :S\n"
-                                             "order by InvoiceDate, InvoiceNo, DeliveryItemID"),
-                              {period.d1(), period.d2(), warehouseId(choice), choice.businessLine, rules::saleInvoice});
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Received: {
-        Query q = data_.query(QStringLiteral("select * from qryChiTietNhap\nwhere  (PurchaseDate between :d1 and :d2)  and (ID_Kho = :K) "
-                                             "and (MaDMNN = :NN)\norder by PurchaseDate, PONo, PurchaseItemID"),
-                              {period.d1(), period.d2(), warehouseId(choice), choice.businessLine});
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Costs: {
-        // One column per cost indicator (reasons 1 to 7). Payments that are not costs (a
-        // supplier's debt, goods bought, tax) are not rows of the cost book, so "Tổng số tiền"
-        // is the sum of the cost columns on every row and in the total.
-        QString columns;
-        for (int r = rules::firstCostReason; r <= rules::lastCostReason; ++r)
-            columns += QStringLiteral(", case when c.ID_ThuChi = %1 then c.Tien_TT end as CP%1").arg(r);
-        Query q = data_.query(QStringLiteral("select c.*, r.TenThuChi%1 from TblChi c left join TblThuChi r on r.ID_ThuChi = c.ID_ThuChi\n"
-                                             "where  c.NgayCT between :d1 and :d2 and c.ID_ThuChi between :R1 and :R2\n"
-                                             "order by c.NgayCT, c.SOCT")
-                                  .arg(columns),
-                              {period.d1(), period.d2(), rules::firstCostReason, rules::lastCostReason});
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Cash:
-    case Book::Bank:
-        moneyBook(report, period, book == Book::Bank, choice);
-        break;
-    case Book::Stock: {
-        data_.exec(QStringLiteral("Delete from TblTonKho"));
-        if (choice.warehouse.trimmed().isEmpty())
-            throw Refusal(BookTexts::chuaKhaiBao());
-        period = ReportTables(data_).CapNhatTonkho(warehouseId(choice), choice.warehouse, period);
-        Query q = data_.query(QStringLiteral("select * from TblTonKho\nwhere ID_Kho = :K\norder by ProductName collate VI"),
-                              {warehouseId(choice)});
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Customers: {
-        Query q = data_.query(QStringLiteral("select * from TblCustomer\norder by CustomerName collate VI"));
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Suppliers: {
-        Query q = data_.query(QStringLiteral("select * from TblSupplier\norder by SupplierName collate VI"));
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Goods: {
-        Query q = DetailBooks(data_).goods(period, warehouseId(choice));
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::TaxObligations: {
-        rpt::Dataset ds = DetailBooks(data_).taxObligations(period);
-        ds.name = QStringLiteral("frxDB");
-        report.addDataset(std::move(ds));
-        break;
-    }
-    case Book::PayrollBook: {
-        Query q = DetailBooks(data_).payroll(period);
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::DebtCustomers:
-    case Book::DebtSuppliers:
-        break;
-    case Book::Declaration: {
-        // Computed afresh at every print; "Cả năm" counts the whole year.
-        ReportTables tables(data_);
-        if (period.kind() == QLatin1String("NAM"))
-            tables.TinhDTvaThue_Nam(period.year);
-        else
-            tables.TinhDTvaThue_Quy(period);
-        declared = tables.GanGTriVaoBien(period);
-        Query q = period.kind() == QLatin1String("NAM")
-                      ? data_.query(QStringLiteral("select * from TblKHTHUE_A\nwhere Nam = :N and Quy = 0 and Thang = 0 order by MaDMNN"), {period.year})
-                      : data_.query(QStringLiteral("select * from TblKHTHUE_A\nwhere  Quy = :T and Nam = :N order by MaDMNN"),
-                                    {period.quarter(), period.year});
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    case Book::Appendix: {
-        ReportTables tables(data_);
-        tables.CapNhatXNTTrongKy(period);  // refuses the whole year first
-        tables.TinhChiPhi_Quy(period);
-        costs = tables.GanChiPhiVaoBien(period);
-        Query q = tables.appendixRows(period);
-        report.addDataset(QStringLiteral("frxDB"), q);
-        break;
-    }
-    }
-    setVariables(report, period, choice, declared, costs);
-    report.setFileTitle(fileTitle(report, period));
+    // The variables first: a computation that has figures of its own sets them again.
+    setVariables(report, period, choice);
+    e.fill(*this, report, period, choice);
+    report.setFileTitle(report.fileTitle() + u'_' + period.fileTag());
     return period;
 }
 
-void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank, const Choice& choice)
+void Books::moneyBook(rpt::Report& report, const Period& period, bool bank, const Choice& choice)
 {
     // A year's book opens with the first quarter's balance.
-    const int quy = period.kind() == QLatin1String("NAM") ? 1 : period.quarter();
+    const Period opens = period.quarters().first();
     const QString account = bank ? QStringLiteral(" and (SoTK = :STK) and (TenNH = :TNH)") : QString();
     // An account given by its number alone takes the bank of the catalogue.
     const QString tenNH = bank && choice.tenNH.isEmpty()
@@ -208,23 +201,30 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
         range << choice.soTK << tenNH;
     const QString opening = bank ? QStringLiteral("select * from TblTonTKNHBD\nwhere  Quy = :Q and Nam = :N and SoTK = :STK and TenNH = :TNH")
                                  : QStringLiteral("select * from TblTienMatBD\nwhere  Quy = :Q and Nam = :N");
-    QVariantList openingParams{quy, period.year};
+    QVariantList openingParams{opens.quarterNumber(), opens.yearNumber()};
     if (bank)
         openingParams << choice.soTK << tenNH;
     Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
+    rpt::Dataset head;
+    head.name = QStringLiteral("frxDB");
+    const QSqlRecord columns = first.record();
+    for (int i = 0; i < columns.count(); ++i)
+        head.columns << columns.fieldName(i);
     if (!first.next())
         throw Refusal(bank ? BookTexts::chuaCoSoDuTaiKhoan()
                            : BookTexts::chuaCoSoDuTienMat());
     const QString where =
         QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? rules::paidByBank : rules::paidInCash).arg(account);
-    const double thu = data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range).toDouble();
-    const double chi = data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + where, range).toDouble();
+    const Money thu = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range));
+    const Money chi = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + where, range));
+    const Money openingBalance = Money::of(first.value(QStringLiteral("SoDuBD")));
     // The opening row prints the period's closing balance too.
-    data_.exec(QStringLiteral("update %1 set SoDuCK_Temp = SoDuBD + :T - :C where rowid = :R")
-                   .arg(bank ? QStringLiteral("TblTonTKNHBD") : QStringLiteral("TblTienMatBD")),
-               {thu, chi, first.value(0)});
-    Query head = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
-    report.addDataset(QStringLiteral("frxDB"), head);
+    QVariantList row;
+    for (int i = 0; i < head.columns.size(); ++i)
+        row << first.value(i);
+    row[head.column(QStringLiteral("SoDuCK_Temp"))] = (openingBalance + thu - chi).toVariant();
+    head.rows << row;
+    report.addDataset(std::move(head));
     Query receipts = data_.query(QStringLiteral("select * from TblThu ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
     report.addDataset(QStringLiteral("frxThu"), receipts);
     Query payments = data_.query(QStringLiteral("select * from TblChi ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
@@ -246,29 +246,29 @@ void Books::moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank
     report.addDataset(QStringLiteral("frxSoQuy"), ledger);
 }
 
-QString Books::oldFormNote(const ReportPeriod& period)
+QString Books::oldFormNote(const Period& period)
 {
-    if (period.year < 2026)
+    if (period.yearNumber() < 2026)
         return {};
     return BookTexts::tuNam2026();
 }
 
-void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& v,
+void Books::setVariables(rpt::Report& report, const Period& period, const Choice& choice, const DeclarationValues& v,
                          const CostValues& c)
 {
     report.setVariable(QStringLiteral("d1"), fmt::date(period.first()));
     report.setVariable(QStringLiteral("d2"), fmt::date(period.last()));
     report.setVariable(QStringLiteral("N"), businessLines().value(choice.businessLine - 1));
     report.setVariable(QStringLiteral("K"), choice.warehouse);
-    const bool quarter = period.kind() == QLatin1String("QUY");
-    report.setVariable(QStringLiteral("QUY"), quarter ? QString::number(period.quarter()) : QStringLiteral("..."));
-    report.setVariable(QStringLiteral("NAM"), quarter ? QString::number(period.year) : QStringLiteral("....."));
+    const bool quarter = period.isQuarter();
+    report.setVariable(QStringLiteral("QUY"), quarter ? QString::number(period.quarterNumber()) : QStringLiteral("..."));
+    report.setVariable(QStringLiteral("NAM"), quarter ? QString::number(period.yearNumber()) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("TUTHANG"), quarter ? QString::number(period.first().month()) : QStringLiteral("..."));
     report.setVariable(QStringLiteral("DENTHANG"), quarter ? QString::number(period.last().month()) : QStringLiteral("..."));
-    const bool month = period.kind() == QLatin1String("THANG");
-    report.setVariable(QStringLiteral("THANG"), month ? QString::number(period.month()) : QStringLiteral("..."));
-    report.setVariable(QStringLiteral("THANGNAM"), month ? QString::number(period.year) : QStringLiteral("....."));
-    report.setVariable(QStringLiteral("KYNAM"), period.kind() == QLatin1String("NAM") ? QString::number(period.year) : QStringLiteral("....."));
+    const bool month = period.isMonth();
+    report.setVariable(QStringLiteral("THANG"), month ? QString::number(period.monthNumber()) : QStringLiteral("..."));
+    report.setVariable(QStringLiteral("THANGNAM"), month ? QString::number(period.yearNumber()) : QStringLiteral("....."));
+    report.setVariable(QStringLiteral("KYNAM"), period.isYear() ? QString::number(period.yearNumber()) : QStringLiteral("....."));
     report.setVariable(QStringLiteral("GHICHU_MAU"), oldFormNote(period));
     // The tax agent of the settings, or the form's dotted lines when there is none.
     const QSqlRecord s = data_.settings();
@@ -284,18 +284,18 @@ void Books::setVariables(rpt::Report& report, const ReportPeriod& period, const 
         report.setVariable(code, QStringLiteral("[%1]").arg(code));
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        report.setVariable(QStringLiteral("DT_GTGT_") + n, fmt::general(v.dtGtgt[i]));
-        report.setVariable(QStringLiteral("THUE_GTGT_") + n, fmt::general(v.thueGtgt[i]));
-        report.setVariable(QStringLiteral("DT_TNCN_") + n, fmt::general(v.dtTncn[i]));
-        report.setVariable(QStringLiteral("THUE_TNCN_") + n, fmt::general(v.thueTncn[i]));
+        report.setVariable(QStringLiteral("DT_GTGT_") + n, v.dtGtgt[i].toString());
+        report.setVariable(QStringLiteral("THUE_GTGT_") + n, v.thueGtgt[i].toString());
+        report.setVariable(QStringLiteral("DT_TNCN_") + n, v.dtTncn[i].toString());
+        report.setVariable(QStringLiteral("THUE_TNCN_") + n, v.thueTncn[i].toString());
     }
-    report.setVariable(QStringLiteral("DT_GTGT"), fmt::general(v.DT_GTGT));
-    report.setVariable(QStringLiteral("THUE_GTGT"), fmt::general(v.THUE_GTGT));
-    report.setVariable(QStringLiteral("DT_TNCN"), fmt::general(v.DT_TNCN));
-    report.setVariable(QStringLiteral("THUE_TNCN"), fmt::general(v.THUE_TNCN));
+    report.setVariable(QStringLiteral("DT_GTGT"), v.DT_GTGT.toString());
+    report.setVariable(QStringLiteral("THUE_GTGT"), v.THUE_GTGT.toString());
+    report.setVariable(QStringLiteral("DT_TNCN"), v.DT_TNCN.toString());
+    report.setVariable(QStringLiteral("THUE_TNCN"), v.THUE_TNCN.toString());
     for (int i = 0; i < 7; ++i)
-        report.setVariable(QStringLiteral("CP%1").arg(24 + i), fmt::general(c.cp[i]));
-    report.setVariable(QStringLiteral("CP31"), fmt::general(c.CP31));
+        report.setVariable(QStringLiteral("CP%1").arg(24 + i), c.cp[i].toString());
+    report.setVariable(QStringLiteral("CP31"), c.CP31.toString());
     // The closing debt belongs to the debt reports; every other print shows 0.
     for (const char* name : {"NOKHRCK", "NONCCRCK"})
         report.setVariable(QLatin1String(name), QStringLiteral("0"));

@@ -1,10 +1,16 @@
 #pragma once
-// The accounting books and lists of the books window: each fills a report with its
-// datasets and variables for the chosen period, warehouse and business line.
-#include "ReportPeriod.h"
-#include "ReportTables.h"
+// The accounting books, lists, debt reports, the declaration and its appendix of the books
+// window and the command line, as one table: each entry names its book, its template, the
+// periods it accepts and the computation that fills a report with its datasets and
+// variables. Every computation only reads, in one read transaction, so printing works beside
+// another program that has the file open.
+#include "BookFigures.h"
+#include "Period.h"
 
 #include <QString>
+
+#include <array>
+#include <optional>
 
 class Tdata;
 namespace rpt {
@@ -17,7 +23,7 @@ public:
                       Goods, TaxObligations, PayrollBook };
 
     struct Choice {
-        ReportPeriod period;
+        Period period;
         QString warehouse;   // the warehouse list's text
         int businessLine = 1;
         QString soTK, tenNH; // the bank book's account (an empty bank: the catalogue's for that number)
@@ -25,11 +31,24 @@ public:
         int warehouseId = 0; // the warehouse by its key; 0: the one named `warehouse`
     };
 
+    // The periods a book prints: months and quarters always; a book kept by quarter prints
+    // a month as its quarter; a whole year only where `yearRefusal` is empty.
+    struct Entry {
+        Book book;
+        const char* name;          // the command line's
+        const char* templateName;  // empty: the computation chooses (the debt reports)
+        bool byQuarter;
+        QString (*yearRefusal)();  // the message for a whole year, or none
+        void (*fill)(Books& books, rpt::Report& report, const Period& period, const Choice& choice);
+    };
+    static const std::array<Entry, 15>& table();
+    static const Entry& entry(Book book);
+
     explicit Books(Tdata& data) : data_(data) {}
 
     // From 2026 household businesses declare on a new 01/CNKD; this program's form is the
     // one of Circular 40/2021. Its note for a period from 2026 on, else an empty text.
-    static QString oldFormNote(const ReportPeriod& period);
+    static QString oldFormNote(const Period& period);
     static bool isDeclaration(Book book) { return book == Book::Declaration || book == Book::Appendix; }
 
     // The four business lines, in the order of their codes 1 to 4.
@@ -38,24 +57,20 @@ public:
     // suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book,
     // tax-obligations, payroll-book.
     static std::optional<Book> byName(const QString& name);
-    // The books kept by quarter turn a month into its quarter.
-    static bool byQuarter(Book b)
-    {
-        return b == Book::Cash || b == Book::Bank || b == Book::DebtCustomers || b == Book::DebtSuppliers || b == Book::Declaration ||
-               b == Book::Appendix || b == Book::Goods || b == Book::TaxObligations;
-    }
-    // Fills the report; returns the period it printed (the books kept by quarter, and the
-    // stock view, turn a month into its quarter). Refusal when an opening balance or a
-    // warehouse is missing, or for a stock view of a whole year.
-    ReportPeriod fill(rpt::Report& report, Book book, const Choice& choice);
+    // The period a book prints for the one chosen: a month as its quarter for the books kept
+    // by quarter. Refusal for a year the book does not take.
+    static Period printedPeriod(Book book, const Period& chosen);
+    // Fills the report; returns the period it printed. Refusal when an opening balance or a
+    // warehouse is missing, or for a period the book does not take.
+    Period fill(rpt::Report& report, Book book, const Choice& choice);
     // The variables every template of the window may name: d1, d2, N, K, QUY, NAM, KYNAM, DITHUE,
     // TUTHANG, DENTHANG, the indicator codes and the declaration and cost values.
-    void setVariables(rpt::Report& report, const ReportPeriod& period, const Choice& choice, const DeclarationValues& values = {},
+    void setVariables(rpt::Report& report, const Period& period, const Choice& choice, const DeclarationValues& values = {},
                       const CostValues& costs = {});
 
 private:
     // The chosen warehouse's key: by its id, or (command line) by its name whatever the letter case.
     int warehouseId(const Choice& choice);
-    void moneyBook(rpt::Report& report, const ReportPeriod& period, bool bank, const Choice& choice);
+    void moneyBook(rpt::Report& report, const Period& period, bool bank, const Choice& choice);
     Tdata& data_;
 };

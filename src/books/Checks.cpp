@@ -7,14 +7,17 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
-#include "ReportTables.h"
+#include "BookFigures.h"
+#include "ClosedPeriods.h"
 #include "Tdata.h"
+#include "Transaction.h"
 
 #include <QXmlStreamReader>
 
 namespace {
-// The text of the first element with this name in the XML file.
-double xmlValue(const QByteArray& xml, const QString& parent, const QString& name)
+// The amount in the first element with this name in the XML file; a fraction of a đồng
+// there would show as a difference.
+Money xmlValue(const QByteArray& xml, const QString& parent, const QString& name)
 {
     QXmlStreamReader r(xml);
     QString current;
@@ -25,21 +28,22 @@ double xmlValue(const QByteArray& xml, const QString& parent, const QString& nam
         if (r.name() == parent)
             current = parent;
         else if (current == parent && r.name() == name)
-            return r.readElementText().toDouble();
+            return Money::dong(r.readElementText().toLongLong());
     }
-    return 0;
+    return Money();
 }
 }  // namespace
 
-QList<Checks::Identity> Checks::run(const ReportPeriod& period)
+QList<Checks::Identity> Checks::run(const Period& period)
 {
-    if (period.kind() == QLatin1String("NAM"))
+    if (period.isYear())
         throw Refusal(BookTexts::kiemTraSoLieuTheo());
-    const ReportPeriod q = period.asQuarter();
-    const QuyKeTiep next = Tdata::QuyTiepTheo(q.quarter(), q.year);
-    const bool closed = data_.Check_Khoa(q.first().month(), q.year);
-    const QString notClosed = BookTexts::quyChuaKhoa().arg(q.quarter()).arg(q.year);
-    const QVariantList range{q.d1(), q.d2()};
+    const Period q = period.asQuarter(), next = q.next();
+    ReadTransaction reading(data_);
+    const bool closed = ClosedPeriods(data_).isClosed(q);
+    const QString notClosed = BookTexts::quyChuaKhoa().arg(q.quarterNumber()).arg(q.yearNumber());
+    const QVariantList range{q.d1(), q.d2()}, here{q.quarterNumber(), q.yearNumber()}, after{next.quarterNumber(), next.yearNumber()};
+    auto money = [&](const QString& sql, const QVariantList& params) { return Money::of(data_.scalar(sql, params)); };
     QList<Identity> out;
 
     // Cash and bank: opening + receipts - payments = the next quarter's opening.
@@ -47,12 +51,10 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
                                               std::tuple{BookTexts::tienGuiKhop(), "TblTonTKNHBD", rules::paidByBank}}) {
         Identity i{name};
         const QString t = QLatin1String(table);
-        i.left = data_.scalar(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), {q.quarter(), q.year}).toDouble() +
-                 data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range)
-                     .toDouble() -
-                 data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range)
-                     .toDouble();
-        i.right = data_.scalar(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), {next.Quy, next.Nam}).toDouble();
+        i.left = money(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), here) +
+                 money(QStringLiteral("select total(Tien_TT) from TblThu where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range) -
+                 money(QStringLiteral("select total(Tien_TT) from TblChi where NgayCT between :d1 and :d2 and ID_PTTT = %1").arg(method), range);
+        i.right = money(QStringLiteral("select total(SoDuBD) from %1 where Quy = :Q and Nam = :N").arg(t), after);
         if (!closed)
             i.skipped = notClosed;
         out << i;
@@ -63,24 +65,21 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
         Identity i{BookTexts::congNoKhach()};
         rpt::Report report;
         i.left = DebtReports(data_).customers(report, q, 0).closing;
-        i.right = data_.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = :Q and Nam = :N"), {next.Quy, next.Nam}).toDouble();
+        i.right = money(QStringLiteral("select total(NoBD) from TblNoBD where Quy = :Q and Nam = :N"), after);
         if (!closed)
             i.skipped = notClosed;
         out << i;
     }
 
     // The declaration and its appendix, computed as they print.
-    ReportTables tables(data_);
-    tables.TinhDTvaThue_Quy(q);
-    tables.CapNhatXNTTrongKy(q);
-    const DeclarationValues declared = tables.GanGTriVaoBien(q);
+    BookFigures figures(data_);
+    const DeclarationValues declared = BookFigures::declaration(figures.revenueByLine(q));
     {
         Identity i{BookTexts::phuLuc15()};
-        i.left = data_.scalar(QStringLiteral("select total(Tien_TonKy) from TblPhuLucXNT_KT01 where Quy = :Q and Nam = :N and LOAIBC = 'BCT'"),
-                              {q.quarter(), q.year})
-                     .toDouble();
-        i.right = data_.scalar(QStringLiteral("select total(GiatriBD) from TblTonHangBD where Quy = :Q and Nam = :N"), {next.Quy, next.Nam})
-                      .toDouble();
+        Query rows = figures.appendixRows(q);
+        while (rows.next())
+            i.left += Money::of(rows.value(QStringLiteral("Tien_TonKy")));
+        i.right = money(QStringLiteral("select total(GiatriBD) from TblTonHangBD where Quy = :Q and Nam = :N"), after);
         if (!closed)
             i.skipped = notClosed;
         out << i;
@@ -88,11 +87,10 @@ QList<Checks::Identity> Checks::run(const ReportPeriod& period)
     {
         Identity i{BookTexts::toKhai32()};
         i.left = declared.DT_GTGT;
-        i.right = data_.scalar(QStringLiteral("select total(TongGT_XuatKho) from qryChiTietDoanhThu where (InvoiceDate between :d1 and :d2) "
-                                              "and GhiNhanDoanhThu = 1 and InvoiceType = :S and ID_Kho in (select ID_Kho from TblDMKho) "
-                                              "and MaDMNN in (select MaDMNN from TblNganhNghe)"),
-                              range + QVariantList{rules::saleInvoice})
-                      .toDouble();
+        i.right = money(QStringLiteral("select total(TongGT_XuatKho) from qryChiTietDoanhThu where (InvoiceDate between :d1 and :d2) "
+                                       "and GhiNhanDoanhThu = 1 and InvoiceType = :S and ID_Kho in (select ID_Kho from TblDMKho) "
+                                       "and MaDMNN in (select MaDMNN from TblNganhNghe)"),
+                        range + QVariantList{rules::saleInvoice});
         out << i;
     }
     {

@@ -23,13 +23,13 @@ const Side customerSide{"TblNoBD", "TblCustomer", "CustomerID", "CustomerName", 
 const Side supplierSide{"TblNoNccBD", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate", "TongGtNhapKho",
                         "frxDB_Nhap", "TblChi", "frxChi", " and (LoaiChi = 1)", "TENNCC", "DIACHINCC", "NONCCRCK", "NoNhaCungCap", ""};
 
-DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& chosen, int id, const Side& s)
+DebtReports::Result run(Tdata& data, rpt::Report& report, const Period& chosen, int id, const Side& s)
 {
     DebtReports::Result r;
     r.period = chosen.asQuarter();
-    const ReportPeriod& p = r.period;
-    // "Cả năm" has no opening rows (they are kept by quarter).
-    const int quy = p.kind() == QLatin1String("NAM") ? 5 : p.quarter();
+    const Period& p = r.period;
+    // The opening rows are kept by quarter: a year opens with its first quarter's.
+    const Period opens = p.quarters().first();
     const bool one = id > 0;
     const QString party = one ? QStringLiteral(" and (%1 = :ID)").arg(QLatin1String(s.idColumn)) : QString();
     QVariantList byParty;
@@ -40,24 +40,23 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& ch
     // the debts carried into the next quarter. A walk-in sale (no customer) is no receivable;
     // a receipt from a customer counts whether or not they bought this quarter.
     const QString known = one ? QString() : QLatin1String(s.allParties);
-    r.opening = data.scalar(QStringLiteral("select total(NoBD) from %1\nwhere  Quy = :Q and Nam = :N%2%3")
+    r.opening = Money::of(data.scalar(QStringLiteral("select total(NoBD) from %1\nwhere  Quy = :Q and Nam = :N%2%3")
                                 .arg(QLatin1String(s.openingTable), party, known),
-                            QVariantList{quy, p.year} + byParty)
-                    .toDouble();
+                            QVariantList{opens.quarterNumber(), opens.yearNumber()} + byParty));
     const QString docWhere = QStringLiteral("where (%1 between :d1 and :d2)%2%3").arg(QLatin1String(s.docDate), party, known);
     const QVariantList docParams = QVariantList{p.d1(), p.d2()} + byParty;
-    r.raised = data.scalar(QStringLiteral("select total(%1) from %2 ").arg(QLatin1String(s.docAmount), QLatin1String(s.docTable)) + docWhere, docParams)
-                   .toDouble();
+    r.raised = Money::of(
+        data.scalar(QStringLiteral("select total(%1) from %2 ").arg(QLatin1String(s.docAmount), QLatin1String(s.docTable)) + docWhere, docParams));
     const QString moneyWhere = QStringLiteral("where (NgayCT between :d1 and :d2)%1%2%3").arg(party, QLatin1String(s.moneyFilter), known);
     const QVariantList moneyParams = QVariantList{p.d1(), p.d2()} + byParty;
-    r.lowered = data.scalar(QStringLiteral("select total(Tien_TT) from %1 ").arg(QLatin1String(s.moneyTable)) + moneyWhere, moneyParams).toDouble();
+    r.lowered = Money::of(data.scalar(QStringLiteral("select total(Tien_TT) from %1 ").arg(QLatin1String(s.moneyTable)) + moneyWhere, moneyParams));
     r.closing = r.opening + r.raised - r.lowered;
 
     report.loadTemplate(QLatin1String(s.templ) + (one ? QStringLiteral(".krp") : QStringLiteral("_All.krp")));
     report.addSettings(data);
     report.addDataset({QStringLiteral("frxDB"),
                        {QStringLiteral("NoBD"), QStringLiteral("TangTrongKy"), QStringLiteral("GiamTrongKy"), QStringLiteral("NoCuoiKy")},
-                       {{r.opening, r.raised, r.lowered, r.closing}}});
+                       {{r.opening.toVariant(), r.raised.toVariant(), r.lowered.toVariant(), r.closing.toVariant()}}});
     Query docs = data.query(QStringLiteral("select * from %1 ").arg(QLatin1String(s.docTable)) + docWhere +
                                 QStringLiteral(" order by %1").arg(QLatin1String(s.docDate)),
                             docParams);
@@ -78,18 +77,18 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const ReportPeriod& ch
     }
     report.setVariable(QLatin1String(s.nameVar), name);
     report.setVariable(QLatin1String(s.addressVar), address);
-    report.setVariable(QStringLiteral("NOKHRCK"), fmt::general(r.closing));
-    report.setVariable(QStringLiteral("NONCCRCK"), fmt::general(r.closing));
+    report.setVariable(QStringLiteral("NOKHRCK"), r.closing.toString());
+    report.setVariable(QStringLiteral("NONCCRCK"), r.closing.toString());
     return r;
 }
 }  // namespace
 
-DebtReports::Result DebtReports::customers(rpt::Report& report, const ReportPeriod& chosen, int customerId)
+DebtReports::Result DebtReports::customers(rpt::Report& report, const Period& chosen, int customerId)
 {
     return run(data_, report, chosen, customerId, customerSide);
 }
 
-DebtReports::Result DebtReports::suppliers(rpt::Report& report, const ReportPeriod& chosen, int supplierId)
+DebtReports::Result DebtReports::suppliers(rpt::Report& report, const Period& chosen, int supplierId)
 {
     return run(data_, report, chosen, supplierId, supplierSide);
 }

@@ -3,8 +3,9 @@
 #include "BookTexts.h"
 #include "Errors.h"
 #include "Formats.h"
-#include "ReportTables.h"
+#include "BookFigures.h"
 #include "Tdata.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ public:
             w_.writeTextElement(QLatin1String(name), value);
     }
     void el(const char* name, const char* value) { el(name, QString::fromUtf8(value)); }
-    void el(const char* name, double value) { el(name, number(value)); }
+    void el(const char* name, Money value) { el(name, value.toString()); }
     void empty(std::initializer_list<const char*> names)
     {
         for (const char* n : names)
@@ -80,11 +81,11 @@ private:
     QXmlStreamWriter w_;
 };
 
-void writeGeneral(Tree& x, const QSqlRecord& s, const ReportPeriod& q, const QDate& today)
+void writeGeneral(Tree& x, const QSqlRecord& s, const Period& q, const QDate& today)
 {
     auto f = [&](const char* field) { return text(s.value(QLatin1String(field))); };
     const QString day = today.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString year = QString::number(q.year);
+    const QString year = QString::number(q.yearNumber());
     x.open("TTinChung");
     x.open("TTinDVu");
     x.el("maDVu", "HTKK");
@@ -102,7 +103,7 @@ void writeGeneral(Tree& x, const QSqlRecord& s, const ReportPeriod& q, const QDa
     x.el("soLan", "0");
     x.open("KyKKhaiThue");
     x.el("kieuKy", "Q");
-    x.el("kyKKhai", QStringLiteral("%1/%2").arg(q.quarter()).arg(year));
+    x.el("kyKKhai", QStringLiteral("%1/%2").arg(q.quarterNumber()).arg(year));
     x.el("kyKKhaiTuNgay", q.first().toString(QStringLiteral("dd/MM/yyyy")));
     x.el("kyKKhaiDenNgay", q.last().toString(QStringLiteral("dd/MM/yyyy")));
     x.el("kyKKhaiTuThang", q.first().toString(QStringLiteral("MM")) + u'/' + year);
@@ -257,7 +258,7 @@ void writeHeader(Tree& x, const QSqlRecord& s)
 // Revenue and taxes of the four business lines in ct28 … ct31 and their total in ct32.
 void writeDeclared(Tree& x, const DeclarationValues& v)
 {
-    const std::array<std::pair<const char*, std::pair<const std::array<double, 4>*, double>>, 4> groups{{
+    const std::array<std::pair<const char*, std::pair<const std::array<Money, 4>*, Money>>, 4> groups{{
         {"DoanhThuThueGTGT", {&v.dtGtgt, v.DT_GTGT}},
         {"SoThueGTGT", {&v.thueGtgt, v.THUE_GTGT}},
         {"DoanhThuThueTNCN", {&v.dtTncn, v.DT_TNCN}},
@@ -306,29 +307,42 @@ void writeOtherTaxes(Tree& x)
     x.close();
 }
 
-void writeAppendix(Tree& x, Tdata& data, const ReportPeriod& q, const CostValues& costs)
+void writeAppendix(Tree& x, Tdata& data, const Period& q, const CostValues& costs)
 {
     x.open("PLuc");
     x.open("PLuc_01_2_BK_HDKD");
     x.open("VlieuDcuSPHH");
     x.open("BKeVLDCSPHH");
-    Query rows = ReportTables(data).appendixRows(q);
-    static const char* const fields[][2] = {{"ct06", "ProductName"}, {"ct07", "Dvt"},         {"ct08", "SL_DauKy"},  {"ct09", "Tien_DauKy"},
-                                            {"ct10", "SL_NhapKy"},   {"ct11", "Tien_NhapKy"}, {"ct12", "SL_XuatKy"}, {"ct13", "Tien_XuatKy"},
-                                            {"ct14", "SL_TonKy"},    {"ct15", "Tien_TonKy"}};
+    Query rows = BookFigures(data).appendixRows(q);
+    // Quantities may have fractions; values are whole đồng.
+    static const struct {
+        const char* cell;
+        const char* field;
+        bool money;
+    } fields[] = {{"ct06", "ProductName", false}, {"ct07", "Dvt", false},         {"ct08", "SL_DauKy", false},  {"ct09", "Tien_DauKy", true},
+                  {"ct10", "SL_NhapKy", false},   {"ct11", "Tien_NhapKy", true}, {"ct12", "SL_XuatKy", false}, {"ct13", "Tien_XuatKy", true},
+                  {"ct14", "SL_TonKy", false},    {"ct15", "Tien_TonKy", true}};
     // The total row [16] … [23]: each column of [08] … [15] summed.
-    std::array<double, 8> totals{};
+    std::array<double, 8> quantities{};
+    std::array<Money, 8> values{};
     for (int n = 1; rows.next(); ++n) {
         x.open("CTietHKDCNKD", n);
-        for (const auto& [cell, field] : fields)
-            x.el(cell, text(rows.value(QLatin1String(field))));
+        for (const auto& f : fields) {
+            const QVariant v = rows.value(QLatin1String(f.field));
+            x.el(f.cell, f.money ? Money::of(v).toString() : text(v));
+        }
         x.close();
-        for (int c = 0; c < 8; ++c)
-            totals[c] += rows.value(QLatin1String(fields[c + 2][1])).toDouble();
+        for (int c = 0; c < 8; ++c) {
+            const QVariant v = rows.value(QLatin1String(fields[c + 2].field));
+            if (fields[c + 2].money)
+                values[c] += Money::of(v);
+            else
+                quantities[c] += v.toDouble();
+        }
     }
     static const char* const totalCells[] = {"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"};
     for (int c = 0; c < 8; ++c)
-        x.el(totalCells[c], totals[c]);
+        x.el(totalCells[c], fields[c + 2].money ? values[c].toString() : number(quantities[c]));
     x.close();  // BKeVLDCSPHH
     x.close();  // VlieuDcuSPHH
     x.open("ChiPhiQL");
@@ -389,24 +403,22 @@ void DeclarationXml::checkFolder(const QString& folder)
         throw DataError(BookTexts::khongXuatDuocFileXmlKhong().arg(QDir::toNativeSeparators(folder)));
 }
 
-QString DeclarationXml::fileName(const ReportPeriod& period)
+QString DeclarationXml::fileName(const Period& period)
 {
-    const ReportPeriod q = period.asQuarter();
-    return QStringLiteral("BCT_%1_%2.XML").arg(q.quarter()).arg(q.year);
+    const Period q = period.asQuarter();
+    return QStringLiteral("BCT_%1_%2.XML").arg(q.quarterNumber()).arg(q.yearNumber());
 }
 
-QByteArray DeclarationXml::build(const ReportPeriod& period, const QDate& today)
+QByteArray DeclarationXml::build(const Period& period, const QDate& today)
 {
-    const ReportPeriod q = period.asQuarter();
-    if (q.kind() != QLatin1String("QUY"))
+    const Period q = period.asQuarter();
+    if (!q.isQuarter())
         throw Refusal(BookTexts::chuaCoSo());
-    // The figures of the data as it stands now, not of the last print.
-    ReportTables tables(data_);
-    tables.TinhDTvaThue_Quy(q);
-    tables.CapNhatXNTTrongKy(q);
-    tables.TinhChiPhi_Quy(q);
-    const DeclarationValues declared = tables.GanGTriVaoBien(q);
-    const CostValues costs = tables.GanChiPhiVaoBien(q);
+    // The figures of the data as it stands now, all read in one view of the file.
+    ReadTransaction reading(data_);
+    BookFigures figures(data_);
+    const DeclarationValues declared = BookFigures::declaration(figures.revenueByLine(q));
+    const CostValues costs = figures.costs(q);
     const QSqlRecord s = data_.settings();
 
     QString body;
@@ -428,7 +440,7 @@ QByteArray DeclarationXml::build(const ReportPeriod& period, const QDate& today)
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body.trimmed().toUtf8() + '\n';
 }
 
-QString DeclarationXml::save(const QByteArray& document, const ReportPeriod& period, const QString& folder)
+QString DeclarationXml::save(const QByteArray& document, const Period& period, const QString& folder)
 {
     const QString path = QDir(folder).filePath(fileName(period));
     QSaveFile file(path);

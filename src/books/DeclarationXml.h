@@ -1,7 +1,7 @@
 #pragma once
 // The quarter's declaration 01/CNKD and its appendix as the XML file that the tax
 // authority's HTKK software imports.
-#include "ReportPeriod.h"
+#include "Period.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -26,22 +26,22 @@ public:
     explicit DeclarationXml(Tdata& data) : data_(data) {}
 
     // "BCT_" q "_" Y ".XML"; the quarter of a month.
-    static QString fileName(const ReportPeriod& period);
+    static QString fileName(const Period& period);
     // Computes the quarter's declaration, appendix and costs, then builds the document.
     // Refusal for the whole year, which has no quarter to declare.
-    QByteArray build(const ReportPeriod& period, const QDate& today = QDate::currentDate());
+    QByteArray build(const Period& period, const QDate& today = QDate::currentDate());
     // Writes a built document into the folder (replacing a file of the same name);
     // returns its path. DataError when it cannot be written.
-    static QString save(const QByteArray& document, const ReportPeriod& period, const QString& folder);
+    static QString save(const QByteArray& document, const Period& period, const QString& folder);
     // Refusal naming what the tax authority's software cannot take the file without:
     // the tax code, the taxpayer's name, the business address.
     void checkRequired();
     // DataError when the folder is missing or cannot be written.
     static void checkFolder(const QString& folder);
-    QString write(const ReportPeriod& period, const QString& folder, const QDate& today = QDate::currentDate())
+    QString write(const Period& period, const QString& folder, const QDate& today = QDate::currentDate())
     {
         checkRequired();
-        checkFolder(folder);  // before the work tables are recomputed
+        checkFolder(folder);  // before the figures are computed
         return save(build(period, today), period, folder);
     }
 

@@ -5,6 +5,7 @@
 #include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "StockValuation.h"
 #include "Tdata.h"
 
 #include <map>
@@ -22,19 +23,19 @@ const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
     return reasons;
 }
 
-Query DetailBooks::goods(const ReportPeriod& period, int khoId)
+Query DetailBooks::goods(const Period& period, int khoId)
 {
-    if (period.kind() == QLatin1String("NAM"))
+    if (period.isYear())
         throw Refusal(BookTexts::soChiTietVatLieuHang());
-    const ReportPeriod quarter = period.asQuarter();
+    const Period quarter = period.asQuarter();
     // The lines of the warehouse: kind 0 opening stock, 1 receipts, 2 issues.
     const QString lines = QStringLiteral(
         "select ProductID, ProductName as name, UnitName as unit, 0 as kind, null as ngay, null as so, null as dg,\n"
-        "    SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq, TonHangBDID as k\n"
+        "    SoluongBD as dq, %3 as dv, 0 as nq, 0 as nv, 0 as xq, TonHangBDID as k\n"
         "  from TblTonHangBD where Quy = :Q and Nam = :N and ID_Kho = :K1 and ProductID is not null\n"
         "union all\n"
         "select it.ProductID, it.ProductName, it.UnitName, 1, h.PurchaseDate, h.PONo,\n"
-        "    %1 || coalesce(' - ' || nullif(h.SupplierName, ''), ''), 0, 0, it.Qty_NhapKHo, it.SubTotal, 0, it.PurchaseItemID\n"
+        "    %1 || coalesce(' - ' || nullif(h.SupplierName, ''), ''), 0, 0, it.Qty_NhapKHo, %4, 0, it.PurchaseItemID\n"
         "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
         "  where h.PurchaseDate between :d1 and :d2 and h.ID_Kho = :K2 and it.ProductID is not null\n"
         "union all\n"
@@ -42,7 +43,8 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "    %2 || coalesce(' - ' || nullif(i.CustomerName, ''), ''), 0, 0, 0, 0, d.Qty_Kho, d.DeliveryItemID\n"
         "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
         "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null\n")
-                              .arg(Query::literal(CommonTexts::nhapKho()), Query::literal(CommonTexts::xuatKho()));
+                              .arg(Query::literal(CommonTexts::nhapKho()), Query::literal(CommonTexts::xuatKho()), Money::sqlRound(QStringLiteral("GiatriBD")),
+                                   Money::sqlRound(QStringLiteral("it.SubTotal")));
     // Per product: the quarter's whole-đồng average cost, as the closing computes it.
     const QString products = QStringLiteral(
         "select g.*, coalesce(p.ProductName, g.name0) as Ten, coalesce(p.UnitName, g.unit0) as Dvt, p.ProductCode as Ma,\n"
@@ -52,10 +54,11 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "      from m group by ProductID) g\n"
         "left join TblProduct p on p.ProductID = g.ProductID\n"
         "where g.dq <> 0 or g.dv <> 0 or g.nq <> 0 or g.xq <> 0")
-                                .arg(fmt::sqlRoundHalfEven(QStringLiteral(
-                                    "(case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end)")));
+                                .arg(stock::averageCost());
     const QString sql = QStringLiteral(
-        "with m as (\n%1), p as (\n%2)\n"
+        "with m as (\n%1), p as (\n%2),\n"
+        "  v as (select m.ProductID, total(%9) as xv from m join p on p.ProductID = m.ProductID where m.kind = 2 group by m.ProductID),\n"
+        "  pv as (select p.*, coalesce(v.xv, 0) as xv from p left join v on v.ProductID = p.ProductID)\n"
         "select * from (\n"
         "  select p.ProductID, p.Ten, 0 as seq, 0 as kind, 0 as k, %3 || p.Ten || coalesce(%4 || nullif(p.Ma, '') || ')', '')\n"
         "      || coalesce(%5 || nullif(p.Dvt, ''), '') as TenHang, null as NgayGhiSo, null as SoHieu, null as NgayCT,\n"
@@ -67,26 +70,27 @@ Query DetailBooks::goods(const ReportPeriod& period, int khoId)
         "  select m.ProductID, p.Ten, 2, m.kind, m.k, null, m.ngay, m.so, m.ngay, m.dg,\n"
         "      case when m.kind = 1 then case when m.nq <> 0 then m.nv / m.nq end else p.gia end,\n"
         "      case when m.kind = 1 then m.nq end, case when m.kind = 1 then m.nv end,\n"
-        "      case when m.kind = 2 then m.xq end, case when m.kind = 2 then m.xq * p.gia end,\n"
-        "      p.dq + sum(m.nq - m.xq) over w, p.dv + sum(m.nv - m.xq * p.gia) over w\n"
+        "      case when m.kind = 2 then m.xq end, case when m.kind = 2 then %9 end,\n"
+        "      p.dq + sum(m.nq - m.xq) over w, p.dv + sum(m.nv - case when m.kind = 2 then %9 else 0 end) over w\n"
         "    from m join p on p.ProductID = m.ProductID where m.kind > 0\n"
         "    window w as (partition by m.ProductID order by m.ngay, m.kind, m.so, m.k rows unbounded preceding)\n"
         "  union all\n"
-        "  select p.ProductID, p.Ten, 3, 0, 0, null, null, null, null, %7, null, p.nq, p.nv, p.xq, p.xq * p.gia,\n"
-        "      null, null from p\n"
+        "  select p.ProductID, p.Ten, 3, 0, 0, null, null, null, null, %7, null, p.nq, p.nv, p.xq, p.xv,\n"
+        "      null, null from pv p\n"
         "  union all\n"
         "  select p.ProductID, p.Ten, 4, 0, 0, null, null, null, null, %8, null, null, null, null, null,\n"
-        "      p.dq + p.nq - p.xq, p.dv + p.nv - p.xq * p.gia from p)\n"
+        "      p.dq + p.nq - p.xq, p.dv + p.nv - p.xv from pv p)\n"
         "order by Ten collate VI, ProductID, seq, NgayCT, kind, SoHieu, k")
                             .arg(lines, products, Query::literal(BookTexts::tenHang()), Query::literal(BookTexts::ma()),
                                  Query::literal(BookTexts::donViTinh()), Query::literal(BookTexts::soDuDau()),
-                                 Query::literal(BookTexts::congPhatSinh()), Query::literal(BookTexts::soDuCuoi()));
-    return data_.query(sql, {quarter.quarter(), quarter.year, khoId, quarter.d1(), quarter.d2(), khoId, quarter.d1(), quarter.d2(), khoId});
+                                 Query::literal(BookTexts::congPhatSinh()), Query::literal(BookTexts::soDuCuoi()))
+                            .arg(stock::lineValue(QStringLiteral("m.xq"), QStringLiteral("p.gia")));
+    return data_.query(sql, {quarter.quarterNumber(), quarter.yearNumber(), khoId, quarter.d1(), quarter.d2(), khoId, quarter.d1(), quarter.d2(), khoId});
 }
 
-rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
+rpt::Dataset DetailBooks::taxObligations(const Period& period)
 {
-    const ReportPeriod whole = period.kind() == QLatin1String("THANG") ? period.asQuarter() : period;
+    const Period whole = period.isMonth() ? period.asQuarter() : period;
     const QDate first = whole.first(), last = whole.last();
     // The amount payable of every quarter up to the period's end, rounded per business line
     // as the declaration rounds it.
@@ -191,7 +195,7 @@ rpt::Dataset DetailBooks::taxObligations(const ReportPeriod& period)
     return ds;
 }
 
-Query DetailBooks::payroll(const ReportPeriod& period)
+Query DetailBooks::payroll(const Period& period)
 {
     const QDate first = period.first(), last = period.last();
     const int from = first.year() * 12 + first.month() - 1, to = last.year() * 12 + last.month() - 1;

@@ -4,7 +4,7 @@
 // returns the rows of its table in print order, opening balance first, closing last.
 #include "Query.h"
 #include "Report.h"
-#include "ReportPeriod.h"
+#include "Period.h"
 
 class Tdata;
 
@@ -15,18 +15,18 @@ public:
     // Per product of the warehouse: a heading row, "Số dư đầu kỳ", each receipt and issue
     // with the running stock, "Cộng phát sinh trong kỳ" and "Số dư cuối kỳ". Issues are
     // valued at the quarter's average cost, as the closing values them. A quarter only.
-    Query goods(const ReportPeriod& quarter, int khoId);
+    Query goods(const Period& quarter, int khoId);
 
     // Per tax (VAT, then PIT): the balance owed before the period, the amount payable of
     // each quarter of the period (as the declaration computes it), the payments made with
     // the tax-payment reasons, the period's totals and the balance owed at its end.
     // Payments with the reason "Nộp thuế", which names no tax, have a group of their own.
-    rpt::Dataset taxObligations(const ReportPeriod& period);
+    rpt::Dataset taxObligations(const Period& period);
 
     // Per month of the period: the payroll's gross wages, what it withholds (insurance,
     // PIT, other) and the net owed; the wage payments made to employees; the net still
     // owed, running from the balance before the period.
-    Query payroll(const ReportPeriod& period);
+    Query payroll(const Period& period);
 
     // The payment reasons of the tax book: names and the tax each pays (0: not said).
     static const QList<std::pair<QString, int>>& taxReasons();

@@ -35,7 +35,8 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     d1_ = new UiDateBox;
     d2_ = new UiDateBox;
     cboQuy_ = new QComboBox;
-    cboQuy_->addItems(ReportPeriod::names());
+    for (const Period& p : Period::choices(QDate::currentDate().year()))
+        cboQuy_->addItem(p.choiceCaption());
     eNam_ = new QLineEdit;
     eNam_->setMaximumWidth(70);
     auto* period = new QGroupBox(BookTexts::chonThoiGianBao());
@@ -152,7 +153,7 @@ void TfrmReport::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
-    showPeriod(ReportPeriod(QDate::currentDate().month() - 1, QDate::currentDate().year()));
+    showPeriod(Period::month(QDate::currentDate().year(), QDate::currentDate().month()));
     LoadKho();
 }
 
@@ -168,11 +169,16 @@ void TfrmReport::LoadKho()
     cboKho_->setCurrentIndex(0);
 }
 
-void TfrmReport::showPeriod(const ReportPeriod& p)
+Period TfrmReport::chosenPeriod() const
+{
+    return Period::choices(Period::parseYear(eNam_->text())).value(cboQuy_->currentIndex());
+}
+
+void TfrmReport::showPeriod(const Period& p)
 {
     setting_ = true;
-    cboQuy_->setCurrentIndex(p.index);
-    eNam_->setText(QString::number(p.year));
+    cboQuy_->setCurrentIndex(int(Period::choices(p.yearNumber()).indexOf(p.narrowedTo({}, {}))));
+    eNam_->setText(QString::number(p.yearNumber()));
     setting_ = false;
     eNamChange();
 }
@@ -184,7 +190,7 @@ void TfrmReport::eNamChange()
     const auto year = fmt::parseInt(eNam_->text());
     if (!year || *year < 1900 || *year > 9999)
         return;  // the pickers keep their dates until the year is a number
-    const ReportPeriod p(cboQuy_->currentIndex(), *year);
+    const Period p = Period::choices(*year).value(cboQuy_->currentIndex());
     d1_->setDate(p.first());
     d2_->setDate(p.last());
 }
@@ -200,7 +206,7 @@ void TfrmReport::exportXml()
         prompt_.info(BookTexts::banCanXem());
         return;
     }
-    const ReportPeriod quarter = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text()).asQuarter();
+    const Period quarter = chosenPeriod().asQuarter();
     if (!confirmOldForm(quarter))
         return;
     showPeriod(quarter);
@@ -217,7 +223,7 @@ void TfrmReport::exportXml()
                      .arg(DeclarationXml::fileName(quarter)));
 }
 
-bool TfrmReport::confirmOldForm(const ReportPeriod& period)
+bool TfrmReport::confirmOldForm(const Period& period)
 {
     const QString note = Books::oldFormNote(period);
     return note.isEmpty() || prompt_.confirm(note + BookTexts::banVanMuon(), BookTexts::mauToKhai());
@@ -226,7 +232,7 @@ bool TfrmReport::confirmOldForm(const ReportPeriod& period)
 void TfrmReport::btCheckClick()
 {
     try {
-        const ReportPeriod period = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text());
+        const Period period = chosenPeriod();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QList<Checks::Identity> all = Checks(data_).run(period);
         QApplication::restoreOverrideCursor();
@@ -252,12 +258,10 @@ void TfrmReport::btPrintClick()
     }
     const auto book = Books::Book(choice_->checkedId());
     try {
-        ReportPeriod period = ReportPeriod::of(cboQuy_->currentIndex(), eNam_->text());
+        Period period = chosenPeriod();
         // Days typed over the period's own count, except where the book goes by quarter.
-        if (d1_->date() != period.first() || d2_->date() != period.last()) {
-            period.from = d1_->date();
-            period.to = d2_->date();
-        }
+        if (d1_->date() != period.first() || d2_->date() != period.last())
+            period = period.narrowedTo(d1_->date(), d2_->date());
         Books::Choice choice{period, cboKho_->currentText(), cboNganhNghe_->currentIndex() + 1, {}, {}};
         choice.warehouseId = cboKho_->currentData().toInt();
         if (book == Books::Book::Bank) {
@@ -280,8 +284,8 @@ void TfrmReport::btPrintClick()
         if (Books::isDeclaration(book) && !confirmOldForm(period))
             return;
         rpt::Report report;
-        const ReportPeriod printed = Books(data_).fill(report, book, choice);
-        if (printed.index != period.index || printed.year != period.year)
+        const Period printed = Books(data_).fill(report, book, choice);
+        if (printed.kind() != period.kind() || printed.quarterNumber() != period.quarterNumber() || printed.yearNumber() != period.yearNumber())
             showPeriod(printed);
         preview_(report);
     } catch (const HkdError& e) {

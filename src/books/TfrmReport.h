@@ -56,9 +56,11 @@ protected:
 
 private:
     // Yes unless the period is from 2026 on and the user says No to the old form.
-    bool confirmOldForm(const ReportPeriod& period);
+    bool confirmOldForm(const Period& period);
     void LoadKho();
-    void showPeriod(const ReportPeriod& p);
+    void showPeriod(const Period& p);
+    // The period of the list and the year box; Refusal when the year is not one.
+    Period chosenPeriod() const;
     void exportXml();
 
     Tdata& data_;

@@ -6,6 +6,7 @@
 #include "CashTexts.h"
 #include "Formats.h"
 #include "Report.h"
+#include "ClosedPeriods.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -89,7 +90,7 @@ int Vouchers::save(int id, const VoucherEntry& e)
     const bool hasAccount = account.next();
     if (e.method == 2 && !hasAccount)
         throw Refusal(CashTexts::canChonSo());
-    if (data_.Check_Khoa(e.NgayCT.month(), e.NgayCT.year()))
+    if (ClosedPeriods(data_).isClosed(e.NgayCT))
         throw ClosedQuarter(chi ? CashTexts::quyDaKhoaKhongThemPhieuChi()
                                 : CashTexts::quyDaKhoaKhongThemPhieuThu());
     double amount = 0;

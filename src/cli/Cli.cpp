@@ -10,6 +10,7 @@
 #include "Payroll.h"
 #include "Books.h"
 #include "Checks.h"
+#include "ClosedPeriods.h"
 #include "DeclarationXml.h"
 #include "DeliveryDocument.h"
 #include "Choices.h"
@@ -43,9 +44,12 @@ struct Command {
     int minArgs;
     int maxArgs;
     std::function<int(const QStringList&, const QString& db, QTextStream& out)> run;
-    // Writes the database (or its work tables): refused while another program holds the file.
-    bool writes = true;
+    // Writes: refused while another program holds the file. Reads: runs beside it (and then
+    // never upgrades an older file, which the holder has upgraded already). Free: takes no
+    // part in the lock at all.
+    enum class Access { Writes, Reads, Free } access = Access::Writes;
 };
+using Access = Command::Access;
 
 // The error stream of the command that runs: a warning goes there and the command goes on.
 QTextStream* warnings = nullptr;
@@ -94,8 +98,14 @@ int needInt(const QString& text, const QString& what, int lo, int hi)
     return *v;
 }
 
+// A reading command beside the program that holds the file: the file is that program's
+// version already, and the reader must not upgrade it under it.
+bool readerBeside = false;
+
 Tdata& openData(Tdata& data, const QString& db)
 {
+    if (readerBeside)
+        data.setMigrateOnOpen(false);
     data.DataModuleCreate(db);
     data.requireOpen();
     return data;
@@ -116,13 +126,12 @@ QMap<QString, QString> options(const QStringList& a, int from, const QStringList
 }
 
 // --period and --year; refusal for a period name or a year that is not one.
-ReportPeriod periodOf(const QMap<QString, QString>& o)
+Period periodOf(const QMap<QString, QString>& o)
 {
     const QString name = o.value(QStringLiteral("--period"));
-    const int index = ReportPeriod::indexOf(name);
-    if (index < 0)
+    if (!Period::parse(name, 2000))
         throw Refusal(CliTexts::kyKhongHop().arg(name));
-    return ReportPeriod::of(index, o.value(QStringLiteral("--year")));
+    return *Period::parse(name, Period::parseYear(o.value(QStringLiteral("--year"))));
 }
 
 // A template named on the command line: as given, or in Reports/ beside the program.
@@ -285,12 +294,13 @@ const std::map<QString, Command>& commands()
           4, 4,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year")});
-              const ReportPeriod period = periodOf(o);
+              const Period period = periodOf(o);
               Tdata data(QStringLiteral("cli"));
               const QList<Checks::Identity> all = Checks(openData(data, db)).run(period);
               out << Checks::text(all) << "\n";
               return Checks::allHold(all) ? 0 : 1;
-          }}},
+          },
+          Access::Reads}},
         {QStringLiteral("migrate"),
          {QStringLiteral("migrate"), CliTexts::nangTapTin(),
           0, 0,
@@ -309,10 +319,10 @@ const std::map<QString, Command>& commands()
               out << SoThanhChu(a[0]) << "\n";
               return 0;
           },
-          false}},
+          Access::Free}},
         {QStringLiteral("render"),
          {CliTexts::renderMauIn(),
-          CliTexts::inMotMau(), 1, 999, render, false}},
+          CliTexts::inMotMau(), 1, 999, render, Access::Free}},
         {QStringLiteral("backup"),
          {CliTexts::backupThuMuc(), CliTexts::saoLuuDu(), 1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
@@ -323,7 +333,7 @@ const std::map<QString, Command>& commands()
               out << CliTexts::saoLuuXong().arg(QDir::toNativeSeparators(file)) << "\n";
               return 0;
           },
-          false}},
+          Access::Free}},
         {QStringLiteral("restore"),
          {CliTexts::restoreTapTin(), CliTexts::phucHoiDu(),
           1, 1,
@@ -346,7 +356,7 @@ const std::map<QString, Command>& commands()
           CliTexts::khoaSoMot(), 2, 3,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const int q = needInt(a[0], CommonTexts::quy(), 1, 4);
-              const int n = KhoaSo::parseYear(a[1]);
+              const int n = Period::parseYear(a[1]);
               if (a.size() == 3 && a[2] != QLatin1String("--strict"))
                   throw Refusal(CliTexts::thamSoKhong().arg(a[2]));
               Tdata data(QStringLiteral("cli"));
@@ -361,10 +371,10 @@ const std::map<QString, Command>& commands()
                   out << CliTexts::canhBaoTonAm().arg(rows);
               }
               const KhoaSo::Summary s = closing.close(q, n);
-              const QuyKeTiep next = Tdata::QuyTiepTheo(q, n);
+              const Period next = Period::quarter(n, q).next();
               out << CliTexts::daKhoaSoQuy().arg(q).arg(n).arg(timer.elapsed()) << "\n"
                   << CliTexts::chungTuDaKhoa().arg(s.documentsLocked).arg(s.payrollLocked) << "\n"
-                  << CliTexts::hangTonTinhGia().arg(s.stockRows).arg(s.stockCarried).arg(next.Quy).arg(next.Nam) << "\n"
+                  << CliTexts::hangTonTinhGia().arg(s.stockRows).arg(s.stockCarried).arg(next.quarterNumber()).arg(next.yearNumber()) << "\n"
                   << CliTexts::tienMatDauQuySau().arg(fmt::amount(s.cash)) << "\n";
               for (const auto& b : s.banks)
                   out << CliTexts::taiKhoanSoDu().arg(b.SoTK, b.TenNH, fmt::amount(b.closing)) << "\n";
@@ -386,7 +396,7 @@ const std::map<QString, Command>& commands()
               const QString file = o.value(QStringLiteral("--out")), account = o.value(QStringLiteral("--account"));
               if (file.isEmpty())
                   throw Refusal(CliTexts::lenhReportCan());
-              const ReportPeriod period = periodOf(o);
+              const Period period = periodOf(o);
               Tdata data(QStringLiteral("cli"));
               openData(data, db);
               Books::Choice choice{period, o.value(QStringLiteral("--kho")),
@@ -400,31 +410,33 @@ const std::map<QString, Command>& commands()
                   if (const QString note = Books::oldFormNote(period); !note.isEmpty())
                       cliWarning(note);
               rpt::Report report;
-              const ReportPeriod printed = Books(data).fill(report, *book, choice);
+              const Period printed = Books(data).fill(report, *book, choice);
               const auto rendered = report.render();
               out << CliTexts::daInSo().arg(a[0], fmt::date(printed.first()), fmt::date(printed.last()),
                                             exportReport(*rendered, file).join(QStringLiteral(", ")))
                   << "\n";
               return 0;
-          }}},
+          },
+          Access::Reads}},
         {QStringLiteral("export-xml"),
          {CliTexts::exportXmlPeriod(),
           CliTexts::tinhVaXuat(), 6, 6,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const auto o = options(a, 0, {QStringLiteral("--period"), QStringLiteral("--year"), QStringLiteral("--out")});
-              const ReportPeriod period = periodOf(o);
+              const Period period = periodOf(o);
               if (const QString note = Books::oldFormNote(period.asQuarter()); !note.isEmpty())
                   cliWarning(note);
               Tdata data(QStringLiteral("cli"));
               const QString file = DeclarationXml(openData(data, db)).write(period, o.value(QStringLiteral("--out")));
               out << CliTexts::daXuat().arg(QDir::toNativeSeparators(file)) << "\n";
               return 0;
-          }}},
+          },
+          Access::Reads}},
         {QStringLiteral("reopen-quarter"),
          {CliTexts::reopenQuarterQuy(), CliTexts::moKhoaSo(), 2, 2,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               const int q = needInt(a[0], CommonTexts::quy(), 1, 4);
-              const int n = KhoaSo::parseYear(a[1]);
+              const int n = Period::parseYear(a[1]);
               Tdata data(QStringLiteral("cli"));
               const int rows = KhoaSo(openData(data, db)).reopen(q, n);
               out << CliTexts::daMoKhoaSo().arg(q).arg(n).arg(rows) << "\n";
@@ -445,7 +457,7 @@ const std::map<QString, Command>& commands()
                   else if (a[i] == QLatin1String("--seed"))
                       seed = unsigned(needInt(a[++i], QStringLiteral("Seed"), 0, 999999999));
                   else if (a[i] == QLatin1String("--year"))
-                      year = KhoaSo::parseYear(a[++i]);
+                      year = Period::parseYear(a[++i]);
                   else
                       throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
               }
@@ -501,7 +513,7 @@ const std::map<QString, Command>& commands()
               if (a.size() != 5 || a[0] != QLatin1String("payroll") || a[3] != QLatin1String("--out"))
                   throw Refusal(CliTexts::lenhPrintCan());
               const int month = needInt(a[1], CommonTexts::thang(), 1, 12);
-              const int year = KhoaSo::parseYear(a[2]);
+              const int year = Period::parseYear(a[2]);
               Tdata data(QStringLiteral("cli"));
               rpt::Report report;
               Payroll(openData(data, db)).fillSheet(report, month, year);
@@ -510,7 +522,8 @@ const std::map<QString, Command>& commands()
               out << CliTexts::daInBangLuong().arg(month).arg(year).arg(rendered->pageCount()).arg(files.join(QStringLiteral(", ")))
                   << "\n";
               return 0;
-          }}},
+          },
+          Access::Reads}},
         {QStringLiteral("check-lock"),
          {CliTexts::checkLockThang(), CliTexts::inClosedNeu(),
           2, 2,
@@ -519,10 +532,10 @@ const std::map<QString, Command>& commands()
               const int year = needInt(a[1], CommonTexts::nam(), 1900, 9999);
               Tdata data(QStringLiteral("cli"));
               data.setMigrateOnOpen(false);
-              out << (openData(data, db).Check_Khoa(month, year) ? "closed" : "open") << "\n";
+              out << (ClosedPeriods(openData(data, db)).isClosed(QDate(year, month, 1)) ? "closed" : "open") << "\n";
               return 0;
           },
-          false}},
+          Access::Free}},
     };
     return all;
 }
@@ -568,10 +581,13 @@ int Cli::run(QStringList args)
     if (rest.size() < c.minArgs || rest.size() > c.maxArgs)
         return usage(CliTexts::lenhCan().arg(args[0], c.syntax));
     try {
-        // A writing command holds the file as the desktop program does, for as long as it runs.
+        // A writing command holds the file as the desktop program does, for as long as it runs;
+        // a reading one holds it when it is free, so that it may upgrade an older file first.
         DatabaseLock lock(db);
-        if (c.writes && !lock.acquire())
+        const bool held = c.access != Access::Free && lock.acquire();
+        if (c.access == Access::Writes && !held)
             throw Refusal(lock.heldMessage());
+        readerBeside = c.access == Access::Reads && !held;
         warnings = &err_;
         const int rc = c.run(rest, db, out_);
         out_.flush();

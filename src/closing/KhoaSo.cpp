@@ -2,71 +2,54 @@
 #include "Rules.h"
 
 #include "ClosingTexts.h"
-#include "CommonTexts.h"
+#include "ClosedPeriods.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Money.h"
+#include "StockValuation.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
 namespace {
-struct Period {
+// The closed quarter and the one its balances are carried to, as the statements bind them.
+struct Quarter {
     int q, n;
     QDateTime d1, d2;
-    QuyKeTiep next;
+    struct {
+        int Quy, Nam, ThangDau;
+    } next;
 };
 
-Period period(int quy, int nam)
+Quarter quarterOf(int quy, int nam)
 {
     if (quy < 1 || quy > 4)
         throw Refusal(ClosingTexts::quyPhaiTu());
-    Period p{quy, nam, {}, {}, Tdata::QuyTiepTheo(quy, nam)};
-    Tdata::QuiRaNgay(quy, nam, p.d1, p.d2);
-    return p;
+    const Period p = Period::quarter(nam, quy), after = p.next();
+    return {quy, nam, p.d1(), p.d2(), {after.quarterNumber(), after.yearNumber(), after.first().month()}};
 }
 
 // Every stock movement of the quarter by warehouse and product: opening stock, receipts,
 // issues. Its markers, in order: :Q :N :d1 :d2 :d1 :d2.
 QString quarterMovements()
 {
-    return QStringLiteral("      select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq\n"
+    return QStringLiteral("      select ID_Kho, ProductID, null as name, null as unit, SoluongBD as dq, %1 as dv, 0 as nq, 0 as nv, 0 as xq\n"
                           "        from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
                           "      union all\n"
-                          "      select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0\n"
+                          "      select h.ID_Kho, it.ProductID, null, null, 0, 0, it.Qty_NhapKHo, %2, 0\n"
                           "        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
                           "        where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
                           "      union all\n"
-                          "      select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho\n"
+                          "      select i.ID_Kho, d.ProductID, null, null, 0, 0, 0, 0, d.Qty_Kho\n"
                           "        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                          "        where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null\n");
+                          "        where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null\n")
+        .arg(Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
 }
 
 }  // namespace
 
-int KhoaSo::parseYear(const QString& text)
-{
-    const auto y = fmt::parseInt(text);
-    if (!y || *y < 1900 || *y > 9999)
-        throw Refusal(CommonTexts::namKhongHop().arg(text.trimmed()));
-    return *y;
-}
-
-bool KhoaSo::isClosed(int quy, int nam)
-{
-    return data_.query(QStringLiteral("select * from TblKhoaso\nwhere Quy = :Q and Nam = :N and DaKhoa = 1 "), {quy, nam}).next();
-}
-
-QuyKeTiep KhoaSo::openQuarter(const QDate& today)
-{
-    Query q = data_.query(QStringLiteral("select Quy, Nam from TblKhoaso where DaKhoa = 1 order by Nam desc, Quy desc limit 1"));
-    if (q.next())
-        return Tdata::QuyTiepTheo(q.value(0).toInt(), q.value(1).toInt());
-    const int quarter = Tdata::ThangRaQui(today.month());
-    return {quarter, today.year(), Tdata::QuiRaThangDau(quarter)};
-}
-
 int KhoaSo::lockDocuments(int quy, int nam, int lock)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     int rows = 0;
     for (const auto& [table, date] : {std::pair{"TblThu", "NgayCT"}, std::pair{"TblChi", "NgayCT"},
                                       std::pair{"TblPurchase", "PurchaseDate"}, std::pair{"TblDelivery", "InvoiceDate"}})
@@ -80,7 +63,7 @@ int KhoaSo::lockDocuments(int quy, int nam, int lock)
 
 void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     // Closing rows of every period go; the declaration appendix rows (ID_Kho 0) stay.
     data_.exec(QStringLiteral("Delete  from TblPhuLucXNT_KT01\nwhere ID_Kho <> 0"));
     // One row per warehouse and product: opening stock, receipts and issues of the quarter
@@ -90,27 +73,21 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
     // catalogue no longer has.
     // The weighted average cost of the quarter is a whole number of đồng. Without stock
     // to average (goods issued without any in hand) the product's purchase price stands in.
+    const QString name = QStringLiteral(
+        "coalesce(p.ProductName, (select ProductName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
+        "      (select ProductName from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
+        "      (select ProductName from TblTonHangBD x where x.ProductID = g.ProductID))");
+    const QString unit = QStringLiteral(
+        "coalesce(p.UnitName, (select UnitName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
+        "      (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
+        "      (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID))");
     data_.exec(QStringLiteral(
                    "insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,\n"
                    "  SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy, DonGiaBQ_SP, Tien_XuatKy, SL_TonKy, Tien_TonKy)\n"
                    "select :Q, 0, :N, '', v.ID_Kho, v.ProductID, v.Ten, v.Dvt, v.dq, v.dv, v.nq, v.nv, v.xq,\n"
-                   "  v.gia, v.gia * v.xq, v.dq + v.nq - v.xq, v.dv + v.nv - v.gia * v.xq\n"
-                   "from (select u.*, %1 as gia from (\n"
-                   "  select g.*,\n"
-                   "    coalesce(p.ProductName, (select ProductName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
-                   "      (select ProductName from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
-                   "      (select ProductName from TblTonHangBD x where x.ProductID = g.ProductID)) as Ten,\n"
-                   "    coalesce(p.UnitName, (select UnitName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
-                   "      (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
-                   "      (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID)) as Dvt,\n"
-                   "    case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end as raw\n"
-                   "  from (select k.ID_Kho, k.ProductID,\n"
-                   "      total(k.dq) as dq, total(k.dv) as dv, total(k.nq) as nq, total(k.nv) as nv, total(k.xq) as xq\n"
-                   "    from (\n%2"
-                   "    ) k where k.ID_Kho <> 0\n"
-                   "    group by k.ID_Kho, k.ProductID) g\n"
-                   "  left join TblProduct p on p.ProductID = g.ProductID) u) v")
-                   .arg(fmt::sqlRoundHalfEven(QStringLiteral("u.raw")), quarterMovements()),
+                   "  v.gia, v.xv, v.dq + v.nq - v.xq, v.dv + v.nv - v.xv\n"
+                   "from (%1) v where v.ID_Kho <> 0")
+                   .arg(stock::valued(quarterMovements(), QStringLiteral("ID_Kho, ProductID"), name, unit)),
                {p.q, p.n, p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     data_.exec(QStringLiteral("update   TblTonHangBD\nset Khoa = 1  \nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
     data_.exec(QStringLiteral("Delete from   TblTonHangBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
@@ -128,7 +105,7 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
 
 void KhoaSo::CapNhat_Khoa_QuyNH(int quy, int nam)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     // Every account of the catalogue has a row for the quarter, 0 when none was typed.
     const QString sameAccount = QStringLiteral("a.SoTK is b.SoTK and a.TenNH is b.TenNH");
     data_.exec(QStringLiteral("insert into TblTonTKNHBD (ID_TKNganHang, SoTK, TenNH, Quy, Nam)\n"
@@ -165,7 +142,7 @@ void KhoaSo::CapNhat_Khoa_QuyNH(int quy, int nam)
 
 void KhoaSo::CapNhat_Khoa_QuyTM(int quy, int nam)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     if (!data_.query(QStringLiteral("select * from   TblTienMatBD\nwhere Quy = :Q and Nam = :N "), {p.q, p.n}).next())
         data_.exec(QStringLiteral("insert into TblTienMatBD (Quy, Nam) values (:Q, :N)"), {p.q, p.n});
     const QString sum = QStringLiteral("(select total(Tien_TT) from %1 where (NgayCT between :d1 and :d2)  and (ID_PTTT = ") +
@@ -202,7 +179,7 @@ struct DebtSide {
 // Every party is carried, active or not: inactive only hides a party from the choosers.
 // A party may have more than one row in the quarter (typed twice in an older version):
 // the movements go on its first row and the carried debt is the sum of all its rows.
-KhoaSo::Carried closeDebts(Tdata& data, const DebtSide& s, const Period& p)
+KhoaSo::Carried closeDebts(Tdata& data, const DebtSide& s, const Quarter& p)
 {
     const QString moves = QStringLiteral("select %1 as ID, total(mua) as mua, total(tra) as tra from (\n"
                                          "  select %1, %2 as mua, 0 as tra from %3 where %4 between :d1 and :d2\n"
@@ -258,19 +235,19 @@ KhoaSo::Carried closeDebts(Tdata& data, const DebtSide& s, const Period& p)
 KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoKH(int quy, int nam)
 {
     return closeDebts(data_, {"TblNoBD", "NoBDID", "TblCustomer", "CustomerID", "CustomerName", "TblDelivery", "InvoiceDate", "SubTotal", "TblThu"},
-                      period(quy, nam));
+                      quarterOf(quy, nam));
 }
 
 KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
 {
     return closeDebts(data_, {"TblNoNccBD", "NoNccBDID", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate",
                        "TongGtNhapKho", "TblChi"},
-                      period(quy, nam));
+                      quarterOf(quy, nam));
 }
 
 QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(int quy, int nam)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     // The quantities the closing would carry (opening + received - issued), below zero.
     Query q = data_.query(QStringLiteral("select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (\n"
                                          "  select ID_Kho, ProductID, total(dq + nq - xq) as qty from (\n%1)\n"
@@ -297,12 +274,12 @@ QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
 
 KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     Summary s;
     // The check and the writes share one write transaction: a second closing waits for
     // this one and then finds the quarter closed.
     Transaction t(data_);
-    if (isClosed(quy, nam))
+    if (ClosedPeriods(data_).isClosed(Period::quarter(nam, quy)))
         throw Refusal(alreadyClosed());
     s.documentsLocked = lockDocuments(quy, nam, 1);
     CapNhatXNTTrongKy_Kho(quy, nam);
@@ -336,7 +313,7 @@ KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
 
 int KhoaSo::reopen(int quy, int nam)
 {
-    const Period p = period(quy, nam);
+    const Quarter p = quarterOf(quy, nam);
     Transaction t(data_);
     if (data_.query(QStringLiteral("select * from TblKhoaso\nwhere ((Quy > :Q and Nam = :N) or ( Nam > :N2)) and DaKhoa = 1 "),
                     {quy, nam, nam})

@@ -53,11 +53,6 @@ public:
     // One line per row, the first `shown` of them, then how many more.
     static QString negativeStockText(const QList<NegativeStock>& rows, int shown = 20);
 
-    // A year typed by the user; throws Refusal when it is not a whole number.
-    static int parseYear(const QString& text);
-    bool isClosed(int quy, int nam);
-    // The quarter after the last closed one; the quarter of `today` when none is closed.
-    QuyKeTiep openQuarter(const QDate& today = QDate::currentDate());
     // Throws Refusal(alreadyClosed()) when the quarter is closed already.
     Summary close(int quy, int nam, const QDate& today = QDate::currentDate());
     // Throws Refusal(laterClosed()) while a later quarter is closed. Returns the rows unlocked.

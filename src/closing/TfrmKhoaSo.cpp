@@ -6,6 +6,7 @@
 #include "Formats.h"
 #include "KhoaSo.h"
 #include "Prompt.h"
+#include "Period.h"
 #include "Tdata.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ TfrmKhoaSo::TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent)
 void TfrmKhoaSo::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    cboQuy_->setCurrentIndex(Tdata::ThangRaQui(QDate::currentDate().month()) - 1);
+    cboQuy_->setCurrentIndex(Period::quarterOfMonth(QDate::currentDate().month()) - 1);
     eNam_->setText(QString::number(QDate::currentDate().year()));
     load();
 }
@@ -170,7 +171,7 @@ void TfrmKhoaSo::btKhoaSoClick()
         return;
     try {
         const int q = cboQuy_->currentIndex() + 1;
-        const int n = KhoaSo::parseYear(eNam_->text());
+        const int n = Period::parseYear(eNam_->text());
         const auto negative = KhoaSo(data_).negativeStock(q, n);
         if (!negative.isEmpty() &&
             !prompt_.confirm(ClosingTexts::cacMatHang()

@@ -34,6 +34,13 @@ public:
     static QString xacNhan() { return tr("Xác nhận!"); }
     static QString diaChi() { return tr("Địa chỉ"); }
     static QString quy() { return tr("Quý"); }
+    static QString thangSo() { return tr("Tháng %1"); }
+    static QString quySo() { return tr("Quý %1"); }
+    static QString caNam() { return tr("Cả năm"); }
+    static QString thangNam() { return tr("Tháng %1 năm %2"); }
+    static QString quyNam() { return tr("Quý %1 năm %2"); }
+    static QString namSo() { return tr("Năm %1"); }
+    static QString ngaySo() { return tr("Ngày %1"); }
     static QString danhMuc() { return tr("Danh mục"); }
     static QString danhMucNhaCungCap() { return tr("Danh mục nhà cung cấp"); }
     static QString nhomKhachHang() { return tr("Nhóm khách hàng"); }

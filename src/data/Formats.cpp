@@ -6,11 +6,7 @@
 
 namespace fmt {
 
-double roundHalfEven(double v)
-{
-    const double r = std::nearbyint(v);  // default rounding mode: to nearest, ties to even
-    return r == 0.0 ? 0.0 : r;           // no "-0"
-}
+double roundHalfEven(double v) { return Money::roundHalfEven(v).toDouble(); }
 
 namespace {
 QString groupDigits(const QString& digits)
@@ -25,12 +21,6 @@ QString groupDigits(const QString& digits)
     return out;
 }
 }  // namespace
-
-QString sqlRoundHalfEven(const QString& x)
-{
-    // A tie goes to the even neighbour, anything else to the nearest.
-    return QStringLiteral("(case when abs(%1 - cast(%1 as integer)) = 0.5 then 2 * round(%1 / 2.0) else round(%1) end)").arg(x);
-}
 
 QString number(double v, int maxDecimals)
 {
@@ -52,6 +42,8 @@ QString number(double v, int maxDecimals)
 }
 
 QString amount(double v) { return number(roundHalfEven(v), 0); }
+
+QString amount(Money v) { return number(v.toDouble(), 0); }
 
 QString generalWithPoint(double v)
 {

@@ -5,19 +5,20 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include "Money.h"
 #include <optional>
 
 namespace fmt {
 
-// Rounds half to even, as every "rounded" amount of the books.
+// Money::roundHalfEven as a double, for the figures still computed as doubles.
 double roundHalfEven(double v);
-// The same rounding written in SQL around the expression `x`.
-QString sqlRoundHalfEven(const QString& x);
 
 // 1250000.5 -> "1.250.000,5"; at most maxDecimals decimals, trailing zeros dropped.
 QString number(double v, int maxDecimals = 2);
 // Amounts: thousands separators, no decimals ("1.250.000").
 QString amount(double v);
+QString amount(Money v);
 // Shortest general form for report values: no grouping, "," decimals, never an exponent.
 QString general(double v);
 // The same with "." before decimals, as machines read it (the XML file for HTKK).

@@ -193,49 +193,6 @@ void Tdata::reloadSettings()
     settingsLoaded_ = true;
 }
 
-int Tdata::ThangRaQui(int month)
-{
-    if (month < 4)
-        return 1;
-    if (month < 7)
-        return 2;
-    if (month < 10)
-        return 3;
-    return 4;
-}
-
-int Tdata::QuiRaThangDau(int quarter)
-{
-    return quarter >= 1 && quarter <= 4 ? (quarter - 1) * 3 + 1 : 0;
-}
-
-QuyKeTiep Tdata::QuyTiepTheo(int quarter, int year)
-{
-    if (quarter < 1 || quarter > 4)
-        return {quarter, year, 0};
-    if (quarter == 4)
-        return {1, year + 1, 1};
-    return {quarter + 1, year, QuiRaThangDau(quarter + 1)};
-}
-
-bool Tdata::QuiRaNgay(int quarter, int year, QDateTime& d1, QDateTime& d2)
-{
-    if (quarter < 1 || quarter > 4)
-        return false;
-    const QDate first(year, QuiRaThangDau(quarter), 1);
-    const QDate last = first.addMonths(3).addDays(-1);
-    d1 = QDateTime(first, QTime(0, 0, 0));
-    d2 = QDateTime(last, QTime(23, 59, 59));
-    return true;
-}
-
-bool Tdata::Check_Khoa(int month, int year)
-{
-    Query q = query(QStringLiteral("select * from TblKhoaso\nwhere Quy = :Q and Nam = :N"),
-                    {ThangRaQui(month), year});
-    return q.next() && q.value(QStringLiteral("DaKhoa")).toInt() != 0;
-}
-
 std::pair<int, int> Tdata::ProductidRaCategoryID(int productId)
 {
     Query q = query(QStringLiteral("select * from TblProduct\nwhere ProductID = :ID"), {productId});

@@ -1,6 +1,6 @@
 #pragma once
 // The data module: owns the one connection to the business's database file and
-// the shared period and look-up operations. Every statement goes through query(),
+// the shared look-ups. Every statement goes through query(),
 // which binds :NAME markers by position, so no value is ever pasted into SQL text.
 #include "Changes.h"
 #include "Query.h"
@@ -13,12 +13,6 @@
 #include <utility>
 
 struct sqlite3;
-
-struct QuyKeTiep {
-    int Quy = 0;
-    int Nam = 0;
-    int ThangDau = 0;
-};
 
 class Tdata {
 public:
@@ -56,14 +50,6 @@ public:
     QSqlRecord settings();
     void reloadSettings();
 
-    static int ThangRaQui(int month);
-    static int QuiRaThangDau(int quarter);
-    static QuyKeTiep QuyTiepTheo(int quarter, int year);
-    // First instant and last second of the quarter; false (and both left as passed)
-    // for a quarter outside 1..4.
-    static bool QuiRaNgay(int quarter, int year, QDateTime& d1, QDateTime& d2);
-
-    bool Check_Khoa(int month, int year);
     std::pair<int, int> ProductidRaCategoryID(int productId);
     int TenKhoRaID_KHO(const QString& tenKho);
 
@@ -86,6 +72,7 @@ private:
     void migrate(int from);
 
     friend class Transaction;
+    friend class ReadTransaction;
     bool migrateOnOpen_ = true;
     Migration lastMigration_;
     int transactionDepth_ = 0;

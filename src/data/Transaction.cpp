@@ -50,3 +50,24 @@ void Transaction::commit()
     done_ = true;
     data_.transactionDepth_ = level_;
 }
+
+ReadTransaction::ReadTransaction(Tdata& data) : data_(data)
+{
+    if (data_.transactionDepth_ > 0)
+        return;
+    data_.exec(QStringLiteral("BEGIN"));
+    data_.transactionDepth_ = 1;
+    outermost_ = true;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (!outermost_)
+        return;
+    data_.transactionDepth_ = 0;
+    try {
+        data_.exec(QStringLiteral("ROLLBACK"));
+    } catch (...) {
+        // A reader has nothing to lose; SQLite ends the transaction with the connection.
+    }
+}

@@ -20,3 +20,19 @@ private:
     int level_ = 0;  // 0: the outermost scope of the connection
     bool done_ = false;
 };
+
+// A consistent view for computations that only read (the books, the declaration, the
+// checks): the outermost scope opens a deferred transaction, so every statement in it sees
+// the file as it was at the first read, and ends it with a rollback, so nothing done inside
+// can reach the file. Inside another transaction it does nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Tdata& data);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Tdata& data_;
+    bool outermost_ = false;
+};

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Report.h"
+#include "ClosedPeriods.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -23,13 +24,13 @@ QString nextNumber(const QString& prefix, const QVariant& newestNumber, const QV
 
 void checkEditable(Tdata& data, const QDate& date)
 {
-    if (date.isValid() && data.Check_Khoa(date.month(), date.year()))
+    if (ClosedPeriods(data).isClosed(date))
         throw Refusal(CommonTexts::quyNayDaKhoaKhongTheSua());
 }
 
 void checkDeletable(Tdata& data, const QDate& date)
 {
-    if (date.isValid() && data.Check_Khoa(date.month(), date.year()))
+    if (ClosedPeriods(data).isClosed(date))
         throw Refusal(CommonTexts::quyNayDaKhoaKhongTheXoa());
 }
 
@@ -37,7 +38,7 @@ void checkSaveDate(Tdata& data, const QDate& date, bool editing)
 {
     if (!date.isValid())
         throw Refusal(DocumentTexts::hayNhapNgay());
-    if (data.Check_Khoa(date.month(), date.year()))
+    if (ClosedPeriods(data).isClosed(date))
         throw ClosedQuarter(editing ? DocumentTexts::quyDaKhoaKhongSuaLuiNgay()
                                     : DocumentTexts::quyDaKhoaKhongThemPhieuNhap());
 }

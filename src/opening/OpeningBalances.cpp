@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "OpeningTexts.h"
+#include "Period.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -34,7 +35,7 @@ void checkPeriodAndLock(Tdata& data, const QString& table, const QString& key, c
     const int month = parseMonth(v.value(QStringLiteral("Thang")).toString());
     v[QStringLiteral("Thang")] = month;
     v[QStringLiteral("Nam")] = parseYear(v.value(QStringLiteral("Nam")).toString());
-    v[QStringLiteral("Quy")] = Tdata::ThangRaQui(month);
+    v[QStringLiteral("Quy")] = Period::quarterOfMonth(month);
 }
 
 // One row per account, partner, or product and warehouse in a quarter: a second one would
@@ -146,7 +147,7 @@ Catalogue bank(Tdata& data)
 
 int monthInQuarter(int quy, const QDate& today)
 {
-    return Tdata::ThangRaQui(today.month()) == quy ? today.month() : Tdata::QuiRaThangDau(quy);
+    return Period::quarterOfMonth(today.month()) == quy ? today.month() : Period::firstMonthOf(quy);
 }
 
 int fillStock(Tdata& data, int khoId, int quy, int nam, int thang)

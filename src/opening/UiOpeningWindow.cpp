@@ -8,6 +8,7 @@
 #include "OpeningBalances.h"
 #include "OpeningTexts.h"
 #include "Prompt.h"
+#include "Period.h"
 #include "Tdata.h"
 #include "UiWidgets.h"
 
@@ -135,7 +136,7 @@ void UiOpeningWindow::dropTyping() { btBoquaClick(); }
 
 void UiOpeningWindow::reset()
 {
-    cboQuy_->setCurrentIndex(Tdata::ThangRaQui(QDate::currentDate().month()) - 1);
+    cboQuy_->setCurrentIndex(Period::quarterOfMonth(QDate::currentDate().month()) - 1);
     eNam_->setText(QString::number(QDate::currentDate().year()));
     clearLookups();
     loadRows();

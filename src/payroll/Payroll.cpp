@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "PayrollTexts.h"
 #include "Report.h"
+#include "Period.h"
 #include "Tdata.h"
 
 Payroll::Payroll(Tdata& data)
@@ -103,7 +104,7 @@ int Payroll::save(int id, int month, int year, QVariantMap values)
         throw Refusal(PayrollTexts::thangPhaiTu());
     values[QStringLiteral("EmployeeName")] = e.value(QStringLiteral("EmployeeName"));
     values[QStringLiteral("Thang")] = month;
-    values[QStringLiteral("Quy")] = Tdata::ThangRaQui(month);
+    values[QStringLiteral("Quy")] = Period::quarterOfMonth(month);
     values[QStringLiteral("Nam")] = year;
     values[QStringLiteral("TongLinhBangChu")] = SoThanhChu(values.value(QStringLiteral("SoTienLinh")).toDouble());
     return rows_.save(id, values);

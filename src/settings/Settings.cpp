@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "SettingsTexts.h"
+#include "Period.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -42,7 +43,7 @@ void Settings::KhoiTao_KyKeKhai()
         throw Refusal(SettingsTexts::hayNhapNgay());
     if (periodsLocked())
         return;
-    const int year = start.year(), month = start.month(), quarter = Tdata::ThangRaQui(month);
+    const int year = start.year(), month = start.month(), quarter = Period::quarterOfMonth(month);
     const bool quarterly = rec.value(QStringLiteral("ID_Ky_KeKhai")).toInt() == 1;
 
     Transaction t(data_);
@@ -55,7 +56,7 @@ void Settings::KhoiTao_KyKeKhai()
     } else {
         for (int m = month; m <= 12; ++m)
             data_.exec(QStringLiteral("insert into TblKhoaKyKetoan (Quy, Nam, Thang, khoa) values (:Q, :N, :T, 0)"),
-                       {Tdata::ThangRaQui(m), year, m});
+                       {Period::quarterOfMonth(m), year, m});
     }
     t.commit();
     data_.reloadSettings();

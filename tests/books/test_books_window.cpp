@@ -61,7 +61,8 @@ private slots:
         QVERIFY(prompt.errors.isEmpty());
         QCOMPARE(w.cboQuy()->currentText(), QStringLiteral("Quý 1"));
         QCOMPARE(last->dataset(QStringLiteral("frxSoQuy"))->rows.size(), 3);  // the opening balance, then the two vouchers
-        QCOMPARE(data.scalar(QStringLiteral("select SoDuCK_Temp from TblTienMatBD")).toDouble(), 1250000.0);
+        const rpt::Dataset* head = last->dataset(QStringLiteral("frxDB"));
+        QCOMPARE(head->rows.first()[head->column(QStringLiteral("SoDuCK_Temp"))].toDouble(), 1250000.0);  // the closing balance, not stored
 
         // The bank book asks for its account; no account, no print.
         bool asked = false;

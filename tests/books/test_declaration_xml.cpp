@@ -102,7 +102,7 @@ TEST(DeclarationXml, QuarterOfAMonth)
     TestDb db;
     Tdata& data = db.data();
     quarterWithEverything(data);
-    const ReportPeriod may{4, 2025};
+    const Period may = Period::month(2025, 5);
     EXPECT_EQ(DeclarationXml::fileName(may), QStringLiteral("BCT_2_2025.XML"));
     const QByteArray xml = DeclarationXml(data).build(may, QDate(2026, 1, 15));
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<HSoThueDTu xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -198,7 +198,7 @@ TEST(DeclarationXml, QuarterWithoutMovements)
 {
     TestDb db;
     Tdata& data = db.data();
-    const QList<Element> all = elements(DeclarationXml(data).build({14, 2025}));
+    const QList<Element> all = elements(DeclarationXml(data).build(Period::quarter(2025, 3)));
     EXPECT_EQ(children(all, rows), (QStringList{"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"}));
     for (const char* cell : {"ct16", "ct17", "ct18", "ct19", "ct20", "ct21", "ct22", "ct23"})
         EXPECT_EQ(at(all, rows + u'/' + QLatin1String(cell)), QStringLiteral("0"));
@@ -213,7 +213,7 @@ TEST(DeclarationXml, WhereTheFileGoes)
     Tdata& data = db.data();
     data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
     data.reloadSettings();
-    EXPECT_EQ(refusalOf([&] { DeclarationXml(data).build({ReportPeriod::wholeYear, 2025}); }),
+    EXPECT_EQ(refusalOf([&] { DeclarationXml(data).build(Period::year(2025)); }),
               QStringLiteral("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"));
 
     QTemporaryDir dir;
@@ -223,7 +223,7 @@ TEST(DeclarationXml, WhereTheFileGoes)
     old.write("old");
     old.close();
     for (const QString& folder : {dir.path(), dir.path() + u'/'}) {
-        const QString path = DeclarationXml(data).write({15, 2025}, folder, QDate(2026, 1, 15));
+        const QString path = DeclarationXml(data).write(Period::quarter(2025, 4), folder, QDate(2026, 1, 15));
         EXPECT_EQ(QFileInfo(path).canonicalFilePath(), QFileInfo(dir.filePath(QStringLiteral("BCT_4_2025.XML"))).canonicalFilePath());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -231,7 +231,7 @@ TEST(DeclarationXml, WhereTheFileGoes)
     }
     const QString missing = dir.filePath(QStringLiteral("không có"));
     try {
-        DeclarationXml(data).write({15, 2025}, missing);
+        DeclarationXml(data).write(Period::quarter(2025, 4), missing);
         ADD_FAILURE() << "no error for a missing folder";
     } catch (const DataError& e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("thư mục \"") + QDir::toNativeSeparators(missing))) << qPrintable(e.text());
@@ -249,7 +249,7 @@ TEST(DeclarationXml, EveryPathTheViewerReadsIsWritten)
     data.exec(QStringLiteral("update TblSettings set TenDLThue = 'Đại lý', MSTDLTHUE = '3300111222', SoHDDLT = '12/HĐ'"));
     data.reloadSettings();
     QSet<QString> written;
-    for (const Element& e : elements(DeclarationXml(data).build({4, 2025}, QDate(2026, 1, 15))))
+    for (const Element& e : elements(DeclarationXml(data).build(Period::month(2025, 5), QDate(2026, 1, 15))))
         written << e.path;
     const QString info = QStringLiteral("HSoThueDTu/HSoKhaiThue/TTinChung/TTinTKhaiThue/");
     const QString appendix = QStringLiteral("HSoThueDTu/HSoKhaiThue/PLuc/PLuc_01_2_BK_HDKD/");

@@ -5,14 +5,14 @@
 #include "RefusalOf.h"
 #include "RenderedReport.h"
 #include "Report.h"
-#include "ReportTables.h"
+#include "BookFigures.h"
 #include "TestDb.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-const ReportPeriod quarter2{13, 2025};
+const Period quarter2 = Period::quarter(2025, 2);
 
 // The rows of a dataset as text, one per row: the named columns joined by "|", numbers
 // whole, dates as their day and empty values empty.
@@ -71,7 +71,7 @@ TEST(DetailBooks, GoodsBookPerWarehouseValuedAsTheClosing)
                            "2|2025-05-01|Xuất kho - Lan|1500|||5|7500|15|22500",
                            "3||Cộng phát sinh trong kỳ||10|20000|5|7500||", "4||Số dư cuối kỳ||||||15|22500"}));
     EXPECT_EQ(rowsOf(datasetOf(DetailBooks(data).goods(quarter2, second)), columns).back(), "4||Số dư cuối kỳ||||||2|6000");
-    EXPECT_EQ(refusalOf([&] { DetailBooks(data).goods({ReportPeriod::wholeYear, 2025}, 1); }).left(38),
+    EXPECT_EQ(refusalOf([&] { DetailBooks(data).goods(Period::year(2025), 1); }).left(38),
               QStringLiteral("Sổ chi tiết vật liệu, hàng hóa lập the"));
 
     // The closing carries what the book closes with, warehouse by warehouse.
@@ -109,15 +109,13 @@ TEST(DetailBooks, TaxObligationsOwedPaidAndCarried)
                            "Tổng cộng các loại thuế||||30000|22000|23000"}));
 
     // The payable is the declaration's, and a month stands for its quarter.
-    ReportTables tables(data);
-    tables.TinhDTvaThue_Quy(quarter2);
-    const DeclarationValues declared = tables.GanGTriVaoBien(quarter2);
-    EXPECT_EQ(declared.THUE_GTGT, 20000);
-    EXPECT_EQ(declared.THUE_TNCN, 10000);
-    EXPECT_EQ(DetailBooks(data).taxObligations({4, 2025}).rows, DetailBooks(data).taxObligations(quarter2).rows);
+    const DeclarationValues declared = BookFigures::declaration(BookFigures(data).revenueByLine(quarter2));
+    EXPECT_EQ(declared.THUE_GTGT, Money::dong(20000));
+    EXPECT_EQ(declared.THUE_TNCN, Money::dong(10000));
+    EXPECT_EQ(DetailBooks(data).taxObligations(Period::month(2025, 5)).rows, DetailBooks(data).taxObligations(quarter2).rows);
 
     // The year: four payable rows per tax, the year's payments, nothing owed before it.
-    const rpt::Dataset year = DetailBooks(data).taxObligations({ReportPeriod::wholeYear, 2025});
+    const rpt::Dataset year = DetailBooks(data).taxObligations(Period::year(2025));
     const auto yearRows = rowsOf(year, columns);
     EXPECT_EQ(yearRows.back(), "Tổng cộng các loại thuế||||45000|22000|23000");
     EXPECT_EQ(std::count(yearRows.begin(), yearRows.end(), "|||Số dư đầu kỳ|||0"), 3);
@@ -142,7 +140,7 @@ TEST(DetailBooks, PayrollBookOwedPaidAndCarried)
                            "2025-05-05|CHI-2|Chi phí nhân công|||1000000|800000|",
                            "||Cộng số phát sinh trong kỳ|2000000|200000|1900000||160000", "||Số dư cuối kỳ||||800000|"}));
     // A month of its own: May owes what April left.
-    EXPECT_EQ(rowsOf(datasetOf(DetailBooks(data).payroll({4, 2025})), columns).front(), "||Số dư đầu kỳ||||1800000|");
+    EXPECT_EQ(rowsOf(datasetOf(DetailBooks(data).payroll(Period::month(2025, 5))), columns).front(), "||Số dư đầu kỳ||||1800000|");
 }
 
 TEST(DetailBooks, PrintedThroughTheBooks)

@@ -1,3 +1,4 @@
+#include "ClosedPeriods.h"
 #include "AppPaths.h"
 #include "Cli.h"
 #include "DatabaseLock.h"
@@ -111,31 +112,60 @@ TEST(Cli, CommandsAndTheirBadInput)
 
 TEST(Cli, WritersWaitForTheProgramReadersDoNot)
 {
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
     TestDb db;
     QTemporaryDir dir;
-    DatabaseLock program(db.path());  // the desktop program has the file open
-    ASSERT_TRUE(program.acquire());
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    const int rice = fixture::product(db.data(), QStringLiteral("Gạo"));
+    db.data().exec(QStringLiteral("update TblProduct set MaDMNN = 1, PtGTGT = 1, ptTNCN = 0.5"));
+    fixture::openingStock(db.data(), 1, rice, 10, 200000, 1, 2025);
+    fixture::delivery(db.data(), QStringLiteral("Lan"), 1, rice, QDate(2025, 2, 10), 3, 90000);
     const QString path = db.path();
-    const struct {
-        QStringList args;
-        int code;
-    } cases[] = {
-        {{QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")}, 2},
-        {{QStringLiteral("reopen-quarter"), QStringLiteral("1"), QStringLiteral("2025")}, 2},
-        {{QStringLiteral("demo-data")}, 2},
-        {{QStringLiteral("restore"), path}, 2},
-        {{QStringLiteral("export-xml"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"), QStringLiteral("2025"),
-          QStringLiteral("--out"), dir.path()},
-         2},
-        {{QStringLiteral("check-lock"), QStringLiteral("5"), QStringLiteral("2025")}, 0},
-        {{QStringLiteral("backup"), dir.path()}, 0},
+    const QStringList writers[] = {
+        {QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")},
+        {QStringLiteral("reopen-quarter"), QStringLiteral("1"), QStringLiteral("2025")},
+        {QStringLiteral("demo-data")},
+        {QStringLiteral("restore"), path},
     };
-    for (const auto& c : cases) {
-        const CliRun r = cli(QStringList{QStringLiteral("--db"), path} + c.args);
-        EXPECT_EQ(r.code, c.code) << c.args.join(u' ').toStdString() << r.err.toStdString();
-        if (c.code == 2) {
-            EXPECT_TRUE(r.err.contains(QStringLiteral("đang được một chương trình KAVORA HKD khác sử dụng"))) << r.err.toStdString();
-        }
+    // Readers: each run twice, with the program closed and beside it, into files of their own.
+    auto readers = [&](const QString& tag) {
+        const QString out = dir.filePath(tag);
+        QDir().mkpath(out);
+        return QList<QStringList>{
+            {QStringLiteral("report"), QStringLiteral("revenue"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"),
+             QStringLiteral("2025"), QStringLiteral("--out"), out + QStringLiteral("/revenue.csv")},
+            {QStringLiteral("report"), QStringLiteral("appendix"), QStringLiteral("--period"), QStringLiteral("thang-2"), QStringLiteral("--year"),
+             QStringLiteral("2025"), QStringLiteral("--out"), out + QStringLiteral("/appendix.csv")},
+            {QStringLiteral("export-xml"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"), QStringLiteral("2025"),
+             QStringLiteral("--out"), out},
+            {QStringLiteral("check"), QStringLiteral("--period"), QStringLiteral("quy-1"), QStringLiteral("--year"), QStringLiteral("2025")},
+            {QStringLiteral("check-lock"), QStringLiteral("5"), QStringLiteral("2025")},
+            {QStringLiteral("backup"), out},
+        };
+    };
+    QStringList closedOutput;
+    for (const QStringList& args : readers(QStringLiteral("closed")))
+        closedOutput << cli(QStringList{QStringLiteral("--db"), path} + args).out.replace(QStringLiteral("closed/"), QStringLiteral("/"));
+
+    DatabaseLock program(path);  // the desktop program has the file open
+    ASSERT_TRUE(program.acquire());
+    for (const QStringList& args : writers) {
+        const CliRun r = cli(QStringList{QStringLiteral("--db"), path} + args);
+        EXPECT_EQ(r.code, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("đang được một chương trình KAVORA HKD khác sử dụng"))) << r.err.toStdString();
+    }
+    QStringList besideOutput;
+    for (const QStringList& args : readers(QStringLiteral("beside"))) {
+        const CliRun r = cli(QStringList{QStringLiteral("--db"), path} + args);
+        EXPECT_EQ(r.code, 0) << args.join(u' ').toStdString() << r.err.toStdString();
+        besideOutput << QString(r.out).replace(QStringLiteral("beside/"), QStringLiteral("/"));
+    }
+    // The same lines (the backup's name carries the time) and the same files.
+    EXPECT_EQ(closedOutput.mid(0, 5), besideOutput.mid(0, 5));
+    for (const char* file : {"revenue.csv", "appendix.csv", "BCT_1_2025.XML"}) {
+        QFile closed(dir.filePath(QStringLiteral("closed/") + QLatin1String(file))), beside(dir.filePath(QStringLiteral("beside/") + QLatin1String(file)));
+        ASSERT_TRUE(closed.open(QIODevice::ReadOnly) && beside.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(closed.readAll(), beside.readAll()) << file;
     }
     EXPECT_EQ(db.data().scalar(QStringLiteral("select count(*) from TblKhoaso")).toInt(), 0);
     program.release();
@@ -161,11 +191,11 @@ TEST(Cli, BackupRestoreAndCloseSayWhatHappened)
     r = cli({QStringLiteral("--db"), path, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025"), QStringLiteral("--strict")});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Gạo ST25 - kho Kho chính: -3"))) << r.err.toStdString();
-    EXPECT_FALSE(db.data().Check_Khoa(2, 2025));
+    EXPECT_FALSE(ClosedPeriods(db.data()).isClosed(QDate(2025, 2, 1)));
     r = cli({QStringLiteral("--db"), path, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Cảnh báo: các mặt hàng sau mang số lượng tồn âm"))) << r.out.toStdString();
-    EXPECT_TRUE(db.data().Check_Khoa(2, 2025));
+    EXPECT_TRUE(ClosedPeriods(db.data()).isClosed(QDate(2025, 2, 1)));
 }
 
 TEST(Cli, ExportXmlWritesTheQuarterOrNothing)

@@ -1,3 +1,4 @@
+#include "ClosedPeriods.h"
 #include "Errors.h"
 #include "Fixtures.h"
 #include "Formats.h"
@@ -225,7 +226,7 @@ TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)
     const KhoaSo::Summary s = k.close(2, 2025, QDate(2025, 7, 3));
     EXPECT_EQ(s.documentsLocked, 1);
     EXPECT_EQ(s.payrollLocked, 1);
-    EXPECT_TRUE(data.Check_Khoa(6, 2025));
+    EXPECT_TRUE(ClosedPeriods(data).isClosed(QDate(2025, 6, 1)));
     EXPECT_EQ(fmt::dateTimeFromDb(data.scalar(QStringLiteral("select NgayKhoa from TblKhoaso"))), QDateTime(QDate(2025, 7, 3), QTime(0, 0)));
     try {
         k.close(2, 2025);
@@ -248,7 +249,7 @@ TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)
             EXPECT_EQ(e.text(), KhoaSo::laterClosed());
         }
     }
-    EXPECT_FALSE(data.Check_Khoa(6, 2025));
+    EXPECT_FALSE(ClosedPeriods(data).isClosed(QDate(2025, 6, 1)));
     EXPECT_EQ(count(data, QStringLiteral("select Khoa from TblThu where IDThu = :I"), {june}), 0);
     EXPECT_EQ(count(data, QStringLiteral("select Khoa from TblThu where IDThu = :I"), {july}), 0);  // its own quarter reopened too
     EXPECT_EQ(count(data, QStringLiteral("select KHOA from TblTienLuongThang")), 0);
@@ -259,8 +260,8 @@ TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)
     k.close(4, 2024);
     k.close(1, 2025);
     EXPECT_THROW(k.reopen(4, 2024), Refusal);
-    EXPECT_THROW(KhoaSo::parseYear(QStringLiteral("hai nghìn")), Refusal);
-    EXPECT_EQ(KhoaSo::parseYear(QStringLiteral(" 2025 ")), 2025);
+    EXPECT_THROW(Period::parseYear(QStringLiteral("hai nghìn")), Refusal);
+    EXPECT_EQ(Period::parseYear(QStringLiteral(" 2025 ")), 2025);
 }
 
 TEST(ClosingLocks, ReopenKeepsALaterQuartersFlag)

@@ -1,5 +1,6 @@
 // The closing window: selectors follow the list, the DaKhoa check box, and the
 // questions and refusals of "Khóa sổ" and "Mở khóa sổ".
+#include "ClosedPeriods.h"
 #include "Fixtures.h"
 #include "KhoaSo.h"
 #include "ScriptedPrompt.h"
@@ -22,7 +23,7 @@ private slots:
         ScriptedPrompt prompt;
         TfrmKhoaSo w(db.data(), prompt);
         w.show();
-        QCOMPARE(w.cboQuy()->currentIndex() + 1, Tdata::ThangRaQui(QDate::currentDate().month()));
+        QCOMPARE(w.cboQuy()->currentIndex() + 1, Period::quarterOfMonth(QDate::currentDate().month()));
         QCOMPARE(w.eNam()->text(), QString::number(QDate::currentDate().year()));
 
         // No: nothing. A year with letters: a message, nothing written.
@@ -61,15 +62,15 @@ private slots:
         const QModelIndex flag = w.model()->index(1, w.model()->fieldIndex(QStringLiteral("DaKhoa")));
         QVERIFY(!(w.model()->flags(flag) & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable)));
         QVERIFY(!w.model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
-        QVERIFY(db.data().Check_Khoa(5, 2025));
+        QVERIFY(ClosedPeriods(db.data()).isClosed(QDate(2025, 5, 1)));
         prompt.clear();
         prompt.answers = {true};
         w.selectRow(1);
         w.cboQuy()->setCurrentIndex(3);  // the selectors may be changed: the row decides
         w.btMoKhoaClick();
         QVERIFY(prompt.errors.isEmpty());
-        QVERIFY(!db.data().Check_Khoa(5, 2025));
-        QVERIFY(db.data().Check_Khoa(2, 2025));
+        QVERIFY(!ClosedPeriods(db.data()).isClosed(QDate(2025, 5, 1)));
+        QVERIFY(ClosedPeriods(db.data()).isClosed(QDate(2025, 2, 1)));
         QCOMPARE(w.model()->rowCount(), 1);
         QCOMPARE(w.cboQuy()->currentIndex(), 0);  // the remaining row, quarter 1, is current
     }
@@ -88,11 +89,11 @@ private slots:
         w.btKhoaSoClick();
         QCOMPARE(prompt.questions.size(), 2);
         QVERIFY(prompt.questions[1].contains(QStringLiteral("Gạo ST25 - kho Kho chính: -3")));
-        QVERIFY(!db.data().Check_Khoa(2, 2025));
+        QVERIFY(!ClosedPeriods(db.data()).isClosed(QDate(2025, 2, 1)));
         prompt.clear();
         prompt.answers = {true, true};
         w.btKhoaSoClick();
-        QVERIFY(db.data().Check_Khoa(2, 2025));
+        QVERIFY(ClosedPeriods(db.data()).isClosed(QDate(2025, 2, 1)));
         QVERIFY(prompt.errors.isEmpty());
     }
 };

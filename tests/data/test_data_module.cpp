@@ -1,4 +1,6 @@
 #include "VietnameseOrder.h"
+#include "ClosedPeriods.h"
+#include "RefusalOf.h"
 #include "Errors.h"
 #include "Fixtures.h"
 #include "Tdata.h"
@@ -17,52 +19,73 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(Periods, MonthToQuarterAndBack)
-{
-    const int quarterOfMonth[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2},
-                                     {7, 3}, {9, 3}, {10, 4}, {12, 4}, {13, 4}};
-    for (const auto& [month, quarter] : quarterOfMonth)
-        EXPECT_EQ(Tdata::ThangRaQui(month), quarter) << "month " << month;
-    EXPECT_EQ(Tdata::QuiRaThangDau(1), 1);
-    EXPECT_EQ(Tdata::QuiRaThangDau(2), 4);
-    EXPECT_EQ(Tdata::QuiRaThangDau(3), 7);
-    EXPECT_EQ(Tdata::QuiRaThangDau(4), 10);
-}
-
-TEST(Periods, NextQuarter)
-{
-    struct {
-        int q, y, nextQ, nextY, firstMonth;
-    } const cases[] = {{1, 2024, 2, 2024, 4}, {2, 2024, 3, 2024, 7}, {3, 2024, 4, 2024, 10}, {4, 2024, 1, 2025, 1}};
-    for (const auto& c : cases) {
-        const QuyKeTiep k = Tdata::QuyTiepTheo(c.q, c.y);
-        EXPECT_EQ(k.Quy, c.nextQ);
-        EXPECT_EQ(k.Nam, c.nextY);
-        EXPECT_EQ(k.ThangDau, c.firstMonth);
-    }
-    const QuyKeTiep bad = Tdata::QuyTiepTheo(5, 2024);
-    EXPECT_EQ(bad.Quy, 5);
-    EXPECT_EQ(bad.Nam, 2024);
-}
-
-TEST(Periods, QuarterRunsFromFirstInstantToLastSecond)
+TEST(Periods, DaysCaptionsAndNames)
 {
     const struct {
-        int q;
+        Period p;
         QDate first, last;
-    } cases[] = {{1, {2025, 1, 1}, {2025, 3, 31}},
-                 {2, {2025, 4, 1}, {2025, 6, 30}},
-                 {3, {2025, 7, 1}, {2025, 9, 30}},
-                 {4, {2025, 10, 1}, {2025, 12, 31}}};
+        const char* caption;
+        const char* name;
+        int quarter;
+    } cases[] = {
+        {Period::month(2024, 2), {2024, 2, 1}, {2024, 2, 29}, "Tháng 2 năm 2024", "thang-2", 1},
+        {Period::month(2023, 2), {2023, 2, 1}, {2023, 2, 28}, "Tháng 2 năm 2023", "thang-2", 1},
+        {Period::month(2100, 2), {2100, 2, 1}, {2100, 2, 28}, "Tháng 2 năm 2100", "thang-2", 1},  // a century is no leap year
+        {Period::month(2025, 12), {2025, 12, 1}, {2025, 12, 31}, "Tháng 12 năm 2025", "thang-12", 4},
+        {Period::quarter(2025, 1), {2025, 1, 1}, {2025, 3, 31}, "Quý 1 năm 2025", "quy-1", 1},
+        {Period::quarter(2025, 2), {2025, 4, 1}, {2025, 6, 30}, "Quý 2 năm 2025", "quy-2", 2},
+        {Period::quarter(2025, 3), {2025, 7, 1}, {2025, 9, 30}, "Quý 3 năm 2025", "quy-3", 3},
+        {Period::quarter(2025, 4), {2025, 10, 1}, {2025, 12, 31}, "Quý 4 năm 2025", "quy-4", 4},
+        {Period::year(2025), {2025, 1, 1}, {2025, 12, 31}, "Năm 2025", "ca-nam", 0},
+        {Period::occurrence({2026, 3, 5}), {2026, 3, 5}, {2026, 3, 5}, "Ngày 05/03/2026", "", 1},
+    };
     for (const auto& c : cases) {
-        QDateTime d1, d2;
-        ASSERT_TRUE(Tdata::QuiRaNgay(c.q, 2025, d1, d2));
-        EXPECT_EQ(d1, QDateTime(c.first, QTime(0, 0, 0)));
-        EXPECT_EQ(d2, QDateTime(c.last, QTime(23, 59, 59)));
+        EXPECT_EQ(c.p.first(), c.first) << c.caption;
+        EXPECT_EQ(c.p.last(), c.last) << c.caption;
+        EXPECT_EQ(c.p.d1(), QDateTime(c.first, QTime(0, 0)));
+        EXPECT_EQ(c.p.d2(), QDateTime(c.last, QTime(23, 59, 59)));
+        EXPECT_EQ(c.p.caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.p.name(), QLatin1String(c.name));
+        EXPECT_EQ(c.p.quarterNumber(), c.quarter) << c.caption;
+        if (!c.p.name().isEmpty())
+            EXPECT_EQ(Period::parse(c.p.name(), c.p.yearNumber()), c.p) << c.caption;
     }
-    QDateTime keep1(QDate(2000, 1, 1), QTime()), keep2 = keep1;
-    EXPECT_FALSE(Tdata::QuiRaNgay(0, 2025, keep1, keep2));
-    EXPECT_EQ(keep1, QDateTime(QDate(2000, 1, 1), QTime()));
+    EXPECT_FALSE(Period::parse(QStringLiteral("quy-5"), 2025));
+    EXPECT_FALSE(Period::parse(QStringLiteral("thang-0"), 2025));
+    EXPECT_EQ(Period::parseYear(QStringLiteral(" 2025 ")), 2025);
+    EXPECT_EQ(refusalOf([] { Period::parseYear(QStringLiteral("2O25")); }),
+              QStringLiteral("Năm \"2O25\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025."));
+    // The books window's list: twelve months, four quarters, the year.
+    const QList<Period> choices = Period::choices(2025);
+    ASSERT_EQ(choices.size(), 17);
+    EXPECT_EQ(choices[12].choiceCaption(), QStringLiteral("Quý 1"));
+    EXPECT_EQ(choices[16].choiceCaption(), QStringLiteral("Cả năm"));
+}
+
+TEST(Periods, NeighboursQuartersAndNarrowing)
+{
+    EXPECT_EQ(Period::quarter(2024, 4).next(), Period::quarter(2025, 1));
+    EXPECT_EQ(Period::quarter(2025, 1).previous(), Period::quarter(2024, 4));
+    EXPECT_EQ(Period::month(2025, 12).next(), Period::month(2026, 1));
+    EXPECT_EQ(Period::month(2025, 1).previous(), Period::month(2024, 12));
+    EXPECT_EQ(Period::occurrence({2024, 12, 31}).next(), Period::occurrence({2025, 1, 1}));
+    EXPECT_EQ(Period::year(2025).next(), Period::year(2026));
+    // A month and a day print as their quarter where the books go by quarter.
+    EXPECT_EQ(Period::month(2025, 5).asQuarter(), Period::quarter(2025, 2));
+    EXPECT_EQ(Period::occurrence({2025, 11, 2}).asQuarter(), Period::quarter(2025, 4));
+    EXPECT_EQ(Period::year(2025).asQuarter(), Period::year(2025));
+    EXPECT_EQ(Period::year(2025).quarters().size(), 4);
+    EXPECT_EQ(Period::month(2025, 8).quarters(), QList<Period>{Period::quarter(2025, 3)});
+    EXPECT_EQ(Period::quarterOf({2025, 9, 30}), Period::quarter(2025, 3));
+    EXPECT_EQ(Period::quarterOfMonth(10), 4);
+    EXPECT_EQ(Period::firstMonthOf(3), 7);
+    // Days typed over a quarter keep its kind; the quarter of a narrowed month is whole.
+    const Period narrowed = Period::quarter(2025, 2).narrowedTo({2025, 4, 10}, {2025, 5, 20});
+    EXPECT_EQ(narrowed.first(), QDate(2025, 4, 10));
+    EXPECT_EQ(narrowed.caption(), QStringLiteral("Quý 2 năm 2025"));
+    EXPECT_EQ(narrowed.asQuarter().last(), QDate(2025, 5, 20));
+    EXPECT_EQ(Period::month(2025, 4).narrowedTo({2025, 4, 3}, {2025, 4, 4}).asQuarter(), Period::quarter(2025, 2));
+    EXPECT_EQ(narrowed.narrowedTo({}, {}), Period::quarter(2025, 2));
 }
 
 TEST(Periods, DocumentOnTheLastSecondOfAQuarterBelongsToIt)
@@ -73,27 +96,34 @@ TEST(Periods, DocumentOnTheLastSecondOfAQuarterBelongsToIt)
                              QDateTime(QDate(2025, 4, 1), QTime(0, 0, 0)), QDate(2025, 1, 1)};
     for (const QVariant& d : dates)
         data.exec(QStringLiteral("insert into TblThu (SOCT, NgayCT, Tien_TT) values ('x', :D, 1)"), {d});
-    QDateTime d1, d2;
-    Tdata::QuiRaNgay(1, 2025, d1, d2);
-    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThu where NgayCT between :d1 and :d2"), {d1, d2})
+    const Period q1 = Period::quarter(2025, 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThu where NgayCT between :d1 and :d2"), {q1.d1(), q1.d2()})
                   .toInt(),
               3);
 }
 
-TEST(CheckKhoa, AnswersFromTheQuarterOfTheMonth)
+TEST(ClosedPeriods, AnswersFromTheQuartersCovered)
 {
     TestDb db;
     Tdata& data = db.data();
+    ClosedPeriods closed(data);
+    EXPECT_EQ(closed.nextOpenQuarter(QDate(2024, 8, 1)), Period::quarter(2024, 3));  // none closed: today's
     fixture::khoaSo(data, 2, 2024, 1);
     fixture::khoaSo(data, 3, 2024, 0);
     fixture::khoaSo(data, 4, 2024, -1);  // DaKhoa empty
     const struct {
-        int month, year;
+        QDate day;
         bool closed;
-    } cases[] = {{5, 2024, true},  {4, 2024, true},  {6, 2024, true},  {3, 2024, false}, {7, 2024, false},
-                 {11, 2024, false}, {5, 2025, false}, {5, 2023, false}};
+    } cases[] = {{{2024, 5, 1}, true},   {{2024, 4, 1}, true},   {{2024, 6, 30}, true}, {{2024, 3, 31}, false},
+                 {{2024, 7, 1}, false},  {{2024, 11, 5}, false}, {{2025, 5, 1}, false}, {{2023, 5, 1}, false}, {QDate(), false}};
     for (const auto& c : cases)
-        EXPECT_EQ(data.Check_Khoa(c.month, c.year), c.closed) << c.month << "/" << c.year;
+        EXPECT_EQ(closed.isClosed(c.day), c.closed) << c.day.toString().toStdString();
+    EXPECT_TRUE(closed.isClosed(Period::month(2024, 5)));
+    EXPECT_FALSE(closed.isClosed(Period::year(2024)));  // one quarter of it is not enough
+    EXPECT_EQ(closed.nextOpenQuarter(QDate(2030, 1, 1)), Period::quarter(2024, 3));
+    for (int q : {1, 3, 4})
+        fixture::khoaSo(data, q, 2024, 1);
+    EXPECT_TRUE(closed.isClosed(Period::year(2024)));
 }
 
 TEST(Lookups, NotFoundIsAnAnswer)
@@ -292,7 +322,7 @@ TEST(DataModule, MissingOrForeignFileOpensNothingAndNamesTheFile)
     EXPECT_FALSE(data.DataModuleCreate(missing));
     EXPECT_FALSE(QFile::exists(missing));  // never created
     EXPECT_TRUE(data.openError().contains(QStringLiteral("khong-co.kvd")));
-    EXPECT_THROW(data.Check_Khoa(1, 2025), DataError);
+    EXPECT_THROW(ClosedPeriods(data).isClosed(QDate(2025, 1, 1)), DataError);
 
     const QString text = db.dir() + QStringLiteral("/note.kvd");
     QFile f(text);

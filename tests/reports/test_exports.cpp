@@ -60,7 +60,7 @@ struct Quarter {
     std::unique_ptr<rpt::RenderedReport> book(Books::Book which)
     {
         rpt::Report report;
-        Books(db.data()).fill(report, which, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+        Books(db.data()).fill(report, which, {Period::quarter(2025, 2), QStringLiteral("Kho chính"), 1, {}, {}});
         return report.render();
     }
     int voucher = 0;

@@ -5,45 +5,16 @@
 #include "KhoaSo.h"
 #include "RenderedReport.h"
 #include "Report.h"
-#include "ReportTables.h"
+#include "BookFigures.h"
+#include "Checks.h"
+#include "DeclarationXml.h"
+#include "Formats.h"
 #include "TestDb.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-TEST(ReportPeriod, DaysOfEachChoice)
-{
-    const struct {
-        int index, year;
-        QDate first, last;
-        const char* kind;
-    } cases[] = {
-        {1, 2024, QDate(2024, 2, 1), QDate(2024, 2, 29), "THANG"},
-        {1, 2023, QDate(2023, 2, 1), QDate(2023, 2, 28), "THANG"},
-        {1, 2100, QDate(2100, 2, 1), QDate(2100, 2, 28), "THANG"},  // a century is no leap year
-        {3, 2025, QDate(2025, 4, 1), QDate(2025, 4, 30), "THANG"},
-        {12, 2025, QDate(2025, 1, 1), QDate(2025, 3, 31), "QUY"},
-        {13, 2025, QDate(2025, 4, 1), QDate(2025, 6, 30), "QUY"},
-        {14, 2025, QDate(2025, 7, 1), QDate(2025, 9, 30), "QUY"},
-        {15, 2025, QDate(2025, 10, 1), QDate(2025, 12, 31), "QUY"},
-        {16, 2025, QDate(2025, 1, 1), QDate(2025, 12, 31), "NAM"},
-    };
-    for (const auto& c : cases) {
-        const ReportPeriod p{c.index, c.year};
-        EXPECT_EQ(p.first(), c.first) << c.index << " " << c.year;
-        EXPECT_EQ(p.last(), c.last) << c.index << " " << c.year;
-        EXPECT_EQ(p.kind(), QLatin1String(c.kind));
-        EXPECT_EQ(p.d2().time(), QTime(23, 59, 59));
-    }
-    EXPECT_EQ(ReportPeriod::names().size(), 17);
-    // A month becomes its quarter where the books work by quarter; a quarter stays.
-    EXPECT_EQ((ReportPeriod{4, 2025}.asQuarter().index), 13);
-    EXPECT_EQ((ReportPeriod{14, 2025}.asQuarter().index), 14);
-    EXPECT_EQ(refusalOf([] { ReportPeriod::of(0, QStringLiteral("2O25")); }),
-              QStringLiteral("Năm \"2O25\" không hợp lệ. Hãy nhập năm bằng số, ví dụ 2025."));
-}
-
-TEST(ReportTables, RevenueAndTaxesPerBusinessLine)
+TEST(BookFigures, RevenueAndTaxesPerBusinessLine)
 {
     TestDb db;
     Tdata& data = db.data();
@@ -58,33 +29,28 @@ TEST(ReportTables, RevenueAndTaxesPerBusinessLine)
     data.exec(QStringLiteral("update TblDelivery set GhiNhanDoanhThu = 0 where DeliveryID = :D"), {notRevenue});
     data.exec(QStringLiteral("update TblDelivery set InvoiceDate = '2025-03-31 23:00:00' where InvoiceDate like '2025-03-31%'"));
 
-    ReportTables t(data);
-    const ReportPeriod q1{12, 2025}, q2{13, 2025}, q3{14, 2025};
-    t.TinhDTvaThue_Quy(q1);
-    t.TinhDTvaThue_Quy(q2);
-    t.TinhDTvaThue_Quy(q3);
-    t.TinhDTvaThue_Nam(2025);
-    const DeclarationValues v1 = t.GanGTriVaoBien(q1);
-    EXPECT_DOUBLE_EQ(v1.dtGtgt[0], 10000000);  // 10 000 000,5 to the even neighbour
-    EXPECT_DOUBLE_EQ(v1.thueGtgt[0], 100000);
-    EXPECT_DOUBLE_EQ(v1.thueTncn[0], 50000);
-    const DeclarationValues v2 = t.GanGTriVaoBien(q2);
-    EXPECT_DOUBLE_EQ(v2.dtGtgt[1], 1000000);  // the issue not booked as revenue is left out
-    EXPECT_DOUBLE_EQ(v2.thueGtgt[1], 50000);
-    EXPECT_DOUBLE_EQ(v2.DT_GTGT, 1000000);
-    // A quarter without sales: one row of zeros per business line.
-    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblKHTHUE_A where Quy = 3 and Nam = 2025 and DT_GTGT = 0")).toInt(),
-              data.scalar(QStringLiteral("select count(*) from TblNganhNghe")).toInt());
+    BookFigures f(data);
+    const DeclarationValues v1 = BookFigures::declaration(f.revenueByLine(Period::quarter(2025, 1)));
+    EXPECT_EQ(v1.dtGtgt[0], Money::dong(10000000));  // 10 000 000,5 to the even neighbour
+    EXPECT_EQ(v1.thueGtgt[0], Money::dong(100000));
+    EXPECT_EQ(v1.thueTncn[0], Money::dong(50000));
+    const DeclarationValues v2 = BookFigures::declaration(f.revenueByLine(Period::quarter(2025, 2)));
+    EXPECT_EQ(v2.dtGtgt[1], Money::dong(1000000));  // the issue not booked as revenue is left out
+    EXPECT_EQ(v2.thueGtgt[1], Money::dong(50000));
+    EXPECT_EQ(v2.DT_GTGT, Money::dong(1000000));
+    // A quarter without sales: a line of zeros per business line.
+    const QList<LineFigures> q3 = f.revenueByLine(Period::quarter(2025, 3));
+    EXPECT_EQ(q3.size(), data.scalar(QStringLiteral("select count(*) from TblNganhNghe")).toInt());
+    EXPECT_TRUE(std::all_of(q3.cbegin(), q3.cend(), [](const LineFigures& l) { return l.revenue.isZero() && l.vat.isZero(); }));
     // The year counts and rounds as the quarters do.
-    const DeclarationValues year = t.GanGTriVaoBien({16, 2025});
-    EXPECT_DOUBLE_EQ(year.DT_GTGT, v1.DT_GTGT + v2.DT_GTGT);
-    EXPECT_DOUBLE_EQ(year.THUE_TNCN, v1.THUE_TNCN + v2.THUE_TNCN);
-    t.TinhDTvaThue_Quy(q1);  // a second run replaces the quarter's rows
-    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblKHTHUE_A where Quy = 1 and Nam = 2025")).toInt(),
-              data.scalar(QStringLiteral("select count(*) from TblNganhNghe")).toInt());
+    const DeclarationValues year = BookFigures::declaration(f.revenueByLine(Period::year(2025)));
+    EXPECT_EQ(year.DT_GTGT, v1.DT_GTGT + v2.DT_GTGT);
+    EXPECT_EQ(year.THUE_TNCN, v1.THUE_TNCN + v2.THUE_TNCN);
+    // Computing wrote nothing.
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblKHTHUE_A")).toInt(), 0);
 }
 
-TEST(ReportTables, CostsByReason)
+TEST(BookFigures, CostsByReason)
 {
     TestDb db;
     Tdata& data = db.data();
@@ -96,18 +62,16 @@ TEST(ReportTables, CostsByReason)
         const int id = fixture::voucher(data, false, QDateTime(QDate(2025, 5, 5), QTime(9, 0)), p.amount);
         data.exec(QStringLiteral("update TblChi set ID_ThuChi = :R where ID_CHI = :I"), {p.reason, id});
     }
-    ReportTables t(data);
-    const ReportPeriod q2{13, 2025};
-    t.TinhChiPhi_Quy(q2);
-    const CostValues c = t.GanChiPhiVaoBien(q2);
-    EXPECT_DOUBLE_EQ(c.cp[0], 6000000);
-    EXPECT_DOUBLE_EQ(c.cp[1], 300000);
-    EXPECT_DOUBLE_EQ(c.cp[2], 0);  // no payment of reason 3
-    EXPECT_DOUBLE_EQ(c.cp[6], 20000);
-    EXPECT_DOUBLE_EQ(c.CP31, 6320000);  // reason 8 is no cost indicator
+    const CostValues c = BookFigures(data).costs(Period::quarter(2025, 2));
+    EXPECT_EQ(c.cp[0], Money::dong(6000000));
+    EXPECT_EQ(c.cp[1], Money::dong(300000));
+    EXPECT_EQ(c.cp[2], Money());  // no payment of reason 3
+    EXPECT_EQ(c.cp[6], Money::dong(20000));
+    EXPECT_EQ(c.CP31, Money::dong(6320000));  // reason 8 is no cost indicator
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPhulucKT_01")).toInt(), 0);
 }
 
-TEST(ReportTables, AppendixAndStockView)
+TEST(BookFigures, AppendixAndStockView)
 {
     TestDb db;
     Tdata& data = db.data();
@@ -119,9 +83,8 @@ TEST(ReportTables, AppendixAndStockView)
     fixture::purchase(data, 0, k1, rice, QDate(2026, 5, 2), 10, 130000);
     fixture::delivery(data, QStringLiteral("Lan"), k2, rice, QDate(2026, 6, 30), 5, 90000);
 
-    ReportTables t(data);
-    t.CapNhatXNTTrongKy({13, 2026});
-    Query a = data.query(QStringLiteral("select * from TblPhuLucXNT_KT01 where LOAIBC = 'BCT' and Quy = 2 and Nam = 2026"));
+    BookFigures f(data);
+    Query a = f.appendixRows(Period::quarter(2026, 2));
     ASSERT_TRUE(a.next());
     EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_DauKy")).toDouble(), 10);  // 4 + 6 over the warehouses
     EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_NhapKy")).toDouble(), 10);
@@ -132,16 +95,89 @@ TEST(ReportTables, AppendixAndStockView)
 
     // The stock view of one warehouse over the quarter of the chosen period, never another;
     // a whole year is refused rather than shown as some quarter.
-    EXPECT_FALSE(refusalOf([&] { t.CapNhatTonkho(1, QStringLiteral("Kho chính"), ReportPeriod(16, 2026)); }).isEmpty());
-    const ReportPeriod shown = t.CapNhatTonkho(data.TenKhoRaID_KHO(QStringLiteral("Kho B")), QStringLiteral("Kho B"), ReportPeriod(4, 2026));
-    EXPECT_EQ(shown.index, 13);  // May is shown as its quarter
-    Query s = data.query(QStringLiteral("select * from TblTonKho"));
+    EXPECT_FALSE(refusalOf([&] { f.stockRows(1, QStringLiteral("Kho chính"), Period::year(2026)); }).isEmpty());
+    Query s = f.stockRows(data.TenKhoRaID_KHO(QStringLiteral("Kho B")), QStringLiteral("Kho B"), Period::month(2026, 5));
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.value(QStringLiteral("TenKHO")).toString(), QStringLiteral("Kho B"));
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_DauKy")).toDouble(), 6);
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_NhapKy")).toDouble(), 0);  // received in Kho A
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_XuatKy")).toDouble(), 5);
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_TonKy")).toDouble(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonKho")).toInt(), 0);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPhuLucXNT_KT01")).toInt(), 0);
+}
+
+// Fractional quantities at a whole-đồng average cost: every value is whole đồng, each issue
+// line rounded where it is made, and the appendix, the goods book, the XML file and the
+// closing agree on them.
+TEST(BookFigures, FractionsOfADongAreGone)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    const int kho = fixture::warehouse(data, QStringLiteral("Kho A"));
+    const int meat = fixture::product(data, QStringLiteral("Thịt"));
+    fixture::openingStock(data, kho, meat, 3, 60003, 2, 2025);  // 20 001 a kilo
+    // 1,25 kg and 0,75 kg: 25 001,25 and 15 000,75, rounded line by line to 25 001 + 15 001.
+    for (const auto& [day, qty] : {std::pair{QDate(2025, 4, 3), 1.25}, std::pair{QDate(2025, 4, 9), 0.75}})
+        fixture::delivery(data, QStringLiteral("Lan"), kho, meat, day, qty, 30000);
+
+    Query a = BookFigures(data).appendixRows(Period::quarter(2025, 2));
+    ASSERT_TRUE(a.next());
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("DonGiaBQ_SP")).toDouble(), 20001);
+    EXPECT_EQ(Money::of(a.value(QStringLiteral("Tien_XuatKy"))), Money::dong(40002));
+    EXPECT_EQ(a.value(QStringLiteral("Tien_XuatKy")).toDouble(), 40002.0);  // no fraction left to print
+    EXPECT_EQ(a.value(QStringLiteral("Tien_TonKy")).toDouble(), 20001.0);
+
+    // The goods book's issue lines add up to its "Cộng phát sinh" and its closing value.
+    rpt::Report goods;
+    Books(data).fill(goods, Books::Book::Goods, {Period::quarter(2025, 2), QStringLiteral("Kho A"), 1, {}, {}});
+    const rpt::Dataset* rows = goods.dataset(QStringLiteral("frxDB"));
+    QList<double> issued;
+    double total = 0, closing = 0;
+    for (const QVariantList& r : rows->rows) {
+        const int seq = r[rows->column(QStringLiteral("seq"))].toInt();
+        if (seq == 2)
+            issued << r[rows->column(QStringLiteral("TTXuat"))].toDouble();
+        else if (seq == 3)
+            total = r[rows->column(QStringLiteral("TTXuat"))].toDouble();
+        else if (seq == 4)
+            closing = r[rows->column(QStringLiteral("TTTon"))].toDouble();
+    }
+    EXPECT_EQ(issued, (QList<double>{25001, 15001}));
+    EXPECT_EQ(total, 40002);
+    EXPECT_EQ(closing, 20001);
+
+    const QByteArray xml = DeclarationXml(data).build(Period::quarter(2025, 2));
+    for (const char* cell : {"<ct13>40002</ct13>", "<ct15>20001</ct15>", "<ct21>40002</ct21>", "<ct23>20001</ct23>", "<ct12>2</ct12>"})
+        EXPECT_TRUE(xml.contains(cell)) << cell;
+
+    KhoaSo(data).close(2, 2025);
+    EXPECT_EQ(data.scalar(QStringLiteral("select GiatriBD from TblTonHangBD where Quy = 3 and Nam = 2025")).toDouble(), 20001.0);
+    const QList<Checks::Identity> checks = Checks(data).run(Period::quarter(2025, 2));
+    EXPECT_TRUE(Checks::allHold(checks)) << Checks::text(checks).toStdString();
+}
+
+TEST(Money, RoundingsAndSums)
+{
+    const struct {
+        double v;
+        long long away, even;
+    } cases[] = {{2.5, 3, 2},          {3.5, 4, 4},   {-2.5, -3, -2}, {25001.25, 25001, 25001}, {0.49, 0, 0},
+                 {1.005 * 100, 101, 100}, {-0.4, 0, 0}, {1e12 + 0.5, 1000000000001, 1000000000000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Money::round(c.v).dong(), c.away) << c.v;
+        EXPECT_EQ(Money::roundHalfEven(c.v).dong(), c.even) << c.v;
+    }
+    // SQL rounds as C++ does.
+    TestDb db;
+    for (const auto& c : cases)
+        EXPECT_EQ(db.data().scalar(QStringLiteral("select %1 from (select :V as v)").arg(Money::sqlRound(QStringLiteral("v"))), {c.v}).toLongLong(), c.away) << c.v;
+    EXPECT_EQ(Money::of(QVariant()), Money());
+    EXPECT_EQ(Money::of(QVariant(1728000.4)), Money::dong(1728000));
+    EXPECT_EQ(Money::of(QVariant(qlonglong(5))), Money::dong(5));
+    EXPECT_EQ(Money::dong(7) - Money::dong(10), Money::dong(-3));
+    EXPECT_EQ(fmt::amount(Money::dong(-1250000)), QStringLiteral("-1.250.000"));
 }
 
 TEST(Books, BankBookOfTheChosenAccountAndNoYearAppendix)
@@ -156,9 +192,9 @@ TEST(Books, BankBookOfTheChosenAccountAndNoYearAppendix)
     fixture::voucher(data, true, may, 900000, 0, 2, QStringLiteral("222"), QStringLiteral("BIDV"));  // another account
     fixture::voucher(data, true, may, 700000);                                                         // cash
     rpt::Report report;
-    Books::Choice choice{ReportPeriod(4, 2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")};
-    const ReportPeriod printed = Books(data).fill(report, Books::Book::Bank, choice);
-    EXPECT_EQ(printed.index, 13);  // May is printed as its quarter
+    Books::Choice choice{Period::month(2025, 5), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")};
+    const Period printed = Books(data).fill(report, Books::Book::Bank, choice);
+    EXPECT_EQ(printed, Period::quarter(2025, 2));  // May is printed as its quarter
     const rpt::Dataset* ledger = report.dataset(QStringLiteral("frxSoQuy"));
     ASSERT_EQ(ledger->rows.size(), 3);  // the opening balance is the first row
     EXPECT_EQ(ledger->rows.first()[ledger->column(QStringLiteral("DienGiai"))].toString(), QStringLiteral("Số dư đầu kỳ"));
@@ -168,18 +204,21 @@ TEST(Books, BankBookOfTheChosenAccountAndNoYearAppendix)
     // A year's book opens with the first quarter's balance (there is none here: refused by name).
     EXPECT_TRUE(refusalOf([&] {
                     rpt::Report year;
-                    Books(data).fill(year, Books::Book::Bank, {ReportPeriod(16, 2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")});
+                    Books(data).fill(year, Books::Book::Bank, {Period::year(2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")});
                 }).startsWith(QStringLiteral("Chưa thấy số dư ban đầu")));
     data.exec(QStringLiteral("insert into TblTonTKNHBD (SoTK, TenNH, SoDuBD, Quy, Nam) values ('111', 'Vietcombank', 1500000, 1, 2025)"));
     rpt::Report year;
-    Books(data).fill(year, Books::Book::Bank, {ReportPeriod(16, 2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")});
+    Books(data).fill(year, Books::Book::Bank, {Period::year(2025), QString(), 1, QStringLiteral("111"), QStringLiteral("Vietcombank")});
     const rpt::Dataset* yearLedger = year.dataset(QStringLiteral("frxSoQuy"));
     EXPECT_DOUBLE_EQ(yearLedger->rows.first()[yearLedger->column(QStringLiteral("Ton"))].toDouble(), 1500000);
     EXPECT_DOUBLE_EQ(yearLedger->rows.last()[yearLedger->column(QStringLiteral("Ton"))].toDouble(), 1800000);
-    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select SoDuCK_Temp from TblTonTKNHBD")).toDouble(), 2300000);
+    // The opening row prints the closing balance; printing wrote nothing.
+    const rpt::Dataset* head = report.dataset(QStringLiteral("frxDB"));
+    EXPECT_DOUBLE_EQ(head->rows.first()[head->column(QStringLiteral("SoDuCK_Temp"))].toDouble(), 2300000);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonTKNHBD where SoDuCK_Temp <> 0")).toInt(), 0);
     EXPECT_EQ(report.variable(QStringLiteral("quy")), QStringLiteral("2"));  // variables ignore case
 
-    EXPECT_EQ(refusalOf([&] { ReportTables(data).CapNhatXNTTrongKy(ReportPeriod(16, 2025)); }),
+    EXPECT_EQ(refusalOf([&] { BookFigures(data).appendixRows(Period::year(2025)); }),
               QStringLiteral("Phụ lục chỉ lập theo quý, hãy chọn quý"));
 }
 
@@ -197,18 +236,21 @@ TEST(DebtReports, SuppliersCountOnlyPaymentsForGoods)
     data.exec(QStringLiteral("update TblChi set LoaiChi = 0 where ID_CHI = :I"), {expense});
 
     rpt::Report report;
-    const DebtReports::Result r = DebtReports(data).suppliers(report, ReportPeriod(7, 2025), 1);  // "Tháng 8"
-    EXPECT_EQ(r.period.index, 14);                                                                 // quarter 3
-    EXPECT_DOUBLE_EQ(r.closing, 1800000);
+    const DebtReports::Result r = DebtReports(data).suppliers(report, Period::month(2025, 8), 1);  // "Tháng 8"
+    EXPECT_EQ(r.period, Period::quarter(2025, 3));
+    EXPECT_EQ(r.closing, Money::dong(1800000));
     EXPECT_EQ(report.dataset(QStringLiteral("frxChi"))->rows.size(), 1);  // the expense is not listed
     EXPECT_EQ(report.variable(QStringLiteral("TENNCC")), QStringLiteral("NCC Gạo"));
     EXPECT_EQ(report.variable(QStringLiteral("NONCCRCK")), QStringLiteral("1800000"));
-    EXPECT_DOUBLE_EQ(DebtReports(data).suppliers(report, ReportPeriod(14, 2025), 0).closing, 1900000);
-    EXPECT_DOUBLE_EQ(DebtReports(data).suppliers(report, ReportPeriod(16, 2025), 0).opening, 0);  // no opening rows for the year
+    EXPECT_EQ(DebtReports(data).suppliers(report, Period::quarter(2025, 3), 0).closing, Money::dong(1900000));
+    // A year opens with its first quarter's debts (none here: they start in quarter 3).
+    EXPECT_EQ(DebtReports(data).suppliers(report, Period::year(2025), 0).opening, Money());
+    data.exec(QStringLiteral("insert into TblNoNccBD (SupplierID, NoBD, Quy, Nam) values (1, 50000, 1, 2025)"));
+    EXPECT_EQ(DebtReports(data).suppliers(report, Period::year(2025), 0).opening, Money::dong(50000));
 
     // Any other print shows the closing debt at 0 again.
     rpt::Report other;
-    Books(data).fill(other, Books::Book::Suppliers, {ReportPeriod(14, 2025), {}, 1, {}, {}, 0});
+    Books(data).fill(other, Books::Book::Suppliers, {Period::quarter(2025, 3), {}, 1, {}, {}, 0});
     EXPECT_EQ(other.variable(QStringLiteral("NONCCRCK")), QStringLiteral("0"));
 }
 
@@ -226,19 +268,18 @@ TEST(DebtReports, CustomersAgreeWithTheClosing)
     fixture::delivery(data, QStringLiteral("Khách lẻ"), 1, 0, QDate(2025, 2, 7), 1, 90000);  // a walk-in cash sale
 
     rpt::Report report;
-    const DebtReports::Result all = DebtReports(data).customers(report, ReportPeriod(12, 2025), 0);
-    EXPECT_DOUBLE_EQ(all.opening, 1400000);  // the inactive customer's opening debt counts
-    EXPECT_DOUBLE_EQ(all.raised, 600000);    // the walk-in sale is no receivable
-    EXPECT_DOUBLE_EQ(all.lowered, 350000);   // Hoa's receipt counts though she bought nothing
+    const DebtReports::Result all = DebtReports(data).customers(report, Period::quarter(2025, 1), 0);
+    EXPECT_EQ(all.opening, Money::dong(1400000));  // the inactive customer's opening debt counts
+    EXPECT_EQ(all.raised, Money::dong(600000));    // the walk-in sale is no receivable
+    EXPECT_EQ(all.lowered, Money::dong(350000));   // Hoa's receipt counts though she bought nothing
     EXPECT_EQ(report.dataset(QStringLiteral("frxThu"))->rows.size(), 2);
 
-    const DebtReports::Result lan = DebtReports(data).customers(report, ReportPeriod(12, 2025), 1);
-    EXPECT_DOUBLE_EQ(lan.closing, 1350000);
+    const DebtReports::Result lan = DebtReports(data).customers(report, Period::quarter(2025, 1), 1);
+    EXPECT_EQ(lan.closing, Money::dong(1350000));
     KhoaSo(data).close(1, 2025);
-    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025")).toDouble(),
-                     lan.closing);
+    EXPECT_EQ(Money::of(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025"))), lan.closing);
     // The report's closing debt is what the closing carried, all customers together.
-    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = 2 and Nam = 2025")).toDouble(), all.closing);
+    EXPECT_EQ(Money::of(data.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = 2 and Nam = 2025"))), all.closing);
 }
 
 TEST(Books, DeclarationAndAppendixOfTheQuarter)
@@ -251,8 +292,8 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
     fixture::delivery(data, QStringLiteral("Lan"), 1, rice, QDate(2025, 5, 10), 1, 10000000);
 
     rpt::Report declaration;
-    const ReportPeriod printed = Books(data).fill(declaration, Books::Book::Declaration, {ReportPeriod(4, 2025), {}, 1, {}, {}, 0});  // "Tháng 5"
-    EXPECT_EQ(printed.index, 13);
+    const Period printed = Books(data).fill(declaration, Books::Book::Declaration, {Period::month(2025, 5), {}, 1, {}, {}, 0});  // "Tháng 5"
+    EXPECT_EQ(printed, Period::quarter(2025, 2));
     const struct {
         const char* name;
         const char* value;
@@ -275,7 +316,7 @@ TEST(Books, DeclarationAndAppendixOfTheQuarter)
 
     // A quarter without any movement: no product line, every cost 0.
     rpt::Report appendix;
-    Books(data).fill(appendix, Books::Book::Appendix, {ReportPeriod(14, 2025), {}, 1, {}, {}, 0});
+    Books(data).fill(appendix, Books::Book::Appendix, {Period::quarter(2025, 3), {}, 1, {}, {}, 0});
     EXPECT_TRUE(appendix.dataset(QStringLiteral("frxDB"))->rows.isEmpty());
     EXPECT_EQ(appendix.variable(QStringLiteral("CP31")), QStringLiteral("0"));
     const QString appendixText = appendix.render()->plainText();
@@ -297,7 +338,7 @@ TEST(Books, BooksRunOldestFirstAndTheCostBookHoldsOnlyCosts)
     data.exec(QStringLiteral("update TblDelivery set GhiNhanDoanhThu = 1"));
     auto dates = [&](Books::Book book, const char* column) {
         rpt::Report report;
-        Books(data).fill(report, book, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+        Books(data).fill(report, book, {Period::quarter(2025, 2), QStringLiteral("Kho chính"), 1, {}, {}});
         const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
         QStringList out;
         for (const QVariantList& r : rows->rows)
@@ -313,7 +354,7 @@ TEST(Books, BooksRunOldestFirstAndTheCostBookHoldsOnlyCosts)
         data.exec(QStringLiteral("insert into TblChi (SOCT, NgayCT, ID_ThuChi, Tien_TT, ID_PTTT) values ('CHI', :D, :R, :T, 1)"),
                   {QDate(2025, 5, 9), reason, amount});
     rpt::Report report;
-    Books(data).fill(report, Books::Book::Costs, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+    Books(data).fill(report, Books::Book::Costs, {Period::quarter(2025, 2), QStringLiteral("Kho chính"), 1, {}, {}});
     const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
     ASSERT_EQ(rows->rows.size(), 2);
     for (const QVariantList& r : rows->rows) {
@@ -333,7 +374,7 @@ TEST(Books, NamesInVietnameseOrder)
     for (const char* name : {"Vũ Lan", "Đặng Hà", "Huỳnh Mai", "Hồ Nam", "Dương An"})
         data.exec(QStringLiteral("insert into TblCustomer (CustomerName, Active) values (:N, 1)"), {QString::fromUtf8(name)});
     rpt::Report report;
-    Books(data).fill(report, Books::Book::Customers, {ReportPeriod(13, 2025), QStringLiteral("Kho chính"), 1, {}, {}});
+    Books(data).fill(report, Books::Book::Customers, {Period::quarter(2025, 2), QStringLiteral("Kho chính"), 1, {}, {}});
     const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
     QStringList names;
     for (const QVariantList& r : rows->rows)

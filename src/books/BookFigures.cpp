@@ -1,0 +1,118 @@
+#include "BookFigures.h"
+#include "Rules.h"
+
+#include "BookTexts.h"
+#include "Errors.h"
+#include "StockValuation.h"
+#include "Tdata.h"
+
+namespace {
+
+// The stock movements of a quarter: opening stock, receipts, sales; each part may be
+// narrowed by a condition of its own. Values taken to the đồng as they are read.
+QString movements(const QString& opening = {}, const QString& received = {}, const QString& issued = {})
+{
+    return QStringLiteral("select ProductID, ProductName as name, UnitName as unit, SoluongBD as dq, %5 as dv, 0 as nq, 0 as nv, 0 as xq\n"
+                          "  from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null %1\n"
+                          "union all\n"
+                          "select it.ProductID, it.ProductName, it.UnitName, 0, 0, it.Qty_NhapKHo, %6, 0\n"
+                          "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+                          "  where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null %2\n"
+                          "union all\n"
+                          "select d.ProductID, d.ProductName, d.Dvt, 0, 0, 0, 0, d.Qty_Kho\n"
+                          "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+                          "  where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = %4 and d.ProductID is not null %3")
+        .arg(opening, received, issued)
+        .arg(rules::saleInvoice)
+        .arg(Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
+}
+
+// The rows of the appendix and the stock view from valued movements.
+QString stockColumns(const QString& valued, const QString& extra = {})
+{
+    return QStringLiteral("select %2v.ProductID, v.Ten as ProductName, v.Dvt, v.dq as SL_DauKy, v.dv as Tien_DauKy, v.nq as SL_NhapKy,\n"
+                          "  v.nv as Tien_NhapKy, v.xq as SL_XuatKy, v.gia as DonGiaBQ_SP, v.xv as Tien_XuatKy,\n"
+                          "  v.dq + v.nq - v.xq as SL_TonKy, v.dv + v.nv - v.xv as Tien_TonKy\n"
+                          "from (%1) v\n"
+                          "order by v.Ten collate VI")
+        .arg(valued, extra);
+}
+
+const QString catalogueName = QStringLiteral("coalesce(p.ProductName, g.name)");
+const QString catalogueUnit = QStringLiteral("coalesce(p.UnitName, g.unit)");
+
+}  // namespace
+
+QList<LineFigures> BookFigures::revenueByLine(const Period& period)
+{
+    Query q = data_.query(QStringLiteral("select n.MaDMNN, total(d.TongGT_XuatKho), total(d.TongGT_XuatKho * d.PtGTGT / 100),\n"
+                                         "  total(d.TongGT_XuatKho * d.PtTNCN / 100)\n"
+                                         "from TblNganhNghe n left join qryChiTietDoanhThu d on d.MaDMNN = n.MaDMNN\n"
+                                         "  and (d.InvoiceDate between :d1 and :d2) and d.GhiNhanDoanhThu = 1 and d.InvoiceType = :S\n"
+                                         "group by n.MaDMNN order by n.MaDMNN"),
+                          {period.d1(), period.d2(), rules::saleInvoice});
+    QList<LineFigures> out;
+    while (q.next())
+        out.append({q.value(0).toInt(), Money::roundHalfEven(q.value(1).toDouble()), Money::roundHalfEven(q.value(2).toDouble()),
+                    Money::roundHalfEven(q.value(3).toDouble())});
+    return out;
+}
+
+DeclarationValues BookFigures::declaration(const QList<LineFigures>& lines)
+{
+    DeclarationValues v;
+    for (const LineFigures& l : lines) {
+        if (l.line < 1 || l.line > 4)
+            continue;
+        const int i = l.line - 1;
+        v.dtGtgt[i] = l.revenue;
+        v.thueGtgt[i] = l.vat;
+        v.dtTncn[i] = l.revenue;
+        v.thueTncn[i] = l.pit;
+        v.DT_GTGT += l.revenue;
+        v.THUE_GTGT += l.vat;
+        v.DT_TNCN += l.revenue;
+        v.THUE_TNCN += l.pit;
+    }
+    return v;
+}
+
+CostValues BookFigures::costs(const Period& quarter)
+{
+    QString sums;
+    QVariantList params;
+    for (int r = rules::firstCostReason; r <= rules::lastCostReason; ++r) {
+        sums += QStringLiteral("%1(select total(Tien_TT) from TblChi where (NgayCT between :d1 and :d2) and ID_ThuChi = %2)")
+                    .arg(sums.isEmpty() ? QString() : QStringLiteral(", "))
+                    .arg(r);
+        params << quarter.d1() << quarter.d2();
+    }
+    Query q = data_.query(QStringLiteral("select ") + sums, params);
+    q.next();
+    CostValues v;
+    for (int i = 0; i < 7; ++i) {
+        v.cp[i] = Money::of(q.value(i));
+        v.CP31 += v.cp[i];
+    }
+    return v;
+}
+
+Query BookFigures::appendixRows(const Period& quarter)
+{
+    if (quarter.isYear())
+        throw Refusal(BookTexts::phuLucChi());
+    const Period q = quarter.asQuarter();
+    return data_.query(stockColumns(stock::valued(movements(), QStringLiteral("ProductID"), catalogueName, catalogueUnit)),
+                       {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2()});
+}
+
+Query BookFigures::stockRows(int kho, const QString& warehouse, const Period& period)
+{
+    if (period.isYear())
+        throw Refusal(BookTexts::tonKhoXem());
+    const Period q = period.asQuarter();
+    const QString rows = movements(QStringLiteral("and ID_Kho = :K1"), QStringLiteral("and h.ID_Kho = :K2"), QStringLiteral("and i.ID_Kho = :K3"));
+    return data_.query(stockColumns(stock::valued(rows, QStringLiteral("ProductID"), catalogueName, catalogueUnit),
+                                    QStringLiteral(":W as ID_Kho, :T as TenKHO, ")),
+                       {kho, warehouse, q.quarterNumber(), q.yearNumber(), kho, q.d1(), q.d2(), kho, q.d1(), q.d2(), kho});
+}

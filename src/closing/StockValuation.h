@@ -1,0 +1,25 @@
+#pragma once
+// The one valuation of stock, shared by the closing, the declaration's appendix, the stock
+// view and the goods book: per product (and warehouse, when the keys name one) the quarter's
+// average cost in whole đồng, from the opening stock and the receipts; each issue line valued
+// at it and rounded to the đồng line by line, so the issued value of a product is the sum of
+// the lines the goods book prints, and what the closing carries is what the books end with.
+#include <QString>
+
+namespace stock {
+
+// The average cost of an aggregated row `g` (dq, dv, nq, nv) whose product is `p`
+// (TblProduct): without stock to average, the product's purchase price stands in.
+QString averageCost(const QString& g = QStringLiteral("g"), const QString& p = QStringLiteral("p"));
+// An issue line's value: its quantity at the average cost, rounded to the đồng.
+QString lineValue(const QString& qty, const QString& cost);
+
+// `movements`: a select with the columns of `keys`, then name, unit, dq, dv, nq, nv, xq: one
+// row per opening row, receipt line and issue line. `keys` is "ProductID" or
+// "ID_Kho, ProductID". `name` and `unit` are expressions over the aggregated row `g` (with
+// name and unit, the largest of the movements') and the catalogue's row `p`.
+// The result: the keys, Ten, Dvt, dq, dv, nq, nv, xq, gia (the average cost) and xv (the
+// issued value), one row per key.
+QString valued(const QString& movements, const QString& keys, const QString& name, const QString& unit);
+
+}  // namespace stock

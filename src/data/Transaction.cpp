@@ -13,6 +13,7 @@ Transaction::Transaction(Tdata& data) : data_(data)
     level_ = data_.transactionDepth_;
     data_.exec(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint(level_));
     ++data_.transactionDepth_;
+    data_.changes().open();
 }
 
 Transaction::~Transaction()
@@ -25,6 +26,7 @@ void Transaction::rollback() noexcept
 {
     done_ = true;
     data_.transactionDepth_ = level_;
+    data_.changes().drop();
     try {
         if (level_ == 0) {
             data_.exec(QStringLiteral("ROLLBACK"));
@@ -49,6 +51,7 @@ void Transaction::commit()
     }
     done_ = true;
     data_.transactionDepth_ = level_;
+    data_.changes().keep();  // announced now only when this was the outermost scope
 }
 
 ReadTransaction::ReadTransaction(Tdata& data) : data_(data)
@@ -57,6 +60,7 @@ ReadTransaction::ReadTransaction(Tdata& data) : data_(data)
         return;
     data_.exec(QStringLiteral("BEGIN"));
     data_.transactionDepth_ = 1;
+    data_.changes().open();
     outermost_ = true;
 }
 
@@ -65,6 +69,7 @@ ReadTransaction::~ReadTransaction()
     if (!outermost_)
         return;
     data_.transactionDepth_ = 0;
+    data_.changes().drop();
     try {
         data_.exec(QStringLiteral("ROLLBACK"));
     } catch (...) {

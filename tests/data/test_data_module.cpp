@@ -233,6 +233,49 @@ TEST(TransactionGuard, RollsBackUnlessCommitted)
     EXPECT_EQ(units(), before + 1);
 }
 
+// A window hears of a change once the outermost transaction has committed it, never of a
+// change that was rolled back, and a reader's view never announces anything.
+TEST(TransactionGuard, ChangesAreAnnouncedAfterTheOutermostCommitOnly)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    QStringList heard;
+    QObject::connect(&data.changes(), &Changes::changed, [&](const QString& table) { heard << table; });
+    {
+        Transaction outer(data);
+        data.changes().notify(QStringLiteral("TblUnit"));
+        {
+            Transaction inner(data);
+            data.changes().notify(QStringLiteral("TblProduct"));
+            inner.commit();
+        }
+        {
+            Transaction dropped(data);
+            data.changes().notify(QStringLiteral("TblCustomer"));
+        }
+        data.changes().notify(QStringLiteral("TblUnit"));
+        EXPECT_TRUE(heard.isEmpty());
+        outer.commit();
+    }
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("TblUnit"), QStringLiteral("TblProduct")}));
+    heard.clear();
+    {
+        Transaction outer(data);
+        {
+            Transaction inner(data);
+            data.changes().notify(QStringLiteral("TblProduct"));
+            inner.commit();
+        }
+    }  // the outer scope rolls back what the inner one kept
+    {
+        ReadTransaction reading(data);
+        data.changes().notify(QStringLiteral("TblUnit"));
+    }
+    EXPECT_TRUE(heard.isEmpty());
+    data.changes().notify(QStringLiteral("TblUnit"));  // outside any transaction: at once
+    EXPECT_EQ(heard, QStringList{QStringLiteral("TblUnit")});
+}
+
 TEST(TransactionGuard, AFailedCommitRollsBackAndTheNextSaveReachesTheFile)
 {
     TestDb db;

@@ -293,14 +293,14 @@ int main(int argc, char** argv)
 
     // A restore while the program runs: the settings window then shows the restored name.
     const QString company = data.settings().value(QStringLiteral("CompanyName")).toString();
-    w.showWorkWindow(w.frmBackup());
-    w.frmBackup()->chooseBackupFolder(out.path());
-    w.frmBackup()->btBackupClick();
+    w.showWorkWindow(w.findChild<TfrmBackup*>());
+    w.findChild<TfrmBackup*>()->chooseBackupFolder(out.path());
+    w.findChild<TfrmBackup*>()->btBackupClick();
     save(&w, "backup.png");
     const QString file = QDir(out.path()).entryInfoList({QStringLiteral("db_bk*.bkp")}, QDir::Files, QDir::Time).value(0).filePath();
     data.exec(QStringLiteral("update TblSettings set CompanyName = 'Tên tạm sau sao lưu'"));
-    w.frmBackup()->chooseRestoreFile(file);
-    w.frmBackup()->btRestoreClick();
+    w.findChild<TfrmBackup*>()->chooseRestoreFile(file);
+    w.findChild<TfrmBackup*>()->btRestoreClick();
     std::fprintf(stderr, "company after restore: %s (before: %s)\n",
                  qPrintable(data.settings().value(QStringLiteral("CompanyName")).toString()), qPrintable(company));
     // A shop with a cashier besides its administrator.
@@ -313,7 +313,7 @@ int main(int argc, char** argv)
     } catch (const HkdError&) {
         // already there from an earlier run
     }
-    TfrmSettings* s = w.frmSettings();
+    TfrmSettings* s = w.findChild<TfrmSettings*>();
     s->show();
     save(s, "settings.png");
     s->btSuaClick();

@@ -2,22 +2,20 @@
 
 #include "AppPaths.h"
 #include "Errors.h"
-#include "KhoaSo.h"
 
 #include "Prompt.h"
 #include "ClosedPeriods.h"
 #include "Tdata.h"
-#include "TfrmBackup.h"
 #include "TfrmDanhmuc.h"
-#include "TfrmKhoaSo.h"
 #include "TfrmLogin.h"
-#include "TfrmSettings.h"
 #include "UiBooksWiring.h"
 #include "UiCashWiring.h"
 #include "UiCatalogueWiring.h"
+#include "UiClosingWiring.h"
 #include "UiDocumentsWiring.h"
 #include "UiOpeningWiring.h"
 #include "UiPayrollWiring.h"
+#include "UiSettingsWiring.h"
 #include "UiEnterKey.h"
 #include "UiShortcuts.h"
 #include "UiUnsavedTyping.h"
@@ -111,21 +109,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
 
     frmDanhmuc_ = new TfrmDanhmuc;
     setWorkWindow(ToolButton::btList, frmDanhmuc_);
-    frmSettings_ = new TfrmSettings(data_, prompt_, this);
-    setAction(ToolButton::btSetting, [this] { frmSettings_->exec(); });
-    setAction(ToolButton::btKhoaSo, [this] {
-        if (!mayLeaveWorkWindows())
-            return;
-        formhide();
-        for (const auto& f : beforeKhoaSo_)
-            f();
-        TfrmKhoaSo frmKhoaSo(data_, prompt_, this);
-        frmKhoaSo.exec();
-        showStatus(loginState_);  // the open quarter may have moved
-    });
-    frmBackup_ = new TfrmBackup(data_, prompt_);
-    setWorkWindow(ToolButton::btBackup, frmBackup_);
-
+    wireSettings(*this, data_, prompt_);
+    wireClosing(*this, data_, prompt_);
     wireCatalogues(*this, data_, prompt_);
     wireOpening(*this, data_, prompt_);
     wireCash(*this, data_, prompt_);
@@ -187,6 +172,19 @@ void TfrmMain::setSupplierWindow(QWidget* window)
 {
     addWorkWindow(window);
     supplierWindow_ = window;
+}
+
+void TfrmMain::setClosingWindow(std::function<void()> open)
+{
+    setAction(ToolButton::btKhoaSo, [this, open = std::move(open)] {
+        if (!mayLeaveWorkWindows())
+            return;
+        formhide();
+        for (const auto& f : beforeKhoaSo_)
+            f();
+        open();
+        showStatus(loginState_);  // the open quarter may have moved
+    });
 }
 
 void TfrmMain::formhide()
@@ -272,7 +270,6 @@ void TfrmMain::onLoggedIn(const LoginState& state)
 {
     Disable_button();
     setAllowed(Rights::enabledFor(state.CurrentRight), true);
-    frmSettings_->setLoggedInUser(state.CurrentUserID);
     loginState_ = state;
     showStatus(state);
     emit loggedIn(state);

@@ -14,10 +14,8 @@
 class Prompt;
 class QToolButton;
 class Tdata;
-class TfrmBackup;
 class TfrmDanhmuc;
 class TfrmLogin;
-class TfrmSettings;
 
 class TfrmMain : public QMainWindow, public Workbench {
     Q_OBJECT
@@ -28,8 +26,6 @@ public:
     QToolButton* button(ToolButton b) const { return buttons_.at(b); }
     TfrmLogin* frmLogin() const { return frmLogin_; }
     TfrmDanhmuc* frmDanhmuc() const { return frmDanhmuc_; }
-    TfrmSettings* frmSettings() const { return frmSettings_; }
-    TfrmBackup* frmBackup() const { return frmBackup_; }
     QWidget* workArea() const { return workArea_; }
 
     // The subsystems' windows come through the Workbench the frame is.
@@ -44,6 +40,9 @@ public:
     void lockToolbar(bool lock) override { lock ? ThemMoi() : daluu_forAdmin(); }
     void addBeforeClosing(std::function<void()> f) override { beforeKhoaSo_ << std::move(f); }
     QWidget* dialogParent() override { return this; }
+    void setToolAction(ToolButton b, std::function<void()> open) override { setAction(b, std::move(open)); }
+    void setClosingWindow(std::function<void()> open) override;
+    int loggedInUser() override { return loginState_.CurrentUserID; }
     void setAction(ToolButton b, std::function<void()> action);
 
     void formhide();
@@ -85,8 +84,6 @@ private:
     QWidget* supplierWindow_ = nullptr;
     TfrmLogin* frmLogin_ = nullptr;
     TfrmDanhmuc* frmDanhmuc_ = nullptr;
-    TfrmSettings* frmSettings_ = nullptr;
-    TfrmBackup* frmBackup_ = nullptr;
     bool shownOnce_ = false;
     class QLabel* statusLabel_ = nullptr;
     LoginState loginState_;

@@ -363,15 +363,16 @@ const std::map<QString, Command>& commands()
               QElapsedTimer timer;
               timer.start();
               KhoaSo closing(openData(data, db));
-              const auto negative = closing.negativeStock(q, n);
+              const Period quarter = Period::quarter(n, q);
+              const auto negative = closing.negativeStock(quarter);
               if (!negative.isEmpty()) {
                   const QString rows = KhoaSo::negativeStockText(negative);
                   if (a.size() == 3)
                       throw Refusal(CliTexts::khongKhoaSo().arg(rows));
                   out << CliTexts::canhBaoTonAm().arg(rows);
               }
-              const KhoaSo::Summary s = closing.close(q, n);
-              const Period next = Period::quarter(n, q).next();
+              const KhoaSo::Summary s = closing.close(quarter);
+              const Period next = quarter.next();
               out << CliTexts::daKhoaSoQuy().arg(q).arg(n).arg(timer.elapsed()) << "\n"
                   << CliTexts::chungTuDaKhoa().arg(s.documentsLocked).arg(s.payrollLocked) << "\n"
                   << CliTexts::hangTonTinhGia().arg(s.stockRows).arg(s.stockCarried).arg(next.quarterNumber()).arg(next.yearNumber()) << "\n"
@@ -438,7 +439,7 @@ const std::map<QString, Command>& commands()
               const int q = needInt(a[0], CommonTexts::quy(), 1, 4);
               const int n = Period::parseYear(a[1]);
               Tdata data(QStringLiteral("cli"));
-              const int rows = KhoaSo(openData(data, db)).reopen(q, n);
+              const int rows = KhoaSo(openData(data, db)).reopen(Period::quarter(n, q));
               out << CliTexts::daMoKhoaSo().arg(q).arg(n).arg(rows) << "\n";
               return 0;
           }}},

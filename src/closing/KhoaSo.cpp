@@ -20,12 +20,19 @@ struct Quarter {
     } next;
 };
 
+Quarter quarterOf(const Period& p)
+{
+    if (!p.isQuarter())
+        throw Refusal(ClosingTexts::quyPhaiTu());
+    const Period after = p.next();
+    return {p.quarterNumber(), p.yearNumber(), p.d1(), p.d2(), {after.quarterNumber(), after.yearNumber(), after.first().month()}};
+}
+
 Quarter quarterOf(int quy, int nam)
 {
     if (quy < 1 || quy > 4)
         throw Refusal(ClosingTexts::quyPhaiTu());
-    const Period p = Period::quarter(nam, quy), after = p.next();
-    return {quy, nam, p.d1(), p.d2(), {after.quarterNumber(), after.yearNumber(), after.first().month()}};
+    return quarterOf(Period::quarter(nam, quy));
 }
 
 // Every stock movement of the quarter by warehouse and product: opening stock, receipts,
@@ -245,9 +252,11 @@ KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
                       quarterOf(quy, nam));
 }
 
-QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(int quy, int nam)
+QString KhoaSo::listSql() { return QStringLiteral("select Quy, Nam, DaKhoa, NgayKhoa from TblKhoaso order by rowid"); }
+
+QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(const Period& quarter)
 {
-    const Quarter p = quarterOf(quy, nam);
+    const Quarter p = quarterOf(quarter);
     // The quantities the closing would carry (opening + received - issued), below zero.
     Query q = data_.query(QStringLiteral("select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (\n"
                                          "  select ID_Kho, ProductID, total(dq + nq - xq) as qty from (\n%1)\n"
@@ -272,9 +281,10 @@ QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
     return text;
 }
 
-KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
+KhoaSo::Summary KhoaSo::close(const Period& quarter, const QDate& today)
 {
-    const Quarter p = quarterOf(quy, nam);
+    const Quarter p = quarterOf(quarter);
+    const int quy = p.q, nam = p.n;
     Summary s;
     // The check and the writes share one write transaction: a second closing waits for
     // this one and then finds the quarter closed.
@@ -301,19 +311,19 @@ KhoaSo::Summary KhoaSo::close(int quy, int nam, const QDate& today)
                       .toInt();
     s.stockCarried =
         data_.scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam}).toInt();
-    s.cash = data_.scalar(QStringLiteral("select SoDuBD from TblTienMatBD where Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam})
-                 .toDouble();
+    s.cash = Money::of(data_.scalar(QStringLiteral("select SoDuBD from TblTienMatBD where Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam}));
     Query banks = data_.query(QStringLiteral("select SoTK, TenNH, SoDuBD from TblTonTKNHBD where Quy = :Q and Nam = :N "
                                              "order by ID_TKNganHang"),
                               {p.next.Quy, p.next.Nam});
     while (banks.next())
-        s.banks.append({banks.value(0).toString(), banks.value(1).toString(), banks.value(2).toDouble()});
+        s.banks.append({banks.value(0).toString(), banks.value(1).toString(), Money::of(banks.value(2))});
     return s;
 }
 
-int KhoaSo::reopen(int quy, int nam)
+int KhoaSo::reopen(const Period& quarter)
 {
-    const Quarter p = quarterOf(quy, nam);
+    const Quarter p = quarterOf(quarter);
+    const int quy = p.q, nam = p.n;
     Transaction t(data_);
     if (data_.query(QStringLiteral("select * from TblKhoaso\nwhere ((Quy > :Q and Nam = :N) or ( Nam > :N2)) and DaKhoa = 1 "),
                     {quy, nam, nam})

@@ -5,6 +5,8 @@
 // them as the next quarter's locked opening rows, then records the quarter as closed.
 // Each of the two is one transaction: it happens whole or not at all.
 #include "ClosingTexts.h"
+#include "Money.h"
+#include "Period.h"
 #include "Tdata.h"
 #include <QDate>
 #include <QList>
@@ -22,14 +24,14 @@ public:
 
     struct BankBalance {
         QString SoTK, TenNH;
-        double closing = 0;
+        Money closing;
     };
     // What a closing did, for the command line and the window.
     struct Summary {
         int documentsLocked = 0;
         int stockRows = 0;       // products valued, all warehouses
         int stockCarried = 0;    // opening stock rows written for the next quarter
-        double cash = 0;         // closing cash balance
+        Money cash;              // closing cash balance
         QList<BankBalance> banks;
         int customersCarried = 0, suppliersCarried = 0;
         int inactiveCarried = 0;  // of those, partners marked inactive
@@ -48,15 +50,19 @@ public:
 
     explicit KhoaSo(Tdata& data) : data_(data) {}
 
+    // The closed (and once closed) quarters as the closing window lists them: Quy, Nam,
+    // DaKhoa, NgayKhoa, in the order they were closed.
+    static QString listSql();
+
     // What would be carried negative; the window asks before closing, the command line warns.
-    QList<NegativeStock> negativeStock(int quy, int nam);
+    QList<NegativeStock> negativeStock(const Period& quarter);
     // One line per row, the first `shown` of them, then how many more.
     static QString negativeStockText(const QList<NegativeStock>& rows, int shown = 20);
 
     // Throws Refusal(alreadyClosed()) when the quarter is closed already.
-    Summary close(int quy, int nam, const QDate& today = QDate::currentDate());
+    Summary close(const Period& quarter, const QDate& today = QDate::currentDate());
     // Throws Refusal(laterClosed()) while a later quarter is closed. Returns the rows unlocked.
-    int reopen(int quy, int nam);
+    int reopen(const Period& quarter);
 
     // The steps of the closing, for the transaction of close().
     int lockDocuments(int quy, int nam, int lock);

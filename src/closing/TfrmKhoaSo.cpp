@@ -8,6 +8,7 @@
 #include "Prompt.h"
 #include "Period.h"
 #include "Tdata.h"
+#include "UiSqlModel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,48 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-// The closed quarters, quarter first, newest year first; the DaKhoa cell shows the lock
-// as a check box that cannot be clicked: a lock changes only through "Khóa sổ" and
-// "Mở khóa sổ", with their checks.
-class KhoasoModel : public QSqlTableModel {
-public:
-    using QSqlTableModel::QSqlTableModel;
-
-    int daKhoa() const { return fieldIndex(QStringLiteral("DaKhoa")); }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        Q_UNUSED(index);
-        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (index.column() == daKhoa()) {
-            if (role == Qt::CheckStateRole)
-                return QSqlTableModel::data(index, Qt::EditRole).toInt() != 0 ? Qt::Checked : Qt::Unchecked;
-            if (role == Qt::DisplayRole || role == Qt::EditRole)
-                return {};
-        }
-        if (index.column() == fieldIndex(QStringLiteral("NgayKhoa")) && role == Qt::DisplayRole)
-            return fmt::date(fmt::dateFromDb(QSqlTableModel::data(index, Qt::EditRole)));
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignCenter);
-        return QSqlTableModel::data(index, role);
-    }
-
-    bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
-
-protected:
-    QString orderByClause() const override { return QStringLiteral("order by Quy , Nam DESC "); }
-};
-}  // namespace
 
 TfrmKhoaSo::TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), data_(data), prompt_(prompt)
@@ -125,21 +87,19 @@ void TfrmKhoaSo::load()
 {
     try {
         if (!model_) {
-            model_ = new KhoasoModel(this, data_.db());
-            model_->setTable(QStringLiteral("TblKhoaso"));
-            model_->setEditStrategy(QSqlTableModel::OnFieldChange);
+            using S = UiSqlModel::Show;
+            // The flag shows as a check box that a click does not change: only "Khóa sổ" and
+            // "Mở khóa sổ" close and reopen.
+            model_ = new UiSqlModel(data_,
+                                    {{QStringLiteral("Quy"), CommonTexts::quy()},
+                                     {QStringLiteral("Nam"), CommonTexts::nam()},
+                                     {QStringLiteral("DaKhoa"), ClosingTexts::daKhoaSo(), S::Check},
+                                     {QStringLiteral("NgayKhoa"), ClosingTexts::ngayKhoa(), S::Date}},
+                                    this);
             grid_->setModel(model_);
             connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmKhoaSo::rowChanged);
         }
-        model_->select();
-        const QStringList titles{CommonTexts::quy(), CommonTexts::nam(), ClosingTexts::daKhoaSo(), ClosingTexts::ngayKhoa()};
-        const QStringList fields{QStringLiteral("Quy"), QStringLiteral("Nam"), QStringLiteral("DaKhoa"), QStringLiteral("NgayKhoa")};
-        for (int c = 0; c < model_->columnCount(); ++c) {
-            const int i = fields.indexOf(model_->record().fieldName(c));
-            grid_->setColumnHidden(c, i < 0);
-            if (i >= 0)
-                model_->setHeaderData(c, Qt::Horizontal, titles[i]);
-        }
+        model_->load(KhoaSo::listSql());
     } catch (const HkdError& err) {
         prompt_.error(err.text());
     }
@@ -150,7 +110,7 @@ void TfrmKhoaSo::selectRow(int row)
     if (!model_ || model_->rowCount() == 0)
         return;
     row = std::clamp(row, 0, model_->rowCount() - 1);
-    grid_->setCurrentIndex(model_->index(row, model_->fieldIndex(QStringLiteral("Quy"))));
+    grid_->setCurrentIndex(model_->index(row, 0));
     grid_->selectRow(row);
 }
 
@@ -160,9 +120,8 @@ void TfrmKhoaSo::rowChanged()
     const int row = grid_->currentIndex().row();
     if (row < 0 || !model_)
         return;
-    const QSqlRecord r = model_->record(row);
-    cboQuy_->setCurrentIndex(std::clamp(r.value(QStringLiteral("Quy")).toInt(), 1, 4) - 1);
-    eNam_->setText(r.value(QStringLiteral("Nam")).toString());
+    cboQuy_->setCurrentIndex(std::clamp(model_->value(row, QStringLiteral("Quy")).toInt(), 1, 4) - 1);
+    eNam_->setText(model_->value(row, QStringLiteral("Nam")).toString());
 }
 
 void TfrmKhoaSo::btKhoaSoClick()
@@ -170,24 +129,24 @@ void TfrmKhoaSo::btKhoaSoClick()
     if (!prompt_.confirm(ClosingTexts::banMuonKhoa(), CommonTexts::xacNhan()))
         return;
     try {
-        const int q = cboQuy_->currentIndex() + 1;
-        const int n = Period::parseYear(eNam_->text());
-        const auto negative = KhoaSo(data_).negativeStock(q, n);
+        const Period quarter = Period::quarter(Period::parseYear(eNam_->text()), cboQuy_->currentIndex() + 1);
+        const auto negative = KhoaSo(data_).negativeStock(quarter);
         if (!negative.isEmpty() &&
             !prompt_.confirm(ClosingTexts::cacMatHang()
                                  .arg(KhoaSo::negativeStockText(negative)),
                              ClosingTexts::tonKhoAm()))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const KhoaSo::Summary s = KhoaSo(data_).close(q, n);
+        const KhoaSo::Summary s = KhoaSo(data_).close(quarter);
         QApplication::restoreOverrideCursor();
         load();
         for (int i = 0; i < model_->rowCount(); ++i)
-            if (model_->record(i).value(QStringLiteral("Quy")).toInt() == q && model_->record(i).value(QStringLiteral("Nam")).toInt() == n)
+            if (model_->value(i, QStringLiteral("Quy")).toInt() == quarter.quarterNumber() &&
+                model_->value(i, QStringLiteral("Nam")).toInt() == quarter.yearNumber())
                 selectRow(i);
         QString text = ClosingTexts::daKhoaSoQuy()
-                           .arg(q)
-                           .arg(n)
+                           .arg(quarter.quarterNumber())
+                           .arg(quarter.yearNumber())
                            .arg(s.documentsLocked)
                            .arg(s.stockCarried);
         if (s.inactiveCarried > 0)
@@ -211,9 +170,8 @@ void TfrmKhoaSo::btMoKhoaClick()
     if (!prompt_.confirm(ClosingTexts::banMuonMo(), CommonTexts::xacNhan()))
         return;
     // The quarter reopened is the one of the selected row, whatever the selectors say.
-    const QSqlRecord r = model_->record(row);
     try {
-        KhoaSo(data_).reopen(r.value(QStringLiteral("Quy")).toInt(), r.value(QStringLiteral("Nam")).toInt());
+        KhoaSo(data_).reopen(Period::quarter(model_->value(row, QStringLiteral("Nam")).toInt(), model_->value(row, QStringLiteral("Quy")).toInt()));
         load();
         selectRow(row > 0 ? row - 1 : 0);
     } catch (const HkdError& e) {

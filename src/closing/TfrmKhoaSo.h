@@ -6,9 +6,9 @@ class Prompt;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QSqlTableModel;
 class QTableView;
 class Tdata;
+class UiSqlModel;
 
 class TfrmKhoaSo : public QDialog {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     TfrmKhoaSo(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
 
     QTableView* DBGrid1() const { return grid_; }
-    QSqlTableModel* model() const { return model_; }
+    UiSqlModel* model() const { return model_; }
     QComboBox* cboQuy() const { return cboQuy_; }
     QLineEdit* eNam() const { return eNam_; }
     void selectRow(int row);
@@ -31,7 +31,7 @@ private:
     void rowChanged();
     Tdata& data_;
     Prompt& prompt_;
-    QSqlTableModel* model_ = nullptr;
+    UiSqlModel* model_ = nullptr;
     QTableView* grid_;
     QComboBox* cboQuy_;
     QLineEdit* eNam_;

@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "Tdata.h"
 #include "UserAccounts.h"
+#include "UiSqlModel.h"
 #include "CommonTexts.h"
 #include "SettingsTexts.h"
 
@@ -24,8 +25,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -251,7 +250,11 @@ QWidget* TfrmSettings::buildUserGroup()
 {
     auto* box = new QGroupBox(SettingsTexts::quanLyNguoi());
     auto* v = new QVBoxLayout(box);
-    users_ = new QSqlQueryModel(this);
+    users_ = new UiSqlModel(data_,
+                            {{QStringLiteral("FullName"), CommonTexts::hoVaTen()},
+                             {QStringLiteral("UserName"), CommonTexts::tenDangNhap()},
+                             {QStringLiteral("RightName"), SettingsTexts::quyen()}},
+                            this);
     gridUsers_ = new QTableView;
     gridUsers_->setObjectName(QStringLiteral("gridUsers"));
     gridUsers_->setModel(users_);
@@ -446,17 +449,13 @@ void TfrmSettings::btXoaLogoClick()
 
 void TfrmSettings::loadUsers(int selectId)
 {
-    users_->setQuery(UserAccounts::listSql(), data_.db());
-    users_->setHeaderData(1, Qt::Horizontal, CommonTexts::hoVaTen());
-    users_->setHeaderData(2, Qt::Horizontal, CommonTexts::tenDangNhap());
-    users_->setHeaderData(3, Qt::Horizontal, SettingsTexts::quyen());
-    gridUsers_->hideColumn(0);
+    users_->load(UserAccounts::listSql());
     gridUsers_->resizeColumnsToContents();
     connect(gridUsers_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TfrmSettings::userRowChanged, Qt::UniqueConnection);
     int row = 0;
     for (int i = 0; i < users_->rowCount(); ++i)
-        if (users_->record(i).value(0).toInt() == selectId)
+        if (users_->value(i, QStringLiteral("UserID")).toInt() == selectId)
             row = i;
     selectUser(row);
 }
@@ -465,27 +464,27 @@ void TfrmSettings::selectUser(int row)
 {
     newUser_ = false;
     gridUsers_->selectRow(row);
-    gridUsers_->setCurrentIndex(users_->index(row, 1));
+    gridUsers_->setCurrentIndex(users_->index(row, 0));
     userRowChanged();
 }
 
 int TfrmSettings::currentUserId() const
 {
     const int row = gridUsers_->currentIndex().row();
-    return row < 0 ? 0 : users_->record(row).value(0).toInt();
+    return row < 0 ? 0 : users_->value(row, QStringLiteral("UserID")).toInt();
 }
 
 void TfrmSettings::userRowChanged()
 {
     newUser_ = false;
     const int row = gridUsers_->currentIndex().row();
-    const QSqlRecord r = row < 0 ? QSqlRecord() : users_->record(row);
-    eFullName_->setText(r.value(QStringLiteral("FullName")).toString());
-    eUserName_->setText(r.value(QStringLiteral("UserName")).toString());
+    auto field = [&](const char* name) { return users_->value(row, QLatin1String(name)); };
+    eFullName_->setText(field("FullName").toString());
+    eUserName_->setText(field("UserName").toString());
     eUserPassword_->clear();
-    cboRight_->setCurrentIndex(cboRight_->findText(r.value(QStringLiteral("RightName")).toString(), Qt::MatchFixedString));
+    cboRight_->setCurrentIndex(cboRight_->findText(field("RightName").toString(), Qt::MatchFixedString));
     // The administrator keeps his user name and right.
-    const bool admin = r.value(0).toInt() == UserAccounts::AdminID;
+    const bool admin = field("UserID").toInt() == UserAccounts::AdminID;
     eUserName_->setEnabled(!admin);
     cboRight_->setEnabled(!admin);
 }
@@ -535,7 +534,7 @@ void TfrmSettings::btXoaNguoiDungClick()
     if (!prompt_.confirm(CommonTexts::banCoChacXoa(), CommonTexts::xacNhan()))
         return;
     try {
-        UserAccounts(data_).remove(id, loggedInUser_);
+        UserAccounts(data_).remove(id, loggedInUser_ ? loggedInUser_() : 0);
     } catch (const HkdError& e) {
         prompt_.error(e.text());
         return;

@@ -2,6 +2,7 @@
 // "Thiết lập": the business particulars, the declaration period and the start of the
 // financial year, and the users. Read-only until "Sửa"; "Đóng" is off while editing.
 #include <QDialog>
+#include <functional>
 #include <QMap>
 
 class Prompt;
@@ -12,16 +13,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QSqlQueryModel;
 class QTableView;
 class Tdata;
+class UiSqlModel;
 
 class TfrmSettings : public QDialog {
     Q_OBJECT
 public:
     TfrmSettings(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
     // Who is logged in: that account cannot delete itself.
-    void setLoggedInUser(int userId) { loggedInUser_ = userId; }
+    // Who is logged in: the user may not delete himself.
+    void setLoggedInUser(std::function<int()> user) { loggedInUser_ = std::move(user); }
 
     // The edit bound to a settings column (QLineEdit, QSpinBox, QCheckBox, QDateEdit, QComboBox).
     QWidget* field(const QString& column) const { return fields_.value(column); }
@@ -70,7 +72,7 @@ private:
     QMap<QString, QWidget*> fields_;
     QStringList alwaysEnabled_;
     bool editing_ = false;
-    int loggedInUser_ = 0;
+    std::function<int()> loggedInUser_;
     QByteArray logo_;
     bool logoChanged_ = false;
     QLabel* logoView_ = nullptr;
@@ -80,7 +82,7 @@ private:
     QPushButton* btChonLogo_ = nullptr;
     QPushButton* btXoaLogo_ = nullptr;
 
-    QSqlQueryModel* users_ = nullptr;
+    UiSqlModel* users_ = nullptr;
     QTableView* gridUsers_ = nullptr;
     QLineEdit* eFullName_ = nullptr;
     QLineEdit* eUserName_ = nullptr;

@@ -102,12 +102,17 @@ QVariant UiSqlModel::data(const QModelIndex& index, int role) const
             return fmt::date(fmt::dateFromDb(v));
         case Show::YesNo:
             return v.toInt() != 0 ? WidgetTexts::tick() : QString();
+        case Show::Check:
         case Show::Picture:
             return {};
         case Show::Text:
             return v;
         }
         return v;
+    case Qt::CheckStateRole:
+        if (c.show == Show::Check)
+            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        return {};
     case Qt::DecorationRole:
         if (c.show == Show::Picture) {
             const int key = index.row();
@@ -125,7 +130,7 @@ QVariant UiSqlModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         if (c.show == Show::Number || c.show == Show::Amount)
             return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (c.show == Show::YesNo || c.show == Show::Date)
+        if (c.show == Show::YesNo || c.show == Show::Check || c.show == Show::Date)
             return int(Qt::AlignCenter);
         return {};
     default:

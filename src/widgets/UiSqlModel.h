@@ -9,7 +9,8 @@ class Tdata;
 
 class UiSqlModel : public QSqlQueryModel {
 public:
-    enum class Show { Text, Number, Amount, Date, YesNo, Picture };
+    // YesNo shows a tick; Check a check box that only shows (a click changes nothing).
+    enum class Show { Text, Number, Amount, Date, YesNo, Check, Picture };
     struct Column {
         QString field;
         QString title;

@@ -35,4 +35,11 @@ public:
     virtual void addBeforeClosing(std::function<void()> f) = 0;
     // The parent of the dialogs a subsystem opens.
     virtual QWidget* dialogParent() = 0;
+    // A toolbar button that opens a dialog.
+    virtual void setToolAction(ToolButton b, std::function<void()> open) = 0;
+    // The closing dialog: the frame first leaves the work windows (asking for what was typed)
+    // and runs the steps before closing, and shows the open quarter again afterwards.
+    virtual void setClosingWindow(std::function<void()> open) = 0;
+    // The user logged in now, 0 before a login.
+    virtual int loggedInUser() = 0;
 };

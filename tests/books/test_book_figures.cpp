@@ -152,7 +152,7 @@ TEST(BookFigures, FractionsOfADongAreGone)
     for (const char* cell : {"<ct13>40002</ct13>", "<ct15>20001</ct15>", "<ct21>40002</ct21>", "<ct23>20001</ct23>", "<ct12>2</ct12>"})
         EXPECT_TRUE(xml.contains(cell)) << cell;
 
-    KhoaSo(data).close(2, 2025);
+    KhoaSo(data).close(Period::quarter(2025, 2));
     EXPECT_EQ(data.scalar(QStringLiteral("select GiatriBD from TblTonHangBD where Quy = 3 and Nam = 2025")).toDouble(), 20001.0);
     const QList<Checks::Identity> checks = Checks(data).run(Period::quarter(2025, 2));
     EXPECT_TRUE(Checks::allHold(checks)) << Checks::text(checks).toStdString();
@@ -276,7 +276,7 @@ TEST(DebtReports, CustomersAgreeWithTheClosing)
 
     const DebtReports::Result lan = DebtReports(data).customers(report, Period::quarter(2025, 1), 1);
     EXPECT_EQ(lan.closing, Money::dong(1350000));
-    KhoaSo(data).close(1, 2025);
+    KhoaSo(data).close(Period::quarter(2025, 1));
     EXPECT_EQ(Money::of(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025"))), lan.closing);
     // The report's closing debt is what the closing carried, all customers together.
     EXPECT_EQ(Money::of(data.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = 2 and Nam = 2025"))), all.closing);

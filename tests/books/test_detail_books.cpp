@@ -75,7 +75,7 @@ TEST(DetailBooks, GoodsBookPerWarehouseValuedAsTheClosing)
               QStringLiteral("Sổ chi tiết vật liệu, hàng hóa lập the"));
 
     // The closing carries what the book closes with, warehouse by warehouse.
-    KhoaSo(data).close(2, 2025);
+    KhoaSo(data).close(Period::quarter(2025, 2));
     Query carried = data.query(QStringLiteral("select ID_Kho, SoluongBD, GiatriBD from TblTonHangBD where Quy = 3 and Nam = 2025 order by ID_Kho"));
     QStringList next;
     while (carried.next())

@@ -121,7 +121,7 @@ TEST(Vouchers, ChecksInOrderLocksAndClosedQuarters)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblChi")).toInt(), before);
 
     const int open = chi.save(0, entry({}, {}));
-    KhoaSo(data).close(2, 2026);
+    KhoaSo(data).close(Period::quarter(2026, 2));
     try {
         chi.save(0, entry({}, {}));
         FAIL();

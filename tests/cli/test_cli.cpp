@@ -388,7 +388,7 @@ TEST(Cli, CheckTellsEachIdentityAndFailsOnADifference)
     EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("chưa kiểm tra được (quý 1/2025 chưa khóa sổ)")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Tờ khai [32] = tổng các sổ doanh thu: đúng")));
-    KhoaSo(data).close(1, 2025);
+    KhoaSo(data).close(Period::quarter(2025, 1));
     r = cli(args);
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
     EXPECT_EQ(r.out.count(QStringLiteral(": đúng")), 6) << r.out.toStdString();

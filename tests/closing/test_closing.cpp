@@ -76,7 +76,7 @@ TEST(ClosingStock, WeightedAverageCostAndCarry)
             fixture::purchase(data, 0, 1, p, QDate(2025, 2, 10), c.inQty, c.inValue);
         if (c.outQty)
             fixture::delivery(data, QStringLiteral("Khách lẻ"), 1, p, QDate(2025, 3, 31), c.outQty, c.outQty * 99999);
-        KhoaSo(data).close(1, 2025);
+        KhoaSo(data).close(Period::quarter(2025, 1));
         EXPECT_DOUBLE_EQ(work(data, p, 1, "DonGiaBQ_SP").toDouble(), c.average) << c.what;
         EXPECT_DOUBLE_EQ(work(data, p, 1, "Tien_XuatKy").toDouble(), c.outValue) << c.what;
         EXPECT_DOUBLE_EQ(work(data, p, 1, "SL_TonKy").toDouble(), c.closeQty) << c.what;
@@ -101,7 +101,7 @@ TEST(ClosingStock, WarehousesApartNamesFromTheCatalogueNextYear)
     const int d = fixture::delivery(data, QStringLiteral("Khách"), 1, p, QDate(2024, 12, 31), 4, 1);
     // The same product typed with another name and unit on a document stays one row.
     data.exec(QStringLiteral("update TblDeliveryItem set ProductName = 'nuoc mam', Dvt = 'chai' where DeliveryID = :D"), {d});
-    const KhoaSo::Summary s = KhoaSo(data).close(4, 2024);
+    const KhoaSo::Summary s = KhoaSo(data).close(Period::quarter(2024, 4));
     EXPECT_EQ(s.stockRows, 2);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblPhuLucXNT_KT01 where ProductID = :P and ID_Kho = 1"), {p}), 1);
     EXPECT_EQ(work(data, p, 1, "ProductName").toString(), QStringLiteral("Nước mắm"));
@@ -131,12 +131,12 @@ TEST(ClosingMoney, CashAndBankBalances)
     fixture::voucher(data, false, in, 200000, 0, 2, QStringLiteral("0071000123456"), QStringLiteral("Vietcombank"));
     fixture::voucher(data, true, in, 400000, 0, 2, QStringLiteral("1903555"), QStringLiteral("Techcombank"));  // no opening row
     fixture::voucher(data, true, QDateTime(QDate(2025, 7, 1), QTime(0, 0)), 999, 0, 1);  // next quarter: not counted
-    const KhoaSo::Summary s = KhoaSo(data).close(2, 2025);
-    EXPECT_DOUBLE_EQ(s.cash, 2700000);
+    const KhoaSo::Summary s = KhoaSo(data).close(Period::quarter(2025, 2));
+    EXPECT_EQ(s.cash, Money::dong(2700000));
     ASSERT_EQ(s.banks.size(), 2);
     EXPECT_EQ(s.banks[0].SoTK, QStringLiteral("0071000123456"));  // leading zeros kept
-    EXPECT_DOUBLE_EQ(s.banks[0].closing, 5500000);
-    EXPECT_DOUBLE_EQ(s.banks[1].closing, 400000);
+    EXPECT_EQ(s.banks[0].closing, Money::dong(5500000));
+    EXPECT_EQ(s.banks[1].closing, Money::dong(400000));
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTonTKNHBD where Quy = 2 and Nam = 2025 and Khoa = 1")), 2);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTonTKNHBD where Quy = 3 and Nam = 2025 and Thang = 7 and Khoa = 1")), 2);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD where Quy = 3 and Nam = 2025 and KHOA = 1")), 1);
@@ -162,10 +162,10 @@ TEST(ClosingMoney, RowsTypedTwiceByAnOlderVersionAreSummed)
     fixture::voucher(data, true, in, 700000, 0, 2, QStringLiteral("0071000123456"), QStringLiteral("Vietcombank"));
     fixture::voucher(data, true, in, 30000, c);  // the customer pays
 
-    const KhoaSo::Summary s = KhoaSo(data).close(2, 2025);
-    EXPECT_DOUBLE_EQ(s.cash, 3330000);  // both rows, the cash in and the payment, each once
+    const KhoaSo::Summary s = KhoaSo(data).close(Period::quarter(2025, 2));
+    EXPECT_EQ(s.cash, Money::dong(3330000));  // both rows, the cash in and the payment, each once
     ASSERT_EQ(s.banks.size(), 1);
-    EXPECT_DOUBLE_EQ(s.banks[0].closing, 6700000);
+    EXPECT_EQ(s.banks[0].closing, Money::dong(6700000));
     EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(NoBD) from TblNoBD where Quy = 3 and Nam = 2025")).toDouble(), 120000);
     EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(SoluongBD) from TblTonHangBD where Quy = 3 and Nam = 2025")).toDouble(), 10);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoBD where Quy = 3 and Nam = 2025")), 1);
@@ -191,7 +191,7 @@ TEST(ClosingDebts, CustomersAndSuppliers)
     fixture::purchase(data, supGone, 1, 0, QDate(2025, 3, 3), 1, 50000);
 
     KhoaSo k(data);
-    EXPECT_EQ(k.close(1, 2025).inactiveCarried, 2);
+    EXPECT_EQ(k.close(Period::quarter(2025, 1)).inactiveCarried, 2);
     auto debt = [&](const char* table, const char* id, int party, int quy) {
         return data.scalar(QStringLiteral("select %1 from %2 where %3 = :I and Quy = :Q and Nam = 2025")
                                .arg(quy == 1 ? "NoCuoiKy" : "NoBD", table, id),
@@ -207,9 +207,9 @@ TEST(ClosingDebts, CustomersAndSuppliers)
     EXPECT_DOUBLE_EQ(debt("TblNoNccBD", "SupplierID", supGone, 2).toDouble(), 50000);
 
     // Close, reopen, close again: still one row per party for the next quarter.
-    k.reopen(1, 2025);
+    k.reopen(Period::quarter(2025, 1));
     fixture::voucher(data, true, QDateTime(QDate(2025, 3, 1), QTime(8, 0)), 50000, buys);
-    k.close(1, 2025);
+    k.close(Period::quarter(2025, 1));
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoBD where Quy = 2 and Nam = 2025 and CustomerID = :I"), {buys}), 1);
     EXPECT_DOUBLE_EQ(debt("TblNoBD", "CustomerID", buys, 2).toDouble(), 150000);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblNoNccBD where Quy = 2 and Nam = 2025")), 2);
@@ -223,18 +223,18 @@ TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)
     const int june = fixture::voucher(data, true, QDateTime(QDate(2025, 6, 30), QTime(18, 0)), 1000);
     const int july = fixture::voucher(data, true, QDateTime(QDate(2025, 7, 1), QTime(0, 0)), 1000);
     data.exec(QStringLiteral("insert into TblTienLuongThang (EmployeeID, Thang, Quy, Nam) values (1, 5, 2, 2025)"));
-    const KhoaSo::Summary s = k.close(2, 2025, QDate(2025, 7, 3));
+    const KhoaSo::Summary s = k.close(Period::quarter(2025, 2), QDate(2025, 7, 3));
     EXPECT_EQ(s.documentsLocked, 1);
     EXPECT_EQ(s.payrollLocked, 1);
     EXPECT_TRUE(ClosedPeriods(data).isClosed(QDate(2025, 6, 1)));
     EXPECT_EQ(fmt::dateTimeFromDb(data.scalar(QStringLiteral("select NgayKhoa from TblKhoaso"))), QDateTime(QDate(2025, 7, 3), QTime(0, 0)));
     try {
-        k.close(2, 2025);
+        k.close(Period::quarter(2025, 2));
         FAIL();
     } catch (const Refusal& r) {
         EXPECT_EQ(r.text(), KhoaSo::alreadyClosed());
     }
-    k.close(3, 2025);
+    k.close(Period::quarter(2025, 3));
     const struct {
         int quy, nam;
         bool refused;
@@ -242,7 +242,7 @@ TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)
     data.exec(QStringLiteral("insert into TblKhoaso (Quy, Nam, DaKhoa) values (1, 2026, 0)"));  // unticked: does not block
     for (const auto& r : reopenings) {
         try {
-            k.reopen(r.quy, r.nam);
+            k.reopen(Period::quarter(r.nam, r.quy));
             EXPECT_FALSE(r.refused) << r.quy;
         } catch (const Refusal& e) {
             EXPECT_TRUE(r.refused) << r.quy;
@@ -257,9 +257,9 @@ TEST(ClosingLocks, ClosedOnceReopenedNewestFirst)
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD where Quy = 4 and Nam = 2025 and KHOA = 1")), 1);
 
     // A later year blocks an earlier quarter.
-    k.close(4, 2024);
-    k.close(1, 2025);
-    EXPECT_THROW(k.reopen(4, 2024), Refusal);
+    k.close(Period::quarter(2024, 4));
+    k.close(Period::quarter(2025, 1));
+    EXPECT_THROW(k.reopen(Period::quarter(2024, 4)), Refusal);
     EXPECT_THROW(Period::parseYear(QStringLiteral("hai nghìn")), Refusal);
     EXPECT_EQ(Period::parseYear(QStringLiteral(" 2025 ")), 2025);
 }
@@ -272,8 +272,8 @@ TEST(ClosingLocks, ReopenKeepsALaterQuartersFlag)
     const int june = fixture::voucher(data, true, QDateTime(QDate(2025, 6, 30), QTime(18, 0)), 1000);
     const int july = fixture::voucher(data, true, QDateTime(QDate(2025, 7, 1), QTime(0, 0)), 1000);
     data.exec(QStringLiteral("update TblThu set Khoa = 1"));
-    k.close(2, 2025);
-    k.reopen(2, 2025);
+    k.close(Period::quarter(2025, 2));
+    k.reopen(Period::quarter(2025, 2));
     EXPECT_EQ(count(data, QStringLiteral("select Khoa from TblThu where IDThu = :I"), {june}), 0);
     EXPECT_EQ(count(data, QStringLiteral("select Khoa from TblThu where IDThu = :I"), {july}), 1);
 }
@@ -288,12 +288,12 @@ TEST(ClosingLocks, AnErrorPartWayLeavesEverythingAsItWas)
     data.exec(QStringLiteral("insert into TblTienMatBD (SoDuBD, Quy, Nam) values (10, 1, 2025)"));
     // The carry of the stock fails half-way through the closing.
     data.exec(QStringLiteral("create trigger boom before insert on TblTonHangBD begin select raise(abort, 'đĩa đầy'); end"));
-    EXPECT_THROW(KhoaSo(data).close(1, 2025), DataError);
+    EXPECT_THROW(KhoaSo(data).close(Period::quarter(2025, 1)), DataError);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblKhoaso")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select total(Khoa) from TblThu")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select total(Khoa) from TblTonHangBD")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblPhuLucXNT_KT01")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD")), 1);
     data.exec(QStringLiteral("drop trigger boom"));
-    EXPECT_NO_THROW(KhoaSo(data).close(1, 2025));
+    EXPECT_NO_THROW(KhoaSo(data).close(Period::quarter(2025, 1)));
 }

@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSqlTableModel>
+#include "UiSqlModel.h"
 #include <QTableView>
 #include <QtTest>
 
@@ -60,6 +60,7 @@ private slots:
 
         // The tick shows the lock and cannot change it: only "Mở khóa sổ" reopens.
         const QModelIndex flag = w.model()->index(1, w.model()->fieldIndex(QStringLiteral("DaKhoa")));
+        QCOMPARE(w.model()->data(flag, Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QVERIFY(!(w.model()->flags(flag) & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable)));
         QVERIFY(!w.model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
         QVERIFY(ClosedPeriods(db.data()).isClosed(QDate(2025, 5, 1)));

@@ -144,7 +144,7 @@ TEST(PurchaseSave, ChecksInOrderAndTotalsWritten)
     EXPECT_TRUE(doc.header(a).value(QStringLiteral("SupplierID")).isNull());
 
     // Closed quarters: refused as a new receipt and as an edit.
-    KhoaSo(data).close(1, 2026);
+    KhoaSo(data).close(Period::quarter(2026, 1));
     const QDate closed(2026, 2, 1);
     try {
         doc.save(a, header(QStringLiteral("NKH-202600001"), closed), false);

@@ -113,7 +113,7 @@ TEST(OpeningRows, OfferedPartiesAndLockedRows)
 
     // Rows written by a closing are locked: neither changed nor deleted.
     data.exec(QStringLiteral("insert into TblTienMatBD (SoDuBD, Thang, Quy, Nam) values (1000, 1, 1, 2025)"));
-    KhoaSo(data).close(1, 2025);
+    KhoaSo(data).close(Period::quarter(2025, 1));
     const int next = data.scalar(QStringLiteral("select TienMatBDID from TblTienMatBD where Quy = 2")).toInt();
     EXPECT_EQ(refusalOf([&] { opening::cash(data).save(next, {{QStringLiteral("SoDuBD"), 5}, {QStringLiteral("Thang"), QStringLiteral("4")},
                                                              {QStringLiteral("Nam"), QStringLiteral("2025")}}); }),

@@ -88,7 +88,7 @@ private slots:
     {
         TestDb db;
         db.data().exec(QStringLiteral("insert into TblTienMatBD (SoDuBD, Thang, Quy, Nam) values (500000, 1, 1, 2025)"));
-        KhoaSo(db.data()).close(1, 2025);
+        KhoaSo(db.data()).close(Period::quarter(2025, 1));
         ScriptedPrompt prompt;
         TfrmTonTienMatBD w(db.data(), prompt);
         w.show();

@@ -206,6 +206,12 @@ QString rowsSql(const Catalogue& rows, bool byWarehouse, const QString& orderBy)
              !orderBy.isEmpty() ? orderBy : !t.orderBy.isEmpty() ? t.orderBy : t.key);
 }
 
+bool locked(const QSqlRecord& row)
+{
+    // The column is Khoa in some tables and KHOA in others; a record finds either.
+    return row.value(QStringLiteral("Khoa")).toInt() != 0;
+}
+
 QString partyAddress(Tdata& data, bool customers, const QVariant& id)
 {
     return data

@@ -6,6 +6,7 @@
 #include "OpeningTexts.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <utility>
 
 namespace opening {
@@ -40,6 +41,8 @@ QList<std::pair<int, QString>> activeParties(Tdata& data, bool customers);
 // The statement of a quarter's opening rows (markers :K for a warehouse when `byWarehouse`,
 // then :N the year and :T the quarter), in the given order or the table's own.
 QString rowsSql(const Catalogue& rows, bool byWarehouse, const QString& orderBy = {});
+// A row the closing wrote (its lock column, Khoa or KHOA): it is only shown.
+bool locked(const QSqlRecord& row);
 // The address of a customer or a supplier.
 QString partyAddress(Tdata& data, bool customers, const QVariant& id);
 

@@ -27,8 +27,6 @@ OpeningWindowConfig config(bool customers)
               {QStringLiteral("NoBD"), OpeningTexts::noDauKy(), UiSqlModel::Show::Amount},
               {QStringLiteral("Thang"), CommonTexts::thang()},
               {QStringLiteral("Nam"), CommonTexts::nam()}};
-    c.table = customers ? QStringLiteral("TblNoBD") : QStringLiteral("TblNoNccBD");
-    c.lockColumn = QStringLiteral("KHOA");
     c.deleteQuestion = OpeningTexts::banCoChacXoaDong();
     return c;
 }

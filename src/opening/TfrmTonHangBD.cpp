@@ -27,7 +27,7 @@ TfrmTonHangBD::TfrmTonHangBD(Tdata& data, Prompt& prompt, QWidget* parent)
                         {QStringLiteral("GiatriBD"), OpeningTexts::giaTriBan(), UiSqlModel::Show::Amount},
                         {QStringLiteral("Thang"), CommonTexts::thang()},
                         {QStringLiteral("Nam"), CommonTexts::nam()}},
-                       QStringLiteral("TblTonHangBD"), QStringLiteral("Khoa"), OpeningTexts::themHangHoa(),
+                       OpeningTexts::themHangHoa(),
                        CommonTexts::banCoChacXoaChungTu(), false, QStringLiteral("ProductName")},
                       {{QStringLiteral("SoluongBD"), OpeningTexts::soLuongDau(), FieldDef::Kind::Number},
                        {QStringLiteral("GiatriBD"), OpeningTexts::giaTriDau(), FieldDef::Kind::Number}},

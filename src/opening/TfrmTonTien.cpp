@@ -28,7 +28,7 @@ TfrmTonTienMatBD::TfrmTonTienMatBD(Tdata& data, Prompt& prompt, QWidget* parent)
                         {QStringLiteral("Quy"), CommonTexts::quy()},
                         {QStringLiteral("Nam"), CommonTexts::nam()},
                         {QStringLiteral("SoDuBD"), OpeningTexts::soDuBan(), UiSqlModel::Show::Amount}},
-                       QStringLiteral("TblTienMatBD"), QStringLiteral("KHOA"), CommonTexts::themMoi(),
+                       CommonTexts::themMoi(),
                        OpeningTexts::banCoChacXoaTai()},
                       balance, parent)
 {
@@ -45,7 +45,7 @@ TfrmTonTienNHBD::TfrmTonTienNHBD(Tdata& data, Prompt& prompt, QWidget* parent)
                         {QStringLiteral("SoDuBD"), OpeningTexts::soDuBan(), UiSqlModel::Show::Amount},
                         {QStringLiteral("Thang"), CommonTexts::thang()},
                         {QStringLiteral("Nam"), CommonTexts::nam()}},
-                       QStringLiteral("TblTonTKNHBD"), QStringLiteral("Khoa"), CommonTexts::themMoi(),
+                       CommonTexts::themMoi(),
                        OpeningTexts::banCoChacXoaTai()},
                       balance, parent)
 {

@@ -198,7 +198,7 @@ void UiOpeningWindow::rowChanged()
         const QSqlRecord r = id ? rows_.record(id) : QSqlRecord();
         fields_->load(r);
         loadLookups(r);
-        if (id && r.value(config_.lockColumn).toInt() != 0)
+        if (id && opening::locked(r))
             locked_ = true;
     } catch (const HkdError& e) {
         prompt_.error(e.text());

@@ -22,7 +22,6 @@ struct OpeningWindowConfig {
     QString objectName, caption, help;
     QString periodLabel = CommonTexts::thang();
     QList<UiSqlModel::Column> grid;
-    QString table, lockColumn;
     QString addCaption = CommonTexts::themMoi();
     QString deleteQuestion;
     // After "Lưu" the window shows the quarter of today again (debts, cash, bank).

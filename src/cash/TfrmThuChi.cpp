@@ -18,6 +18,8 @@
 #include "CashTexts.h"
 #include "CommonTexts.h"
 
+#include "UiAttempt.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,6 +38,12 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+// The lines that stand for "nothing chosen yet" at the top of the lists.
+const QString reasonSeparator = QStringLiteral("==============");
+const QString partySeparator = QStringLiteral("=============");
+}  // namespace
 
 UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, QWidget* parent)
     : QWidget(parent), data_(data), prompt_(prompt), vouchers_(data, side), side_(side)
@@ -65,6 +73,13 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     account_ = new QComboBox;
     bankName_ = new QLineEdit;
     bankName_->setEnabled(false);
+    // The boxes a refusal may name.
+    setField(number_, QStringLiteral("SOCT"));
+    setField(date_, QStringLiteral("NgayCT"));
+    setField(party_, chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName"));
+    setField(reason_, QStringLiteral("Lydo"));
+    setField(amount_, QStringLiteral("Tien_TT"));
+    setField(account_, QStringLiteral("ID_TKNganHang"));
     view_ = new QPushButton(CashTexts::xemChungTu());
     attach_ = new QPushButton(CashTexts::dinhKemChung());
 
@@ -224,7 +239,7 @@ void UiVoucherSide::loadParties()
             for (const choices::Choice& e : choices::workingEmployees(data_))
                 party_->addItem(e.text, e.id);
         } else if (side_ == Vouchers::Side::Chi) {
-            party_->addItems({QString(), CommonTexts::chonThemMoi(), QString::fromUtf8(Vouchers::partySeparator)});
+            party_->addItems({QString(), CommonTexts::chonThemMoi(), partySeparator});
             party_->addItems(choices::activeSupplierNames(data_));
         } else {
             party_->addItem(CashTexts::khachLe());
@@ -246,7 +261,7 @@ void UiVoucherSide::loadReasons()
     } catch (const HkdError& e) {
         prompt_.error(e.text());
     }
-    reason_->addItems({QString::fromUtf8(Vouchers::reasonSeparator), CommonTexts::chonThemMoi()});
+    reason_->addItems({reasonSeparator, CommonTexts::chonThemMoi()});
     reason_->setCurrentIndex(0);
     reasonChosen();
 }
@@ -443,32 +458,38 @@ void UiVoucherSide::btSaveClick()
     VoucherEntry e;
     e.SOCT = number_->text();
     e.NgayCT = date_->dateOrNull();
-    e.party = party_->currentText();
+    // The first lines of the lists are no choice: the logic hears "none chosen".
+    const QString party = party_->currentText();
+    if (party != CashTexts::chonTenNhanVien() && party != partySeparator)
+        e.party = party;
     e.employee = employee_->isChecked();
     e.employeeId = rememberedEmployee_;
     e.address = address_->toPlainText();
-    e.reason = reason_->currentText();
+    if (reason_->currentText() != reasonSeparator)
+        e.reason = reason_->currentText();
     e.amount = amount_->text();
     e.method = method_->currentData().toInt();
     e.accountId = account_->currentData().toInt();
     e.attachment = attachment_;
-    try {
-        const int id = vouchers_.save(editingId_, e);
-        editing_ = false;
-        loadMonth();
-        for (int i = 0; i < model_->rowCount(); ++i)
-            if (model_->value(i, vouchers_.key()).toInt() == id)
-                grid_->selectRow(i);
-    } catch (const ClosedQuarter& c) {
-        prompt_.error(c.text());
+    bool closed = false;
+    attempt(
+        prompt_,
+        [&] {
+            try {
+                const int id = vouchers_.save(editingId_, e);
+                editing_ = false;
+                loadMonth();
+                for (int i = 0; i < model_->rowCount(); ++i)
+                    if (model_->value(i, vouchers_.key()).toInt() == id)
+                        grid_->selectRow(i);
+            } catch (const ClosedQuarter&) {
+                closed = true;  // the entry is dropped once the message is shown
+                throw;
+            }
+        },
+        this);
+    if (closed)
         btCancelClick();
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-        if (err.text() == CashTexts::canChonLyDoChi() || err.text() == CashTexts::canChonLyDoThu())
-            reason_->setFocus();
-        else if (err.text() == CashTexts::canChonSo())
-            account_->setFocus();
-    }
 }
 
 void UiVoucherSide::btCancelClick()

@@ -78,18 +78,19 @@ int Vouchers::save(int id, const VoucherEntry& e)
         checkEditable(id);
     }
     // The checks, in their order.
-    if (e.party == CashTexts::chonTenNhanVien())
-        throw Refusal(CashTexts::canChonTen());
-    if (e.reason == QString::fromUtf8(reasonSeparator))
-        throw Refusal(chi ? CashTexts::canChonLyDoChi() : CashTexts::canChonLyDoThu());
-    if (e.party == QString::fromUtf8(partySeparator))
-        throw Refusal(chi ? CashTexts::canChonNguoiNhan() : CashTexts::canChonNguoiNop());
+    const QString partyColumn = chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName");
+    if (!e.party && e.employee)
+        throw Refusal(CashTexts::canChonTen(), partyColumn);
+    if (!e.reason)
+        throw Refusal(chi ? CashTexts::canChonLyDoChi() : CashTexts::canChonLyDoThu(), QStringLiteral("Lydo"));
+    if (!e.party)
+        throw Refusal(chi ? CashTexts::canChonNguoiNhan() : CashTexts::canChonNguoiNop(), partyColumn);
     if (!e.NgayCT.isValid() || e.SOCT.trimmed().isEmpty())
-        throw Refusal(CashTexts::canNhapSo());
+        throw Refusal(CashTexts::canNhapSo(), e.NgayCT.isValid() ? QStringLiteral("SOCT") : QStringLiteral("NgayCT"));
     Query account = data_.query(QStringLiteral("select SoTK, TenNH from TblTKNganHang where ID_TKNganHang = :A"), {e.accountId});
     const bool hasAccount = account.next();
     if (e.method == 2 && !hasAccount)
-        throw Refusal(CashTexts::canChonSo());
+        throw Refusal(CashTexts::canChonSo(), QStringLiteral("ID_TKNganHang"));
     if (ClosedPeriods(data_).isClosed(e.NgayCT))
         throw ClosedQuarter(chi ? CashTexts::quyDaKhoaKhongThemPhieuChi()
                                 : CashTexts::quyDaKhoaKhongThemPhieuThu());
@@ -97,11 +98,11 @@ int Vouchers::save(int id, const VoucherEntry& e)
     if (!e.amount.trimmed().isEmpty()) {
         const auto n = fmt::parseNumber(e.amount);
         if (!n)
-            throw Refusal(fmt::notANumber(CommonTexts::soTien(), e.amount));
+            throw Refusal(fmt::notANumber(CommonTexts::soTien(), e.amount), QStringLiteral("Tien_TT"));
         if (*n < 0)
-            throw Refusal(CashTexts::soTienKhong());
+            throw Refusal(CashTexts::soTienKhong(), QStringLiteral("Tien_TT"));
         if (!fmt::isAmountInRange(*n))
-            throw Refusal(fmt::amountTooLarge(CommonTexts::soTien()));
+            throw Refusal(fmt::amountTooLarge(CommonTexts::soTien()), QStringLiteral("Tien_TT"));
         amount = *n;
     }
     QString number = e.SOCT.trimmed();
@@ -115,9 +116,9 @@ int Vouchers::save(int id, const VoucherEntry& e)
     QVariantMap v;
     v[QStringLiteral("SOCT")] = number;
     v[QStringLiteral("NgayCT")] = e.NgayCT;
-    v[chi ? QStringLiteral("SupplierName") : QStringLiteral("CustomerName")] = e.party;
+    v[partyColumn] = *e.party;
     v[QStringLiteral("Address")] = e.address;
-    v[QStringLiteral("Lydo")] = e.reason;
+    v[QStringLiteral("Lydo")] = *e.reason;
     v[QStringLiteral("Tien_TT")] = amount;
     v[QStringLiteral("SoTien_Chu")] = e.amount.trimmed().isEmpty() ? QString() : SoThanhChu(amount);
     v[QStringLiteral("NhanVienCty")] = e.employee ? 1 : 0;
@@ -126,12 +127,12 @@ int Vouchers::save(int id, const VoucherEntry& e)
         v[partyId] = 0;
         v[QStringLiteral("EmployeeID")] = e.employeeId;
     } else {
-        v[partyId] = chi ? data_.scalar(QStringLiteral("select SupplierID from TblSupplier\nwhere SupplierName = :L"), {e.party}).toInt()
-                         : data_.scalar(QStringLiteral("select CustomerID from TblCustomer\nwhere CustomerName = :L"), {e.party}).toInt();
+        v[partyId] = chi ? data_.scalar(QStringLiteral("select SupplierID from TblSupplier\nwhere SupplierName = :L"), {*e.party}).toInt()
+                         : data_.scalar(QStringLiteral("select CustomerID from TblCustomer\nwhere CustomerName = :L"), {*e.party}).toInt();
         v[QStringLiteral("EmployeeID")] = 0;
     }
     if (chi) {
-        v[QStringLiteral("ID_ThuChi")] = data_.scalar(QStringLiteral("select ID_ThuChi from TblThuChi\nwhere TenThuChi =:T"), {e.reason}).toInt();
+        v[QStringLiteral("ID_ThuChi")] = data_.scalar(QStringLiteral("select ID_ThuChi from TblThuChi\nwhere TenThuChi =:T"), {*e.reason}).toInt();
         // The kind of a payment is its reason's: one of the built-in costs, or another payment.
         v[QStringLiteral("LoaiChi")] = rules::isCostReason(v.value(QStringLiteral("ID_ThuChi")).toInt()) ? 0 : 1;
     }

@@ -19,11 +19,11 @@ class Report;
 struct VoucherEntry {
     QString SOCT;
     QDate NgayCT;
-    QString party;               // the party text as shown
+    std::optional<QString> party;   // the party as shown; none when none was chosen
     bool employee = false;       // NhanVienCty
     int employeeId = 0;          // the employee last chosen on the side
     QString address;
-    QString reason;              // Lydo
+    std::optional<QString> reason;  // Lydo; none when none was chosen (a typed empty one is a reason)
     QString amount;              // as typed
     int method = rules::paidInCash;  // ID_PTTT
     int accountId = 0;           // ID_TKNganHang
@@ -33,8 +33,6 @@ struct VoucherEntry {
 class Vouchers {
 public:
     enum class Side { Thu, Chi };
-    static constexpr const char* reasonSeparator = "==============";
-    static constexpr const char* partySeparator = "=============";
 
     Vouchers(Tdata& data, Side side) : data_(data), side_(side) {}
 

@@ -16,15 +16,21 @@ private:
     QString text_;
 };
 
+// A refusal may name the field it is about (the stored column's name, "Lydo", "SoTK"…), so a
+// window puts the cursor in that box without reading the message.
 class Refusal : public HkdError {
 public:
-    using HkdError::HkdError;
+    explicit Refusal(const QString& text, QString field = {}) : HkdError(text), field_(std::move(field)) {}
+    const QString& field() const { return field_; }
+
+private:
+    QString field_;
 };
 
 // A save refused because the document's quarter is closed; the window then drops the entry.
 class ClosedQuarter : public Refusal {
 public:
-    using Refusal::Refusal;
+    explicit ClosedQuarter(const QString& text) : Refusal(text) {}
 };
 
 class DataError : public HkdError {

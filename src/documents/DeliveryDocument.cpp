@@ -132,7 +132,7 @@ void DeliveryDocument::check(int deliveryId, const DeliveryHeader& h, bool editi
         throw Refusal(DocumentTexts::tenKhachHangKhong());
     docs::checkSaveDate(data_, h.date, editing);
     if (data_.query(QStringLiteral("select * from TblDelivery\nwhere DeliveryID <> :ID and InvoiceNo = :O"), {deliveryId, h.number.trimmed()}).next())
-        throw Refusal(duplicateNumber());
+        throw Refusal(duplicateNumber(), QStringLiteral("InvoiceNo"));
 }
 
 void DeliveryDocument::save(int deliveryId, const DeliveryHeader& h, bool editing)

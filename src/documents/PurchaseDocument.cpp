@@ -172,7 +172,7 @@ void PurchaseDocument::check(int purchaseId, const PurchaseHeader& h, bool editi
         throw Refusal(DocumentTexts::vuiLongKiem());
     docs::checkSaveDate(data_, h.date, editing);
     if (data_.query(QStringLiteral("select * from TblPurchase\nwhere PurchaseID <> :ID and PONo = :O"), {purchaseId, h.number.trimmed()}).next())
-        throw Refusal(duplicateNumber());
+        throw Refusal(duplicateNumber(), QStringLiteral("PONo"));
 }
 
 void PurchaseDocument::save(int purchaseId, const PurchaseHeader& h, bool editing)

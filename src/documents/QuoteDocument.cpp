@@ -143,7 +143,7 @@ void QuoteDocument::check(int quoteId, const QuoteHeader& h)
     if (h.customer.trimmed().isEmpty())
         throw Refusal(DocumentTexts::hayChonTen());
     if (data_.query(QStringLiteral("select * from TblQuote\nwhere QuoteID <> :ID and QuoteNo = :O"), {quoteId, h.number.trimmed()}).next())
-        throw Refusal(duplicateNumber());
+        throw Refusal(duplicateNumber(), QStringLiteral("QuoteNo"));
 }
 
 void QuoteDocument::save(int quoteId, const QuoteHeader& h)

@@ -199,7 +199,7 @@ DeliveryHeader TfrmInvoice::header() const
 
 bool TfrmInvoice::saveHeader(bool editing)
 {
-    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(DocumentTexts::banMuonLuu()), number_,
+    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(DocumentTexts::banMuonLuu()), this,
                                [this, editing] { closedQuarterRefused(editing); });
 }
 

@@ -207,7 +207,7 @@ PurchaseHeader TfrmPurchase::header() const
 
 bool TfrmPurchase::saveHeader(bool editing)
 {
-    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(DocumentTexts::banCoChacLuu()), number_,
+    return docui::saveDocument(doc_, id(), header(), editing, prompt_, saveQuestion(DocumentTexts::banCoChacLuu()), this,
                                [this, editing] { closedQuarterRefused(editing); });
 }
 

@@ -7,6 +7,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
+#include "UiAttempt.h"
 #include "TfrmAddItemTo.h"
 #include "TfrmCustomer.h"
 #include "UiDocumentList.h"
@@ -201,15 +202,7 @@ QuoteHeader TfrmQuote::header() const
 
 bool TfrmQuote::saveHeader(bool)
 {
-    try {
-        doc_.save(id(), header());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-        if (e.text() == QuoteDocument::duplicateNumber())
-            number_->setFocus();
-        return false;
-    }
-    return true;
+    return attempt(prompt_, [&] { doc_.save(id(), header()); }, this);
 }
 
 std::function<void()> TfrmQuote::historyOf(const QString& party)

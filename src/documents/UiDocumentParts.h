@@ -4,6 +4,7 @@
 #include "DocumentTexts.h"
 #include "Errors.h"
 #include "Prompt.h"
+#include "UiAttempt.h"
 
 #include <QList>
 #include <QString>
@@ -113,29 +114,25 @@ inline void createFailed(Prompt& prompt, const HkdError& e)
 // empty), the write.
 // False when refused or declined; `closedQuarter` runs after that refusal's message.
 template <class Document, class Header>
-bool saveDocument(Document& doc, int id, const Header& h, bool editing, Prompt& prompt, const QString& question, QWidget* numberBox,
+bool saveDocument(Document& doc, int id, const Header& h, bool editing, Prompt& prompt, const QString& question, QWidget* form,
                   const std::function<void()>& closedQuarter)
 {
-    try {
-        doc.check(id, h, editing);
-    } catch (const ClosedQuarter& e) {
-        prompt.error(e.text());
+    bool closed = false;
+    const bool checked = attempt(
+        prompt,
+        [&] {
+            try {
+                doc.check(id, h, editing);
+            } catch (const ClosedQuarter&) {
+                closed = true;
+                throw;
+            }
+        },
+        form);
+    if (closed)
         closedQuarter();
+    if (!checked || (!question.isEmpty() && !prompt.confirm(question)))
         return false;
-    } catch (const HkdError& e) {
-        prompt.error(e.text());
-        if (e.text() == Document::duplicateNumber())
-            numberBox->setFocus();
-        return false;
-    }
-    if (!question.isEmpty() && !prompt.confirm(question))
-        return false;
-    try {
-        doc.save(id, h, editing);
-    } catch (const HkdError& e) {
-        prompt.error(e.text());
-        return false;
-    }
-    return true;
+    return attempt(prompt, [&] { doc.save(id, h, editing); });
 }
 }  // namespace docui

@@ -1,4 +1,5 @@
 #include "UiDocumentWindow.h"
+#include "UiAttempt.h"
 
 #include "CommonTexts.h"
 #include "Errors.h"
@@ -38,6 +39,7 @@ UiDocumentWindow::UiDocumentWindow(Tdata& data, Prompt& prompt, DocumentWindowOp
     address_->setReadOnly(true);
     date_ = docui::dateBox();
     number_ = new QLineEdit;
+    setField(number_, options_.numberField);
     number_->setReadOnly(true);
     btHistory_ = new QPushButton(options_.historyCaption);
     lines_ = new QStandardItemModel(this);

@@ -41,8 +41,10 @@ private slots:
         chi->method()->setCurrentIndex(chi->method()->findData(2));
         chi->methodChosen();
         QVERIFY(chi->accountGroup()->isVisibleTo(chi));
+        QApplication::setActiveWindow(&w);
         chi->btSaveClick();  // no account yet
         QCOMPARE(prompt.errors, QStringList{QStringLiteral("Cần chon số tài khoản trước khi lưu !")});
+        QCOMPARE(QApplication::focusWidget(), chi->account());  // the box the refusal names
         chi->account()->setCurrentIndex(1);
         chi->methodChosen();
         chi->attach(QStringLiteral("/tmp/scan hoa don.png"), QByteArray("PNG bytes"));

@@ -105,19 +105,36 @@ TEST(Vouchers, ChecksInOrderLocksAndClosedQuarters)
     noDate.NgayCT = QDate();
     VoucherEntry noNumber = entry({}, {});
     noNumber.SOCT = QStringLiteral("  ");
+    // Nothing chosen reaches the logic as no value (the lists' first lines are the window's).
+    auto noneChosen = [](bool employee, bool reason) {
+        VoucherEntry e = entry({}, {});
+        e.party.reset();
+        e.employee = employee;
+        if (!reason)
+            e.reason.reset();
+        return e;
+    };
     const struct {
         VoucherEntry e;
         const char* message;
+        const char* field;  // the box the window puts the cursor in
     } refused[] = {
-        {entry(CashTexts::chonTenNhanVien(), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn tên nhân viên công ty"},
-        {entry(QString::fromUtf8(Vouchers::partySeparator), QString::fromUtf8(Vouchers::reasonSeparator)), "Cần chọn lý do chi"},
-        {entry(QString::fromUtf8(Vouchers::partySeparator), {}), "Cần chọn người nhận"},
-        {noDate, "Cần nhập số chứng từ và ngày chứng từ."},
-        {noNumber, "Cần nhập số chứng từ và ngày chứng từ."},
-        {entry({}, {}, QStringLiteral("12k")), "không phải là số hợp lệ"},
+        {noneChosen(true, false), "Cần chọn tên nhân viên công ty", "SupplierName"},
+        {noneChosen(false, false), "Cần chọn lý do chi", "Lydo"},
+        {noneChosen(false, true), "Cần chọn người nhận", "SupplierName"},
+        {noDate, "Cần nhập số chứng từ và ngày chứng từ.", "NgayCT"},
+        {noNumber, "Cần nhập số chứng từ và ngày chứng từ.", "SOCT"},
+        {entry({}, {}, QStringLiteral("12k")), "không phải là số hợp lệ", "Tien_TT"},
     };
-    for (const auto& r : refused)
-        EXPECT_TRUE(refusalOf([&] { chi.save(0, r.e); }).contains(QString::fromUtf8(r.message))) << r.message;
+    for (const auto& r : refused) {
+        try {
+            chi.save(0, r.e);
+            ADD_FAILURE() << "saved: " << r.message;
+        } catch (const Refusal& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(r.message))) << r.message;
+            EXPECT_EQ(e.field(), QLatin1String(r.field)) << r.message;
+        }
+    }
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblChi")).toInt(), before);
 
     const int open = chi.save(0, entry({}, {}));

@@ -22,6 +22,7 @@
 #include "Migrations.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Exporters.h"
 #include "RenderedReport.h"
 #include "Report.h"
 #include "Tdata.h"
@@ -73,7 +74,7 @@ QStringList exportReport(const rpt::RenderedReport& rendered, const QString& pat
         shown = ::write(terminal, bytes.constData(), size_t(bytes.size())) > 0 || shown;
     };
     try {
-        const QStringList files = rendered.exportTo(path, [&](int done, int total) {
+        const QStringList files = rpt::exportTo(rendered, path, [&](int done, int total) {
             if (terminal >= 0 && timer.elapsed() > 1000)
                 say(CliTexts::rdangInTrang().arg(done).arg(total));
             return true;

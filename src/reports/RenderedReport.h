@@ -1,7 +1,8 @@
 #pragma once
 // A laid-out report: pages to paint (preview, print, PDF, pictures) and the table
 // rows as cells (spreadsheet), the main dataset (CSV) and the document (ODT).
-#include "Report.h"
+#include "LaidOut.h"
+#include "ReportTemplate.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -17,36 +18,6 @@ class QPainter;
 namespace rpt {
 
 class TablePainter;
-
-struct Cell {
-    QString html;                   // as evaluated
-    QString open;                   // the cell's opening tag as printed
-    std::optional<double> number;   // the cell is one numeric value
-    QString excelFormat;
-    int colspan = 1, rowspan = 1;
-    bool header = false;
-};
-using CellRow = QList<Cell>;
-
-// A band of the body as evaluated: free HTML, or a table whose data rows the pages share.
-struct Piece {
-    bool table = false;
-    QString html;        // the band, or the table's opening tag
-    QString head, foot;  // a table's header rows (on every page) and footer rows (after the last row)
-    QList<CellRow> headCells, footCells;
-    int index = 0;       // a table's number for its RowSource
-    qsizetype rowCount = 0;
-};
-
-// The data rows of the tables, evaluated when a page or an export needs them.
-class RowSource {
-public:
-    virtual ~RowSource() = default;
-    // Row r of table `table` as HTML (<tr>…</tr>), and as cells when asked.
-    virtual QString row(int table, int r, QList<CellRow>* cells) = 0;
-    // Pictures the rows evaluated so far name.
-    virtual const QHash<QString, QByteArray>& pictures() const = 0;
-};
 
 class RenderedReport {
 public:
@@ -87,16 +58,12 @@ public:
     // Every table row as cells, tables parted by an empty row.
     QList<CellRow> cells() const;
 
-    // By the file's extension: .pdf .png .jpg/.jpeg .csv .xlsx .odt. Returns the files
-    // written (several pictures for several pages). Throws DataError on failure.
-    QStringList exportTo(const QString& path, const Progress& progress = {}) const;
-    void exportPdf(const QString& path, const Progress& progress = {}) const;
-    QStringList exportImages(const QString& path, const char* format, double dpi, const Progress& progress = {}) const;
-    void exportCsv(const QString& path) const;
-    void exportXlsx(const QString& path) const;
-    bool writeXlsx(const QString& path) const;
-    void exportOdt(const QString& path) const;
-    static QStringList exportKinds();  // "pdf", "png", ...
+    // What the exporters read besides the pages.
+    const QList<Piece>& pieces() const { return pieces_; }
+    RowSource& rows() const { return *rows_; }
+    const Template& templ() const { return template_; }
+    // The whole report as one document (no pages).
+    std::unique_ptr<QTextDocument> wholeDocument() const;
 
 private:
     // One part of a page: a band, rows [from, to) of a table (with its footer rows when
@@ -124,7 +91,6 @@ private:
     // nullptr when its rows are laid out as documents.
     const TablePainter* tablePainter(int piece) const;
     QString tableHtml(const Piece& piece, int from, int to, bool foot) const;
-    QString pageHtml(const PagePlan& page) const;
     const QTextDocument& tallDocument(int piece) const;
     QString joinedHtml() const;
     bool isLong() const;

@@ -2,7 +2,7 @@
 // A printed report as rows of cells for spreadsheets and CSV: every printed text in its own
 // cell in reading order, every amount a number of its own and every date a date, the
 // tables' rows with their captions. Nothing is laid out.
-#include "RenderedReport.h"
+#include "LaidOut.h"
 
 #include <QDate>
 #include <functional>

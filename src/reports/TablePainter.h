@@ -3,7 +3,7 @@
 // and the footer are measured once from the table as Qt lays it out, then every row is
 // its cells' lines of text, a background and single grid lines. A book of thousands of
 // rows then costs the same per page as a book of one page.
-#include "RenderedReport.h"
+#include "LaidOut.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include "CommonTexts.h"
 #include "Errors.h"
+#include "Exporters.h"
 #include "Prompt.h"
 #include "ReportTexts.h"
 
@@ -216,7 +217,7 @@ bool TfrmPreview::exportTo(const QString& path)
     progress.setMinimumDuration(300);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QStringList files = report_->exportTo(path, [&](int done, int total) {
+        const QStringList files = rpt::exportTo(*report_, path, [&](int done, int total) {
             progress.setMaximum(total);
             progress.setLabelText(ReportTexts::dangXuatTrang().arg(done).arg(total));
             progress.setValue(done);

@@ -1,6 +1,7 @@
 #pragma once
 // The print preview: page through, zoom, print with the system dialog, export.
 #include "RenderedReport.h"
+#include "Report.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "Books.h"
 #include "Errors.h"
 #include "Fixtures.h"
+#include "Exporters.h"
 #include "RenderedReport.h"
 #include "Report.h"
 #include "TestDb.h"
@@ -81,7 +82,7 @@ TEST(Exports, SpreadsheetsOfAFormAVoucherAndABook)
     };
 
     const QString declaration = dir.filePath(QStringLiteral("tk.xlsx"));
-    q.book(Books::Book::Declaration)->exportTo(declaration);
+    rpt::exportTo(*q.book(Books::Book::Declaration), declaration);
     const Sheet tk = readXlsx(declaration);
     for (const char* n : {"3500000", "35000", "17500"})  // [28] revenue, its VAT and PIT
         EXPECT_TRUE(tk.numbers.contains(QLatin1String(n))) << n;
@@ -91,7 +92,7 @@ TEST(Exports, SpreadsheetsOfAFormAVoucherAndABook)
     rpt::Report voucher;
     Vouchers(q.db.data(), Vouchers::Side::Chi).fillVoucher(voucher, q.voucher);
     const QString pc = dir.filePath(QStringLiteral("pc.xlsx"));
-    voucher.render()->exportTo(pc);
+    rpt::exportTo(*voucher.render(), pc);
     const Sheet chi = readXlsx(pc);
     EXPECT_TRUE(chi.numbers.contains(QStringLiteral("1250000")));
     EXPECT_TRUE(chi.texts.contains(QStringLiteral("PHIẾU CHI")));
@@ -99,7 +100,7 @@ TEST(Exports, SpreadsheetsOfAFormAVoucherAndABook)
 
     const QString book = dir.filePath(QStringLiteral("s1.xlsx"));
     const auto revenue = q.book(Books::Book::Revenue);
-    revenue->exportTo(book);
+    rpt::exportTo(*revenue, book);
     const Sheet s1 = readXlsx(book);
     EXPECT_TRUE(s1.numbers.contains(QString::number(QDate(1899, 12, 30).daysTo(QDate(2025, 5, 10)))));  // a date cell
     EXPECT_TRUE(s1.numbers.contains(QStringLiteral("3500000")));                                      // the total
@@ -108,7 +109,7 @@ TEST(Exports, SpreadsheetsOfAFormAVoucherAndABook)
 
     // Its CSV: the printed captions, the rows as printed, the total.
     const QString csv = dir.filePath(QStringLiteral("s1.csv"));
-    revenue->exportTo(csv);
+    rpt::exportTo(*revenue, csv);
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -120,7 +121,7 @@ TEST(Exports, SpreadsheetsOfAFormAVoucherAndABook)
 
     // The declaration's CSV is never empty: its lines, amounts in fields of their own.
     const QString tkCsv = dir.filePath(QStringLiteral("tk.csv"));
-    q.book(Books::Book::Declaration)->exportTo(tkCsv);
+    rpt::exportTo(*q.book(Books::Book::Declaration), tkCsv);
     QFile t(tkCsv);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(t.readAll()).contains(QStringLiteral(";[28];3500000;35000;3500000;17500")));
@@ -140,7 +141,7 @@ TEST(Exports, AStoppedExportLeavesNothing)
     for (const char* name : {"s1.pdf", "s1.png"}) {
         QTemporaryDir dir;
         int calls = 0;
-        EXPECT_THROW(revenue->exportTo(dir.filePath(QLatin1String(name)), [&](int done, int) { return ++calls < 2 && done < 2; }),
+        EXPECT_THROW(rpt::exportTo(*revenue, dir.filePath(QLatin1String(name)), [&](int done, int) { return ++calls < 2 && done < 2; }),
                      Cancelled)
             << name;
         EXPECT_EQ(calls, 2) << name;

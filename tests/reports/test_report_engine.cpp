@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "Exporters.h"
 #include "RenderedReport.h"
 #include "Report.h"
 #include "ReportExpression.h"
@@ -200,7 +201,7 @@ TEST(ReportEngine, PagesRepeatTheColumnHeaderAndCountThemselves)
     ASSERT_GT(out->pageCount(), 2);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
-    out->exportPdf(pdf);
+    rpt::exportTo(*out, pdf);
     for (int p = 1; p <= out->pageCount(); ++p) {
         const QString page = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
                                                                QString::number(p), pdf, QStringLiteral("-")});
@@ -242,7 +243,7 @@ TEST(ReportEngine, LongTablesPageRowByRow)
         // The pages print: the last one names the count.
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
-        out->exportPdf(pdf);
+        rpt::exportTo(*out, pdf);
         const QString last = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pages), QStringLiteral("-l"),
                                                                QString::number(pages), pdf, QStringLiteral("-")});
         EXPECT_TRUE(last.contains(QStringLiteral("Bánh mì số 700"))) << plainRows;
@@ -256,15 +257,15 @@ TEST(ReportEngine, EveryExportOpensInItsOwnTool)
     const auto out = listReport(db, 30).render();
     QTemporaryDir dir;
     // Pictures: one per page.
-    const QStringList pngs = out->exportTo(dir.filePath(QStringLiteral("p.png")));
+    const QStringList pngs = rpt::exportTo(*out, dir.filePath(QStringLiteral("p.png")));
     ASSERT_EQ(pngs.size(), out->pageCount());
     const QImage first(pngs[0]);
     EXPECT_NEAR(first.width(), 148.0 / 25.4 * 150, 2);  // A5 at 150 dpi
-    EXPECT_FALSE(QImage(out->exportTo(dir.filePath(QStringLiteral("p.jpg")))[0]).isNull());
+    EXPECT_FALSE(QImage(rpt::exportTo(*out, dir.filePath(QStringLiteral("p.jpg")))[0]).isNull());
 
     // CSV: the printed columns under their printed captions, then the total, read back with ";".
     const QString csv = dir.filePath(QStringLiteral("p.csv"));
-    out->exportTo(csv);
+    rpt::exportTo(*out, csv);
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -275,7 +276,7 @@ TEST(ReportEngine, EveryExportOpensInItsOwnTool)
 
     // XLSX: numbers stay numbers, the column captions stay in view.
     const QString xlsx = dir.filePath(QStringLiteral("p.xlsx"));
-    out->exportTo(xlsx);
+    rpt::exportTo(*out, xlsx);
     const QString sheet = run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
     EXPECT_TRUE(sheet.contains(QStringLiteral("<v>5002</v>"))) << sheet.left(400).toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell")));
@@ -286,7 +287,7 @@ TEST(ReportEngine, EveryExportOpensInItsOwnTool)
 
     // ODT
     const QString odt = dir.filePath(QStringLiteral("p.odt"));
-    out->exportTo(odt);
+    rpt::exportTo(*out, odt);
     EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")})
                     .contains(QStringLiteral("Bánh mì số 30")));
     // with the form's page: A5 upright, 10 mm margins
@@ -295,8 +296,8 @@ TEST(ReportEngine, EveryExportOpensInItsOwnTool)
                                                "fo:margin-top=\"10.0mm\""))) << styles.toStdString();
     EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-t"), odt}).contains(QStringLiteral("No errors")));
 
-    EXPECT_THROW(out->exportTo(dir.filePath(QStringLiteral("p.doc"))), Refusal);
-    EXPECT_THROW(out->exportTo(dir.filePath(QStringLiteral("no/such/dir/p.pdf"))), DataError);
+    EXPECT_THROW(rpt::exportTo(*out, dir.filePath(QStringLiteral("p.doc"))), Refusal);
+    EXPECT_THROW(rpt::exportTo(*out, dir.filePath(QStringLiteral("no/such/dir/p.pdf"))), DataError);
 }
 
 TEST(ReportEngine, ShippedListsRenderFromTheDatabase)
@@ -360,7 +361,7 @@ TEST(ReportEngine, AFullDiskLeavesNoPartialFile)
         small.rlim_cur = 2048;  // bytes
         setrlimit(RLIMIT_FSIZE, &small);
         try {
-            out->exportTo(file);
+            rpt::exportTo(*out, file);
             ADD_FAILURE() << kind << ": reported as written";
         } catch (const DataError& e) {
             setrlimit(RLIMIT_FSIZE, &old);

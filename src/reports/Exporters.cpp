@@ -1,0 +1,370 @@
+#include "Exporters.h"
+
+#include "Errors.h"
+#include "Formats.h"
+#include "OdtPage.h"
+#include "ReportExpression.h"
+#include "ReportTexts.h"
+#include "SheetRows.h"
+#include "WholeFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextDocumentWriter>
+#include <xlsxwriter.h>
+
+namespace rpt {
+
+using Progress = RenderedReport::Progress;
+
+const Exporter* Exporter::forFile(const QString& path)
+{
+    static const PdfExporter pdf;
+    static const ImageExporter png("PNG", 150), jpeg("JPEG", 150);
+    static const CsvExporter csv;
+    static const XlsxExporter xlsx;
+    static const OdtExporter odt;
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("pdf"))
+        return &pdf;
+    if (ext == QLatin1String("png"))
+        return &png;
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return &jpeg;
+    if (ext == QLatin1String("csv"))
+        return &csv;
+    if (ext == QLatin1String("xlsx"))
+        return &xlsx;
+    if (ext == QLatin1String("odt"))
+        return &odt;
+    return nullptr;
+}
+
+QStringList exportTo(const RenderedReport& report, const QString& path, const Progress& progress)
+{
+    const Exporter* exporter = Exporter::forFile(path);
+    if (!exporter)
+        throw Refusal(ReportTexts::khongXuatDuoc().arg(QFileInfo(path).fileName()));
+    return exporter->write(report, path, progress);
+}
+
+QStringList Exporter::kinds()
+{
+    return {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("csv"), QStringLiteral("xlsx"),
+            QStringLiteral("odt")};
+}
+
+QStringList PdfExporter::write(const RenderedReport& report, const QString& path, const Progress& progress) const
+{
+    wholefile::write(
+        path,
+        [&](const QString& temp) {
+            QPdfWriter writer(temp);
+            writer.setCreator(QStringLiteral("KAVORA HKD"));
+            writer.setTitle(report.title());
+            const int resolution = 1200;
+            writer.setResolution(resolution);
+            const QPageLayout layout = report.pageLayout();
+            writer.setPageLayout(QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF(0, 0, 0, 0)));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            painter.scale(resolution / RenderedReport::Dpi, resolution / RenderedReport::Dpi);
+            const int pages = report.pageCount();
+            for (int i = 0; i < pages; ++i) {
+                if (i > 0)
+                    writer.newPage();
+                report.paintPage(painter, i);
+                if (progress && !progress(i + 1, pages))
+                    throw Cancelled();
+            }
+            return painter.end();
+        },
+        wholefile::endsPdf);
+    return {path};
+}
+
+QStringList ImageExporter::write(const RenderedReport& report, const QString& path, const Progress& progress) const
+{
+    QStringList files;
+    const QFileInfo fi(path);
+    const bool png = qstrcmp(format_, "PNG") == 0;
+    const int pages = report.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        const QString file = pages == 1 ? path
+                                         : fi.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                                 .arg(fi.completeBaseName())
+                                                                 .arg(i + 1)
+                                                                 .arg(fi.suffix()));
+        wholefile::write(
+            file, [&](const QString& temp) { return report.pageImage(i, dpi_).save(temp, format_, 90); },
+            png ? wholefile::endsPng : wholefile::endsJpeg);
+        files << file;
+        if (progress && !progress(i + 1, pages)) {
+            for (const QString& written : files)
+                QFile::remove(written);
+            throw Cancelled();
+        }
+    }
+    return files;
+}
+
+namespace {
+// A number for a CSV file: no thousands separators, "," before decimals.
+QString csvNumber(double v)
+{
+    QString s = fmt::generalWithPoint(v);
+    return s.replace(u'.', u',');
+}
+
+QString csvField(QString s)
+{
+    if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n')) {
+        s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        s = u'"' + s + u'"';
+    }
+    return s;
+}
+
+QString csvCell(const SheetCell& c)
+{
+    if (c.number)
+        return csvNumber(*c.number);
+    if (c.date.isValid())
+        return c.date.toString(QStringLiteral("dd/MM/yyyy"));
+    return csvField(c.text);
+}
+
+// The caption of each column of a table: the captions above it from top to bottom, without
+// the row of column codes (A, B, 1, 2 …).
+QStringList captions(const QList<SheetRow>& header)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Z0-9]{0,2}$"));
+    QList<QStringList> columns;
+    QHash<QPair<int, int>, bool> taken;
+    for (int r = 0; r < header.size(); ++r) {
+        bool codes = true;
+        for (const SheetCell& c : header[r].cells)
+            codes = codes && code.match(c.text).hasMatch();
+        int col = 0;
+        for (const SheetCell& c : header[r].cells) {
+            while (taken.contains({r, col}))
+                ++col;
+            for (int dr = 0; dr < c.rowspan; ++dr)
+                for (int dc = 0; dc < c.colspan; ++dc)
+                    taken.insert({r + dr, col + dc}, true);
+            for (int dc = 0; dc < c.colspan; ++dc) {
+                while (columns.size() <= col + dc)
+                    columns << QStringList{};
+                if (!codes && !c.text.isEmpty() && !columns[col + dc].contains(c.text))
+                    columns[col + dc] << QString(c.text).replace(u'\n', u' ');
+            }
+            col += c.colspan;
+        }
+    }
+    QStringList out;
+    for (const QStringList& c : columns)
+        out << csvField(c.join(QStringLiteral(" - ")));
+    return out;
+}
+}  // namespace
+
+QStringList CsvExporter::write(const RenderedReport& report, const QString& path, const Progress&) const
+{
+    // A book gives its tables: the printed captions, then the rows and totals as printed.
+    // A form without a table of rows gives each printed line, its amounts in fields of their own.
+    QByteArray out("\xEF\xBB\xBF");  // spreadsheets then read the file as UTF-8
+    const QList<Piece>& pieces = report.pieces();
+    const bool tables = std::any_of(pieces.cbegin(), pieces.cend(), [](const Piece& p) { return p.table; });
+    QList<SheetRow> header;
+    bool inTable = false;
+    QHash<QPair<int, int>, bool> taken;
+    int rowNo = 0;
+    auto line = [&](const QStringList& fields) { out += fields.join(u';').toUtf8() + "\r\n"; };
+    sheetRows(pieces, report.rows(), [&](const SheetRow& row) {
+        if (tables && row.kind == SheetRow::Kind::Text) {
+            inTable = false;
+            return;
+        }
+        if (row.kind == SheetRow::Kind::Header) {
+            if (!inTable)
+                header.clear();
+            header << row;
+            inTable = true;
+            return;
+        }
+        if (!header.isEmpty()) {
+            if (out.size() > 3)
+                out += "\r\n";
+            line(captions(header));
+            header.clear();
+        }
+        // Fields stand in the columns they print in: a spanned cell leaves the columns it covers empty.
+        QStringList fields;
+        int col = 0;
+        for (const SheetCell& c : row.cells) {
+            while (taken.contains({rowNo, col}))
+                ++col;
+            while (fields.size() < col)
+                fields << QString();
+            fields << csvCell(c);
+            for (int dr = 0; dr < c.rowspan; ++dr)
+                for (int dc = 0; dc < c.colspan; ++dc)
+                    taken.insert({rowNo + dr, col + dc}, true);
+            col += c.colspan;
+        }
+        ++rowNo;
+        line(fields);
+    });
+    if (!header.isEmpty())
+        line(captions(header));
+    wholefile::writeBytes(path, out);
+    return {path};
+}
+
+QStringList XlsxExporter::write(const RenderedReport& report, const QString& path, const Progress&) const
+{
+    wholefile::write(path, [&](const QString& temp) { return writeSheet(report, temp); }, wholefile::endsZip);
+    return {path};
+}
+
+bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path) const
+{
+    const Template& form = report.templ();
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb)
+        return false;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    auto format = [&](bool border, bool bold, bool wrap) {
+        lxw_format* f = workbook_add_format(wb);
+        if (border)
+            format_set_border(f, LXW_BORDER_THIN);
+        if (bold) {
+            format_set_bold(f);
+            format_set_align(f, LXW_ALIGN_CENTER);
+        }
+        if (wrap)
+            format_set_text_wrap(f);
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        return f;
+    };
+    lxw_format* header = format(true, true, true);
+    lxw_format* cellText = format(true, false, true);
+    lxw_format* footText = format(true, true, true);
+    format_set_align(footText, LXW_ALIGN_LEFT);
+    QHash<QString, lxw_format*> numberFormats;
+    auto numberFormat = [&](const QString& f, bool border, bool bold) {
+        const QString key = f + (border ? u'|' : u' ') + (bold ? u'b' : u' ');
+        auto it = numberFormats.find(key);
+        if (it == numberFormats.end()) {
+            lxw_format* nf = workbook_add_format(wb);
+            format_set_num_format(nf, f.toUtf8().constData());
+            if (border)
+                format_set_border(nf, LXW_BORDER_THIN);
+            if (bold)
+                format_set_bold(nf);
+            it = numberFormats.insert(key, nf);
+        }
+        return *it;
+    };
+
+    lxw_row_t r = 0;
+    int freezeAt = -1;
+    bool sawHeader = false;
+    QHash<QPair<int, int>, bool> taken;  // cells covered by a span from a row above
+    QList<double> widths;
+    sheetRows(report.pieces(), report.rows(), [&](const SheetRow& row) {
+        if (row.kind == SheetRow::Kind::Header)
+            sawHeader = true;
+        else if (row.kind == SheetRow::Kind::Data && sawHeader && freezeAt < 0)
+            freezeAt = int(r);
+        const bool inTable = row.kind != SheetRow::Kind::Text;
+        const bool bold = row.kind == SheetRow::Kind::Footer;
+        lxw_col_t c = 0;
+        for (const SheetCell& cell : row.cells) {
+            while (taken.contains({int(r), int(c)}))
+                ++c;
+            lxw_format* f = cell.header ? header
+                            : cell.number ? numberFormat(cell.numberFormat.isEmpty() ? QStringLiteral("#,##0") : cell.numberFormat, inTable, bold)
+                            : cell.date.isValid() ? numberFormat(QStringLiteral("dd/mm/yyyy"), inTable, bold)
+                            : inTable ? (bold ? footText : cellText)
+                                      : nullptr;
+            const QByteArray text = cell.text.toUtf8();
+            if (cell.colspan > 1 || cell.rowspan > 1) {
+                worksheet_merge_range(ws, r, c, r + cell.rowspan - 1, c + cell.colspan - 1,
+                                      cell.number || cell.date.isValid() ? "" : text.constData(), f);
+                for (int dr = 0; dr < cell.rowspan; ++dr)
+                    for (int dc = 0; dc < cell.colspan; ++dc)
+                        taken.insert({int(r) + dr, int(c) + dc}, true);
+            }
+            if (cell.number) {
+                worksheet_write_number(ws, r, c, *cell.number, f);
+            } else if (cell.date.isValid()) {
+                lxw_datetime d{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
+                worksheet_write_datetime(ws, r, c, &d, f);
+            } else if (!cell.text.isEmpty() && cell.colspan == 1 && cell.rowspan == 1) {
+                worksheet_write_string(ws, r, c, text.constData(), f);
+            } else if (f && cell.colspan == 1 && cell.rowspan == 1) {
+                worksheet_write_blank(ws, r, c, f);
+            }
+            // Columns are as wide as the table cells they hold.
+            if (cell.table && (inTable || cell.number || cell.date.isValid())) {
+                while (widths.size() <= int(c))
+                    widths << 0;
+                double len = cell.number ? formatValue(*cell.number, QStringLiteral("#,##0.##")).size() : cell.date.isValid() ? 10 : 0;
+                for (const QString& part : cell.text.split(u'\n'))
+                    len = std::max(len, double(part.size()));
+                if (cell.header)  // a caption wraps: half its length, never narrower than its longest word
+                    for (const QString& word : cell.text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                        len = std::max(std::min(len, std::max(12.0, len / 2)), double(word.size()));
+                widths[int(c)] = std::max(widths[int(c)], len);
+            }
+            c += cell.colspan;
+        }
+        ++r;
+    });
+    for (int c = 0; c < widths.size(); ++c)
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c] > 0 ? std::clamp(widths[c] * 1.1 + 2, 6.0, 60.0) : 10, nullptr);
+    if (freezeAt > 0)
+        worksheet_freeze_panes(ws, lxw_row_t(freezeAt), 0);
+    // The sheet prints as the form: its paper, its orientation, its margins, one page wide.
+    if (form.orientation == QPageLayout::Landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    const QPageSize::PageSizeId paper = form.pageSize.id();
+    worksheet_set_paper(ws, paper == QPageSize::A5 ? 11 : paper == QPageSize::A3 ? 8 : paper == QPageSize::Letter ? 1 : 9);
+    const QMarginsF m = form.marginsMm / 25.4;
+    worksheet_set_margins(ws, m.left(), m.right(), m.top(), m.bottom());
+    worksheet_fit_to_pages(ws, 1, 0);
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+QStringList OdtExporter::write(const RenderedReport& report, const QString& path, const Progress&) const
+{
+    wholefile::write(
+        path,
+        [&](const QString& temp) {
+            // Written in memory, then given the form's page.
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QTextDocumentWriter writer(&buffer, "odf");
+            const auto doc = report.wholeDocument();
+            if (!writer.write(doc.get()))
+                return false;
+            QByteArray bytes = odt::withPage(buffer.data(), report.pageLayout());
+            if (bytes.isEmpty())
+                bytes = buffer.data();
+            QFile f(temp);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+        },
+        wholefile::endsZip);
+    return {path};
+}
+
+}  // namespace rpt

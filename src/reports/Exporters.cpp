@@ -45,12 +45,15 @@ const Exporter* Exporter::forFile(const QString& path)
     return nullptr;
 }
 
-QStringList exportTo(const RenderedReport& report, const QString& path, const Progress& progress)
+QStringList exportTo(const RenderedReport& report, const QString& path, const Progress& progress, Paginator* pages)
 {
     const Exporter* exporter = Exporter::forFile(path);
     if (!exporter)
         throw Refusal(ReportTexts::khongXuatDuoc().arg(QFileInfo(path).fileName()));
-    return exporter->write(report, path, progress);
+    if (pages)
+        return exporter->write(*pages, path, progress);
+    Paginator own(report);
+    return exporter->write(own, path, progress);
 }
 
 QStringList Exporter::kinds()
@@ -59,8 +62,9 @@ QStringList Exporter::kinds()
             QStringLiteral("odt")};
 }
 
-QStringList PdfExporter::write(const RenderedReport& report, const QString& path, const Progress& progress) const
+QStringList PdfExporter::write(Paginator& pages, const QString& path, const Progress& progress) const
 {
+    const RenderedReport& report = pages.report();
     wholefile::write(
         path,
         [&](const QString& temp) {
@@ -75,12 +79,12 @@ QStringList PdfExporter::write(const RenderedReport& report, const QString& path
             if (!painter.begin(&writer))
                 return false;
             painter.scale(resolution / RenderedReport::Dpi, resolution / RenderedReport::Dpi);
-            const int pages = report.pageCount();
-            for (int i = 0; i < pages; ++i) {
+            const int count = pages.pageCount();
+            for (int i = 0; i < count; ++i) {
                 if (i > 0)
                     writer.newPage();
-                report.paintPage(painter, i);
-                if (progress && !progress(i + 1, pages))
+                pages.paintPage(painter, i);
+                if (progress && !progress(i + 1, count))
                     throw Cancelled();
             }
             return painter.end();
@@ -89,23 +93,23 @@ QStringList PdfExporter::write(const RenderedReport& report, const QString& path
     return {path};
 }
 
-QStringList ImageExporter::write(const RenderedReport& report, const QString& path, const Progress& progress) const
+QStringList ImageExporter::write(Paginator& pages, const QString& path, const Progress& progress) const
 {
     QStringList files;
     const QFileInfo fi(path);
     const bool png = qstrcmp(format_, "PNG") == 0;
-    const int pages = report.pageCount();
-    for (int i = 0; i < pages; ++i) {
-        const QString file = pages == 1 ? path
+    const int count = pages.pageCount();
+    for (int i = 0; i < count; ++i) {
+        const QString file = count == 1 ? path
                                          : fi.dir().filePath(QStringLiteral("%1-%2.%3")
                                                                  .arg(fi.completeBaseName())
                                                                  .arg(i + 1)
                                                                  .arg(fi.suffix()));
         wholefile::write(
-            file, [&](const QString& temp) { return report.pageImage(i, dpi_).save(temp, format_, 90); },
+            file, [&](const QString& temp) { return pages.pageImage(i, dpi_).save(temp, format_, 90); },
             png ? wholefile::endsPng : wholefile::endsJpeg);
         files << file;
-        if (progress && !progress(i + 1, pages)) {
+        if (progress && !progress(i + 1, count)) {
             for (const QString& written : files)
                 QFile::remove(written);
             throw Cancelled();
@@ -174,8 +178,9 @@ QStringList captions(const QList<SheetRow>& header)
 }
 }  // namespace
 
-QStringList CsvExporter::write(const RenderedReport& report, const QString& path, const Progress&) const
+QStringList CsvExporter::write(Paginator& pages, const QString& path, const Progress&) const
 {
+    const RenderedReport& report = pages.report();
     // A book gives its tables: the printed captions, then the rows and totals as printed.
     // A form without a table of rows gives each printed line, its amounts in fields of their own.
     QByteArray out("\xEF\xBB\xBF");  // spreadsheets then read the file as UTF-8
@@ -227,8 +232,9 @@ QStringList CsvExporter::write(const RenderedReport& report, const QString& path
     return {path};
 }
 
-QStringList XlsxExporter::write(const RenderedReport& report, const QString& path, const Progress&) const
+QStringList XlsxExporter::write(Paginator& pages, const QString& path, const Progress&) const
 {
+    const RenderedReport& report = pages.report();
     wholefile::write(path, [&](const QString& temp) { return writeSheet(report, temp); }, wholefile::endsZip);
     return {path};
 }
@@ -345,8 +351,9 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
     return workbook_close(wb) == LXW_NO_ERROR;
 }
 
-QStringList OdtExporter::write(const RenderedReport& report, const QString& path, const Progress&) const
+QStringList OdtExporter::write(Paginator& pages, const QString& path, const Progress&) const
 {
+    const RenderedReport& report = pages.report();
     wholefile::write(
         path,
         [&](const QString& temp) {

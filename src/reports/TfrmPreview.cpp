@@ -47,7 +47,7 @@ const QList<ExportKind>& exportKinds()
 }  // namespace
 
 TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& prompt, QWidget* parent)
-    : QDialog(parent, Qt::Window), report_(std::move(report)), prompt_(prompt)
+    : QDialog(parent, Qt::Window), report_(std::move(report)), pages_(std::make_unique<rpt::Paginator>(*report_)), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(ReportTexts::xemTruoc() + report_->title());
@@ -105,7 +105,7 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     connect(next_, &QPushButton::clicked, this, [this] { setPage(page_ + 1); });
     connect(last_, &QPushButton::clicked, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);  // the last page waits for every page before it
-        const int pages = report_->pageCount();
+        const int pages = pages_->pageCount();
         QApplication::restoreOverrideCursor();
         setPage(pages - 1);
     });
@@ -118,17 +118,17 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     };
     // The first page shows at once; the rest of a long book is cut a few pages at a time
     // while the window stays usable.
-    report_->paginateUntil(1);
+    pages_->paginateUntil(1);
     auto* cutting = new QTimer(this);
     connect(cutting, &QTimer::timeout, this, [this, cutting] {
-        if (report_->paginateUntil(report_->pagesReady() + 20)) {
+        if (pages_->paginateUntil(pages_->pagesReady() + 20)) {
             cutting->stop();
             showPage();  // now with the page headers and footers, which count the pages
         } else {
             showPageLabel();
         }
     });
-    if (!report_->allPagesReady())
+    if (!pages_->allPagesReady())
         cutting->start(0);
     showPage();
 }
@@ -153,8 +153,8 @@ void TfrmPreview::preview(const rpt::Report& report, Prompt& prompt, QWidget* pa
 
 void TfrmPreview::setPage(int page)
 {
-    report_->paginateUntil(page + 1);
-    page_ = std::clamp(page, 0, report_->pagesReady() - 1);
+    pages_->paginateUntil(page + 1);
+    page_ = std::clamp(page, 0, pages_->pagesReady() - 1);
     showPage();
 }
 
@@ -184,7 +184,7 @@ double TfrmPreview::effectiveZoom() const
 void TfrmPreview::showPage()
 {
     const double ratio = devicePixelRatioF();
-    QImage img = report_->pageImage(page_, rpt::RenderedReport::Dpi * effectiveZoom() * ratio);
+    QImage img = pages_->pageImage(page_, rpt::RenderedReport::Dpi * effectiveZoom() * ratio);
     img.setDevicePixelRatio(ratio);
     view_->setPixmap(QPixmap::fromImage(img));
     showPageLabel();
@@ -192,8 +192,8 @@ void TfrmPreview::showPage()
 
 void TfrmPreview::showPageLabel()
 {
-    const bool all = report_->allPagesReady();
-    const int known = report_->pagesReady();
+    const bool all = pages_->allPagesReady();
+    const int known = pages_->pagesReady();
     pageLabel_->setText(ReportTexts::trangTrenTong().arg(QString::number(page_ + 1), QString::number(known), all ? QString() : ReportTexts::ellipsis()));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
@@ -211,18 +211,19 @@ void TfrmPreview::resizeEvent(QResizeEvent* e)
 bool TfrmPreview::exportTo(const QString& path)
 {
     QProgressDialog progress(ReportTexts::dangXuat() + QFileInfo(path).fileName() + QStringLiteral("..."),
-                             ReportTexts::dung(), 0, report_->pageCount(), this);
+                             ReportTexts::dung(), 0, pages_->pageCount(), this);
     progress.setWindowTitle(ReportTexts::xuatTapTin());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QStringList files = rpt::exportTo(*report_, path, [&](int done, int total) {
+        const auto shown = [&](int done, int total) {
             progress.setMaximum(total);
             progress.setLabelText(ReportTexts::dangXuatTrang().arg(done).arg(total));
             progress.setValue(done);
             return !progress.wasCanceled();
-        });
+        };
+        const QStringList files = rpt::exportTo(*report_, path, shown, pages_.get());
         QApplication::restoreOverrideCursor();
         progress.reset();
         prompt_.info(ReportTexts::daXuatRa() + files.join(QStringLiteral(", ")));
@@ -264,15 +265,15 @@ void TfrmPreview::print()
     printer.setPageLayout(report_->pageLayout());
     printer.setFullPage(true);
     printer.setDocName(report_->title());
-    printer.setFromTo(1, report_->pageCount());
+    printer.setFromTo(1, pages_->pageCount());
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, report_->pageCount());
+    dialog.setMinMax(1, pages_->pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    int from = 1, to = report_->pageCount();
+    int from = 1, to = pages_->pageCount();
     if (printer.printRange() == QPrinter::PageRange) {
         from = std::max(1, printer.fromPage());
-        to = std::min(report_->pageCount(), printer.toPage());
+        to = std::min(pages_->pageCount(), printer.toPage());
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         from = to = page_ + 1;
     }
@@ -299,7 +300,7 @@ void TfrmPreview::print()
         }
         if (p > from)
             printer.newPage();
-        report_->paintPage(painter, p - 1);
+        pages_->paintPage(painter, p - 1);
     }
     progress.setValue(to);
     painter.end();

@@ -1,5 +1,6 @@
 #pragma once
 // The print preview: page through, zoom, print with the system dialog, export.
+#include "Paginator.h"
 #include "RenderedReport.h"
 #include "Report.h"
 
@@ -24,6 +25,7 @@ public:
     static void preview(const rpt::Report& report, Prompt& prompt, QWidget* parent);
 
     const rpt::RenderedReport& report() const { return *report_; }
+    rpt::Paginator& pages() { return *pages_; }
     int page() const { return page_; }
     void setPage(int page);
     void setZoom(double zoom);  // 1.0 = real size; 0 = whole page, -1 = page width
@@ -45,6 +47,7 @@ private:
     double effectiveZoom() const;
 
     std::unique_ptr<rpt::RenderedReport> report_;
+    std::unique_ptr<rpt::Paginator> pages_;  // the pages as far as they are cut, shared with the exports
     Prompt& prompt_;
     int page_ = 0;
     double zoom_ = -1;

@@ -27,7 +27,7 @@ private slots:
         ScriptedPrompt prompt;
         TfrmPreview w(r.render(), prompt);
         w.show();
-        const int pages = w.report().pageCount();
+        const int pages = w.pages().pageCount();
         QVERIFY(pages >= 3);
         QCOMPARE(w.pageLabel()->text(), QStringLiteral("Trang 1 / %1").arg(pages));
         w.setPage(99);
@@ -64,10 +64,10 @@ private slots:
         r.setFileTitle(QStringLiteral("DanhMuc KhachHang/2025"));
         ScriptedPrompt prompt;
         TfrmPreview w(r.render(), prompt);
-        QVERIFY(!w.report().allPagesReady());
+        QVERIFY(!w.pages().allPagesReady());
         QVERIFY(w.pageLabel()->text().endsWith(QStringLiteral("…")));
-        QTRY_VERIFY(w.report().allPagesReady());
-        QTRY_COMPARE(w.pageLabel()->text(), QStringLiteral("Trang 1 / %1").arg(w.report().pageCount()));
+        QTRY_VERIFY(w.pages().allPagesReady());
+        QTRY_COMPARE(w.pageLabel()->text(), QStringLiteral("Trang 1 / %1").arg(w.pages().pageCount()));
 
         QStringList offered;
         w.fileChooser_ = [&](const QString&, const QString& suggested, const QString&) {

@@ -333,7 +333,8 @@ TEST(ReportEngine, PrintsAPictureFromABlobField)
                                                  "width=\"60\" height=\"60\"/></title></report>"),
                                   QStringLiteral("Logo.krp")));
     r.addSettings(db.data());
-    const QImage page = r.render()->pageImage(0, RenderedReport::Dpi);
+    const auto shown = r.render();
+    const QImage page = Paginator(*shown).pageImage(0, RenderedReport::Dpi);
     const int margin = qRound(10 / 25.4 * RenderedReport::Dpi);
     EXPECT_EQ(page.pixelColor(margin + 30, margin + 30), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(margin + 90, margin + 30), QColor(Qt::white));
@@ -422,7 +423,7 @@ TEST(ReportEngine, HostileTemplatesAreRefusedAtTheirLimits)
             const auto out = r.render();
             EXPECT_EQ(QString::fromUtf8(c.message), QString()) << "accepted: " << c.message;
             if (c.text.contains(QLatin1String("logo.png"))) {
-                const QImage page = out->pageImage(0, RenderedReport::Dpi);
+                const QImage page = Paginator(*out).pageImage(0, RenderedReport::Dpi);
                 const int margin = qRound(10 / 25.4 * RenderedReport::Dpi);
                 EXPECT_EQ(page.pixelColor(margin + 2, margin + 2), QColor(Qt::blue));
             }

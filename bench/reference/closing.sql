@@ -29,37 +29,39 @@ update TblChi set Khoa = 1 where NgayCT between '{D1}' and '{D2}';
 update TblPurchase set Khoa = 1 where PurchaseDate between '{D1}' and '{D2}';
 update TblDelivery set Khoa = 1 where InvoiceDate between '{D1}' and '{D2}';
 
--- Stock per warehouse and product at the quarter's whole-đồng average cost.
+-- Stock per warehouse and product at the quarter's whole-đồng average cost (half to even);
+-- values taken to the đồng (half away from zero), each issue line valued and rounded alone.
 delete from TblPhuLucXNT_KT01 where ID_Kho <> 0;
 insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,
   SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy, DonGiaBQ_SP, Tien_XuatKy, SL_TonKy, Tien_TonKy)
-select {Q}, 0, {N}, '', v.ID_Kho, v.ProductID, v.Ten, v.Dvt, v.dq, v.dv, v.nq, v.nv, v.xq,
-  v.gia, v.gia * v.xq, v.dq + v.nq - v.xq, v.dv + v.nv - v.gia * v.xq
-from (select u.*, (case when abs(u.raw - cast(u.raw as integer)) = 0.5 then 2 * round(u.raw / 2.0) else round(u.raw) end) as gia from (
-  select g.*,
+with k as (
+  select ID_Kho, ProductID, SoluongBD as dq, (case when (GiatriBD) < 0 then -cast(0.5000001 - (GiatriBD) as integer) else cast((GiatriBD) + 0.5000001 as integer) end) as dv, 0 as nq, 0 as nv, 0 as xq
+    from TblTonHangBD where Quy = {Q} and Nam = {N} and ProductID is not null
+  union all
+  select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, (case when (it.SubTotal) < 0 then -cast(0.5000001 - (it.SubTotal) as integer) else cast((it.SubTotal) + 0.5000001 as integer) end), 0
+    from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID
+    where h.PurchaseDate between '{D1}' and '{D2}' and it.ProductID is not null
+  union all
+  select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho
+    from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID
+    where i.InvoiceDate between '{D1}' and '{D2}' and d.ProductID is not null),
+u as (select g.*,
     coalesce(p.ProductName, (select ProductName from TblPurchaseItem x where x.ProductID = g.ProductID),
       (select ProductName from TblDeliveryItem x where x.ProductID = g.ProductID),
       (select ProductName from TblTonHangBD x where x.ProductID = g.ProductID)) as Ten,
     coalesce(p.UnitName, (select UnitName from TblPurchaseItem x where x.ProductID = g.ProductID),
       (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),
       (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID)) as Dvt,
-    case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end as raw
-  from (select k.ID_Kho, k.ProductID,
-      total(k.dq) as dq, total(k.dv) as dv, total(k.nq) as nq, total(k.nv) as nv, total(k.xq) as xq
-    from (
-      select ID_Kho, ProductID, SoluongBD as dq, GiatriBD as dv, 0 as nq, 0 as nv, 0 as xq
-        from TblTonHangBD where Quy = {Q} and Nam = {N} and ProductID is not null
-      union all
-      select h.ID_Kho, it.ProductID, 0, 0, it.Qty_NhapKHo, it.SubTotal, 0
-        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID
-        where h.PurchaseDate between '{D1}' and '{D2}' and it.ProductID is not null
-      union all
-      select i.ID_Kho, d.ProductID, 0, 0, 0, 0, d.Qty_Kho
-        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID
-        where i.InvoiceDate between '{D1}' and '{D2}' and d.ProductID is not null
-    ) k where k.ID_Kho <> 0
-    group by k.ID_Kho, k.ProductID) g
-  left join TblProduct p on p.ProductID = g.ProductID) u) v;
+    (case when abs((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end) - cast((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end) as integer)) = 0.5 then 2 * round((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end) / 2.0) else round((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end)) end) as gia
+  from (select ID_Kho, ProductID, total(dq) as dq, total(dv) as dv, total(nq) as nq, total(nv) as nv, total(xq) as xq
+    from k group by ID_Kho, ProductID) g
+  left join TblProduct p on p.ProductID = g.ProductID),
+x as (select m.ID_Kho, m.ProductID, total((case when (m.xq * u.gia) < 0 then -cast(0.5000001 - (m.xq * u.gia) as integer) else cast((m.xq * u.gia) + 0.5000001 as integer) end)) as xv
+  from k m join u on m.ID_Kho = u.ID_Kho and m.ProductID = u.ProductID where m.xq <> 0 group by m.ID_Kho, m.ProductID)
+select {Q}, 0, {N}, '', u.ID_Kho, u.ProductID, u.Ten, u.Dvt, u.dq, u.dv, u.nq, u.nv, u.xq,
+  u.gia, coalesce(x.xv, 0), u.dq + u.nq - u.xq, u.dv + u.nv - coalesce(x.xv, 0)
+from u left join x on x.ID_Kho = u.ID_Kho and x.ProductID = u.ProductID
+where u.ID_Kho <> 0;
 update TblTonHangBD set Khoa = 1 where Quy = {Q} and Nam = {N};
 delete from TblTonHangBD where Quy = {Q2} and Nam = {N2};
 insert into TblTonHangBD (CategoryID, SubCategoryID, ProductID, ProductName, UnitName, SoluongBD, GiatriBD,

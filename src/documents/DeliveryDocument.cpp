@@ -6,6 +6,7 @@
 #include "DocumentRules.h"
 #include "DocumentTexts.h"
 #include "Formats.h"
+#include "Money.h"
 #include "Report.h"
 #include "Tdata.h"
 #include "Transaction.h"
@@ -42,6 +43,8 @@ void DeliveryDocument::addProduct(int deliveryId, int productId, double qty, dou
                                   const QString& unit)
 {
     docs::checkLineFigures(std::max(qty, qtyOut), price, std::max(value, price * qty));
+    // A line's amounts are whole đồng from the moment it is made.
+    const Money amount = Money::round(price * qty), stockValue = Money::round(value);
     Transaction t(data_);
     docs::requireHeader(data_, tables, deliveryId);
     Query p = data_.query(QStringLiteral("select * from TblProduct\nwhere ProductID = :P"), {productId});
@@ -54,12 +57,14 @@ void DeliveryDocument::addProduct(int deliveryId, int productId, double qty, dou
         data_.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, ProductName, ProductCode, Qty_Invoice, Rate, "
                                   "SubTotal, Dvt, Qty_Kho, TongGT_XuatKho) values (:D, :P, :N, :C, :Q, :R, :S, :U, :QK, :V)"),
                    {deliveryId, productId, p.value(QStringLiteral("ProductName")), p.value(QStringLiteral("ProductCode")), qty, price,
-                    price * qty, unit, qtyOut, value});
+                    amount.toVariant(), unit, qtyOut, stockValue.toVariant()});
     } else {
         // Quantities and value add up; the amount stays quantity × price.
-        data_.exec(QStringLiteral("update TblDeliveryItem set SubTotal = Rate * (Qty_Invoice + :Q), Qty_Invoice = Qty_Invoice + :Q, "
+        const double merged = line.value(QStringLiteral("Qty_Invoice")).toDouble() + qty;
+        data_.exec(QStringLiteral("update TblDeliveryItem set SubTotal = :S, Qty_Invoice = :Q, "
                                   "Qty_Kho = Qty_Kho + :QK, TongGT_XuatKho = TongGT_XuatKho + :V where DeliveryItemID = :I"),
-                   {qty, qty, qtyOut, value, line.value(QStringLiteral("DeliveryItemID"))});
+                   {Money::round(line.value(QStringLiteral("Rate")).toDouble() * merged).toVariant(), merged, qtyOut, stockValue.toVariant(),
+                    line.value(QStringLiteral("DeliveryItemID"))});
     }
     refreshTotals(deliveryId);
     t.commit();
@@ -67,7 +72,7 @@ void DeliveryDocument::addProduct(int deliveryId, int productId, double qty, dou
 
 void DeliveryDocument::updateLine(int lineId, const QString& unit, double qty, double qtyOut, double rate, std::optional<double> typedValue)
 {
-    const double value = typedValue.value_or(rate * qtyOut);
+    const double value = Money::round(typedValue.value_or(rate * qtyOut)).toDouble();
     docs::checkLineFigures(std::max(qty, qtyOut), rate, value);
     Transaction t(data_);
     const int deliveryId = docs::headerOfLine(data_, tables, lineId);

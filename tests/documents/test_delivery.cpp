@@ -64,6 +64,12 @@ TEST(DeliveryLines, MergeByProductAndLineValues)
     EXPECT_DOUBLE_EQ(doc.total(id), 120002);
     doc.updateLine(line, QStringLiteral("Kg"), 5, 4, 30000.5, 100000);
     EXPECT_DOUBLE_EQ(doc.total(id), 100000);
+    // A fraction of a đồng is gone where the line is made: 1,25 × 20 001,5 = 25 001,875.
+    doc.updateLine(line, QStringLiteral("Kg"), 1.25, 1.25, 20001.5);
+    EXPECT_DOUBLE_EQ(doc.total(id), 25002);
+    doc.addProduct(id, rice, 0.75, 0.75, 20001.5, 0.75 * 20001.5, QStringLiteral("Kg"));  // joins the line
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select SubTotal from TblDeliveryItem where DeliveryItemID = :I"), {line}).toDouble(), 40003);
+    EXPECT_DOUBLE_EQ(doc.total(id), 25002 + 15001);  // the stock values, each rounded as it was made
 }
 
 TEST(DeliverySave, RefusalsInOrderThenOneWrite)

@@ -34,7 +34,7 @@ update TblDelivery set Khoa = 1 where InvoiceDate between '{D1}' and '{D2}';
 delete from TblPhuLucXNT_KT01 where ID_Kho <> 0;
 insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,
   SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy, DonGiaBQ_SP, Tien_XuatKy, SL_TonKy, Tien_TonKy)
-with k as (
+with k as not materialized (
   select ID_Kho, ProductID, SoluongBD as dq, (case when (GiatriBD) < 0 then -cast(0.5000001 - (GiatriBD) as integer) else cast((GiatriBD) + 0.5000001 as integer) end) as dv, 0 as nq, 0 as nv, 0 as xq
     from TblTonHangBD where Quy = {Q} and Nam = {N} and ProductID is not null
   union all
@@ -53,14 +53,15 @@ u as (select g.*,
       (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),
       (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID)) as Dvt,
     (case when abs((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end) - cast((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end) as integer)) = 0.5 then 2 * round((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end) / 2.0) else round((case when g.dq + g.nq > 0 then (g.dv + g.nv) / (g.dq + g.nq) else coalesce(p.ProductCost, 0) end)) end) as gia
-  from (select ID_Kho, ProductID, total(dq) as dq, total(dv) as dv, total(nq) as nq, total(nv) as nv, total(xq) as xq
+  from (select ID_Kho, ProductID, total(dq) as dq, total(dv) as dv, total(nq) as nq, total(nv) as nv, total(xq) as xq,
+      total(case when xq <> cast(xq as integer) then xq end) as xqf
     from k group by ID_Kho, ProductID) g
-  left join TblProduct p on p.ProductID = g.ProductID),
-x as (select m.ID_Kho, m.ProductID, total((case when (m.xq * u.gia) < 0 then -cast(0.5000001 - (m.xq * u.gia) as integer) else cast((m.xq * u.gia) + 0.5000001 as integer) end)) as xv
-  from k m join u on m.ID_Kho = u.ID_Kho and m.ProductID = u.ProductID where m.xq <> 0 group by m.ID_Kho, m.ProductID)
+  left join TblProduct p on p.ProductID = g.ProductID)
 select {Q}, 0, {N}, '', u.ID_Kho, u.ProductID, u.Ten, u.Dvt, u.dq, u.dv, u.nq, u.nv, u.xq,
-  u.gia, coalesce(x.xv, 0), u.dq + u.nq - u.xq, u.dv + u.nv - coalesce(x.xv, 0)
-from u left join x on x.ID_Kho = u.ID_Kho and x.ProductID = u.ProductID
+  u.gia, u.xv, u.dq + u.nq - u.xq, u.dv + u.nv - u.xv
+from (select u.*, u.gia * (u.xq - u.xqf) + case when u.xqf <> 0 then
+    (select total((case when (m.xq * u.gia) < 0 then -cast(0.5000001 - (m.xq * u.gia) as integer) else cast((m.xq * u.gia) + 0.5000001 as integer) end)) from k m where m.ID_Kho = u.ID_Kho and m.ProductID = u.ProductID and m.xq <> cast(m.xq as integer))
+    else 0 end as xv from u) u
 where u.ID_Kho <> 0;
 update TblTonHangBD set Khoa = 1 where Quy = {Q} and Nam = {N};
 delete from TblTonHangBD where Quy = {Q2} and Nam = {N2};

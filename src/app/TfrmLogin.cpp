@@ -1,4 +1,5 @@
 #include "TfrmLogin.h"
+#include "UiAttempt.h"
 
 #include "Backup.h"
 #include "Errors.h"
@@ -149,16 +150,14 @@ void TfrmLogin::restoreClick()
     const QString file = chooseFile_ ? chooseFile_() : QString();
     if (file.isEmpty())
         return;
-    try {
+    attempt(prompt_, [&] {
         const QString safety = Backup(data_).restoreFrom(file);
         restore_->setVisible(!data_.isOpen());
         prompt_.info(safety.isEmpty() ? AppTexts::daPhucHoiXongHay()
                                       : AppTexts::daPhucHoiXongTap()
                                             .arg(QDir::toNativeSeparators(safety)));
         eUser_->setFocus();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmLogin::accept(LoginState s)

@@ -1,4 +1,5 @@
 #include "TfrmReport.h"
+#include "UiAttempt.h"
 #include "UiDateBox.h"
 
 #include "Checks.h"
@@ -160,12 +161,10 @@ void TfrmReport::showEvent(QShowEvent* e)
 void TfrmReport::LoadKho()
 {
     cboKho_->clear();
-    try {
+    attempt(prompt_, [&] {
         for (const choices::Choice& c : choices::warehousesByKey(data_))
             cboKho_->addItem(c.text, c.id);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     cboKho_->setCurrentIndex(0);
 }
 
@@ -249,11 +248,9 @@ void TfrmReport::btCheckClick()
 void TfrmReport::btPrintClick()
 {
     if (radXml_->isChecked()) {
-        try {
+        attempt(prompt_, [&] {
             exportXml();
-        } catch (const HkdError& e) {
-            prompt_.error(e.text());
-        }
+        });
         return;
     }
     const auto book = Books::Book(choice_->checkedId());

@@ -1,4 +1,5 @@
 #include "TfrmThamSoXML.h"
+#include "UiAttempt.h"
 
 #include "BookTexts.h"
 #include "CommonTexts.h"
@@ -66,12 +67,10 @@ QLineEdit* TfrmThamSoXML::edit(const QString& field) const { return qobject_cast
 
 void TfrmThamSoXML::load()
 {
-    try {
+    attempt(prompt_, [&] {
         data_.reloadSettings();
         fields_->load(data_.settings());
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
     setEditing(false);
 }
 

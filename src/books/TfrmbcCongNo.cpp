@@ -1,4 +1,5 @@
 #include "TfrmbcCongNo.h"
+#include "UiAttempt.h"
 
 #include "BookTexts.h"
 #include "Choices.h"
@@ -34,11 +35,9 @@ TfrmbcCongNo::TfrmbcCongNo(Tdata& data, Prompt& prompt, const QString& kind, QWi
     g->addWidget(btXemBC, 2, 1, Qt::AlignRight);
 
     cboLuaChon_->addItem(CommonTexts::chonTatCa());
-    try {
+    attempt(prompt_, [&] {
         cboLuaChon_->addItems(customers_ ? choices::activeCustomerNames(data_) : choices::activeSupplierNames(data_));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     cboLuaChon_->setCurrentIndex(0);
     connect(cboLuaChon_, &QComboBox::currentIndexChanged, this, &TfrmbcCongNo::selectionChanged);
     connect(btXemBC, &QPushButton::clicked, this, &TfrmbcCongNo::btXemBCClick);
@@ -51,16 +50,14 @@ void TfrmbcCongNo::selectionChanged(int index)
         chosenId_ = 0;
         return;
     }
-    try {
+    attempt(prompt_, [&] {
         const QString name = cboLuaChon_->itemText(index);
         const PartyInfo p = customers_ ? parties::customer(data_, name) : parties::supplier(data_, name);
         if (p.found) {
             eDiaChi_->setText(p.address);
             chosenId_ = p.id;
         }
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmbcCongNo::btXemBCClick()

@@ -212,7 +212,7 @@ void UiVoucherSide::open()
 {
     eThang_->setText(QStringLiteral("%1").arg(QDate::currentDate().month(), 2, 10, QChar(u'0')));
     eNam_->setText(QString::number(QDate::currentDate().year()));
-    try {
+    attempt(prompt_, [&] {
         method_->clear();
         for (const choices::Choice& m : choices::paymentMethods(data_))
             method_->addItem(m.text, m.id);
@@ -220,9 +220,7 @@ void UiVoucherSide::open()
         account_->addItem(QString(), QVariant());
         for (const choices::BankAccount& a : choices::bankAccounts(data_))
             account_->addItem(a.soTK, a.id);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     employee_->setChecked(false);
     loadParties();
     loadReasons();
@@ -233,7 +231,7 @@ void UiVoucherSide::open()
 void UiVoucherSide::loadParties()
 {
     party_->clear();
-    try {
+    attempt(prompt_, [&] {
         if (employee_->isChecked()) {
             party_->addItem(CashTexts::chonTenNhanVien());
             for (const choices::Choice& e : choices::workingEmployees(data_))
@@ -245,9 +243,7 @@ void UiVoucherSide::loadParties()
             party_->addItem(CashTexts::khachLe());
             party_->addItems(choices::activeCustomerNames(data_));
         }
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     party_->setCurrentIndex(0);
     address_->clear();
 }
@@ -256,11 +252,9 @@ void UiVoucherSide::loadReasons()
 {
     reason_->clear();
     reason_->addItem(QString());
-    try {
+    attempt(prompt_, [&] {
         reason_->addItems(vouchers_.reasons());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     reason_->addItems({reasonSeparator, CommonTexts::chonThemMoi()});
     reason_->setCurrentIndex(0);
     reasonChosen();
@@ -275,11 +269,9 @@ void UiVoucherSide::reasonChosen()
     }
     // The seven built-in expense categories are chosen, never typed.
     bool builtIn = false;
-    try {
+    attempt(prompt_, [&] {
         builtIn = side_ == Vouchers::Side::Chi && rules::isCostReason(vouchers_.reasonId(reason_->currentText()));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     reason_->setEditable(!builtIn);
 }
 
@@ -318,11 +310,9 @@ void UiVoucherSide::methodChosen()
     accountGroup_->setVisible(bank);
     QString name;
     if (bank && account_->currentData().isValid()) {
-        try {
+        attempt(prompt_, [&] {
             name = choices::bankName(data_, account_->currentData().toInt());
-        } catch (const HkdError& e) {
-            prompt_.error(e.text());
-        }
+        });
     }
     bankName_->setText(name);
 }
@@ -346,7 +336,7 @@ void UiVoucherSide::loadMonth()
 {
     if (editing_)
         return;
-    try {
+    attempt(prompt_, [&] {
         const auto [d1, d2] = Vouchers::monthRange(eThang_->text(), eNam_->text());
         model_->load(vouchers_.monthListSql(),
                      {d1, QDateTime(d2, QTime(23, 59, 59))});
@@ -357,9 +347,7 @@ void UiVoucherSide::loadMonth()
         if (model_->rowCount() > 0)
             grid_->selectRow(model_->rowCount() - 1);
         showVoucher();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 int UiVoucherSide::currentId() const
@@ -518,11 +506,9 @@ void UiVoucherSide::btDelClick()
                                                       : CommonTexts::banCoChacXoaChungTu(),
                          CommonTexts::xacNhan()))
         return;
-    try {
+    attempt(prompt_, [&] {
         vouchers_.remove(id);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     loadMonth();
 }
 
@@ -531,13 +517,11 @@ void UiVoucherSide::btPrintClick()
     const int id = currentId();
     if (!id)
         return;
-    try {
+    attempt(prompt_, [&] {
         rpt::Report report;
         vouchers_.fillVoucher(report, id);
         TfrmPreview::preview(report, prompt_, this);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void UiVoucherSide::attach(const QString& name, const QByteArray& bytes)
@@ -559,13 +543,11 @@ void UiVoucherSide::btViewClick()
     const int id = currentId();
     if (!id)
         return;
-    try {
+    attempt(prompt_, [&] {
         const QString path = vouchers_.writeAttachment(id, paths::attachmentsDir());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
             prompt_.error(CashTexts::khongMoDuocMay().arg(QDir::toNativeSeparators(path)));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 TfrmThuChi::TfrmThuChi(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent)

@@ -1,4 +1,5 @@
 #include "TfrmCustomer.h"
+#include "UiAttempt.h"
 
 #include "Choices.h"
 
@@ -206,13 +207,11 @@ void TfrmCustomer::showEvent(QShowEvent* e)
 
 void TfrmCustomer::fillGroups()
 {
-    try {
+    attempt(prompt_, [&] {
         cboGroup_->clear();
         cboGroup_->addItems(QStringList{CommonTexts::chonTatCa()} + groupNames(data_) + QStringList{CommonTexts::chonThemMoi()});
         cboGroup_->setCurrentIndex(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmCustomer::loadGrid()
@@ -224,7 +223,7 @@ void TfrmCustomer::loadGrid()
     }
     const auto [sql, params] = choices::customerList(cboGroup_->currentIndex() > 0 ? cboGroup_->currentText() : QString(),
                                                      radios_[1]->isChecked() ? 1 : radios_[2]->isChecked() ? 0 : -1, search_->text());
-    try {
+    attempt(prompt_, [&] {
         model_->load(sql, params);
         grid_->setColumnWidth(0, 240);
         grid_->setColumnWidth(1, 360);
@@ -232,9 +231,7 @@ void TfrmCustomer::loadGrid()
         grid_->setColumnWidth(3, 130);
         if (model_->rowCount() > 0)
             grid_->selectRow(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmCustomer::openEditor(const QString& mode)
@@ -256,10 +253,8 @@ void TfrmCustomer::btXoaClick()
         prompt_.error(CatalogueTexts::empty());
         return;
     }
-    try {
+    attempt(prompt_, [&] {
         catalogues::customers(data_).remove(model_->value(row, QStringLiteral("CustomerID")).toInt());
         loadGrid();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }

@@ -1,4 +1,5 @@
 #include "TfrmNewProduct.h"
+#include "UiAttempt.h"
 
 #include "CatalogueTexts.h"
 #include "CommonTexts.h"
@@ -132,51 +133,43 @@ void TfrmNewProduct::fillSubCategories()
 
 void TfrmNewProduct::categoryChosen(int index)
 {
-    try {
+    attempt(prompt_, [&] {
         if (cboCategory_->itemText(index) == CommonTexts::chonThemMoi()) {
             editors::exec(editors::frmAddCategory(data_, prompt_, this));
             fillNames(cboCategory_, Products(data_).categoryNames());
         }
         fillSubCategories();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmNewProduct::subCategoryChosen(int index)
 {
     if (cboSubCategory_->itemText(index) != CommonTexts::chonThemMoi())
         return;
-    try {
+    attempt(prompt_, [&] {
         editors::exec(editors::frmAddSubCategory(data_, prompt_, this));
         fillSubCategories();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmNewProduct::unitChosen(int index)
 {
     if (cboUnit_->itemText(index) != CommonTexts::chonThemMoi())
         return;
-    try {
+    attempt(prompt_, [&] {
         editors::exec(editors::frmAddUnit(data_, prompt_, this));
         fillNames(cboUnit_, Products(data_).unitNames());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmNewProduct::lineChosen(int index)
 {
     // The line's default rates; the user may change them afterwards.
-    try {
+    attempt(prompt_, [&] {
         const auto [vat, pit] = Products(data_).lineRates(cboNganhNghe_->itemData(index).toInt());
         fields()->setValue(QStringLiteral("PtGTGT"), vat);
         fields()->setValue(QStringLiteral("ptTNCN"), pit);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 namespace {
@@ -247,9 +240,7 @@ void TfrmNewProduct::btXoaAnhClick()
         saveNow();
         return;
     }
-    try {
+    attempt(prompt_, [&] {
         Products(data_).clearPicture(id_);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }

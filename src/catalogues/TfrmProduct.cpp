@@ -1,4 +1,5 @@
 #include "TfrmProduct.h"
+#include "UiAttempt.h"
 
 #include "UiEnterKey.h"
 
@@ -77,16 +78,14 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     buttons->addStretch();
     // Groups and products added anywhere (the product editor, the item picker) show here.
     connect(&data_.changes(), &Changes::changed, this, [this](const QString& table) {
-        try {
+        attempt(prompt_, [&] {
             if (table == QLatin1String("TblCategory"))
                 LoadCategory();
             else if (table == QLatin1String("TblSubCategory"))
                 LoadSubCategory(cboCategory_->currentText());
             else if (table == QLatin1String("TblProduct") && isVisible())
                 model_->reload();
-        } catch (const HkdError& e) {
-            prompt_.error(e.text());
-        }
+        });
     });
     auto* v = new QVBoxLayout(this);
     v->addWidget(head);
@@ -114,26 +113,22 @@ void TfrmProduct::showEvent(QShowEvent* e)
 
 void TfrmProduct::LoadCategory()
 {
-    try {
+    attempt(prompt_, [&] {
         cboCategory_->clear();
         cboCategory_->addItems(QStringList{CommonTexts::chonTatCa()} + Products(data_).categoryNames() + QStringList{CommonTexts::chonThemMoi()});
         cboCategory_->setCurrentIndex(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmProduct::LoadSubCategory(const QString& category)
 {
-    try {
+    attempt(prompt_, [&] {
         cboSubCategory_->clear();
         cboSubCategory_->addItem(CommonTexts::chonTatCa());
         if (!category.isEmpty() && category != CommonTexts::chonTatCa() && category != CommonTexts::chonThemMoi())
             cboSubCategory_->addItems(Products(data_).subCategoryNames(category) + QStringList{CommonTexts::chonThemMoi()});
         cboSubCategory_->setCurrentIndex(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmProduct::cboCategoryChange()
@@ -177,7 +172,7 @@ void TfrmProduct::reload()
 void TfrmProduct::load(const QString& category, const QString& subCategory, const QString& name)
 {
     const auto [sql, params] = Products::listQuery({category, subCategory, name});
-    try {
+    attempt(prompt_, [&] {
         model_->load(sql, params);
         grid_->setColumnWidth(0, 44);
         grid_->setColumnWidth(1, 110);
@@ -187,9 +182,7 @@ void TfrmProduct::load(const QString& category, const QString& subCategory, cons
         grid_->setColumnWidth(5, 120);
         if (model_->rowCount() > 0)
             grid_->selectRow(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 int TfrmProduct::currentProductId() const
@@ -207,11 +200,9 @@ void TfrmProduct::openEditor(const QString& mode)
     TfrmNewProduct editor(data_, prompt_, this);
     editor.setEditMode(mode, currentProductId());
     editor.exec();
-    try {
+    attempt(prompt_, [&] {
         model_->reload();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmProduct::btXoaClick()

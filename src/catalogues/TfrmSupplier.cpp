@@ -1,4 +1,5 @@
 #include "TfrmSupplier.h"
+#include "UiAttempt.h"
 
 #include "Choices.h"
 
@@ -110,7 +111,7 @@ void TfrmSupplier::showEvent(QShowEvent* e)
 
 void TfrmSupplier::loadGrid()
 {
-    try {
+    attempt(prompt_, [&] {
         const auto [sql, params] = choices::supplierList(search_->text());
         model_->load(sql, params);
         grid_->setColumnWidth(0, 260);
@@ -119,9 +120,7 @@ void TfrmSupplier::loadGrid()
         grid_->setColumnWidth(3, 130);
         if (model_->rowCount() > 0)
             grid_->selectRow(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmSupplier::openEditor(const QString& mode)
@@ -142,10 +141,8 @@ void TfrmSupplier::checkXoaNCC()
         prompt_.error(CatalogueTexts::khongConNha());
         return;
     }
-    try {
+    attempt(prompt_, [&] {
         catalogues::suppliers(data_).remove(model_->value(row, QStringLiteral("SupplierID")).toInt());
         loadGrid();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }

@@ -1,4 +1,5 @@
 #include "UiCatalogueEditor.h"
+#include "UiAttempt.h"
 #include "UiEnterKey.h"
 #include "UiShortcuts.h"
 
@@ -95,7 +96,7 @@ UiCatalogueEditor::UiCatalogueEditor(Tdata& data, Prompt& prompt, Catalogue cata
 void UiCatalogueEditor::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    try {
+    attempt(prompt_, [&] {
         if (filter_) {
             filter_->clear();
             filter_->addItem(config_.filterAll);
@@ -105,9 +106,7 @@ void UiCatalogueEditor::showEvent(QShowEvent* e)
         }
         fields_->reloadItems();
         reload();
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
     setEditing(false);
     btThemMoi_->setFocus();
 }
@@ -204,11 +203,9 @@ void UiCatalogueEditor::rowChanged()
     if (editing_)
         return;
     const int id = currentId();
-    try {
+    attempt(prompt_, [&] {
         fields_->load(id ? catalogue_.record(id) : QSqlRecord());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     setEditing(false);
 }
 
@@ -284,11 +281,9 @@ void UiCatalogueEditor::btLuuClick()
         return;
     }
     editing_ = false;
-    try {
+    attempt(prompt_, [&] {
         reload(id);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     if (!config_.savedMessage.isEmpty())
         prompt_.info(config_.savedMessage);
 }
@@ -308,12 +303,10 @@ void UiCatalogueEditor::btXoaClick()
     const int id = currentId();
     if (!prompt_.confirm(config_.deleteQuestion, config_.deleteTitle))
         return;
-    try {
+    attempt(prompt_, [&] {
         catalogue_.remove(id);
         reload();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void UiCatalogueEditor::choosePictureFor(const QString& column, const QByteArray& bytes)
@@ -340,11 +333,9 @@ void UiCatalogueEditor::clearPicture(const QString& column)
     const int id = editing_ ? editingId_ : currentId();
     if (id == 0)
         return;
-    try {
+    attempt(prompt_, [&] {
         catalogue_.save(id, {{column, QVariant()}});
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 namespace editors {

@@ -1,4 +1,5 @@
 #include "UiRecordDialog.h"
+#include "UiAttempt.h"
 
 #include "CommonTexts.h"
 #include "Errors.h"
@@ -64,7 +65,7 @@ void UiRecordDialog::showEvent(QShowEvent* e)
 
 void UiRecordDialog::loadEntry()
 {
-    try {
+    attempt(prompt_, [&] {
         fields_->reloadItems();
         if (editMode_ == QLatin1String("EDIT")) {
             const QSqlRecord r = load_(id_);
@@ -74,9 +75,7 @@ void UiRecordDialog::loadEntry()
         } else {
             btThemMoiClick();
         }
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
 }
 
 void UiRecordDialog::done(int r)

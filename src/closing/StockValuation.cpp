@@ -25,19 +25,23 @@ QString valued(const QString& movements, const QString& keys, const QString& nam
         of << QStringLiteral("u.") + key.trimmed();
         on << QStringLiteral("m.%1 = u.%1").arg(key.trimmed());
     }
-    // The movements are read once (a CTE named twice is materialised); the issue lines are
-    // joined to their product's cost and valued one by one.
-    return QStringLiteral("with k as (\n%1),\n"
+    // The average cost is whole đồng, so an issue line of a whole quantity has a whole value
+    // already: only a key with a fractional line has its lines valued and rounded one by one,
+    // the rest are valued by their sum. The movements are not kept aside for that: read again,
+    // and only for such a key.
+    return QStringLiteral("with k as not materialized (\n%1),\n"
                           "u as (select g.*, %3 as Ten, %4 as Dvt, %5 as gia\n"
                           "  from (select %2, max(name) as name, max(unit) as unit, total(dq) as dq, total(dv) as dv,\n"
-                          "      total(nq) as nq, total(nv) as nv, total(xq) as xq\n"
+                          "      total(nq) as nq, total(nv) as nv, total(xq) as xq,\n"
+                          "      total(case when xq <> cast(xq as integer) then xq end) as xqf\n"
                           "    from k group by %2) g\n"
-                          "  left join TblProduct p on p.ProductID = g.ProductID),\n"
-                          "x as (select %7, total(%6) as xv from k m join u on %8 where m.xq <> 0 group by %7)\n"
-                          "select %7, u.Ten, u.Dvt, u.dq, u.dv, u.nq, u.nv, u.xq, u.gia, coalesce(x.xv, 0) as xv\n"
-                          "from u left join x on %9")
+                          "  left join TblProduct p on p.ProductID = g.ProductID)\n"
+                          "select %7, u.Ten, u.Dvt, u.dq, u.dv, u.nq, u.nv, u.xq, u.gia,\n"
+                          "  u.gia * (u.xq - u.xqf) + case when u.xqf <> 0 then\n"
+                          "    (select total(%6) from k m where %8 and m.xq <> cast(m.xq as integer)) else 0 end as xv\n"
+                          "from u")
         .arg(movements, keys, name, unit, averageCost(), lineValue(QStringLiteral("m.xq"), QStringLiteral("u.gia")), of.join(QStringLiteral(", ")),
-             on.join(QStringLiteral(" and ")), QString(on.join(QStringLiteral(" and "))).replace(QStringLiteral("m."), QStringLiteral("x.")));
+             on.join(QStringLiteral(" and ")));
 }
 
 }  // namespace stock

@@ -1,4 +1,5 @@
 #include "TfrmKhoaSo.h"
+#include "UiAttempt.h"
 
 #include "ClosingTexts.h"
 #include "CommonTexts.h"
@@ -85,7 +86,7 @@ void TfrmKhoaSo::showEvent(QShowEvent* e)
 
 void TfrmKhoaSo::load()
 {
-    try {
+    attempt(prompt_, [&] {
         if (!model_) {
             using S = UiSqlModel::Show;
             // The flag shows as a check box that a click does not change: only "Khóa sổ" and
@@ -100,9 +101,7 @@ void TfrmKhoaSo::load()
             connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmKhoaSo::rowChanged);
         }
         model_->load(KhoaSo::listSql());
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
 }
 
 void TfrmKhoaSo::selectRow(int row)
@@ -170,11 +169,9 @@ void TfrmKhoaSo::btMoKhoaClick()
     if (!prompt_.confirm(ClosingTexts::banMuonMo(), CommonTexts::xacNhan()))
         return;
     // The quarter reopened is the one of the selected row, whatever the selectors say.
-    try {
+    attempt(prompt_, [&] {
         KhoaSo(data_).reopen(Period::quarter(model_->value(row, QStringLiteral("Nam")).toInt(), model_->value(row, QStringLiteral("Quy")).toInt()));
         load();
         selectRow(row > 0 ? row - 1 : 0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }

@@ -1,4 +1,5 @@
 #include "TfrmAddItemTo.h"
+#include "UiAttempt.h"
 
 #include "UiEnterKey.h"
 
@@ -252,11 +253,9 @@ void TfrmAddItemTo::search()
         return;
     cboCategory_->setCurrentIndex(0);
     fillSubCategories();
-    try {
+    attempt(prompt_, [&] {
         loadProducts(picker::byName(text, khoId_));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmAddItemTo::loadProducts(const ListQuery& q)

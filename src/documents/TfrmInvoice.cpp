@@ -1,4 +1,5 @@
 #include "TfrmInvoice.h"
+#include "UiAttempt.h"
 
 #include "Choices.h"
 #include "CommonTexts.h"
@@ -111,15 +112,13 @@ void TfrmInvoice::partyTextChanged(const QString& text)
     address_->clear();
     if (text.isEmpty() || !isVisible())
         return;
-    try {
+    attempt(prompt_, [&] {
         const PartyInfo customer = parties::customer(data_, text);
         address_->setPlainText(customer.address);
         if (!customer.taxCode.isEmpty())
             dbeMasothue_->setText(customer.taxCode);
         customerId_ = customer.id;
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     showTotal();
 }
 

@@ -1,4 +1,5 @@
 #include "TfrmPurchase.h"
+#include "UiAttempt.h"
 
 #include "Choices.h"
 #include "CommonTexts.h"
@@ -127,15 +128,13 @@ void TfrmPurchase::partyTextChanged(const QString& text)
         btHistory_->setEnabled(false);
         return;
     }
-    try {
+    attempt(prompt_, [&] {
         const PartyInfo supplier = parties::supplier(data_, text);
         if (supplier.found)
             dbeNguoiGiao_->setText(text);
         address_->setPlainText(supplier.block());
         btHistory_->setEnabled(true);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmPurchase::clearHeader()

@@ -125,11 +125,9 @@ void TfrmQuote::partyTextChanged(const QString& text)
 {
     if (filling_ || text.isEmpty() || !isVisible())
         return;
-    try {
+    attempt(prompt_, [&] {
         address_->setPlainText(parties::customer(data_, text).block());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     showTotal();
 }
 

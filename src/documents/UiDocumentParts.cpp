@@ -1,4 +1,5 @@
 #include "UiDocumentParts.h"
+#include "UiAttempt.h"
 
 #include "Choices.h"
 #include "UiEnterKey.h"
@@ -84,11 +85,9 @@ void deleteCurrentLine(UiLineGrid* grid, const QStandardItemModel* lines, Prompt
     const QModelIndex current = grid->currentIndex();
     if (!current.isValid())
         return;
-    try {
+    attempt(prompt, [&] {
         remove(lineId(lines, current.row()));
-    } catch (const HkdError& e) {
-        prompt.error(e.text());
-    }
+    });
 }
 
 void showTotal(QLineEdit* total, QLineEdit* words, bool hasLines, double value)
@@ -167,13 +166,11 @@ std::optional<QList<double>> readFigures(QStandardItemModel* lines, int row, con
 
 void preview(Prompt& prompt, QWidget* parent, const std::function<void(rpt::Report&)>& fill)
 {
-    try {
+    attempt(prompt, [&] {
         rpt::Report report;
         fill(report);
         TfrmPreview::preview(report, prompt, parent);
-    } catch (const HkdError& e) {
-        prompt.error(e.text());
-    }
+    });
 }
 }  // namespace docui
 

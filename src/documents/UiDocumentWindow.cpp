@@ -109,11 +109,9 @@ void UiDocumentWindow::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     if (warehouse_) {
-        try {
+        attempt(prompt_, [&] {
             docui::fillWarehouses(warehouse_, data_);
-        } catch (const HkdError& err) {
-            prompt_.error(err.text());
-        }
+        });
     }
     if (options_.newOnShow) {
         btAddClick();  // loads the parties
@@ -257,12 +255,10 @@ void UiDocumentWindow::loadLines()
 {
     filling_ = true;
     if (id_) {
-        try {
+        attempt(prompt_, [&] {
             Query q = doc().lines(id_);
             docui::fillLines(lines_, q, lineColumns(), lineKey());
-        } catch (const HkdError& e) {
-            prompt_.error(e.text());
-        }
+        });
     } else {
         lines_->removeRows(0, lines_->rowCount());
     }
@@ -273,11 +269,9 @@ void UiDocumentWindow::loadLines()
 
 void UiDocumentWindow::showTotal()
 {
-    try {
+    attempt(prompt_, [&] {
         docui::showTotal(total_, words_, id_ && lines_->rowCount() > 0, id_ ? doc().total(id_) : 0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void UiDocumentWindow::lineEdited(QStandardItem* item)
@@ -372,12 +366,10 @@ void UiDocumentWindow::btCancelClick()
     if (!btSave_->isEnabled())
         return;
     if (mode_ == insertMode) {
-        try {
+        attempt(prompt_, [&] {
             if (id_)
                 doc().cancelNew(id_);
-        } catch (const HkdError& e) {
-            prompt_.error(e.text());
-        }
+        });
         clearWindow();
     } else if (id_) {
         docui::restoreLines(doc(), id_, editLines_, prompt_);

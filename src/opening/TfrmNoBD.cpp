@@ -1,4 +1,5 @@
 #include "TfrmNoBD.h"
+#include "UiAttempt.h"
 
 #include "CommonTexts.h"
 #include "Errors.h"
@@ -69,11 +70,9 @@ void UiDebtWindow::fillParties(const QList<std::pair<int, QString>>& parties)
 
 void UiDebtWindow::clearLookups()
 {
-    try {
+    attempt(prompt_, [&] {
         fillParties(opening::activeParties(data_, customers_));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     address_->clear();
 }
 
@@ -98,11 +97,9 @@ void UiDebtWindow::prepareAdd()
     const auto year = shownYear();
     if (!year)
         return;
-    try {
+    attempt(prompt_, [&] {
         fillParties(opening::partiesWithoutRow(data_, customers_, selectedQuarter(), *year));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void UiDebtWindow::prepareEdit()
@@ -120,11 +117,9 @@ void UiDebtWindow::prepareEdit()
 
 void UiDebtWindow::partyChosen()
 {
-    try {
+    attempt(prompt_, [&] {
         address_->setText(opening::partyAddress(data_, customers_, party_->currentData()));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     if (QWidget* w = fields()->editor(QStringLiteral("NoBD")))
         w->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "TfrmTonHangBD.h"
+#include "UiAttempt.h"
 
 #include "Choices.h"
 
@@ -78,12 +79,10 @@ void TfrmTonHangBD::showEvent(QShowEvent* e)
 {
     const QString keep = cboKho_->currentText();
     cboKho_->clear();
-    try {
+    attempt(prompt_, [&] {
         for (const choices::Choice& c : choices::warehouses(data_))
             cboKho_->addItem(c.text, c.id);
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
     cboKho_->setCurrentIndex(0);
     UiOpeningWindow::showEvent(e);
 }
@@ -101,13 +100,11 @@ void TfrmTonHangBD::fill(QComboBox* box, const QList<choices::Choice>& items)
 
 void TfrmTonHangBD::clearLookups()
 {
-    try {
+    attempt(prompt_, [&] {
         fill(nhomC1_, choices::categories(data_));
         fill(nhomC2_, choices::subCategories(data_));
         fill(tenHang_, choices::products(data_));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmTonHangBD::loadLookups(const QSqlRecord& r)
@@ -122,7 +119,7 @@ void TfrmTonHangBD::loadLookups(const QSqlRecord& r)
 
 void TfrmTonHangBD::nhomC1Chosen()
 {
-    try {
+    attempt(prompt_, [&] {
         const QVariant group = nhomC1_->currentData();
         fill(nhomC2_, choices::subCategoriesOf(data_, group));
         // With subgroups, the products of the first one; otherwise those of the group.
@@ -132,18 +129,14 @@ void TfrmTonHangBD::nhomC1Chosen()
         } else {
             fill(tenHang_, choices::productsOfCategory(data_, group));
         }
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmTonHangBD::nhomC2Chosen()
 {
-    try {
+    attempt(prompt_, [&] {
         fill(tenHang_, choices::productsOfSubCategory(data_, nhomC2_->currentData()));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 bool TfrmTonHangBD::lookupValues(QVariantMap& v)
@@ -171,10 +164,8 @@ void TfrmTonHangBD::btCapNhatDMSPClick()
         return;
     const int quy = selectedQuarter();
     const int month = opening::monthInQuarter(quy);
-    try {
+    attempt(prompt_, [&] {
         opening::fillStock(data_, khoId(), quy, *year, month);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     loadRows();
 }

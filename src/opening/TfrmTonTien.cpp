@@ -1,4 +1,5 @@
 #include "TfrmTonTien.h"
+#include "UiAttempt.h"
 #include "Choices.h"
 
 #include "CommonTexts.h"
@@ -77,12 +78,10 @@ void TfrmTonTienNHBD::clearLookups()
 {
     account_->clear();
     account_->addItem(QString(), QVariant());
-    try {
+    attempt(prompt_, [&] {
         for (const choices::BankAccount& a : choices::bankAccounts(data_))
             account_->addItem(QStringLiteral("%1 - %2").arg(a.soTK, a.tenNH), a.id);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     tenNH_->clear();
     tenCTK_->clear();
 }
@@ -98,16 +97,14 @@ void TfrmTonTienNHBD::loadLookups(const QSqlRecord& r)
 
 void TfrmTonTienNHBD::accountChosen()
 {
-    try {
+    attempt(prompt_, [&] {
         choices::BankAccount found;
         for (const choices::BankAccount& a : choices::bankAccounts(data_))
             if (account_->currentData().isValid() && a.id == account_->currentData().toInt())
                 found = a;
         tenNH_->setText(found.tenNH);
         tenCTK_->setText(found.tenCTK);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 bool TfrmTonTienNHBD::lookupValues(QVariantMap& v)
@@ -152,12 +149,10 @@ void TfrmChonSTK::showEvent(QShowEvent* e)
     tenNH_.clear();
     cboSoTK_->clear();
     eTenNH_->clear();
-    try {
+    attempt(prompt_, [&] {
         for (const choices::BankAccount& a : choices::bankAccountsByKey(data_))
             cboSoTK_->addItem(a.soTK);
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
     if (cboSoTK_->count() > 0)
         cboSoTK_->setCurrentIndex(0);
     accountChanged();
@@ -170,11 +165,9 @@ void TfrmChonSTK::accountChanged()
         eTenNH_->clear();
         return;
     }
-    try {
+    attempt(prompt_, [&] {
         eTenNH_->setText(choices::bankNameOfNumber(data_, number));
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
 }
 
 void TfrmChonSTK::btXemClick()

@@ -1,4 +1,5 @@
 #include "UiOpeningWindow.h"
+#include "UiAttempt.h"
 #include "UiEnterKey.h"
 #include "UiShortcuts.h"
 
@@ -167,16 +168,14 @@ void UiOpeningWindow::loadRows()
     if (kho != 0)
         params << kho;
     params << *year << selectedQuarter();
-    try {
+    attempt(prompt_, [&] {
         model_->load(opening::rowsSql(rows_, kho != 0, config_.orderBy), params);
         grid_->resizeColumnsToContents();
         grid_->horizontalHeader()->setStretchLastSection(true);
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &UiOpeningWindow::rowChanged,
                 Qt::UniqueConnection);
         selectRow(0);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void UiOpeningWindow::selectRow(int row)
@@ -194,15 +193,13 @@ void UiOpeningWindow::rowChanged()
         return;
     const int row = grid_->currentIndex().row();
     const int id = row >= 0 && model_->rowCount() > 0 ? model_->value(row, rows_.table().key).toInt() : 0;
-    try {
+    attempt(prompt_, [&] {
         const QSqlRecord r = id ? rows_.record(id) : QSqlRecord();
         fields_->load(r);
         loadLookups(r);
         if (id && opening::locked(r))
             locked_ = true;
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     setState();
 }
 
@@ -286,11 +283,9 @@ void UiOpeningWindow::btXoaClick()
     const int id = model_->value(grid_->currentIndex().row(), rows_.table().key).toInt();
     if (!prompt_.confirm(config_.deleteQuestion, CommonTexts::xacNhan()))
         return;
-    try {
+    attempt(prompt_, [&] {
         rows_.remove(id);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     loadRows();
 }
 

@@ -1,4 +1,5 @@
 #include "TfrmThongSoTinhLuong.h"
+#include "UiAttempt.h"
 
 #include "Payroll.h"
 
@@ -91,11 +92,9 @@ void TfrmThongSoTinhLuong::showEvent(QShowEvent* e)
 
 void TfrmThongSoTinhLuong::load()
 {
-    try {
+    attempt(prompt_, [&] {
         fields_->load(Payroll(data_).parametersRecord());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmThongSoTinhLuong::setEditing(bool editing)

@@ -1,4 +1,5 @@
 #include "TfrmTienLuong.h"
+#include "UiAttempt.h"
 
 #include "AmountInWords.h"
 #include "CommonTexts.h"
@@ -252,7 +253,7 @@ void TfrmTienLuong::loadMonth()
     const auto y = year();
     if (!y)
         return;
-    try {
+    attempt(prompt_, [&] {
         model_->load(Payroll::monthListSql(), {month(), *y});
         grid_->resizeColumnsToContents();
         grid_->horizontalHeader()->setStretchLastSection(true);
@@ -262,9 +263,7 @@ void TfrmTienLuong::loadMonth()
         if (model_->rowCount() > 0)
             grid_->selectRow(0);
         rowChanged();
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmTienLuong::rowChanged()
@@ -273,7 +272,7 @@ void TfrmTienLuong::rowChanged()
         return;
     const int row = grid_->currentIndex().row();
     const int id = row >= 0 && model_->rowCount() > 0 ? model_->value(row, QStringLiteral("TienLuongID")).toInt() : 0;
-    try {
+    attempt(prompt_, [&] {
         const QSqlRecord r = id ? payroll_.row(id) : QSqlRecord();
         fields_->load(r);
         employee_->setCurrentIndex(std::max(0, employee_->findData(r.value(QStringLiteral("EmployeeID")).toInt())));
@@ -286,9 +285,7 @@ void TfrmTienLuong::rowChanged()
             photo_->setPixmap(p.scaled(photo_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         else
             photo_->clear();
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
 }
 
 void TfrmTienLuong::setEditing(bool editing)
@@ -470,11 +467,9 @@ void TfrmTienLuong::btXoaClick()
     if (!prompt_.confirm(PayrollTexts::banCoChac(), CommonTexts::xacNhan()))
         return;
     computing_ = false;
-    try {
+    attempt(prompt_, [&] {
         payroll_.remove(model_->value(row, QStringLiteral("TienLuongID")).toInt());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     loadMonth();
 }
 
@@ -483,11 +478,9 @@ void TfrmTienLuong::btInClick()
     const auto y = year();
     if (!y)
         return;
-    try {
+    attempt(prompt_, [&] {
         rpt::Report report;
         payroll_.fillSheet(report, month(), *y);
         TfrmPreview::preview(report, prompt_, this);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }

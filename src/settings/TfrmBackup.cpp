@@ -1,4 +1,5 @@
 #include "TfrmBackup.h"
+#include "UiAttempt.h"
 
 #include "Backup.h"
 #include "CommonTexts.h"
@@ -106,46 +107,38 @@ void TfrmBackup::showEvent(QShowEvent* e)
 
 void TfrmBackup::refresh()
 {
-    try {
+    attempt(prompt_, [&] {
         const QSqlRecord r = data_.settings();
         eBackupPath_->setText(QDir::toNativeSeparators(r.value(QStringLiteral("BackupPath")).toString()));
         eBackupTime_->setText(fmt::dateTime(fmt::dateTimeFromDb(r.value(QStringLiteral("BackupLastestTime")))));
         eRestorePath_->setText(QDir::toNativeSeparators(r.value(QStringLiteral("RestorePath")).toString()));
         eRestoreTime_->setText(fmt::dateTime(fmt::dateTimeFromDb(r.value(QStringLiteral("RestoreLastestTime")))));
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
 }
 
 void TfrmBackup::chooseBackupFolder(const QString& folder)
 {
-    try {
+    attempt(prompt_, [&] {
         Backup(data_).setBackupFolder(QDir::fromNativeSeparators(folder));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     refresh();
 }
 
 void TfrmBackup::chooseRestoreFile(const QString& file)
 {
-    try {
+    attempt(prompt_, [&] {
         Backup(data_).setRestoreFile(QDir::fromNativeSeparators(file));
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
     refresh();
 }
 
 void TfrmBackup::btBackupClick()
 {
-    try {
+    attempt(prompt_, [&] {
         Backup(data_).backupTo(QDir::fromNativeSeparators(eBackupPath_->text()));
         refresh();
         prompt_.info(SettingsTexts::saoLuuXong());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmBackup::btRestoreClick()

@@ -1,4 +1,5 @@
 #include "TfrmSettings.h"
+#include "UiAttempt.h"
 #include "UiDateBox.h"
 
 #include "Errors.h"
@@ -294,7 +295,7 @@ QWidget* TfrmSettings::buildUserGroup()
 void TfrmSettings::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    try {
+    attempt(prompt_, [&] {
         auto* ky = static_cast<QComboBox*>(fields_.value(QStringLiteral("ID_Ky_KeKhai")));
         ky->clear();
         for (const auto& [id, name] : Settings(data_).declarationPeriods())
@@ -305,9 +306,7 @@ void TfrmSettings::showEvent(QShowEvent* e)
         loadRecord();
         loadUsers();
         setEditing(false);
-    } catch (const HkdError& err) {
-        prompt_.error(err.text());
-    }
+    });
 }
 
 void TfrmSettings::reject()
@@ -365,12 +364,10 @@ void TfrmSettings::setEditing(bool editing)
 void TfrmSettings::btSuaClick()
 {
     setEditing(true);
-    try {
+    attempt(prompt_, [&] {
         // A closed period fixes the start of the financial year.
         fields_.value(QStringLiteral("Ngay_BD_NAM_TC"))->setEnabled(!Settings(data_).periodsLocked());
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmSettings::btLuuClick()
@@ -426,25 +423,21 @@ void TfrmSettings::btLuuClick()
 
 void TfrmSettings::chooseLogo(const QString& path)
 {
-    try {
+    attempt(prompt_, [&] {
         logo_ = readPicture(path);
         logoChanged_ = true;
         showLogo(logo_);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmSettings::btXoaLogoClick()
 {
-    try {
+    attempt(prompt_, [&] {
         Settings(data_).clearLogo();
         logo_.clear();
         logoChanged_ = false;
         showLogo(logo_);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
-    }
+    });
 }
 
 void TfrmSettings::loadUsers(int selectId)

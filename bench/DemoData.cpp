@@ -90,7 +90,7 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
     Transaction t(data);
 
     data.exec(QStringLiteral("update TblSettings set CompanyName = 'Tạp hóa Minh Anh', NguoiNopThue = 'Nguyễn Thị Minh Anh', "
-                             "MaSoThue = '3301234567', Address = '25 Trần Hưng Đạo', Phuong = 'Phường Phú Hội', MaPhuong = '19999', "
+                             "MaSoThue = '3301234568', Address = '25 Trần Hưng Đạo', Phuong = 'Phường Phú Hội', MaPhuong = '19999', "
                              "Quan_Huyen = 'TP Huế', MaHuyen = '474', City = 'Thừa Thiên Huế', MaTinh = '46', "
                              "TelephoneOffice = '0234 3822 123', Email = 'minhanh@example.vn', MaNNKD = '4711', "
                              "NganhNgheKD = 'Bán lẻ lương thực, thực phẩm, đồ uống', DienTichKD = 60, SoLD = :L, ThueMB = 1, "

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "BookFigures.h"
+#include "TaxCode.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -392,6 +393,9 @@ void DeclarationXml::checkRequired()
     if (!missing.isEmpty())
         throw Refusal(BookTexts::chuaXuatDuoc()
                           .arg(missing.join(QStringLiteral(", "))));
+    // A code typed before codes were checked is not written into a file for the authority.
+    if (const QString bad = taxcode::problem(s.value(QStringLiteral("MaSoThue")).toString()); !bad.isEmpty())
+        throw Refusal(bad, QStringLiteral("MaSoThue"));
 }
 
 void DeclarationXml::checkFolder(const QString& folder)

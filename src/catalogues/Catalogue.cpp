@@ -3,6 +3,7 @@
 #include "CatalogueTexts.h"
 #include "CommonTexts.h"
 #include "Errors.h"
+#include "TaxCode.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -41,6 +42,10 @@ int Catalogue::save(int id, QVariantMap values)
     Transaction t(data_);
     if (beforeSave)
         beforeSave(id, values);
+    // A tax code, wherever a catalogue keeps one, is one the authority issues.
+    for (const char* column : {"MST", "TaxCode", "MaSoThue"})
+        if (const QString bad = taxcode::problem(values.value(QLatin1String(column)).toString()); !bad.isEmpty())
+            throw Refusal(bad, QLatin1String(column));
     if (!table_.nameColumn.isEmpty() && values.contains(table_.nameColumn)) {
         const QString name = values.value(table_.nameColumn).toString().trimmed();
         values[table_.nameColumn] = name;

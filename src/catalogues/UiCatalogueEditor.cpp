@@ -273,9 +273,12 @@ void UiCatalogueEditor::btLuuClick()
     try {
         id = catalogue_.save(editingId_, *values);
     } catch (const HkdError& e) {
-        // The entry stays so that the user can correct it.
+        // The entry stays so that the user can correct it, in the box the refusal names.
         prompt_.error(e.text());
-        const QString focus = config_.editFocus.isEmpty() ? config_.fields.value(0).column : config_.editFocus;
+        const auto* refusal = dynamic_cast<const Refusal*>(&e);
+        QString focus = refusal && fields_->editor(refusal->field()) ? refusal->field() : config_.editFocus;
+        if (focus.isEmpty())
+            focus = config_.fields.value(0).column;
         if (QWidget* w = fields_->editor(focus))
             w->setFocus();
         return;

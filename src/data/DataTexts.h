@@ -75,4 +75,8 @@ public:
     static QString buocNangCap() { return tr("bước %1: %2"); }
     static QString tapTinDuLieuMoiHon() { return tr("Tập tin dữ liệu \"%1\" thuộc phiên bản %2, mới hơn chương trình này (đọc được đến phiên bản %3). Hãy cập nhật KAVORA HKD rồi mở lại; tập tin không bị thay đổi."); }
 
+    // TaxCode
+    static QString maSoThueKhongHopLe() { return tr("Mã số thuế \"%1\" không hợp lệ: mã số thuế gồm 10 chữ số (0100109106), 10 chữ số, dấu \"-\" và 3 chữ số của đơn vị phụ thuộc (0100109106-001), hoặc 12 chữ số của số định danh cá nhân."); }
+    static QString maSoThueSaiChuSoKiemTra() { return tr("Mã số thuế \"%1\" không đúng: với 9 chữ số đầu như vậy, chữ số thứ 10 phải là %2. Hãy xem lại mã số thuế."); }
+    static QString maSoThueKhongCo() { return tr("Mã số thuế \"%1\" không đúng: không có mã số thuế nào bắt đầu bằng 9 chữ số này. Hãy xem lại mã số thuế."); }
 };

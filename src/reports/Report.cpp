@@ -7,6 +7,7 @@
 #include "RenderedReport.h"
 #include "ReportExpression.h"
 #include "ReportTexts.h"
+#include "TaxCode.h"
 #include "Tdata.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,9 @@ void Report::addSettings(Tdata& data)
         ds.columns << r.fieldName(i);
         row << r.value(i);
     }
+    // A tax code typed before codes were checked, and wrong, is left off the forms.
+    if (const int i = r.indexOf(QStringLiteral("MaSoThue")); i >= 0 && !taxcode::problem(r.value(i).toString()).isEmpty())
+        row[i] = QString();
     ds.rows << row;
     addDataset(std::move(ds));
 }

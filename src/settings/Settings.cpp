@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "SettingsTexts.h"
 #include "Period.h"
+#include "TaxCode.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -15,6 +16,8 @@ void Settings::save(const QVariantMap& values)
 {
     if (values.isEmpty())
         return;
+    if (const QString bad = taxcode::problem(values.value(QStringLiteral("MaSoThue")).toString()); !bad.isEmpty())
+        throw Refusal(bad, QStringLiteral("MaSoThue"));
     const QSqlRecord rec = data_.settings();
     QStringList sets;
     QVariantList params;

@@ -82,6 +82,7 @@ QWidget* TfrmSettings::buildBusinessGroup()
     auto text = [&](const QString& column) {
         auto* e = new QLineEdit;
         e->setObjectName(column);
+        setField(e, column);
         fields_[column] = e;
         return e;
     };
@@ -403,12 +404,8 @@ void TfrmSettings::btLuuClick()
     if (logoChanged_)
         values[QStringLiteral("CompanyLogo")] = logo_;
     Settings settings(data_);
-    try {
-        settings.save(values);
-    } catch (const HkdError& e) {
-        prompt_.error(e.text());
+    if (!attempt(prompt_, [&] { settings.save(values); }, this))
         return;
-    }
     logoChanged_ = false;
     try {
         settings.KhoiTao_KyKeKhai();

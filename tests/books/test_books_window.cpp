@@ -168,7 +168,7 @@ private slots:
         QVERIFY(prompt.errors.value(0).contains(QStringLiteral("còn thiếu mã số thuế, tên người nộp thuế, địa chỉ kinh doanh")));
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(asked, 0);
-        data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+        data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234568', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
         data.reloadSettings();
 
         const struct {

@@ -1,6 +1,7 @@
 // The declaration's XML file for HTKK: period, element order, figures of every business
 // line, appendix rows and costs, escaping, and where the file goes.
 #include "DeclarationXml.h"
+#include "Report.h"
 #include "Errors.h"
 #include "Fixtures.h"
 #include "RefusalOf.h"
@@ -211,10 +212,20 @@ TEST(DeclarationXml, WhereTheFileGoes)
 {
     TestDb db;
     Tdata& data = db.data();
-    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234568', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
     data.reloadSettings();
     EXPECT_EQ(refusalOf([&] { DeclarationXml(data).build(Period::year(2025)); }),
               QStringLiteral("Chưa có số liệu báo cáo thuế của Quý để xuất ra file XML"));
+    // A code stored before codes were checked, and wrong, goes into no file and onto no form.
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '12345'"));
+    data.reloadSettings();
+    EXPECT_TRUE(refusalOf([&] { DeclarationXml(data).checkRequired(); }).contains(QStringLiteral("\"12345\" không hợp lệ")));
+    rpt::Report form;
+    form.addSettings(data);
+    const rpt::Dataset* header = form.dataset(QStringLiteral("frxDB_Settings"));
+    EXPECT_TRUE(header->rows.first()[header->column(QStringLiteral("MaSoThue"))].toString().isEmpty());
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3301234568'"));
+    data.reloadSettings();
 
     QTemporaryDir dir;
     // A folder given with or without its closing separator; an older file is replaced.

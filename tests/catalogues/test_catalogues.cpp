@@ -196,6 +196,7 @@ TEST(CatalogueValues, ImpossibleValuesWriteNothing)
     Products products(data);
     Catalogue banks = catalogues::bankAccounts(data);
     Catalogue reasons = catalogues::cashReasons(data);
+    Catalogue customers = catalogues::customers(data), suppliers = catalogues::suppliers(data), employees = catalogues::employees(data);
     const struct {
         const char* what;
         std::function<void()> save;
@@ -213,14 +214,25 @@ TEST(CatalogueValues, ImpossibleValuesWriteNothing)
          "Hãy nhập tên lý do"},
         {"reason named twice", [&] { reasons.save(0, {{QStringLiteral("TenThuChi"), QStringLiteral("CHI PHÍ ĐIỆN")}, {QStringLiteral("LoaiThuChi"), QStringLiteral("Chi")}}); },
          "đã có"},
+        {"a customer's tax code of five digits", [&] { customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Lan")}, {QStringLiteral("MST"), QStringLiteral("12345")}}); },
+         "không hợp lệ"},
+        {"a supplier's tax code with a wrong check digit", [&] { suppliers.save(0, {{QStringLiteral("SupplierName"), QStringLiteral("NCC")}, {QStringLiteral("TaxCode"), QStringLiteral("0100109107")}}); },
+         "phải là 6"},
+        {"an employee's tax code", [&] { employees.save(0, {{QStringLiteral("EmployeeName"), QStringLiteral("Thu")}, {QStringLiteral("MaSoThue"), QStringLiteral("33-0123")}}); },
+         "không hợp lệ"},
     };
     const int before = count(data, QStringLiteral("select (select count(*) from TblProduct) + (select count(*) from TblTKNganHang) + "
-                                                  "(select count(*) from TblThuChi)"));
+                                                  "(select count(*) from TblThuChi) + (select count(*) from TblCustomer) + "
+                                                  "(select count(*) from TblSupplier) + (select count(*) from TblEmployee)"));
     for (const auto& c : cases)
         EXPECT_TRUE(refusalOf(c.save).contains(QString::fromUtf8(c.message))) << c.what;
     EXPECT_EQ(count(data, QStringLiteral("select (select count(*) from TblProduct) + (select count(*) from TblTKNganHang) + "
-                                         "(select count(*) from TblThuChi)")),
+                                         "(select count(*) from TblThuChi) + (select count(*) from TblCustomer) + "
+                                         "(select count(*) from TblSupplier) + (select count(*) from TblEmployee)")),
               before);
+    // A valid one is kept as typed.
+    customers.save(0, {{QStringLiteral("CustomerName"), QStringLiteral("Hoa")}, {QStringLiteral("MST"), QStringLiteral("0100109106-001")}});
+    EXPECT_EQ(data.scalar(QStringLiteral("select MST from TblCustomer where CustomerName = 'Hoa'")).toString(), QStringLiteral("0100109106-001"));
 }
 
 TEST(ProductList, SearchAndFilters)

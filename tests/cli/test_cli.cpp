@@ -115,7 +115,7 @@ TEST(Cli, WritersWaitForTheProgramReadersDoNot)
     qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
     TestDb db;
     QTemporaryDir dir;
-    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234568', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
     const int rice = fixture::product(db.data(), QStringLiteral("Gạo"));
     db.data().exec(QStringLiteral("update TblProduct set MaDMNN = 1, PtGTGT = 1, ptTNCN = 0.5"));
     fixture::openingStock(db.data(), 1, rice, 10, 200000, 1, 2025);
@@ -208,7 +208,7 @@ TEST(Cli, ExportXmlWritesTheQuarterOrNothing)
     EXPECT_EQ(refused.code, 2);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("mã số thuế, tên người nộp thuế, địa chỉ kinh doanh"))) << refused.err.toStdString();
     EXPECT_TRUE(QDir(first.path()).isEmpty());
-    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234568', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
     QTemporaryDir dir;
     const QString file = QDir::toNativeSeparators(dir.filePath(QStringLiteral("BCT_2_2025.XML")));
     const struct {
@@ -333,7 +333,7 @@ TEST(Cli, TheOldDeclarationFormForAPeriodFrom2026IsAWarning)
 {
     qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
     TestDb db;
-    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234568', NguoiNopThue = 'Nguyễn Thị Lan', Address = '5 Lê Lợi'"));
     QTemporaryDir dir;
     for (const char* year : {"2025", "2026"}) {
         const QList<QStringList> commands{

@@ -1,5 +1,6 @@
 #include "VietnameseOrder.h"
 #include "ClosedPeriods.h"
+#include "TaxCode.h"
 #include "RefusalOf.h"
 #include "Errors.h"
 #include "Fixtures.h"
@@ -100,6 +101,32 @@ TEST(Periods, DocumentOnTheLastSecondOfAQuarterBelongsToIt)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThu where NgayCT between :d1 and :d2"), {q1.d1(), q1.d2()})
                   .toInt(),
               3);
+}
+
+TEST(TaxCode, TheAuthoritysShapesAndCheckDigit)
+{
+    const struct {
+        const char* code;
+        const char* problem;  // a part of the message, or "" for a valid code
+    } cases[] = {
+        {"0100109106", ""},                  // 114 mod 11 = 4, 10 − 4 = 6
+        {" 0100109106-001 ", ""},            // a dependent unit, spaces around it
+        {"3301234568", ""},
+        {"001085012345", ""},                // 12 digits of a personal identification number
+        {"", ""},                            // none typed: the caller decides whether one is needed
+        {"3301234567", "phải là 8"},         // a wrong check digit, and which one is right
+        {"12345", "không hợp lệ"},
+        {"0100109106-01", "không hợp lệ"},
+        {"01001091O6", "không hợp lệ"},      // a letter O for a zero
+        {"0000000000", "không có mã số thuế"},  // sum 0: no check digit can follow
+    };
+    for (const auto& c : cases) {
+        const QString problem = taxcode::problem(QString::fromUtf8(c.code));
+        if (*c.problem == 0)
+            EXPECT_TRUE(problem.isEmpty()) << c.code << ": " << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << c.code << ": " << problem.toStdString();
+    }
 }
 
 TEST(ClosedPeriods, AnswersFromTheQuartersCovered)

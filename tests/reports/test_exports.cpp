@@ -49,7 +49,7 @@ struct Quarter {
     Quarter()
     {
         Tdata& data = db.data();
-        data.exec(QStringLiteral("update TblSettings set CompanyName = 'Tạp hóa Lan', MaSoThue = '3301234567'"));
+        data.exec(QStringLiteral("update TblSettings set CompanyName = 'Tạp hóa Lan', MaSoThue = '3301234568'"));
         data.reloadSettings();
         const int tea = fixture::product(data, QStringLiteral("Trà"));
         data.exec(QStringLiteral("update TblProduct set MaDMNN = 1, PtGTGT = 1, PtTNCN = 0.5"));

@@ -98,6 +98,14 @@ TEST(SettingsRecord, UnknownColumnIsRejectedAndLogoIsChecked)
     TestDb db;
     Settings s(db.data());
     EXPECT_THROW(s.save({{QStringLiteral("CompanyName = 'x', MaSoThue"), 1}}), DataError);
+    // A tax code that fails the authority's rule is refused with its reason; nothing is written.
+    try {
+        s.save({{QStringLiteral("CompanyName"), QStringLiteral("Tạp hóa Lan")}, {QStringLiteral("MaSoThue"), QStringLiteral("12345")}});
+        ADD_FAILURE() << "saved a tax code of five digits";
+    } catch (const Refusal& r) {
+        EXPECT_EQ(r.field(), QStringLiteral("MaSoThue"));
+    }
+    EXPECT_NE(db.data().settings().value(QStringLiteral("CompanyName")).toString(), QStringLiteral("Tạp hóa Lan"));
 
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("logo.png"));

@@ -5,6 +5,7 @@
 #include "TfrmSettings.h"
 #include "UserAccounts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -111,10 +112,21 @@ private slots:
         TfrmSettings w(db.data(), prompt);
         w.show();
         w.btSuaClick();
-        static_cast<QLineEdit*>(w.field(QStringLiteral("MaSoThue")))->setText(QStringLiteral("0101234567"));
+        // A tax code that fails the authority's check digit: said, the cursor in its box, nothing written.
+        QApplication::setActiveWindow(&w);
+        auto* code = static_cast<QLineEdit*>(w.field(QStringLiteral("MaSoThue")));
+        code->setText(QStringLiteral("0101234567"));
+        w.btLuuClick();
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY(prompt.errors[0].contains(QStringLiteral("chữ số thứ 10 phải là 5")));
+        QCOMPARE(QApplication::focusWidget(), code);
+        QVERIFY(w.editing());
+        QVERIFY(db.data().settings().value(QStringLiteral("MaSoThue")).toString().isEmpty());
+        prompt.clear();
+        code->setText(QStringLiteral("0101234565"));
         w.btLuuClick();
         QCOMPARE(prompt.all, (QStringList{QStringLiteral("Hãy nhập ngày bắt đầu năm tài chính!"), QStringLiteral("Đã lưu !")}));
-        QCOMPARE(db.data().settings().value(QStringLiteral("MaSoThue")).toString(), QStringLiteral("0101234567"));
+        QCOMPARE(db.data().settings().value(QStringLiteral("MaSoThue")).toString(), QStringLiteral("0101234565"));
         QCOMPARE(count(db.data(), QStringLiteral("TblKhoaKyKetoan")), 0);
     }
 

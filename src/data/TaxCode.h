@@ -1,0 +1,17 @@
+#pragma once
+// The tax authority's identification numbers as they may be typed: 10 digits whose tenth is
+// the check digit of the first nine (weights 31, 29, 23, 19, 17, 13, 7, 5, 3; the check digit is
+// 10 − the weighted sum mod 11), the same followed by "-" and 3 digits for a dependent unit, or
+// the 12 digits of a personal identification number, which serve as a tax code.
+#include <QString>
+
+namespace taxcode {
+
+// The code as it is kept: spaces around it and inside it dropped.
+QString normalized(const QString& typed);
+// Empty when `code` (as typed) is a tax code; otherwise why it is not, in words for the user.
+// An empty code has no problem: whether one is needed is the caller's rule.
+QString problem(const QString& code);
+inline bool isValid(const QString& code) { return !code.trimmed().isEmpty() && problem(code).isEmpty(); }
+
+}  // namespace taxcode

@@ -16,6 +16,8 @@
 #include "Choices.h"
 #include "PurchaseDocument.h"
 #include "QuoteDocument.h"
+#include "Settings.h"
+#include "TaxCode.h"
 #include "Vouchers.h"
 #include "DatabaseFile.h"
 #include "DatabaseLock.h"
@@ -302,6 +304,24 @@ const std::map<QString, Command>& commands()
               return Checks::allHold(all) ? 0 : 1;
           },
           Access::Reads}},
+        {QStringLiteral("settings"),
+         {CliTexts::settingsSet(), CliTexts::inHoacDoi(), 0, 3,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              Tdata data(QStringLiteral("cli"));
+              Settings settings(openData(data, db));
+              if (!a.isEmpty()) {
+                  if (a.size() != 3 || a[0] != QLatin1String("set"))
+                      throw Refusal(CliTexts::lenhSettingsCan());
+                  settings.set(a[1], a[2]);
+              }
+              const QSqlRecord r = data.settings();
+              for (const Settings::Key& k : Settings::keys())
+                  out << CliTexts::mucCaiDat().arg(QLatin1String(k.key), -16).arg(k.label(), r.value(QLatin1String(k.column)).toString()) << "\n";
+              // A code kept from before codes were checked is shown, and said to be wrong.
+              if (const QString bad = taxcode::problem(r.value(QStringLiteral("MaSoThue")).toString()); !bad.isEmpty())
+                  cliWarning(bad);
+              return 0;
+          }}},
         {QStringLiteral("migrate"),
          {QStringLiteral("migrate"), CliTexts::nangTapTin(),
           0, 0,

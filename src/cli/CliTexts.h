@@ -96,4 +96,9 @@ public:
     static QString daInPhieu() { return tr("Đã in phiếu %1 ra %2"); }
     static QString daInBangLuong() { return tr("Đã in bảng lương tháng %1/%2: %3 trang ra %4"); }
     static QString cachDung() { return tr("Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n  --db TẬP_TIN  dữ liệu cần dùng (mặc định: %1)\n  --version     in phiên bản của chương trình\n\nLệnh:"); }
+    // settings
+    static QString settingsSet() { return tr("settings [set KHÓA GIÁ_TRỊ]"); }
+    static QString inHoacDoi() { return tr("in thông tin chung của hộ kinh doanh, hoặc đổi một mục với các kiểm tra của cửa sổ (ví dụ settings set ma-so-thue 0100109106)"); }
+    static QString lenhSettingsCan() { return tr("Lệnh settings cần: settings, hoặc settings set KHÓA GIÁ_TRỊ."); }
+    static QString mucCaiDat() { return tr("%1 %2: %3"); }
 };

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Formats.h"
+#include "CommonTexts.h"
 #include "SettingsTexts.h"
 #include "Period.h"
 #include "TaxCode.h"
@@ -31,6 +32,36 @@ void Settings::save(const QVariantMap& values)
     }
     data_.exec(QStringLiteral("update TblSettings set ") + sets.join(QStringLiteral(", ")), params);
     data_.reloadSettings();
+}
+
+const QList<Settings::Key>& Settings::keys()
+{
+    static const QList<Key> all{
+        {"ten", "CompanyName", &SettingsTexts::tenCuaHang},
+        {"nguoi-nop-thue", "NguoiNopThue", &SettingsTexts::nguoiNopThue},
+        {"ma-so-thue", "MaSoThue", &CommonTexts::maSoThue},
+        {"dia-chi", "Address", &SettingsTexts::soNhaDuongPhoXom},
+        {"xa-phuong", "Phuong", &SettingsTexts::tenXaPhuong},
+        {"tinh", "City", &SettingsTexts::tenTinhThanhPho},
+        {"dien-thoai", "TelephoneOffice", &CommonTexts::soDienThoai},
+        {"email", "Email", &SettingsTexts::diaChiEmail},
+        {"co-quan-thue", "TEN_CQT", &SettingsTexts::coQuanThue},
+        {"ma-co-quan-thue", "MA_CQT", &SettingsTexts::maCoQuanThue},
+    };
+    return all;
+}
+
+void Settings::set(const QString& key, const QString& value)
+{
+    for (const Key& k : keys())
+        if (key == QLatin1String(k.key)) {
+            save({{QLatin1String(k.column), value.trimmed()}});
+            return;
+        }
+    QStringList known;
+    for (const Key& k : keys())
+        known << QLatin1String(k.key);
+    throw Refusal(SettingsTexts::khongCoMucCaiDat().arg(key, known.join(QStringLiteral(", "))));
 }
 
 bool Settings::periodsLocked()

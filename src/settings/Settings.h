@@ -15,8 +15,20 @@ public:
     explicit Settings(Tdata& data) : data_(data) {}
 
     QSqlRecord record();
-    // Writes the given columns of the settings row and rereads it for every reader.
+    // Writes the given columns of the settings row and rereads it for every reader. Refusal,
+    // naming the column, for a tax code that fails the authority's rule; nothing is written.
     void save(const QVariantMap& values);
+
+    // The particulars the command line shows and sets, by a key without accents.
+    struct Key {
+        const char* key;     // "ma-so-thue"
+        const char* column;  // "MaSoThue"
+        QString (*label)();
+    };
+    static const QList<Key>& keys();
+    // Sets one particular with the window's checks. Refusal for an unknown key (naming the
+    // keys there are) or a value that fails a check; nothing is written then.
+    void set(const QString& key, const QString& value);
     // True when a period of the financial year is marked khoa = 1: its start is then fixed.
     bool periodsLocked();
     // Rebuilds the period rows from Ngay_BD_NAM_TC and ID_Ky_KeKhai, and derives

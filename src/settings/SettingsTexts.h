@@ -118,4 +118,10 @@ public:
     static QString banDangDang() { return tr("Bạn đang đăng nhập bằng tài khoản này nên không thể tự xóa nó."); }
     static QString dayLaTaiKhoanQuanTriCuoi() { return tr("Đây là tài khoản quản trị cuối cùng, không thể xóa !"); }
     static QString dayLaTaiKhoanQuanTriKhong() { return tr("Đây là tài khoản quản trị - không thể sửa hoặc xóa !"); }
+    // Settings (the command line's particulars)
+    static QString tenXaPhuong() { return tr("Xã/phường/đặc khu"); }
+    static QString tenTinhThanhPho() { return tr("Tỉnh/thành phố"); }
+    static QString coQuanThue() { return tr("Cơ quan thuế quản lý"); }
+    static QString maCoQuanThue() { return tr("Mã cơ quan thuế"); }
+    static QString khongCoMucCaiDat() { return tr("Không có mục \"%1\" trong thông tin chung; các mục là: %2."); }
 };

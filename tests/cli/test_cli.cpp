@@ -172,6 +172,36 @@ TEST(Cli, WritersWaitForTheProgramReadersDoNot)
     EXPECT_EQ(cli({QStringLiteral("--db"), path, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")}).code, 0);
 }
 
+TEST(Cli, SettingsShownAndSetWithTheWindowsChecks)
+{
+    TestDb db;
+    const QString path = db.path();
+    CliRun r = cli({QStringLiteral("--db"), path, QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("ma-so-thue"),
+                    QStringLiteral(" 0100109106-001 ")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ma-so-thue       Mã số thuế: 0100109106-001"))) << r.out.toStdString();
+    const struct {
+        QStringList args;
+        const char* error;
+    } refused[] = {
+        {{QStringLiteral("set"), QStringLiteral("ma-so-thue"), QStringLiteral("12345")}, "không hợp lệ"},
+        {{QStringLiteral("set"), QStringLiteral("mst"), QStringLiteral("0100109106")}, "các mục là: ten, nguoi-nop-thue, ma-so-thue"},
+        {{QStringLiteral("get"), QStringLiteral("ten"), QStringLiteral("x")}, "Lệnh settings cần"},
+    };
+    for (const auto& c : refused) {
+        r = cli(QStringList{QStringLiteral("--db"), path, QStringLiteral("settings")} + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.error))) << r.err.toStdString();
+    }
+    db.data().reloadSettings();
+    EXPECT_EQ(db.data().settings().value(QStringLiteral("MaSoThue")).toString(), QStringLiteral("0100109106-001"));
+    // A code stored before codes were checked is shown with a warning.
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567'"));
+    r = cli({QStringLiteral("--db"), path, QStringLiteral("settings")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("phải là 8"))) << r.err.toStdString();
+}
+
 TEST(Cli, BackupRestoreAndCloseSayWhatHappened)
 {
     TestDb db;

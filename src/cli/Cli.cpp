@@ -316,7 +316,8 @@ const std::map<QString, Command>& commands()
               }
               const QSqlRecord r = data.settings();
               for (const Settings::Key& k : Settings::keys())
-                  out << CliTexts::mucCaiDat().arg(QLatin1String(k.key), -16).arg(k.label(), r.value(QLatin1String(k.column)).toString()) << "\n";
+                  out << CliTexts::mucCaiDat().arg(QLatin1String(k.key), -16).arg(k.label(), Settings::shown(k, r.value(QLatin1String(k.column))))
+                      << "\n";
               // A code kept from before codes were checked is shown, and said to be wrong.
               if (const QString bad = taxcode::problem(r.value(QStringLiteral("MaSoThue")).toString()); !bad.isEmpty())
                   cliWarning(bad);

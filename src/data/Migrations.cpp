@@ -30,6 +30,23 @@ const QList<QByteArray>& steps()
         "CREATE TABLE TblSupplierItemCode (\n"
         "  SupplierID INTEGER NOT NULL, ItemCode TEXT NOT NULL, ProductID INTEGER NOT NULL,\n"
         "  PRIMARY KEY (SupplierID, ItemCode));\n",
+        // 4: the tax rules of household businesses as dated data, from 2026 (a later change is a
+        // new row with its own date and source); the taxpayer's choice of PIT on revenue (1) or
+        // on income (2).
+        "CREATE TABLE TblTaxRule (\n"
+        "  TaxRuleID INTEGER PRIMARY KEY AUTOINCREMENT, Kind TEXT NOT NULL, MaDMNN INTEGER, Value REAL NOT NULL,\n"
+        "  FromDate TEXT NOT NULL, Source TEXT);\n"
+        "INSERT INTO TblTaxRule (Kind, MaDMNN, Value, FromDate, Source) VALUES\n"
+        "  ('VAT', 1, 1, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('PIT', 1, 0.5, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('VAT', 2, 5, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('PIT', 2, 2, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('VAT', 3, 3, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('PIT', 3, 1.5, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('VAT', 4, 2, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('PIT', 4, 1, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
+        "  ('THRESHOLD', NULL, 500000000, '2026-01-01 00:00:00', 'Mẫu 01/CNKD (Thông tư 18/2026/TT-BTC): áp dụng cho hộ kinh doanh có doanh thu năm trên 500 triệu đồng');\n"
+        "ALTER TABLE TblSettings ADD COLUMN ThueTNCNTheo INTEGER DEFAULT 1;\n",
     };
     return all;
 }

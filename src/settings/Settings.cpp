@@ -47,16 +47,37 @@ const QList<Settings::Key>& Settings::keys()
         {"email", "Email", &SettingsTexts::diaChiEmail},
         {"co-quan-thue", "TEN_CQT", &SettingsTexts::coQuanThue},
         {"ma-co-quan-thue", "MA_CQT", &SettingsTexts::maCoQuanThue},
+        {"thue-tncn", "ThueTNCNTheo", &SettingsTexts::thueTncnTinhTren,
+         {{QStringLiteral("doanh-thu"), pitOnRevenue}, {QStringLiteral("thu-nhap"), pitOnIncome}}},
     };
     return all;
+}
+
+QString Settings::shown(const Key& key, const QVariant& stored)
+{
+    for (const auto& [word, code] : key.words)
+        if (stored.toInt() == code)
+            return word;
+    return key.words.isEmpty() ? stored.toString() : key.words.first().first;
 }
 
 void Settings::set(const QString& key, const QString& value)
 {
     for (const Key& k : keys())
         if (key == QLatin1String(k.key)) {
-            save({{QLatin1String(k.column), value.trimmed()}});
-            return;
+            if (k.words.isEmpty()) {
+                save({{QLatin1String(k.column), value.trimmed()}});
+                return;
+            }
+            QStringList words;
+            for (const auto& [word, code] : k.words) {
+                if (value.trimmed() == word) {
+                    save({{QLatin1String(k.column), code}});
+                    return;
+                }
+                words << word;
+            }
+            throw Refusal(SettingsTexts::giaTriKhongHop().arg(value, key, words.join(QStringLiteral(", "))));
         }
     QStringList known;
     for (const Key& k : keys())

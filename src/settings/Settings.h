@@ -24,8 +24,14 @@ public:
         const char* key;     // "ma-so-thue"
         const char* column;  // "MaSoThue"
         QString (*label)();
+        // The words a coded column takes on the command line ("doanh-thu" for 1), or none.
+        QList<std::pair<QString, int>> words = {};
     };
     static const QList<Key>& keys();
+    // The value of a key as the command line shows it.
+    static QString shown(const Key& key, const QVariant& stored);
+    // PIT on revenue (ThueTNCNTheo 1, the default) or on income (2), the taxpayer's choice.
+    static constexpr int pitOnRevenue = 1, pitOnIncome = 2;
     // Sets one particular with the window's checks. Refusal for an unknown key (naming the
     // keys there are) or a value that fails a check; nothing is written then.
     void set(const QString& key, const QString& value);

@@ -123,5 +123,10 @@ public:
     static QString tenTinhThanhPho() { return tr("Tỉnh/thành phố"); }
     static QString coQuanThue() { return tr("Cơ quan thuế quản lý"); }
     static QString maCoQuanThue() { return tr("Mã cơ quan thuế"); }
+    static QString thueTncnNam2026() { return tr("4.Thuế TNCN (từ 2026) tính trên"); }
+    static QString tncnTrenDoanhThu() { return tr("Doanh thu tính thuế"); }
+    static QString tncnTrenThuNhap() { return tr("Thu nhập tính thuế"); }
+    static QString thueTncnTinhTren() { return tr("Thuế TNCN tính trên (doanh thu hoặc thu nhập)"); }
+    static QString giaTriKhongHop() { return tr("Giá trị \"%1\" không dùng được cho mục \"%2\"; hãy chọn: %3."); }
     static QString khongCoMucCaiDat() { return tr("Không có mục \"%1\" trong thông tin chung; các mục là: %2."); }
 };

@@ -233,6 +233,13 @@ QWidget* TfrmSettings::buildPeriodGroup()
     };
     form->addRow(SettingsTexts::ngayBatDauNamTaiChinh(), date(QStringLiteral("Ngay_BD_NAM_TC")));
     form->addRow(SettingsTexts::ngaySuDungPhanMem(), date(QStringLiteral("Ngay_SD_PM")));
+    // From 2026 the household chooses how its PIT is counted.
+    auto* pit = new QComboBox;
+    pit->setObjectName(QStringLiteral("ThueTNCNTheo"));
+    pit->addItem(SettingsTexts::tncnTrenDoanhThu(), Settings::pitOnRevenue);
+    pit->addItem(SettingsTexts::tncnTrenThuNhap(), Settings::pitOnIncome);
+    fields_[QStringLiteral("ThueTNCNTheo")] = pit;
+    form->addRow(SettingsTexts::thueTncnNam2026(), pit);
     auto* buttons = new QHBoxLayout;
     btSua_ = new QPushButton(CommonTexts::sua());
     btLuu_ = new QPushButton(CommonTexts::luu());

@@ -6,6 +6,7 @@
 #include "RenderedReport.h"
 #include "Report.h"
 #include "BookFigures.h"
+#include "TaxRules.h"
 #include "Checks.h"
 #include "DeclarationXml.h"
 #include "Formats.h"
@@ -380,4 +381,31 @@ TEST(Books, NamesInVietnameseOrder)
     for (const QVariantList& r : rows->rows)
         names << r[rows->column(QStringLiteral("CustomerName"))].toString();
     EXPECT_EQ(names, (QStringList{"Dương An", "Đặng Hà", "Hồ Nam", "Huỳnh Mai", "Vũ Lan"})) << names.join(u',').toStdString();
+}
+
+// The rules of 2026 come with the file; a later change is a row of its own, in force from its
+// day, and the earlier row still answers for the days before.
+TEST(TaxRules, DatedRowsAnswerForTheirDays)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    TaxRules rules(data);
+    EXPECT_FALSE(rules.vatRate(1, QDate(2025, 12, 31)));  // before the rules begin
+    EXPECT_FALSE(rules.threshold(QDate(2025, 12, 31)));
+    const struct {
+        int line;
+        double vat, pit;
+    } rates[] = {{1, 1, 0.5}, {2, 5, 2}, {3, 3, 1.5}, {4, 2, 1}};
+    for (const auto& r : rates) {
+        EXPECT_DOUBLE_EQ(*rules.vatRate(r.line, QDate(2026, 1, 1)), r.vat) << r.line;
+        EXPECT_DOUBLE_EQ(*rules.pitRate(r.line, QDate(2026, 10, 5)), r.pit) << r.line;
+    }
+    EXPECT_EQ(*rules.threshold(QDate(2026, 3, 31)), Money::dong(500000000));
+    data.exec(QStringLiteral("insert into TblTaxRule (Kind, MaDMNN, Value, FromDate, Source) values ('PIT', 2, 2.5, '2027-07-01 00:00:00', 'x')"));
+    EXPECT_DOUBLE_EQ(*rules.pitRate(2, QDate(2027, 6, 30)), 2);
+    EXPECT_DOUBLE_EQ(*rules.pitRate(2, QDate(2027, 7, 1)), 2.5);
+    EXPECT_DOUBLE_EQ(*rules.pitRate(1, QDate(2027, 7, 1)), 0.5);  // the other groups keep theirs
+    EXPECT_EQ(rules.inForce(QDate(2027, 7, 1)).size(), 9);
+    for (const TaxRule& r : rules.inForce(QDate(2026, 1, 1)))
+        EXPECT_FALSE(r.source.isEmpty()) << r.kind.toStdString() << r.line;  // every row says where it comes from
 }

@@ -5,6 +5,7 @@
 #include "Fixtures.h"
 #include "KhoaSo.h"
 #include "Migrations.h"
+#include "Settings.h"
 #include "TestDb.h"
 #include "Zip.h"
 
@@ -187,6 +188,7 @@ TEST(Cli, SettingsShownAndSetWithTheWindowsChecks)
         {{QStringLiteral("set"), QStringLiteral("ma-so-thue"), QStringLiteral("12345")}, "không hợp lệ"},
         {{QStringLiteral("set"), QStringLiteral("mst"), QStringLiteral("0100109106")}, "các mục là: ten, nguoi-nop-thue, ma-so-thue"},
         {{QStringLiteral("get"), QStringLiteral("ten"), QStringLiteral("x")}, "Lệnh settings cần"},
+        {{QStringLiteral("set"), QStringLiteral("thue-tncn"), QStringLiteral("khoan")}, "hãy chọn: doanh-thu, thu-nhap"},
     };
     for (const auto& c : refused) {
         r = cli(QStringList{QStringLiteral("--db"), path, QStringLiteral("settings")} + c.args);
@@ -195,6 +197,12 @@ TEST(Cli, SettingsShownAndSetWithTheWindowsChecks)
     }
     db.data().reloadSettings();
     EXPECT_EQ(db.data().settings().value(QStringLiteral("MaSoThue")).toString(), QStringLiteral("0100109106-001"));
+    r = cli({QStringLiteral("--db"), path, QStringLiteral("settings")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("thue-tncn        Thuế TNCN tính trên (doanh thu hoặc thu nhập): doanh-thu"))) << r.out.toStdString();
+    r = cli({QStringLiteral("--db"), path, QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("thue-tncn"), QStringLiteral("thu-nhap")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("(doanh thu hoặc thu nhập): thu-nhap"))) << r.out.toStdString();
+    db.data().reloadSettings();
+    EXPECT_EQ(db.data().settings().value(QStringLiteral("ThueTNCNTheo")).toInt(), Settings::pitOnIncome);
     // A code stored before codes were checked is shown with a warning.
     db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3301234567'"));
     r = cli({QStringLiteral("--db"), path, QStringLiteral("settings")});

@@ -480,6 +480,8 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Nộp thuế' and KHOA = 1")).toInt(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblThuChi where TenThuChi = 'Chi tiếp khách'")).toInt(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name in ('TblPurchaseEInvoice', 'TblSupplierItemCode')")).toInt(), 2);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTaxRule where FromDate = '2026-01-01 00:00:00'")).toInt(), 9);
+    EXPECT_EQ(data.scalar(QStringLiteral("select ThueTNCNTheo from TblSettings")).toInt(), 1);  // PIT on revenue unless chosen
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

@@ -124,9 +124,13 @@ private slots:
         QVERIFY(db.data().settings().value(QStringLiteral("MaSoThue")).toString().isEmpty());
         prompt.clear();
         code->setText(QStringLiteral("0101234565"));
+        auto* pit = static_cast<QComboBox*>(w.field(QStringLiteral("ThueTNCNTheo")));
+        QCOMPARE(pit->currentData().toInt(), int(Settings::pitOnRevenue));  // the default
+        pit->setCurrentIndex(pit->findData(Settings::pitOnIncome));
         w.btLuuClick();
         QCOMPARE(prompt.all, (QStringList{QStringLiteral("Hãy nhập ngày bắt đầu năm tài chính!"), QStringLiteral("Đã lưu !")}));
         QCOMPARE(db.data().settings().value(QStringLiteral("MaSoThue")).toString(), QStringLiteral("0101234565"));
+        QCOMPARE(db.data().settings().value(QStringLiteral("ThueTNCNTheo")).toInt(), int(Settings::pitOnIncome));
         QCOMPARE(count(db.data(), QStringLiteral("TblKhoaKyKetoan")), 0);
     }
 

@@ -1,0 +1,42 @@
+#include "TaxRules.h"
+
+#include "Formats.h"
+#include "Tdata.h"
+
+namespace {
+// The rows in force on a day: per kind and group the latest that began on or before it.
+const char* const inForceSql =
+    "select r.Kind, coalesce(r.MaDMNN, 0), r.Value, r.FromDate, r.Source from TblTaxRule r\n"
+    "where r.FromDate <= :D and not exists (select 1 from TblTaxRule n where n.Kind = r.Kind and n.MaDMNN is r.MaDMNN\n"
+    "  and n.FromDate <= :D2 and (n.FromDate > r.FromDate or (n.FromDate = r.FromDate and n.TaxRuleID > r.TaxRuleID)))\n"
+    "order by r.Kind, r.MaDMNN";
+}  // namespace
+
+QList<TaxRule> TaxRules::inForce(const QDate& day)
+{
+    const QDateTime end(day, QTime(23, 59, 59));
+    Query q = data_.query(QLatin1String(inForceSql), {end, end});
+    QList<TaxRule> out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toDouble(), fmt::dateFromDb(q.value(3)), q.value(4).toString()});
+    return out;
+}
+
+std::optional<double> TaxRules::value(const QString& kind, int line, const QDate& day)
+{
+    for (const TaxRule& r : inForce(day))
+        if (r.kind == kind && r.line == line)
+            return r.value;
+    return std::nullopt;
+}
+
+std::optional<double> TaxRules::vatRate(int line, const QDate& day) { return value(QStringLiteral("VAT"), line, day); }
+
+std::optional<double> TaxRules::pitRate(int line, const QDate& day) { return value(QStringLiteral("PIT"), line, day); }
+
+std::optional<Money> TaxRules::threshold(const QDate& day)
+{
+    if (const auto v = value(QStringLiteral("THRESHOLD"), 0, day))
+        return Money::round(*v);
+    return std::nullopt;
+}

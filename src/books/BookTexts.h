@@ -139,4 +139,6 @@ public:
     static QString chonKhachHang() { return tr("Chọn khách hàng:"); }
     static QString chonNhaCung() { return tr("Chọn nhà cung cấp:"); }
     static QString xemBaoCao() { return tr("Xem báo cáo"); }
+    // Declaration2026
+    static QString kyKhongThuocMau2026() { return tr("%1 không nằm trọn trong một năm từ 2026: tờ khai 01/CNKD mẫu mới lập cho một kỳ từ năm 2026, trong một năm."); }
 };

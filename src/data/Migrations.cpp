@@ -30,9 +30,9 @@ const QList<QByteArray>& steps()
         "CREATE TABLE TblSupplierItemCode (\n"
         "  SupplierID INTEGER NOT NULL, ItemCode TEXT NOT NULL, ProductID INTEGER NOT NULL,\n"
         "  PRIMARY KEY (SupplierID, ItemCode));\n",
-        // 4: the tax rules of household businesses as dated data, from 2026 (a later change is a
-        // new row with its own date and source); the taxpayer's choice of PIT on revenue (1) or
-        // on income (2).
+        // 4: for the declaration of 2026: the tax rules of household businesses as dated data (a
+        // later change is a new row with its own date and source); the taxpayer's choice of PIT on
+        // revenue (1) or on income (2); the business locations.
         "CREATE TABLE TblTaxRule (\n"
         "  TaxRuleID INTEGER PRIMARY KEY AUTOINCREMENT, Kind TEXT NOT NULL, MaDMNN INTEGER, Value REAL NOT NULL,\n"
         "  FromDate TEXT NOT NULL, Source TEXT);\n"
@@ -46,7 +46,18 @@ const QList<QByteArray>& steps()
         "  ('VAT', 4, 2, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
         "  ('PIT', 4, 1, '2026-01-01 00:00:00', 'Thông tư 40/2021/TT-BTC, Phụ lục I: tỷ lệ % tính thuế GTGT, TNCN theo nhóm ngành nghề'),\n"
         "  ('THRESHOLD', NULL, 500000000, '2026-01-01 00:00:00', 'Mẫu 01/CNKD (Thông tư 18/2026/TT-BTC): áp dụng cho hộ kinh doanh có doanh thu năm trên 500 triệu đồng');\n"
-        "ALTER TABLE TblSettings ADD COLUMN ThueTNCNTheo INTEGER DEFAULT 1;\n",
+        "ALTER TABLE TblSettings ADD COLUMN ThueTNCNTheo INTEGER DEFAULT 1;\n"
+        // The business locations the 2026 declaration has a row for, each warehouse in one:
+        // one location, the head office, made from the address in the settings.
+        "CREATE TABLE TblDiaDiemKD (\n"
+        "  DiaDiemKDID INTEGER PRIMARY KEY AUTOINCREMENT, TenDiaDiem TEXT NOT NULL, MaDiaDiem TEXT, DiaChi TEXT,\n"
+        "  XaPhuong TEXT, TinhThanh TEXT, TruSoChinh INTEGER DEFAULT 0);\n"
+        "INSERT INTO TblDiaDiemKD (TenDiaDiem, DiaChi, XaPhuong, TinhThanh, TruSoChinh) VALUES (\n"
+        "  coalesce((SELECT nullif(trim(CompanyName), '') FROM TblSettings LIMIT 1), 'Trụ sở kinh doanh'),\n"
+        "  (SELECT Address FROM TblSettings LIMIT 1), (SELECT Phuong FROM TblSettings LIMIT 1),\n"
+        "  (SELECT City FROM TblSettings LIMIT 1), 1);\n"
+        "ALTER TABLE TblDMKho ADD COLUMN DiaDiemKDID INTEGER;\n"
+        "UPDATE TblDMKho SET DiaDiemKDID = (SELECT min(DiaDiemKDID) FROM TblDiaDiemKD);\n",
     };
     return all;
 }

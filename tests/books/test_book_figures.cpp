@@ -6,6 +6,7 @@
 #include "RenderedReport.h"
 #include "Report.h"
 #include "BookFigures.h"
+#include "Declaration2026.h"
 #include "TaxRules.h"
 #include "Checks.h"
 #include "DeclarationXml.h"
@@ -408,4 +409,87 @@ TEST(TaxRules, DatedRowsAnswerForTheirDays)
     EXPECT_EQ(rules.inForce(QDate(2027, 7, 1)).size(), 9);
     for (const TaxRule& r : rules.inForce(QDate(2026, 1, 1)))
         EXPECT_FALSE(r.source.isEmpty()) << r.kind.toStdString() << r.line;  // every row says where it comes from
+}
+
+// Section A of 2026 computed by hand: two locations, two groups of trades, the year's deduction
+// of 500 000 000 used up across two quarters.
+TEST(Declaration2026, RowsPerLocationAndGroupAndTheDeductionAcrossQuarters)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("insert into TblDiaDiemKD (TenDiaDiem, MaDiaDiem, DiaChi, XaPhuong, TinhThanh) "
+                             "values ('Cửa hàng chợ', '00001', '12 Chợ Đông Ba', 'Phường Phú Xuân', 'Thành phố Huế')"));
+    const int market = data.scalar(QStringLiteral("select max(DiaDiemKDID) from TblDiaDiemKD")).toInt();
+    const int khoB = fixture::warehouse(data, QStringLiteral("Kho chợ"));
+    data.exec(QStringLiteral("update TblDMKho set DiaDiemKDID = :L where ID_Kho = :K"), {market, khoB});
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    const int repair = fixture::product(data, QStringLiteral("Sửa xe"));
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 1 where ProductID = :P"), {rice});
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 2 where ProductID = :P"), {repair});
+    const struct {
+        int kho, product;
+        QDate day;
+        double value;
+    } sales[] = {
+        {1, rice, {2026, 1, 15}, 300000000}, {1, repair, {2026, 3, 31}, 100000000}, {khoB, rice, {2026, 2, 2}, 50000050},
+        {1, rice, {2026, 4, 1}, 200000000},  {khoB, repair, {2026, 6, 30}, 80000000},
+        {1, rice, {2025, 12, 31}, 999000000},  // the year before counts for nothing
+    };
+    for (const auto& sale : sales)
+        fixture::delivery(data, QStringLiteral("Khách lẻ"), sale.kho, sale.product, sale.day, 1, sale.value);
+
+    Declaration2026 declaration(data);
+    const Figures2026 q1 = declaration.compute(Period::quarter(2026, 1));
+    const struct {
+        const char* location;
+        int line;
+        long long revenue, vat, deducted, pit;
+    } q1Rows[] = {
+        {"", 1, 300000000, 3000000, 300000000, 0},  // the head office first
+        {"", 2, 100000000, 5000000, 100000000, 0},
+        {"Cửa hàng chợ", 1, 50000050, 500001, 50000050, 0},  // 500 000,5 rounded away from zero
+    };
+    ASSERT_EQ(q1.rows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Row2026& r = q1.rows[i];
+        if (*q1Rows[i].location)
+            EXPECT_EQ(r.location.name, QString::fromUtf8(q1Rows[i].location));
+        else
+            EXPECT_TRUE(r.location.headOffice);
+        EXPECT_EQ(r.line, q1Rows[i].line);
+        EXPECT_EQ(r.revenue.dong(), q1Rows[i].revenue) << i;
+        EXPECT_EQ(r.pitRevenue, r.revenue);
+        EXPECT_EQ(r.vat.dong(), q1Rows[i].vat) << i;
+        EXPECT_EQ(r.deducted.dong(), q1Rows[i].deducted) << i;
+        EXPECT_EQ(r.pit.dong(), q1Rows[i].pit) << i;
+    }
+    EXPECT_EQ(q1.vat, Money::dong(8500001));
+    EXPECT_EQ(q1.pit, Money());
+    EXPECT_EQ(q1.carried, Money::dong(49999950));  // 500 000 000 − 450 000 050
+
+    const Figures2026 q2 = declaration.compute(Period::quarter(2026, 2));
+    ASSERT_EQ(q2.rows.size(), 2);
+    EXPECT_EQ(q2.rows[0].deducted, Money::dong(49999950));  // what the first quarter left
+    EXPECT_EQ(q2.rows[0].pit, Money::dong(750000));         // 0,5 % × 150 000 050 = 750 000,25
+    EXPECT_EQ(q2.rows[0].vat, Money::dong(2000000));
+    EXPECT_EQ(q2.rows[1].location.name, QStringLiteral("Cửa hàng chợ"));
+    EXPECT_EQ(q2.rows[1].deducted, Money());
+    EXPECT_EQ(q2.rows[1].pit, Money::dong(1600000));  // 2 % × 80 000 000
+    EXPECT_EQ(q2.rows[1].vat, Money::dong(4000000));
+    EXPECT_EQ(q2.pit, Money::dong(2350000));
+    EXPECT_EQ(q2.pitDue, q2.pit - q2.pitExempt);  // [18] = [16] − [17]
+    EXPECT_EQ(q2.vatDue, Money::dong(6000000));
+    EXPECT_EQ(q2.carried, Money());
+    EXPECT_EQ(declaration.compute(Period::quarter(2026, 3)).carried, Money());
+
+    // Taxed on income: VAT as before, no PIT on revenue and no deduction.
+    data.exec(QStringLiteral("update TblSettings set ThueTNCNTheo = 2"));
+    data.reloadSettings();
+    const Figures2026 onIncome = declaration.compute(Period::quarter(2026, 2));
+    EXPECT_EQ(onIncome.vat, Money::dong(6000000));
+    EXPECT_EQ(onIncome.pit + onIncome.deducted + onIncome.pitRevenue, Money());
+
+    // Not a period of the 2026 form.
+    EXPECT_FALSE(refusalOf([&] { declaration.compute(Period::quarter(2025, 4)); }).isEmpty());
+    EXPECT_FALSE(refusalOf([&] { declaration.compute(Period::quarter(2026, 4).narrowedTo({2026, 12, 1}, {2027, 1, 31})); }).isEmpty());
 }

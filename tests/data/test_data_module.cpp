@@ -482,6 +482,10 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name in ('TblPurchaseEInvoice', 'TblSupplierItemCode')")).toInt(), 2);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTaxRule where FromDate = '2026-01-01 00:00:00'")).toInt(), 9);
     EXPECT_EQ(data.scalar(QStringLiteral("select ThueTNCNTheo from TblSettings")).toInt(), 1);  // PIT on revenue unless chosen
+    // One business location, the head office, at the settings' address; every warehouse in it.
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblDiaDiemKD where TruSoChinh = 1 and DiaChi is "
+                                         "(select Address from TblSettings)")).toInt(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblDMKho where DiaDiemKDID is null")).toInt(), 0);
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

@@ -394,8 +394,9 @@ void DeclarationXml::checkRequired()
         throw Refusal(BookTexts::chuaXuatDuoc()
                           .arg(missing.join(QStringLiteral(", "))));
     // A code typed before codes were checked is not written into a file for the authority.
-    if (const QString bad = taxcode::problem(s.value(QStringLiteral("MaSoThue")).toString()); !bad.isEmpty())
-        throw Refusal(bad, QStringLiteral("MaSoThue"));
+    for (const char* column : {"MaSoThue", "MSTDLTHUE"})
+        if (const QString bad = taxcode::problem(s.value(QLatin1String(column)).toString()); !bad.isEmpty())
+            throw Refusal(bad, QLatin1String(column));
 }
 
 void DeclarationXml::checkFolder(const QString& folder)

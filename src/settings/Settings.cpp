@@ -17,8 +17,10 @@ void Settings::save(const QVariantMap& values)
 {
     if (values.isEmpty())
         return;
-    if (const QString bad = taxcode::problem(values.value(QStringLiteral("MaSoThue")).toString()); !bad.isEmpty())
-        throw Refusal(bad, QStringLiteral("MaSoThue"));
+    // The business's own code, its tax agent's and the organisation declaring for it.
+    for (const char* column : {"MaSoThue", "MSTDLTHUE", "MSTTCKT"})
+        if (const QString bad = taxcode::problem(values.value(QLatin1String(column)).toString()); !bad.isEmpty())
+            throw Refusal(bad, QLatin1String(column));
     const QSqlRecord rec = data_.settings();
     QStringList sets;
     QVariantList params;

@@ -16,7 +16,8 @@ public:
 
     QSqlRecord record();
     // Writes the given columns of the settings row and rereads it for every reader. Refusal,
-    // naming the column, for a tax code that fails the authority's rule; nothing is written.
+    // naming the column, for a tax code (the business's, its tax agent's, the declaring
+    // organisation's) that fails the authority's rule; nothing is written.
     void save(const QVariantMap& values);
 
     // The particulars the command line shows and sets, by a key without accents.

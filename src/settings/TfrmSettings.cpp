@@ -169,6 +169,7 @@ QWidget* TfrmSettings::buildSideGroups()
         for (const auto& [column, label] : rows) {
             auto* e = new QLineEdit;
             e->setObjectName(column);
+            setField(e, column);
             fields_[column] = e;
             form->addRow(label, e);
         }

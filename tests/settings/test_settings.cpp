@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 #include "Picture.h"
 #include "Settings.h"
+#include "RefusalOf.h"
 #include "TestDb.h"
 #include "UserAccounts.h"
 
@@ -106,6 +107,7 @@ TEST(SettingsRecord, UnknownColumnIsRejectedAndLogoIsChecked)
         EXPECT_EQ(r.field(), QStringLiteral("MaSoThue"));
     }
     EXPECT_NE(db.data().settings().value(QStringLiteral("CompanyName")).toString(), QStringLiteral("Tạp hóa Lan"));
+    EXPECT_TRUE(refusalOf([&] { s.save({{QStringLiteral("MSTDLTHUE"), QStringLiteral("0100109107")}}); }).contains(QStringLiteral("phải là 6")));  // the tax agent's
 
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("logo.png"));

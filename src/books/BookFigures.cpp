@@ -8,23 +8,23 @@
 
 namespace {
 
-// The stock movements of a quarter: opening stock, receipts, sales; each part may be
-// narrowed by a condition of its own. Values taken to the đồng as they are read.
+// The stock movements of a quarter by warehouse: opening stock, receipts, issues (every issue
+// takes goods out, as the closing counts them); each part may be narrowed by a condition of its
+// own. Values taken to the đồng as they are read.
 QString movements(const QString& opening = {}, const QString& received = {}, const QString& issued = {})
 {
-    return QStringLiteral("select ProductID, ProductName as name, UnitName as unit, SoluongBD as dq, %5 as dv, 0 as nq, 0 as nv, 0 as xq\n"
+    return QStringLiteral("select ID_Kho, ProductID, ProductName as name, UnitName as unit, SoluongBD as dq, %4 as dv, 0 as nq, 0 as nv,\n"
+                          "  0 as xq\n"
                           "  from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null %1\n"
                           "union all\n"
-                          "select it.ProductID, it.ProductName, it.UnitName, 0, 0, it.Qty_NhapKHo, %6, 0\n"
+                          "select h.ID_Kho, it.ProductID, it.ProductName, it.UnitName, 0, 0, it.Qty_NhapKHo, %5, 0\n"
                           "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
                           "  where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null %2\n"
                           "union all\n"
-                          "select d.ProductID, d.ProductName, d.Dvt, 0, 0, 0, 0, d.Qty_Kho\n"
+                          "select i.ID_Kho, d.ProductID, d.ProductName, d.Dvt, 0, 0, 0, 0, d.Qty_Kho\n"
                           "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                          "  where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = %4 and d.ProductID is not null %3")
-        .arg(opening, received, issued)
-        .arg(rules::saleInvoice)
-        .arg(Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
+                          "  where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null %3")
+        .arg(opening, received, issued, Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
 }
 
 // The rows of the appendix and the stock view from valued movements.
@@ -102,8 +102,17 @@ Query BookFigures::appendixRows(const Period& quarter)
     if (quarter.isYear())
         throw Refusal(BookTexts::phuLucChi());
     const Period q = quarter.asQuarter();
-    return data_.query(stockColumns(stock::valued(movements(), QStringLiteral("ProductID"), catalogueName, catalogueUnit)),
-                       {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2()});
+    // Each warehouse values its stock at its own average cost, as the closing does; the
+    // appendix adds them up, so that its [15] is what the closing carries into [09].
+    const QString perWarehouse = stock::valued(movements(), QStringLiteral("ID_Kho, ProductID"), catalogueName, catalogueUnit);
+    const QString perProduct =
+        QStringLiteral("select w.ProductID, max(w.Ten) as Ten, max(w.Dvt) as Dvt, total(w.dq) as dq, total(w.dv) as dv, total(w.nq) as nq,\n"
+                       "  total(w.nv) as nv, total(w.xq) as xq, total(w.xv) as xv,\n"
+                       "  case when count(*) = 1 then max(w.gia) when total(w.dq) + total(w.nq) > 0\n"
+                       "    then %2 else max(w.gia) end as gia\n"
+                       "from (%1) w group by w.ProductID")
+            .arg(perWarehouse, Money::sqlRoundHalfEven(QStringLiteral("((total(w.dv) + total(w.nv)) / (total(w.dq) + total(w.nq)))")));
+    return data_.query(stockColumns(perProduct), {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2()});
 }
 
 Query BookFigures::stockRows(int kho, const QString& warehouse, const Period& period)
@@ -112,7 +121,7 @@ Query BookFigures::stockRows(int kho, const QString& warehouse, const Period& pe
         throw Refusal(BookTexts::tonKhoXem());
     const Period q = period.asQuarter();
     const QString rows = movements(QStringLiteral("and ID_Kho = :K1"), QStringLiteral("and h.ID_Kho = :K2"), QStringLiteral("and i.ID_Kho = :K3"));
-    return data_.query(stockColumns(stock::valued(rows, QStringLiteral("ProductID"), catalogueName, catalogueUnit),
+    return data_.query(stockColumns(stock::valued(rows, QStringLiteral("ID_Kho, ProductID"), catalogueName, catalogueUnit),
                                     QStringLiteral(":W as ID_Kho, :T as TenKHO, ")),
                        {kho, warehouse, q.quarterNumber(), q.yearNumber(), kho, q.d1(), q.d2(), kho, q.d1(), q.d2(), kho});
 }

@@ -75,6 +75,7 @@ TEST(BookFigures, CostsByReason)
 
 TEST(BookFigures, AppendixAndStockView)
 {
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
     TestDb db;
     Tdata& data = db.data();
     const int k1 = fixture::warehouse(data, QStringLiteral("Kho A"));
@@ -92,7 +93,10 @@ TEST(BookFigures, AppendixAndStockView)
     EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_NhapKy")).toDouble(), 10);
     EXPECT_DOUBLE_EQ(a.value(QStringLiteral("DonGiaBQ_SP")).toDouble(), 11500);  // 230 000 / 20
     EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SL_TonKy")).toDouble(), 15);
-    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("Tien_TonKy")).toDouble(), 172500);
+    // Each warehouse at its own average: Kho A keeps 14 worth 170 000; Kho B issued 5 of its 6 at
+    // 10 000 and keeps 1 worth 10 000. One average over both (11 500) would say 172 500.
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("Tien_XuatKy")).toDouble(), 50000);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("Tien_TonKy")).toDouble(), 180000);
     EXPECT_FALSE(a.next());
 
     // The stock view of one warehouse over the quarter of the chosen period, never another;
@@ -107,6 +111,15 @@ TEST(BookFigures, AppendixAndStockView)
     EXPECT_DOUBLE_EQ(s.value(QStringLiteral("SL_TonKy")).toDouble(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonKho")).toInt(), 0);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPhuLucXNT_KT01")).toInt(), 0);
+
+    // What the appendix ends with is what the closing carries into the next quarter.
+    KhoaSo(data).close(Period::quarter(2026, 2));
+    EXPECT_DOUBLE_EQ(data.scalar(QStringLiteral("select total(GiatriBD) from TblTonHangBD where Quy = 3 and Nam = 2026")).toDouble(), 180000);
+    const QList<Checks::Identity> checks = Checks(data).run(Period::quarter(2026, 2));
+    EXPECT_TRUE(checks[3].holds()) << Checks::text(checks).toStdString();  // Phụ lục [15]
+    Query next = f.appendixRows(Period::quarter(2026, 3));
+    ASSERT_TRUE(next.next());
+    EXPECT_DOUBLE_EQ(next.value(QStringLiteral("Tien_DauKy")).toDouble(), 180000);  // [09] of the next quarter
 }
 
 // Fractional quantities at a whole-đồng average cost: every value is whole đồng, each issue

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Period.h"
+#include "Products.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -29,11 +30,28 @@ private:
     std::mt19937 g_;
 };
 
+// A tax code of the province (33…) made from a random number: its first nine digits and the
+// authority's check digit, so that a partner's code passes the check when it is edited.
+QString taxCode(int random)
+{
+    QString nine = QStringLiteral("33%1").arg(random / 10, 7, 10, QChar(u'0'));
+    static const int weights[] = {31, 29, 23, 19, 17, 13, 7, 5, 3};
+    for (;;) {
+        int sum = 0;
+        for (int i = 0; i < 9; ++i)
+            sum += nine[i].digitValue() * weights[i];
+        if (const int check = 10 - sum % 11; check < 10)
+            return nine + QString::number(check);
+        nine[8] = QChar(u'0' + (nine[8].digitValue() + 1) % 10);  // no code begins so: the next one
+    }
+}
+
 struct Line {
     int maDMNN;
     QString category, sub, unit;
     QStringList bases;
     int priceLo, priceHi;  // thousands of đồng
+    bool service = false;  // repairs and rentals carry no stock
 };
 
 const QList<Line>& productLines()
@@ -44,9 +62,9 @@ const QList<Line>& productLines()
         {1, "Đồ uống", "Nước giải khát", "Thùng", {"Nước ngọt Coca-Cola", "Trà xanh Không Độ", "Nước suối Lavie", "Bia Sài Gòn", "Sữa tươi Vinamilk"}, 90, 380},
         {1, "Bánh kẹo", "Bánh", "Hộp", {"Bánh quy Cosy", "Bánh Chocopie", "Kẹo dừa Bến Tre", "Bánh pía Sóc Trăng", "Mứt gừng"}, 20, 160},
         {1, "Hóa mỹ phẩm", "Chăm sóc nhà cửa", "Túi", {"Bột giặt OMO", "Nước rửa chén Sunlight", "Nước lau sàn Vim", "Dầu gội Clear", "Kem đánh răng P/S"}, 25, 220},
-        {2, "Dịch vụ", "Sửa chữa", "Lần", {"Sửa máy giặt", "Vệ sinh máy lạnh", "Thay màn hình điện thoại", "Sửa xe máy", "Giặt ủi"}, 50, 800},
+        {2, "Dịch vụ", "Sửa chữa", "Lần", {"Sửa máy giặt", "Vệ sinh máy lạnh", "Thay màn hình điện thoại", "Sửa xe máy", "Giặt ủi"}, 50, 800, true},
         {3, "Sản xuất", "Đồ gỗ", "Cái", {"Bàn gỗ thông", "Ghế đẩu", "Kệ sách", "Tủ giày", "Giường tầng"}, 300, 4500},
-        {4, "Khác", "Cho thuê", "Tháng", {"Cho thuê kho", "Cho thuê mặt bằng", "Quảng cáo bảng hiệu", "Đại lý vé xe", "Phí giữ xe"}, 100, 3000},
+        {4, "Khác", "Cho thuê", "Tháng", {"Cho thuê kho", "Cho thuê mặt bằng", "Quảng cáo bảng hiệu", "Đại lý vé xe", "Phí giữ xe"}, 100, 3000, true},
     };
     return lines;
 }
@@ -126,15 +144,16 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
         int id;
         QString code, name, unit;
         double cost, price;
+        bool service = false;
     };
     QList<Product> products;
     {
         Query ins(data.db(), QStringLiteral(
             "insert into TblProduct (ProductCode, ProductName, CategoryID, CategoryName, SubCategoryID, SubCategoryName, UnitName,"
-            " ProductCost, RetailPrice, PartnerPrice, MaDMNN, PtGTGT, ptTNCN) values (:C, :N, "
+            " ProductCost, RetailPrice, PartnerPrice, MaDMNN, PtGTGT, ptTNCN, IDLoaiSP) values (:C, :N, "
             "(select CategoryID from TblCategory where CategoryName = :G), :G, "
             "(select SubCategoryID from TblSubCategory where SubCategoryName = :S), :S, :U, :PC, :PR, :PP, :M, "
-            "(select PtGTGT_MD from TblNganhNghe where MaDMNN = :M), (select ptTNCN_MD from TblNganhNghe where MaDMNN = :M))"));
+            "(select PtGTGT_MD from TblNganhNghe where MaDMNN = :M), (select ptTNCN_MD from TblNganhNghe where MaDMNN = :M), :K)"));
         for (int i = 0; i < size.products; ++i) {
             // Mostly goods (line 1), some services, production and other lines.
             const int li = r.chance(80) ? r.between(0, 4) : r.between(5, 7);
@@ -145,8 +164,8 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
             const double cost = std::round(price * r.between(70, 90) / 100.0 / 100) * 100;
             const QString code = QStringLiteral("SP%1").arg(i + 1, 5, 10, QChar(u'0'));
             ins.exec({code, name, l.category, l.category, l.sub, l.sub, l.unit, cost, price, std::round(price * 0.93 / 100) * 100,
-                      l.maDMNN, l.maDMNN, l.maDMNN});
-            products.append({ins.lastInsertId().toInt(), code, name, l.unit, cost, price});
+                      l.maDMNN, l.maDMNN, l.maDMNN, l.service ? Products::serviceKind : Products::goodsKind});
+            products.append({ins.lastInsertId().toInt(), code, name, l.unit, cost, price, l.service});
         }
     }
     n.products = int(products.size());
@@ -162,7 +181,7 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
             const QString name = QStringLiteral("%1 %2 %3 (%4)").arg(r.pick(ho), r.pick(dem), r.pick(ten)).arg(i + 1);
             ins.exec({name, address(r), QStringLiteral("09%1").arg(r.between(10000000, 99999999)),
                       QStringLiteral("kh%1@example.vn").arg(i + 1),
-                      r.chance(20) ? QStringLiteral("33%1").arg(r.between(10000000, 99999999)) : QString(), r.chance(90) ? 1 : 0,
+                      r.chance(20) ? taxCode(r.between(10000000, 99999999)) : QString(), r.chance(90) ? 1 : 0,
                       r.pick(QList<int>{0, 7, 15, 30}), r.pick(QList<QString>(groups.begin(), groups.end()))});
             customers.append({ins.lastInsertId().toInt(), name});
         }
@@ -177,7 +196,7 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
         for (int i = 0; i < size.suppliers; ++i) {
             const QString name = QStringLiteral("%1 %2 %3 %4").arg(r.pick(kinds), r.pick(trades), r.pick(ho)).arg(i + 1);
             ins.exec({name, address(r), QStringLiteral("0234%1").arg(r.between(1000000, 9999999)),
-                      QStringLiteral("33%1").arg(r.between(10000000, 99999999)), r.chance(95) ? 1 : 0});
+                      taxCode(r.between(10000000, 99999999)), r.chance(95) ? 1 : 0});
             suppliers.append({ins.lastInsertId().toInt(), name});
         }
     }
@@ -211,7 +230,8 @@ DemoCounts generateDemoData(Tdata& data, const DemoSize& size, unsigned seed, in
             for (const Product& p : products)
                 if (r.chance(60)) {
                     const int qty = r.between(5, 120);
-                    ins.exec({k, k, qty, qty * p.cost, year, p.id});
+                    if (!p.service)  // a service has no stock to open with
+                        ins.exec({k, k, qty, qty * p.cost, year, p.id});
                 }
     }
     {

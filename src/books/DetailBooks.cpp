@@ -5,6 +5,7 @@
 #include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Products.h"
 #include "StockValuation.h"
 #include "Tdata.h"
 
@@ -53,8 +54,8 @@ Query DetailBooks::goods(const Period& period, int khoId)
         "        total(nv) as nv, total(xq) as xq\n"
         "      from m group by ProductID) g\n"
         "left join TblProduct p on p.ProductID = g.ProductID\n"
-        "where g.dq <> 0 or g.dv <> 0 or g.nq <> 0 or g.xq <> 0")
-                                .arg(stock::averageCost());
+        "where (g.dq <> 0 or g.dv <> 0 or g.nq <> 0 or g.xq <> 0) and %2")
+                                .arg(stock::averageCost(), Products::isGoods());
     const QString sql = QStringLiteral(
         "with m as (\n%1), p as (\n%2),\n"
         "  v as (select m.ProductID, total(%9) as xv from m join p on p.ProductID = m.ProductID where m.kind = 2 group by m.ProductID),\n"

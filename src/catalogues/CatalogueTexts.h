@@ -162,4 +162,8 @@ public:
     static QString ten() { return tr("Tên"); }
     static QString loai() { return tr("Loại"); }
     static QString daLuuXongCham() { return tr("Đã lưu xong!"); }
+    // The product's kind
+    static QString loaiSanPham() { return tr("Loại"); }
+    static QString hangHoa() { return tr("Hàng hóa"); }
+    static QString dichVu() { return tr("Dịch vụ (không tồn kho)"); }
 };

@@ -4,6 +4,8 @@
 #include "Errors.h"
 #include "Tdata.h"
 
+QString Products::isGoods(const QString& p) { return QStringLiteral("coalesce(%1.IDLoaiSP, 0) <> %2").arg(p).arg(serviceKind); }
+
 Products::Products(Tdata& data)
     : data_(data),
       catalogue_(data, {QStringLiteral("TblProduct"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),

@@ -18,6 +18,12 @@ public:
 
     explicit Products(Tdata& data);
 
+    // The kind of a product (IDLoaiSP): goods carry stock; a service (a repair, a rental) has
+    // revenue and tax but no stock. An empty or 0 kind reads as goods.
+    static constexpr int goodsKind = 1, serviceKind = 2;
+    // The SQL condition that a product row `p` (TblProduct) is goods, true for none.
+    static QString isGoods(const QString& p = QStringLiteral("p"));
+
     struct Filter {
         QString category;     // empty: every group
         QString subCategory;  // empty: every subgroup

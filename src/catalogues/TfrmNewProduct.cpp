@@ -50,6 +50,9 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     cboSubCategory_ = combo(QStringLiteral("cboSubCategory"));
     cboUnit_ = combo(QStringLiteral("cboUnit"));
     cboNganhNghe_ = combo(QStringLiteral("cboNganhNghe"));
+    cboKind_ = combo(QStringLiteral("cboLoaiSP"));
+    cboKind_->addItem(CatalogueTexts::hangHoa(), Products::goodsKind);
+    cboKind_->addItem(CatalogueTexts::dichVu(), Products::serviceKind);
 
     UiFieldSet* f = fields();
     auto* left = new QGridLayout;
@@ -62,6 +65,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     };
     add(CommonTexts::ma(), f->editor(QStringLiteral("ProductCode")));
     add(CommonTexts::tenSanPham(), f->editor(QStringLiteral("ProductName")));
+    add(CatalogueTexts::loaiSanPham(), cboKind_);
     add(CommonTexts::nhomHangCap1(), cboCategory_);
     add(CommonTexts::nhomHangCap2(), cboSubCategory_);
     add(CommonTexts::donViTinh(), cboUnit_);
@@ -197,6 +201,7 @@ void TfrmNewProduct::loadExtra(const QSqlRecord& r)
     for (const auto& [code, name] : products.businessLines())
         cboNganhNghe_->addItem(name, code);
     cboNganhNghe_->setCurrentIndex(std::max(0, cboNganhNghe_->findData(r.value(QStringLiteral("MaDMNN")).toInt())));
+    cboKind_->setCurrentIndex(r.value(QStringLiteral("IDLoaiSP")).toInt() == Products::serviceKind ? 1 : 0);
     products.completeDiscountRows(r.value(QStringLiteral("ProductName")).toString());
 }
 
@@ -209,6 +214,7 @@ void TfrmNewProduct::clearExtra()
     cboNganhNghe_->clear();
     for (const auto& [code, name] : products.businessLines())
         cboNganhNghe_->addItem(name, code);
+    cboKind_->setCurrentIndex(0);  // goods unless said otherwise
     // A new product belongs to line 1 with its default rates.
     cboNganhNghe_->setCurrentIndex(std::max(0, cboNganhNghe_->findData(1)));
     lineChosen(cboNganhNghe_->currentIndex());
@@ -221,12 +227,13 @@ bool TfrmNewProduct::extraValues(QVariantMap& v)
     v[QStringLiteral("SubCategoryName")] = text(cboSubCategory_);
     v[QStringLiteral("UnitName")] = text(cboUnit_);
     v[QStringLiteral("MaDMNN")] = cboNganhNghe_->currentData().isValid() ? cboNganhNghe_->currentData() : QVariant(1);
+    v[QStringLiteral("IDLoaiSP")] = cboKind_->currentData();
     return true;
 }
 
 void TfrmNewProduct::setExtraEditable(bool editable)
 {
-    for (QComboBox* b : {cboCategory_, cboSubCategory_, cboUnit_, cboNganhNghe_})
+    for (QComboBox* b : {cboCategory_, cboSubCategory_, cboUnit_, cboNganhNghe_, cboKind_})
         b->setEnabled(editable);
 }
 

@@ -14,6 +14,7 @@ public:
     QComboBox* cboSubCategory() const { return cboSubCategory_; }
     QComboBox* cboUnit() const { return cboUnit_; }
     QComboBox* cboNganhNghe() const { return cboNganhNghe_; }
+    QComboBox* cboKind() const { return cboKind_; }
     // The choice of a list item as the user makes it ("<< Thêm mới >>" opens its editor).
     void categoryChosen(int index);
     void subCategoryChosen(int index);
@@ -31,5 +32,5 @@ protected:
 private:
     void fillNames(QComboBox* box, const QStringList& names);
     void fillSubCategories();
-    QComboBox *cboCategory_, *cboSubCategory_, *cboUnit_, *cboNganhNghe_;
+    QComboBox *cboCategory_, *cboSubCategory_, *cboUnit_, *cboNganhNghe_, *cboKind_;
 };

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Money.h"
+#include "Products.h"
 #include "StockValuation.h"
 #include "Tdata.h"
 #include "Transaction.h"
@@ -262,8 +263,9 @@ QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(const Period& quarter)
                                          "  select ID_Kho, ProductID, total(dq + nq - xq) as qty from (\n%1)\n"
                                          "  where ID_Kho <> 0 group by ID_Kho, ProductID having total(dq + nq - xq) < 0) g\n"
                                          "join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID\n"
+                                         "where %2\n"
                                          "order by k.TenKho, 2")
-                              .arg(quarterMovements()),
+                              .arg(quarterMovements(), Products::isGoods(QStringLiteral("pr"))),
                           {p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     QList<NegativeStock> rows;
     while (q.next())

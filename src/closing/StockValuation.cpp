@@ -1,6 +1,7 @@
 #include "StockValuation.h"
 
 #include "Money.h"
+#include "Products.h"
 
 #include <QStringList>
 
@@ -35,13 +36,13 @@ QString valued(const QString& movements, const QString& keys, const QString& nam
                           "      total(nq) as nq, total(nv) as nv, total(xq) as xq,\n"
                           "      total(case when xq <> cast(xq as integer) then xq end) as xqf\n"
                           "    from k group by %2) g\n"
-                          "  left join TblProduct p on p.ProductID = g.ProductID)\n"
+                          "  left join TblProduct p on p.ProductID = g.ProductID where %9)\n"
                           "select %7, u.Ten, u.Dvt, u.dq, u.dv, u.nq, u.nv, u.xq, u.gia,\n"
                           "  u.gia * (u.xq - u.xqf) + case when u.xqf <> 0 then\n"
                           "    (select total(%6) from k m where %8 and m.xq <> cast(m.xq as integer)) else 0 end as xv\n"
                           "from u")
         .arg(movements, keys, name, unit, averageCost(), lineValue(QStringLiteral("m.xq"), QStringLiteral("u.gia")), of.join(QStringLiteral(", ")),
-             on.join(QStringLiteral(" and ")));
+             on.join(QStringLiteral(" and ")), Products::isGoods());
 }
 
 }  // namespace stock

@@ -4,6 +4,7 @@
 // average cost in whole đồng, from the opening stock and the receipts; each issue line valued
 // at it and rounded to the đồng line by line, so the issued value of a product is the sum of
 // the lines the goods book prints, and what the closing carries is what the books end with.
+// A service carries no stock: it is not valued.
 #include <QString>
 
 namespace stock {

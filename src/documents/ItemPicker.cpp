@@ -1,4 +1,5 @@
 #include "ItemPicker.h"
+#include "Products.h"
 
 #include "Tdata.h"
 
@@ -52,7 +53,11 @@ ListQuery withStock(const QString& from, const QString& where, const QString& or
     for (int i = 0; i < 6; ++i)
         all << khoId;
     all << params;
-    return {QStringLiteral("select p.*, case when :W = 0 then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ") + from +
+    // A service has no stock to show.
+    return {QStringLiteral("select p.*, case when :W = 0 or exists (select 1 from TblProduct x where x.ProductID = p.ProductID and not %1)\n"
+                           "  then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ")
+                    .arg(Products::isGoods(QStringLiteral("x"))) +
+                from +
                 QStringLiteral(" p left join (\n") + QLatin1String(stockNow) + QStringLiteral(") st on st.ProductID = p.ProductID\n") +
                 where + order,
             all};

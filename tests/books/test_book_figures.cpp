@@ -7,6 +7,8 @@
 #include "Report.h"
 #include "BookFigures.h"
 #include "Declaration2026.h"
+#include "DetailBooks.h"
+#include "Products.h"
 #include "TaxRules.h"
 #include "Checks.h"
 #include "DeclarationXml.h"
@@ -505,4 +507,37 @@ TEST(Declaration2026, RowsPerLocationAndGroupAndTheDeductionAcrossQuarters)
     // Not a period of the 2026 form.
     EXPECT_FALSE(refusalOf([&] { declaration.compute(Period::quarter(2025, 4)); }).isEmpty());
     EXPECT_FALSE(refusalOf([&] { declaration.compute(Period::quarter(2026, 4).narrowedTo({2026, 12, 1}, {2027, 1, 31})); }).isEmpty());
+}
+
+// A repair is sold, never stocked: its revenue and tax count, and no stock book, closing or
+// warning knows of it.
+TEST(BookFigures, AServiceCarriesNoStock)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    TestDb db;
+    Tdata& data = db.data();
+    const int repair = fixture::product(data, QStringLiteral("Sửa xe máy"));
+    const int rice = fixture::product(data, QStringLiteral("Gạo"));
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 2, PtGTGT = 5, IDLoaiSP = :K where ProductID = :P"), {Products::serviceKind, repair});
+    data.exec(QStringLiteral("update TblProduct set MaDMNN = 1 where ProductID = :P"), {rice});
+    fixture::openingStock(data, 1, rice, 10, 100000, 2, 2025);
+    fixture::delivery(data, QStringLiteral("Lan"), 1, repair, QDate(2025, 5, 2), 3, 600000);  // three repairs
+    fixture::delivery(data, QStringLiteral("Lan"), 1, rice, QDate(2025, 5, 3), 2, 30000);
+
+    const DeclarationValues v = BookFigures::declaration(BookFigures(data).revenueByLine(Period::quarter(2025, 2)));
+    EXPECT_EQ(v.dtGtgt[1], Money::dong(600000));  // the service's revenue and tax are unchanged
+    EXPECT_EQ(v.thueGtgt[1], Money::dong(30000));
+    QStringList listed;
+    for (Query q = BookFigures(data).appendixRows(Period::quarter(2025, 2)); q.next();)
+        listed << q.value(QStringLiteral("ProductName")).toString();
+    for (Query q = BookFigures(data).stockRows(1, QStringLiteral("Kho chính"), Period::quarter(2025, 2)); q.next();)
+        listed << q.value(QStringLiteral("ProductName")).toString();
+    for (Query q = DetailBooks(data).goods(Period::quarter(2025, 2), 1); q.next();)
+        if (q.value(QStringLiteral("seq")).toInt() == 0)
+            listed << q.value(QStringLiteral("Ten")).toString();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Gạo"), QStringLiteral("Gạo"), QStringLiteral("Gạo")}));  // appendix, stock view, S2
+    EXPECT_TRUE(KhoaSo(data).negativeStock(Period::quarter(2025, 2)).isEmpty());  // −3 repairs are no stock
+    KhoaSo(data).close(Period::quarter(2025, 2));
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = 3 and ProductID = :P"), {repair}).toInt(), 0);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = 3 and ProductID = :P"), {rice}).toInt(), 1);
 }

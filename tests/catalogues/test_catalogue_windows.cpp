@@ -315,9 +315,12 @@ private slots:
         type(editor.fields(), QStringLiteral("ProductName"), QStringLiteral("Bánh quy bơ"));
         type(editor.fields(), QStringLiteral("RetailPrice"), QStringLiteral("35.000"));
         editor.cboCategory()->setCurrentText(QStringLiteral("Bánh kẹo"));
+        QCOMPARE(editor.cboKind()->currentData().toInt(), int(Products::goodsKind));  // goods unless said otherwise
+        editor.cboKind()->setCurrentIndex(editor.cboKind()->findData(Products::serviceKind));
         editor.btLuuClick();
         QVERIFY(prompt.errors.isEmpty());
         const QSqlRecord saved = Products(db.data()).record(editor.savedId());
+        QCOMPARE(saved.value(QStringLiteral("IDLoaiSP")).toInt(), int(Products::serviceKind));
         QCOMPARE(saved.value(QStringLiteral("RetailPrice")).toDouble(), 35000.0);
         QCOMPARE(saved.value(QStringLiteral("MaDMNN")).toInt(), 2);
         QVERIFY(saved.value(QStringLiteral("CategoryID")).toInt() > 0);

@@ -56,7 +56,7 @@ u as (select g.*,
   from (select ID_Kho, ProductID, total(dq) as dq, total(dv) as dv, total(nq) as nq, total(nv) as nv, total(xq) as xq,
       total(case when xq <> cast(xq as integer) then xq end) as xqf
     from k group by ID_Kho, ProductID) g
-  left join TblProduct p on p.ProductID = g.ProductID)
+  left join TblProduct p on p.ProductID = g.ProductID where coalesce(p.IDLoaiSP, 0) <> 2)
 select {Q}, 0, {N}, '', u.ID_Kho, u.ProductID, u.Ten, u.Dvt, u.dq, u.dv, u.nq, u.nv, u.xq,
   u.gia, u.xv, u.dq + u.nq - u.xq, u.dv + u.nv - u.xv
 from (select u.*, u.gia * (u.xq - u.xqf) + case when u.xqf <> 0 then

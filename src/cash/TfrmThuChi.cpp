@@ -203,7 +203,7 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
         words_->clear();
         if (t.trimmed().isEmpty())
             return;
-        if (const auto v = fmt::parseNumber(t))
+        if (const auto v = fmt::parseAmount(t))
             words_->setText(SoThanhChu(*v));
     });
 }

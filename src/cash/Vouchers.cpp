@@ -96,7 +96,7 @@ int Vouchers::save(int id, const VoucherEntry& e)
                                 : CashTexts::quyDaKhoaKhongThemPhieuThu());
     double amount = 0;
     if (!e.amount.trimmed().isEmpty()) {
-        const auto n = fmt::parseNumber(e.amount);
+        const auto n = fmt::parseAmount(e.amount);
         if (!n)
             throw Refusal(fmt::notANumber(CommonTexts::soTien(), e.amount), QStringLiteral("Tien_TT"));
         if (*n < 0)

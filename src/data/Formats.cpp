@@ -76,6 +76,15 @@ std::optional<double> parseNumber(const QString& text)
     return v;
 }
 
+std::optional<double> parseAmount(const QString& text)
+{
+    static const QRegularExpression commaThousands(QStringLiteral("^[-+]?\\d{1,3}(,\\d{3})+$"));
+    QString t = text.trimmed();
+    if (commaThousands.match(t).hasMatch())
+        t.remove(u',');
+    return parseNumber(t);
+}
+
 QString amountTooLarge(const QString& label)
 {
     return DataTexts::quaLonChuong().arg(label);

@@ -26,6 +26,10 @@ QString generalWithPoint(double v);
 
 // "1.234.567,5", "1234,5", "-12" read as numbers; "1234.5" and "12a" do not.
 std::optional<double> parseNumber(const QString& text);
+// An amount of money as typed: as parseNumber, except that a comma before groups of three
+// digits ("30,000", "1,250,000") is read as the thousands separator the user meant, never as
+// 30 đồng.
+std::optional<double> parseAmount(const QString& text);
 // The largest amount the totals and the words can show: 999.999.999.999.999 đồng.
 inline constexpr double maxAmount = 999999999999999.0;
 inline bool isAmountInRange(double v) { return v >= -maxAmount && v <= maxAmount; }

@@ -46,12 +46,22 @@ double numberOr(const QString& text, double empty, const QString& label)
 {
     return text.trimmed().isEmpty() ? empty : number(text, label);
 }
+// A price or a value: "30,000" is thirty thousand.
+double amountOr(const QString& text, double empty, const QString& label)
+{
+    if (text.trimmed().isEmpty())
+        return empty;
+    const auto n = fmt::parseAmount(text);
+    if (!n)
+        throw Refusal(fmt::notANumber(label, text));
+    return *n;
+}
 }  // namespace
 
 PickedItem::Figures PickedItem::figures() const
 {
     return {numberOr(qty, 1, DocumentTexts::mucSoLuongTheoChungTu()), numberOr(stockQty, 0, DocumentTexts::mucSoLuongXuatKho()),
-            numberOr(price, 0, DocumentTexts::mucDonGia()), numberOr(stockValue, 0, DocumentTexts::mucTongGiaTri())};
+            amountOr(price, 0, DocumentTexts::mucDonGia()), amountOr(stockValue, 0, DocumentTexts::mucTongGiaTri())};
 }
 
 void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qtyText,
@@ -59,8 +69,10 @@ void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QSt
 {
     const double qty = number(qtyText, DocumentTexts::mucSoLuongTheoChungTu());
     const double qtyIn = number(qtyInText, DocumentTexts::mucSoLuongNhapKho());
-    const double price = number(priceText, DocumentTexts::mucDonGia());
-    const double value = valueText.trimmed().isEmpty() ? price * qtyIn : number(valueText, DocumentTexts::mucTongGiaTriNhapKho());
+    if (priceText.trimmed().isEmpty())
+        throw Refusal(DocumentTexts::hayNhap().arg(DocumentTexts::mucDonGia()));
+    const double price = amountOr(priceText, 0, DocumentTexts::mucDonGia());
+    const double value = amountOr(valueText, price * qtyIn, DocumentTexts::mucTongGiaTriNhapKho());
     docs::checkLineFigures(std::max(qty, qtyIn), price, value);
     Transaction t(data_);
     docs::requireHeader(data_, tables, purchaseId);

@@ -35,7 +35,7 @@ OpeningWindowConfig config(bool customers)
 
 UiDebtWindow::UiDebtWindow(Tdata& data, Prompt& prompt, bool customers, QWidget* parent)
     : UiOpeningWindow(data, prompt, customers ? opening::customerDebts(data) : opening::supplierDebts(data), config(customers),
-                      {{QStringLiteral("NoBD"), OpeningTexts::noDauKyViet(), FieldDef::Kind::Number}}, parent),
+                      {{QStringLiteral("NoBD"), OpeningTexts::noDauKyViet(), FieldDef::Kind::Amount}}, parent),
       customers_(customers),
       idColumn_(customers ? QStringLiteral("CustomerID") : QStringLiteral("SupplierID"))
 {

@@ -31,7 +31,7 @@ TfrmTonHangBD::TfrmTonHangBD(Tdata& data, Prompt& prompt, QWidget* parent)
                        OpeningTexts::themHangHoa(),
                        CommonTexts::banCoChacXoaChungTu(), false, QStringLiteral("ProductName")},
                       {{QStringLiteral("SoluongBD"), OpeningTexts::soLuongDau(), FieldDef::Kind::Number},
-                       {QStringLiteral("GiatriBD"), OpeningTexts::giaTriDau(), FieldDef::Kind::Number}},
+                       {QStringLiteral("GiatriBD"), OpeningTexts::giaTriDau(), FieldDef::Kind::Amount}},
                       parent)
 {
     build({});

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QList<FieldDef> balance{{QStringLiteral("SoDuBD"), OpeningTexts::soDuDau(), FieldDef::Kind::Number}};
+const QList<FieldDef> balance{{QStringLiteral("SoDuBD"), OpeningTexts::soDuDau(), FieldDef::Kind::Amount}};
 }
 
 TfrmTonTienMatBD::TfrmTonTienMatBD(Tdata& data, Prompt& prompt, QWidget* parent)

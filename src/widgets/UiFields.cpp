@@ -35,6 +35,17 @@ UiFieldSet::UiFieldSet(Tdata& data, QList<FieldDef> fields, QObject* parent)
             w = e;
             break;
         }
+        case FieldDef::Kind::Amount: {
+            auto* e = new QLineEdit;
+            e->setAlignment(Qt::AlignRight);
+            // What was typed is shown as it was read: "30,000" becomes "30.000" once left.
+            QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+                if (const auto n = fmt::parseAmount(e->text()))
+                    e->setText(fmt::number(*n, 4));
+            });
+            w = e;
+            break;
+        }
         case FieldDef::Kind::Memo: {
             auto* e = new QPlainTextEdit;
             e->setTabChangesFocus(true);
@@ -196,11 +207,12 @@ std::optional<QVariantMap> UiFieldSet::values(Prompt& prompt) const
         case FieldDef::Kind::Text:
             out[f.column] = static_cast<QLineEdit*>(w)->text().trimmed();
             break;
-        case FieldDef::Kind::Number: {
+        case FieldDef::Kind::Number:
+        case FieldDef::Kind::Amount: {
             const QString text = static_cast<QLineEdit*>(w)->text();
             if (text.trimmed().isEmpty()) {
                 out[f.column] = 0;
-            } else if (const auto n = fmt::parseNumber(text)) {
+            } else if (const auto n = f.kind == FieldDef::Kind::Amount ? fmt::parseAmount(text) : fmt::parseNumber(text)) {
                 out[f.column] = *n;
             } else {
                 prompt.error(fmt::notANumber(f.label, text));

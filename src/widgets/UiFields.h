@@ -18,7 +18,8 @@ class QWidget;
 class Tdata;
 
 struct FieldDef {
-    enum class Kind { Text, Memo, Number, Check, Date, Combo, TextCombo, Picture };
+    // Amount: a number of đồng, read with fmt::parseAmount and shown grouped once left.
+    enum class Kind { Text, Memo, Number, Amount, Check, Date, Combo, TextCombo, Picture };
     QString column;
     QString label;
     Kind kind = Kind::Text;

@@ -67,6 +67,10 @@ TEST(Vouchers, ColumnsWrittenOnSave)
         EXPECT_EQ(r.value(QStringLiteral("SupplierID")).toInt(), 1) << c.what;
         EXPECT_EQ(r.value(QStringLiteral("SoTien_Chu")).toString(), QStringLiteral("Một trăm năm mươi nghìn đồng"));
     }
+    // "30,000" typed for an amount is thirty thousand, never 30 đồng.
+    const QSqlRecord typedWithCommas = chi.record(chi.save(0, entry(QStringLiteral("NCC Sữa"), {}, QStringLiteral("30,000"))));
+    EXPECT_DOUBLE_EQ(typedWithCommas.value(QStringLiteral("Tien_TT")).toDouble(), 30000);
+    EXPECT_EQ(typedWithCommas.value(QStringLiteral("SoTien_Chu")).toString(), QStringLiteral("Ba mươi nghìn đồng"));
 
     // Bank transfer: refused without an account; the account's number kept as text.
     VoucherEntry bank = entry(QStringLiteral("NCC Sữa"), {});

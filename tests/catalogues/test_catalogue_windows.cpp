@@ -314,6 +314,10 @@ private slots:
         type(editor.fields(), QStringLiteral("ProductCode"), QStringLiteral("BK01"));
         type(editor.fields(), QStringLiteral("ProductName"), QStringLiteral("Bánh quy bơ"));
         type(editor.fields(), QStringLiteral("RetailPrice"), QStringLiteral("35.000"));
+        type(editor.fields(), QStringLiteral("ProductCost"), QStringLiteral("30,000"));  // thirty thousand, as meant
+        auto* cost = static_cast<QLineEdit*>(editor.fields()->editor(QStringLiteral("ProductCost")));
+        emit cost->editingFinished();
+        QCOMPARE(cost->text(), QStringLiteral("30.000"));  // shown as read once the box is left
         editor.cboCategory()->setCurrentText(QStringLiteral("Bánh kẹo"));
         QCOMPARE(editor.cboKind()->currentData().toInt(), int(Products::goodsKind));  // goods unless said otherwise
         editor.cboKind()->setCurrentIndex(editor.cboKind()->findData(Products::serviceKind));
@@ -322,6 +326,7 @@ private slots:
         const QSqlRecord saved = Products(db.data()).record(editor.savedId());
         QCOMPARE(saved.value(QStringLiteral("IDLoaiSP")).toInt(), int(Products::serviceKind));
         QCOMPARE(saved.value(QStringLiteral("RetailPrice")).toDouble(), 35000.0);
+        QCOMPARE(saved.value(QStringLiteral("ProductCost")).toDouble(), 30000.0);
         QCOMPARE(saved.value(QStringLiteral("MaDMNN")).toInt(), 2);
         QVERIFY(saved.value(QStringLiteral("CategoryID")).toInt() > 0);
 

@@ -35,6 +35,21 @@ TEST(Formats, ReadsOnlyVietnameseNumbers)
         EXPECT_EQ(fmt::parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+// An amount typed with commas between thousands is the thousands the user meant.
+TEST(Formats, AmountsReadCommaThousandsAsThousands)
+{
+    struct {
+        const char* text;
+        std::optional<double> value;
+    } const cases[] = {
+        {"30,000", 30000.0}, {"1,250,000", 1250000.0}, {"-30,000", -30000.0}, {"30.000", 30000.0},
+        {"30,5", 30.5},      {"30,00", 30.0},          {"1,2,3", std::nullopt}, {"30,0000", 30.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::parseAmount(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(fmt::parseNumber(QStringLiteral("30,000")), 30.0);  // a quantity keeps its decimals
+}
+
 TEST(Formats, DatesAreDayFirst)
 {
     EXPECT_EQ(fmt::date(QDate(2025, 3, 5)), QStringLiteral("05/03/2025"));

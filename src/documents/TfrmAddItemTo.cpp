@@ -287,7 +287,7 @@ void TfrmAddItemTo::qtyOrPriceChanged()
 void TfrmAddItemTo::stockQtyChanged()
 {
     // Not rounded: the document rounds what it stores.
-    eGiaNhapKho_->setText(fmt::number(value(eSLNhapKho_) * value(eprice_), 4));
+    eGiaNhapKho_->setText(fmt::number(value(eSLNhapKho_) * fmt::parseAmount(eprice_->text()).value_or(0), 4));
 }
 
 PickedItem TfrmAddItemTo::picked() const

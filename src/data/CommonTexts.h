@@ -34,6 +34,7 @@ public:
     static QString xacNhan() { return tr("Xác nhận!"); }
     static QString diaChi() { return tr("Địa chỉ"); }
     static QString quy() { return tr("Quý"); }
+    static QString ellipsis() { return tr("…"); }
     static QString thangSo() { return tr("Tháng %1"); }
     static QString quySo() { return tr("Quý %1"); }
     static QString caNam() { return tr("Cả năm"); }

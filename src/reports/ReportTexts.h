@@ -67,7 +67,6 @@ public:
     static QString thuPhong() { return tr("Thu phóng"); }
     static QString vuaChieuRong() { return tr("Vừa chiều rộng"); }
     static QString caTrang() { return tr("Cả trang"); }
-    static QString ellipsis() { return tr("…"); }
     static QString dangXuat() { return tr("Đang xuất "); }
     static QString dung() { return tr("Dừng"); }
     static QString xuatTapTin() { return tr("Xuất tập tin"); }

@@ -194,7 +194,7 @@ void TfrmPreview::showPageLabel()
 {
     const bool all = pages_->allPagesReady();
     const int known = pages_->pagesReady();
-    pageLabel_->setText(ReportTexts::trangTrenTong().arg(QString::number(page_ + 1), QString::number(known), all ? QString() : ReportTexts::ellipsis()));
+    pageLabel_->setText(ReportTexts::trangTrenTong().arg(QString::number(page_ + 1), QString::number(known), all ? QString() : CommonTexts::ellipsis()));
     first_->setEnabled(page_ > 0);
     prev_->setEnabled(page_ > 0);
     next_->setEnabled(!all || page_ + 1 < known);

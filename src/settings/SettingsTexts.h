@@ -123,6 +123,8 @@ public:
     static QString tenTinhThanhPho() { return tr("Tỉnh/thành phố"); }
     static QString coQuanThue() { return tr("Cơ quan thuế quản lý"); }
     static QString maCoQuanThue() { return tr("Mã cơ quan thuế"); }
+    static QString chonTuDanhMucTaiKhoan() { return tr("Chọn từ danh mục tài khoản ngân hàng"); }
+    static QString chuaCoTaiKhoan() { return tr("(Danh mục tài khoản ngân hàng chưa có tài khoản nào)"); }
     static QString thueTncnNam2026() { return tr("4.Thuế TNCN (từ 2026) tính trên"); }
     static QString tncnTrenDoanhThu() { return tr("Doanh thu tính thuế"); }
     static QString tncnTrenThuNhap() { return tr("Thu nhập tính thuế"); }

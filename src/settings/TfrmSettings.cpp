@@ -6,6 +6,7 @@
 #include "Formats.h"
 #include "Prompt.h"
 #include "Picture.h"
+#include "Choices.h"
 #include "Settings.h"
 #include "Tdata.h"
 #include "UserAccounts.h"
@@ -23,11 +24,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,7 +102,30 @@ QWidget* TfrmSettings::buildBusinessGroup()
     form->addRow(SettingsTexts::tenCuaHang(), text(QStringLiteral("CompanyName")));
     form->addRow(SettingsTexts::nguoiNopThue(), text(QStringLiteral("NguoiNopThue")));
     form->addRow(CommonTexts::maSoThue(), text(QStringLiteral("MaSoThue")));
-    form->addRow(CommonTexts::taiKhoanNganHang(), text(QStringLiteral("TaiKhoanNH")));
+    // The declaration's bank account ([06]): typed, or picked from the bank-account catalogue.
+    auto* account = new QHBoxLayout;
+    account->addWidget(text(QStringLiteral("TaiKhoanNH")), 1);
+    auto* pick = new QToolButton;
+    pick->setObjectName(QStringLiteral("btChonTaiKhoan"));
+    pick->setText(CommonTexts::ellipsis());
+    pick->setToolTip(SettingsTexts::chonTuDanhMucTaiKhoan());
+    pick->setPopupMode(QToolButton::InstantPopup);
+    auto* accounts = new QMenu(pick);
+    pick->setMenu(accounts);
+    connect(accounts, &QMenu::aboutToShow, this, [this, accounts] {
+        accounts->clear();
+        attempt(prompt_, [&] {
+            for (const choices::BankAccount& a : choices::bankAccounts(data_))
+                accounts->addAction(QStringLiteral("%1 - %2").arg(a.soTK, a.tenNH), this, [this, a] {
+                    static_cast<QLineEdit*>(fields_.value(QStringLiteral("TaiKhoanNH")))->setText(QStringLiteral("%1 - %2").arg(a.soTK, a.tenNH));
+                });
+        });
+        if (accounts->isEmpty())
+            accounts->addAction(SettingsTexts::chuaCoTaiKhoan())->setEnabled(false);
+    });
+    fields_[QStringLiteral("btChonTaiKhoan")] = pick;  // on and off with the boxes
+    account->addWidget(pick);
+    form->addRow(CommonTexts::taiKhoanNganHang(), account);
     form->addRow(SettingsTexts::soNhaDuongPhoXom(), text(QStringLiteral("Address")));
     form->addRow(SettingsTexts::maVaTenPhuong(), codeAndName(QStringLiteral("MaPhuong"), QStringLiteral("Phuong")));
     form->addRow(SettingsTexts::maVaTenQuan(), codeAndName(QStringLiteral("MaHuyen"), QStringLiteral("Quan_Huyen")));

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
+#include <QMenu>
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
@@ -124,6 +126,14 @@ private slots:
         QVERIFY(db.data().settings().value(QStringLiteral("MaSoThue")).toString().isEmpty());
         prompt.clear();
         code->setText(QStringLiteral("0101234565"));
+        // The declaration's bank account is picked from the catalogue.
+        db.data().exec(QStringLiteral("insert into TblTKNganHang (SoTK, TenNH) values ('0071000123456', 'Vietcombank')"));
+        auto* pick = w.findChild<QToolButton*>(QStringLiteral("btChonTaiKhoan"));
+        QVERIFY(pick && pick->isEnabled());
+        emit pick->menu()->aboutToShow();
+        QCOMPARE(pick->menu()->actions().size(), 1);
+        pick->menu()->actions().first()->trigger();
+        QCOMPARE(static_cast<QLineEdit*>(w.field(QStringLiteral("TaiKhoanNH")))->text(), QStringLiteral("0071000123456 - Vietcombank"));
         auto* pit = static_cast<QComboBox*>(w.field(QStringLiteral("ThueTNCNTheo")));
         QCOMPARE(pit->currentData().toInt(), int(Settings::pitOnRevenue));  // the default
         pit->setCurrentIndex(pit->findData(Settings::pitOnIncome));
@@ -131,6 +141,7 @@ private slots:
         QCOMPARE(prompt.all, (QStringList{QStringLiteral("Hãy nhập ngày bắt đầu năm tài chính!"), QStringLiteral("Đã lưu !")}));
         QCOMPARE(db.data().settings().value(QStringLiteral("MaSoThue")).toString(), QStringLiteral("0101234565"));
         QCOMPARE(db.data().settings().value(QStringLiteral("ThueTNCNTheo")).toInt(), int(Settings::pitOnIncome));
+        QCOMPARE(db.data().settings().value(QStringLiteral("TaiKhoanNH")).toString(), QStringLiteral("0071000123456 - Vietcombank"));
         QCOMPARE(count(db.data(), QStringLiteral("TblKhoaKyKetoan")), 0);
     }
 

@@ -164,7 +164,8 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
 
     const int supplierId = supplierOf(inv, o, result);
     PurchaseDocument doc(data_);
-    result.purchaseId = doc.create(inv.date);
+    // Numbered as the receipt window numbers (the current year); dated by the invoice.
+    result.purchaseId = doc.create();
     QString source = DocumentTexts::hoaDonDienTu().arg(inv.reference());
     if (!inv.authorityCode.isEmpty())
         source += DocumentTexts::maCqt().arg(inv.authorityCode);

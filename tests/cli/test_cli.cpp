@@ -470,13 +470,13 @@ TEST(Cli, ImportEInvoicesFromAFolder)
     EXPECT_EQ(r.code, 1) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 8) << r.out.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("a.xml: đã nhập thành phiếu NKH-2025"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("a.xml: đã nhập thành phiếu NKH-%1").arg(QDate::currentDate().year()))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("(1 dòng, 324.000 đồng, không có chữ ký người bán)")));
     EXPECT_EQ(lines[1], QStringLiteral("  tạo nhà cung cấp mới: Công ty Nước Mắm Huế"));
     EXPECT_EQ(lines[2], QStringLiteral("  tạo sản phẩm mới: Nước mắm cá cơm"));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("b.xml: bỏ qua, hóa đơn 1C25TBB số 88 đã nhập ở phiếu NKH-2025")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("b.xml: bỏ qua, hóa đơn 1C25TBB số 88 đã nhập ở phiếu NKH-%1").arg(QDate::currentDate().year())));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("c.xml: không nhập, Tệp XML hỏng")));
-    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("d.zip/hd89.xml: đã nhập thành phiếu NKH-2025"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("d.zip/hd89.xml: đã nhập thành phiếu NKH-%1").arg(QDate::currentDate().year()))) << lines[5].toStdString();
     EXPECT_TRUE(lines[6].startsWith(QStringLiteral("e.zip: không nhập, Tệp nén hỏng")));
     EXPECT_EQ(lines[7], QStringLiteral("Đã nhập 2, bỏ qua 1, không nhập 2 tệp."));
     EXPECT_EQ(cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), QStringLiteral("--kho"), QStringLiteral("Kho 9")})

@@ -194,7 +194,9 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EInvoiceImport imp(data);
 
     const EInvoiceImported first = imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("gao st25"))));
-    EXPECT_TRUE(first.number.startsWith(QStringLiteral("NKH-2025")));
+    // Numbered as the window numbers, with the current year, whatever the invoice's date.
+    EXPECT_TRUE(first.number.startsWith(QStringLiteral("NKH-%1").arg(QDate::currentDate().year()))) << first.number.toStdString();
+    EXPECT_EQ(fmt::dateFromDb(data.scalar(QStringLiteral("select PurchaseDate from TblPurchase where PONo = :N"), {first.number})).year(), 2025);
     EXPECT_TRUE(first.supplierCreated);
     EXPECT_TRUE(first.newProducts.isEmpty());  // found by name, diacritics optional
     EXPECT_EQ(first.total, 210000.0);

@@ -364,7 +364,7 @@ private slots:
                                      QStringLiteral("<< Tạo sản phẩm mới >>")}));
         QCOMPARE(prompt.questions.size(), 1);
         QVERIFY(prompt.questions[0].contains(QStringLiteral("Đại lý Muối Sa Huỳnh")));
-        QVERIFY(w.ePurchaseNo()->text().startsWith(QStringLiteral("NKH-2025")));
+        QVERIFY(w.ePurchaseNo()->text().startsWith(QStringLiteral("NKH-%1").arg(QDate::currentDate().year())));  // the window's numbering
         QCOMPARE(w.CboSupplier()->currentText(), QStringLiteral("Đại lý Muối Sa Huỳnh"));
         QCOMPARE(w.eTongGtNhapKho()->text(), QStringLiteral("450.000"));
         QCOMPARE(w.lines()->rowCount(), 2);
@@ -374,7 +374,7 @@ private slots:
         prompt.clear();
         w.btEInvoiceClick();  // no dialog this time
         QCOMPARE(prompt.infos.size(), 1);
-        QVERIFY(prompt.infos[0].startsWith(QStringLiteral("hd 45.xml: hóa đơn 2C25THH số 45 đã nhập ở phiếu NKH-2025")));
+        QVERIFY(prompt.infos[0].startsWith(QStringLiteral("hd 45.xml: hóa đơn 2C25THH số 45 đã nhập ở phiếu NKH-%1").arg(QDate::currentDate().year())));
     }
 };
 

@@ -8,25 +8,6 @@
 
 namespace {
 
-// The stock movements of a quarter by warehouse: opening stock, receipts, issues (every issue
-// takes goods out, as the closing counts them); each part may be narrowed by a condition of its
-// own. Values taken to the đồng as they are read.
-QString movements(const QString& opening = {}, const QString& received = {}, const QString& issued = {})
-{
-    return QStringLiteral("select ID_Kho, ProductID, ProductName as name, UnitName as unit, SoluongBD as dq, %4 as dv, 0 as nq, 0 as nv,\n"
-                          "  0 as xq\n"
-                          "  from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null %1\n"
-                          "union all\n"
-                          "select h.ID_Kho, it.ProductID, it.ProductName, it.UnitName, 0, 0, it.Qty_NhapKHo, %5, 0\n"
-                          "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
-                          "  where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null %2\n"
-                          "union all\n"
-                          "select i.ID_Kho, d.ProductID, d.ProductName, d.Dvt, 0, 0, 0, 0, d.Qty_Kho\n"
-                          "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                          "  where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null %3")
-        .arg(opening, received, issued, Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
-}
-
 // The rows of the appendix and the stock view from valued movements.
 QString stockColumns(const QString& valued, const QString& extra = {})
 {
@@ -104,7 +85,7 @@ Query BookFigures::appendixRows(const Period& quarter)
     const Period q = quarter.asQuarter();
     // Each warehouse values its stock at its own average cost, as the closing does; the
     // appendix adds them up, so that its [15] is what the closing carries into [09].
-    const QString perWarehouse = stock::valued(movements(), QStringLiteral("ID_Kho, ProductID"), catalogueName, catalogueUnit);
+    const QString perWarehouse = stock::valued(stock::movements(), QStringLiteral("ID_Kho, ProductID"), catalogueName, catalogueUnit);
     const QString perProduct =
         QStringLiteral("select w.ProductID, max(w.Ten) as Ten, max(w.Dvt) as Dvt, total(w.dq) as dq, total(w.dv) as dv, total(w.nq) as nq,\n"
                        "  total(w.nv) as nv, total(w.xq) as xq, total(w.xv) as xv,\n"
@@ -120,7 +101,7 @@ Query BookFigures::stockRows(int kho, const QString& warehouse, const Period& pe
     if (period.isYear())
         throw Refusal(BookTexts::tonKhoXem());
     const Period q = period.asQuarter();
-    const QString rows = movements(QStringLiteral("and ID_Kho = :K1"), QStringLiteral("and h.ID_Kho = :K2"), QStringLiteral("and i.ID_Kho = :K3"));
+    const QString rows = stock::movements(QStringLiteral("and ID_Kho = :K1"), QStringLiteral("and h.ID_Kho = :K2"), QStringLiteral("and i.ID_Kho = :K3"));
     return data_.query(stockColumns(stock::valued(rows, QStringLiteral("ID_Kho, ProductID"), catalogueName, catalogueUnit),
                                     QStringLiteral(":W as ID_Kho, :T as TenKHO, ")),
                        {kho, warehouse, q.quarterNumber(), q.yearNumber(), kho, q.d1(), q.d2(), kho, q.d1(), q.d2(), kho});

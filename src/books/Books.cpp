@@ -205,25 +205,17 @@ void Books::moneyBook(rpt::Report& report, const Period& period, bool bank, cons
     if (bank)
         openingParams << choice.soTK << tenNH;
     Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
-    rpt::Dataset head;
-    head.name = QStringLiteral("frxDB");
-    const QSqlRecord columns = first.record();
-    for (int i = 0; i < columns.count(); ++i)
-        head.columns << columns.fieldName(i);
-    if (!first.next())
+    rpt::Dataset head = rpt::Dataset::of(QStringLiteral("frxDB"), first);
+    if (head.rows.isEmpty())
         throw Refusal(bank ? BookTexts::chuaCoSoDuTaiKhoan()
                            : BookTexts::chuaCoSoDuTienMat());
     const QString where =
         QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? rules::paidByBank : rules::paidInCash).arg(account);
     const Money thu = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range));
     const Money chi = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + where, range));
-    const Money openingBalance = Money::of(first.value(QStringLiteral("SoDuBD")));
+    const QVariant openingBalance = head.rows.first()[head.column(QStringLiteral("SoDuBD"))];
     // The opening row prints the period's closing balance too.
-    QVariantList row;
-    for (int i = 0; i < head.columns.size(); ++i)
-        row << first.value(i);
-    row[head.column(QStringLiteral("SoDuCK_Temp"))] = (openingBalance + thu - chi).toVariant();
-    head.rows << row;
+    head.rows.first()[head.column(QStringLiteral("SoDuCK_Temp"))] = (Money::of(openingBalance) + thu - chi).toVariant();
     report.addDataset(std::move(head));
     Query receipts = data_.query(QStringLiteral("select * from TblThu ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
     report.addDataset(QStringLiteral("frxThu"), receipts);
@@ -242,7 +234,7 @@ void Books::moneyBook(rpt::Report& report, const Period& period, bool bank, cons
                                               "  select NgayCT, null, SOCT, SOCT, Lydo || coalesce(' - ' || nullif(SupplierName, ''), ''), 0, Tien_TT, 1 from TblChi %1) m\n"
                                               "order by m.kind >= 0, m.NgayCT, m.kind, m.SOCT")
                                    .arg(where, Query::literal(BookTexts::soDuDau())),
-                               QVariantList{first.value(QStringLiteral("SoDuBD"))} + range + range);
+                               QVariantList{openingBalance} + range + range);
     report.addDataset(QStringLiteral("frxSoQuy"), ledger);
 }
 

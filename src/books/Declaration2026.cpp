@@ -10,12 +10,6 @@
 
 #include <map>
 
-namespace {
-// A warehouse without a location belongs to the head office.
-const char* const locationOfWarehouse =
-    "coalesce((select k.DiaDiemKDID from TblDMKho k where k.ID_Kho = d.ID_Kho),\n"
-    "  (select DiaDiemKDID from TblDiaDiemKD order by TruSoChinh desc, DiaDiemKDID limit 1))";
-}  // namespace
 
 QList<Location2026> Declaration2026::locations()
 {
@@ -36,24 +30,28 @@ Figures2026 Declaration2026::compute(const Period& period)
     Figures2026 f;
     f.period = period;
     f.pitOnRevenue = data_.settings().value(QStringLiteral("ThueTNCNTheo")).toInt() != Settings::pitOnIncome;
-    TaxRules rules(data_);
     const QDate day = period.first();
+    const QList<TaxRule> rules = TaxRules(data_).inForce(day);
 
-    // The revenue of each location and group in the period.
-    const QString sales = QStringLiteral("from qryChiTietDoanhThu d where d.GhiNhanDoanhThu = 1 and d.InvoiceType = %1 "
-                                         "and d.InvoiceDate between :d1 and :d2")
+    // The revenue of each location and group in the period; a warehouse without a location
+    // belongs to the head office.
+    const QString sales = QStringLiteral("where d.GhiNhanDoanhThu = 1 and d.InvoiceType = %1 and d.InvoiceDate between :d1 and :d2")
                               .arg(rules::saleInvoice);
     std::map<std::pair<int, int>, Money> revenue;
-    Query q = data_.query(QStringLiteral("select %1 as loc, d.MaDMNN, total(d.TongGT_XuatKho) %2 group by loc, d.MaDMNN")
-                              .arg(QLatin1String(locationOfWarehouse), sales),
+    Query q = data_.query(QStringLiteral("select coalesce(k.DiaDiemKDID, (select DiaDiemKDID from TblDiaDiemKD order by TruSoChinh desc, "
+                                         "DiaDiemKDID limit 1)) as loc,\n"
+                                         "  d.MaDMNN, total(d.TongGT_XuatKho)\n"
+                                         "from qryChiTietDoanhThu d left join TblDMKho k on k.ID_Kho = d.ID_Kho %1\n"
+                                         "group by loc, d.MaDMNN")
+                              .arg(sales),
                           {period.d1(), period.d2()});
     while (q.next())
         revenue[{q.value(0).toInt(), q.value(1).toInt()}] += Money::round(q.value(2).toDouble());
 
     // The year's deduction: each period uses what is left of it, up to its revenue, so the
     // earlier periods have used the smaller of the threshold and their revenue.
-    const Money threshold = rules.threshold(day).value_or(Money());
-    const Money before = Money::of(data_.scalar(QStringLiteral("select total(d.TongGT_XuatKho) ") + sales,
+    const Money threshold = Money::round(TaxRules::find(rules, QStringLiteral("THRESHOLD"), 0).value_or(0));
+    const Money before = Money::of(data_.scalar(QStringLiteral("select total(d.TongGT_XuatKho) from qryChiTietDoanhThu d ") + sales,
                                                 {QDateTime(QDate(day.year(), 1, 1), QTime(0, 0)), QDateTime(day.addDays(-1), QTime(23, 59, 59))}));
     Money left = f.pitOnRevenue ? threshold - std::min(threshold, before) : Money();
 
@@ -63,12 +61,12 @@ Figures2026 Declaration2026::compute(const Period& period)
             if (it == revenue.end() || it->second.isZero())
                 continue;
             Row2026 r{location, line, it->second};
-            r.vat = Money::round(r.revenue.toDouble() * rules.vatRate(line, day).value_or(0) / 100);
+            r.vat = Money::round(r.revenue.toDouble() * TaxRules::find(rules, QStringLiteral("VAT"), line).value_or(0) / 100);
             if (f.pitOnRevenue) {
                 r.pitRevenue = r.revenue;
                 r.deducted = std::clamp(r.revenue, Money(), left);
                 left -= r.deducted;
-                r.pit = Money::round((r.pitRevenue - r.deducted).toDouble() * rules.pitRate(line, day).value_or(0) / 100);
+                r.pit = Money::round((r.pitRevenue - r.deducted).toDouble() * TaxRules::find(rules, QStringLiteral("PIT"), line).value_or(0) / 100);
             }
             f.revenue += r.revenue;
             f.vat += r.vat;

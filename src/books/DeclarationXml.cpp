@@ -394,9 +394,7 @@ void DeclarationXml::checkRequired()
         throw Refusal(BookTexts::chuaXuatDuoc()
                           .arg(missing.join(QStringLiteral(", "))));
     // A code typed before codes were checked is not written into a file for the authority.
-    for (const char* column : {"MaSoThue", "MSTDLTHUE"})
-        if (const QString bad = taxcode::problem(s.value(QLatin1String(column)).toString()); !bad.isEmpty())
-            throw Refusal(bad, QLatin1String(column));
+    taxcode::refuseWrong([&](const QString& c) { return s.value(c); }, {"MaSoThue", "MSTDLTHUE"});
 }
 
 void DeclarationXml::checkFolder(const QString& folder)

@@ -22,21 +22,21 @@ QList<TaxRule> TaxRules::inForce(const QDate& day)
     return out;
 }
 
-std::optional<double> TaxRules::value(const QString& kind, int line, const QDate& day)
+std::optional<double> TaxRules::find(const QList<TaxRule>& rules, const QString& kind, int line)
 {
-    for (const TaxRule& r : inForce(day))
+    for (const TaxRule& r : rules)
         if (r.kind == kind && r.line == line)
             return r.value;
     return std::nullopt;
 }
 
-std::optional<double> TaxRules::vatRate(int line, const QDate& day) { return value(QStringLiteral("VAT"), line, day); }
+std::optional<double> TaxRules::vatRate(int line, const QDate& day) { return find(inForce(day), QStringLiteral("VAT"), line); }
 
-std::optional<double> TaxRules::pitRate(int line, const QDate& day) { return value(QStringLiteral("PIT"), line, day); }
+std::optional<double> TaxRules::pitRate(int line, const QDate& day) { return find(inForce(day), QStringLiteral("PIT"), line); }
 
 std::optional<Money> TaxRules::threshold(const QDate& day)
 {
-    if (const auto v = value(QStringLiteral("THRESHOLD"), 0, day))
+    if (const auto v = find(inForce(day), QStringLiteral("THRESHOLD"), 0))
         return Money::round(*v);
     return std::nullopt;
 }

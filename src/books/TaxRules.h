@@ -32,7 +32,9 @@ public:
     // The yearly revenue below which a household declares no VAT or PIT; none before 2026.
     std::optional<Money> threshold(const QDate& day);
 
+    // The value of a kind and group among rules already read (inForce), or none.
+    static std::optional<double> find(const QList<TaxRule>& rules, const QString& kind, int line);
+
 private:
-    std::optional<double> value(const QString& kind, int line, const QDate& day);
     Tdata& data_;
 };

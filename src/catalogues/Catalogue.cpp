@@ -43,9 +43,7 @@ int Catalogue::save(int id, QVariantMap values)
     if (beforeSave)
         beforeSave(id, values);
     // A tax code, wherever a catalogue keeps one, is one the authority issues.
-    for (const char* column : {"MST", "TaxCode", "MaSoThue"})
-        if (const QString bad = taxcode::problem(values.value(QLatin1String(column)).toString()); !bad.isEmpty())
-            throw Refusal(bad, QLatin1String(column));
+    taxcode::refuseWrong([&](const QString& c) { return values.value(c); }, {"MST", "TaxCode", "MaSoThue"});
     if (!table_.nameColumn.isEmpty() && values.contains(table_.nameColumn)) {
         const QString name = values.value(table_.nameColumn).toString().trimmed();
         values[table_.nameColumn] = name;

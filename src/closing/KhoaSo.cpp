@@ -36,22 +36,6 @@ Quarter quarterOf(int quy, int nam)
     return quarterOf(Period::quarter(nam, quy));
 }
 
-// Every stock movement of the quarter by warehouse and product: opening stock, receipts,
-// issues. Its markers, in order: :Q :N :d1 :d2 :d1 :d2.
-QString quarterMovements()
-{
-    return QStringLiteral("      select ID_Kho, ProductID, null as name, null as unit, SoluongBD as dq, %1 as dv, 0 as nq, 0 as nv, 0 as xq\n"
-                          "        from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null\n"
-                          "      union all\n"
-                          "      select h.ID_Kho, it.ProductID, null, null, 0, 0, it.Qty_NhapKHo, %2, 0\n"
-                          "        from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
-                          "        where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null\n"
-                          "      union all\n"
-                          "      select i.ID_Kho, d.ProductID, null, null, 0, 0, 0, 0, d.Qty_Kho\n"
-                          "        from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-                          "        where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null\n")
-        .arg(Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
-}
 
 }  // namespace
 
@@ -95,7 +79,7 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
                    "select :Q, 0, :N, '', v.ID_Kho, v.ProductID, v.Ten, v.Dvt, v.dq, v.dv, v.nq, v.nv, v.xq,\n"
                    "  v.gia, v.xv, v.dq + v.nq - v.xq, v.dv + v.nv - v.xv\n"
                    "from (%1) v where v.ID_Kho <> 0")
-                   .arg(stock::valued(quarterMovements(), QStringLiteral("ID_Kho, ProductID"), name, unit)),
+                   .arg(stock::valued(stock::movements(), QStringLiteral("ID_Kho, ProductID"), name, unit)),
                {p.q, p.n, p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     data_.exec(QStringLiteral("update   TblTonHangBD\nset Khoa = 1  \nwhere Quy = :Q and Nam = :N"), {p.q, p.n});
     data_.exec(QStringLiteral("Delete from   TblTonHangBD\nwhere Quy = :Q and Nam = :N"), {p.next.Quy, p.next.Nam});
@@ -265,7 +249,7 @@ QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(const Period& quarter)
                                          "join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID\n"
                                          "where %2\n"
                                          "order by k.TenKho, 2")
-                              .arg(quarterMovements(), Products::isGoods(QStringLiteral("pr"))),
+                              .arg(stock::movements(), Products::isGoods(QStringLiteral("pr"))),
                           {p.q, p.n, p.d1, p.d2, p.d1, p.d2});
     QList<NegativeStock> rows;
     while (q.next())

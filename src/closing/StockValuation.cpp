@@ -7,6 +7,22 @@
 
 namespace stock {
 
+QString movements(const QString& opening, const QString& received, const QString& issued)
+{
+    return QStringLiteral("select ID_Kho, ProductID, ProductName as name, UnitName as unit, SoluongBD as dq, %4 as dv, 0 as nq, 0 as nv,\n"
+                          "  0 as xq\n"
+                          "  from TblTonHangBD where Quy = :Q and Nam = :N and ProductID is not null %1\n"
+                          "union all\n"
+                          "select h.ID_Kho, it.ProductID, it.ProductName, it.UnitName, 0, 0, it.Qty_NhapKHo, %5, 0\n"
+                          "  from TblPurchase h join TblPurchaseItem it on it.PurchaseID = h.PurchaseID\n"
+                          "  where h.PurchaseDate between :d1 and :d2 and it.ProductID is not null %2\n"
+                          "union all\n"
+                          "select i.ID_Kho, d.ProductID, d.ProductName, d.Dvt, 0, 0, 0, 0, d.Qty_Kho\n"
+                          "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+                          "  where i.InvoiceDate between :d1 and :d2 and d.ProductID is not null %3")
+        .arg(opening, received, issued, Money::sqlRound(QStringLiteral("GiatriBD")), Money::sqlRound(QStringLiteral("it.SubTotal")));
+}
+
 QString averageCost(const QString& g, const QString& p)
 {
     return Money::sqlRoundHalfEven(QStringLiteral("(case when %1.dq + %1.nq > 0 then (%1.dv + %1.nv) / (%1.dq + %1.nq) "

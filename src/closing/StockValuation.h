@@ -9,6 +9,13 @@
 
 namespace stock {
 
+// The stock movements of a quarter by warehouse, one row per opening row, receipt line and
+// issue line (every issue takes goods out): ID_Kho, ProductID, name, unit, dq, dv, nq, nv, xq,
+// values taken to the đồng as they are read. Each part may be narrowed by a condition of its own
+// ("and ID_Kho = :K1"). Markers in order: :Q :N (opening), :d1 :d2 (receipts), :d1 :d2 (issues),
+// each followed by those of its condition.
+QString movements(const QString& opening = {}, const QString& received = {}, const QString& issued = {});
+
 // The average cost of an aggregated row `g` (dq, dv, nq, nv) whose product is `p`
 // (TblProduct): without stock to average, the product's purchase price stands in.
 QString averageCost(const QString& g = QStringLiteral("g"), const QString& p = QStringLiteral("p"));

@@ -1,6 +1,7 @@
 #include "TaxCode.h"
 
 #include "DataTexts.h"
+#include "Errors.h"
 
 #include <QRegularExpression>
 
@@ -34,6 +35,13 @@ QString problem(const QString& typed)
     if (code[9].digitValue() != check)
         return DataTexts::maSoThueSaiChuSoKiemTra().arg(typed.trimmed()).arg(check);
     return {};
+}
+
+void refuseWrong(const std::function<QVariant(const QString& column)>& value, std::initializer_list<const char*> columns)
+{
+    for (const char* column : columns)
+        if (const QString bad = problem(value(QLatin1String(column)).toString()); !bad.isEmpty())
+            throw Refusal(bad, QLatin1String(column));
 }
 
 }  // namespace taxcode

@@ -4,6 +4,10 @@
 // 10 − the weighted sum mod 11), the same followed by "-" and 3 digits for a dependent unit, or
 // the 12 digits of a personal identification number, which serve as a tax code.
 #include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
 
 namespace taxcode {
 
@@ -13,5 +17,8 @@ QString normalized(const QString& typed);
 // An empty code has no problem: whether one is needed is the caller's rule.
 QString problem(const QString& code);
 inline bool isValid(const QString& code) { return !code.trimmed().isEmpty() && problem(code).isEmpty(); }
+// Refusal, naming the column, for the first of `columns` whose value (read through `value`)
+// is a tax code with a problem.
+void refuseWrong(const std::function<QVariant(const QString& column)>& value, std::initializer_list<const char*> columns);
 
 }  // namespace taxcode

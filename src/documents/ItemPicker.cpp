@@ -54,9 +54,8 @@ ListQuery withStock(const QString& from, const QString& where, const QString& or
         all << khoId;
     all << params;
     // A service has no stock to show.
-    return {QStringLiteral("select p.*, case when :W = 0 or exists (select 1 from TblProduct x where x.ProductID = p.ProductID and not %1)\n"
-                           "  then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ")
-                    .arg(Products::isGoods(QStringLiteral("x"))) +
+    return {QStringLiteral("select p.*, case when :W = 0 or not (%1) then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ")
+                    .arg(Products::isGoods()) +
                 from +
                 QStringLiteral(" p left join (\n") + QLatin1String(stockNow) + QStringLiteral(") st on st.ProductID = p.ProductID\n") +
                 where + order,

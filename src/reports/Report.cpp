@@ -38,7 +38,7 @@ void Report::loadTemplate(const QString& name) { loadFromFile(QDir(reportsDir())
 
 void Report::loadFromFile(const QString& path) { template_ = Template::load(path); }
 
-void Report::addDataset(const QString& name, Query& query)
+Dataset Dataset::of(const QString& name, Query& query)
 {
     Dataset ds;
     ds.name = name;
@@ -52,8 +52,10 @@ void Report::addDataset(const QString& name, Query& query)
             row << query.value(i);
         ds.rows << row;
     }
-    addDataset(std::move(ds));
+    return ds;
 }
+
+void Report::addDataset(const QString& name, Query& query) { addDataset(Dataset::of(name, query)); }
 
 void Report::addDataset(Dataset ds)
 {

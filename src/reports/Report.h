@@ -25,6 +25,8 @@ struct Dataset {
     QStringList columns;
     QList<QVariantList> rows;
     int column(const QString& field) const;  // -1 when there is none; ignores case
+    // The rows a statement answers, from where it stands.
+    static Dataset of(const QString& name, Query& query);
 };
 
 class Report {

@@ -18,9 +18,7 @@ void Settings::save(const QVariantMap& values)
     if (values.isEmpty())
         return;
     // The business's own code, its tax agent's and the organisation declaring for it.
-    for (const char* column : {"MaSoThue", "MSTDLTHUE", "MSTTCKT"})
-        if (const QString bad = taxcode::problem(values.value(QLatin1String(column)).toString()); !bad.isEmpty())
-            throw Refusal(bad, QLatin1String(column));
+    taxcode::refuseWrong([&](const QString& c) { return values.value(c); }, {"MaSoThue", "MSTDLTHUE", "MSTTCKT"});
     const QSqlRecord rec = data_.settings();
     QStringList sets;
     QVariantList params;

@@ -123,7 +123,7 @@ QWidget* TfrmSettings::buildBusinessGroup()
         if (accounts->isEmpty())
             accounts->addAction(SettingsTexts::chuaCoTaiKhoan())->setEnabled(false);
     });
-    fields_[QStringLiteral("btChonTaiKhoan")] = pick;  // on and off with the boxes
+    btChonTaiKhoan_ = pick;
     account->addWidget(pick);
     form->addRow(CommonTexts::taiKhoanNganHang(), account);
     form->addRow(SettingsTexts::soNhaDuongPhoXom(), text(QStringLiteral("Address")));
@@ -390,6 +390,7 @@ void TfrmSettings::setEditing(bool editing)
         it.value()->setEnabled(editing || alwaysEnabled_.contains(it.key()));
     btChonLogo_->setEnabled(editing);
     btXoaLogo_->setEnabled(editing);
+    btChonTaiKhoan_->setEnabled(editing);
     logoView_->setEnabled(editing);
     btSua_->setEnabled(!editing);
     btLuu_->setEnabled(editing);

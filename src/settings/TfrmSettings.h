@@ -78,6 +78,7 @@ private:
     QLabel* logoView_ = nullptr;
     QPushButton* btSua_ = nullptr;
     QPushButton* btLuu_ = nullptr;
+    QWidget* btChonTaiKhoan_ = nullptr;  // picks [06] from the bank-account catalogue
     QPushButton* btDong_ = nullptr;
     QPushButton* btChonLogo_ = nullptr;
     QPushButton* btXoaLogo_ = nullptr;

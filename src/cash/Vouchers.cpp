@@ -63,6 +63,9 @@ void Vouchers::remove(int id)
     if (record(id).value(QStringLiteral("Khoa")).toInt() == 1)
         throw Refusal(CommonTexts::quyNayDaKhoaKhongTheXoa());
     data_.exec(QStringLiteral("delete from %1 where %2 = :I").arg(table(), key()), {id});
+    // A voucher made from a supplier's invoice frees that invoice for a new import.
+    if (side_ == Side::Chi)
+        data_.exec(QStringLiteral("delete from TblEInvoiceOther where ID_CHI = :I"), {id});
     t.commit();
 }
 

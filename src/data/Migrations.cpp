@@ -154,6 +154,30 @@ const QList<QByteArray>& steps()
         "CREATE TABLE TblThueBD (\n"
         "  ThueBDID INTEGER PRIMARY KEY AUTOINCREMENT, ThueGTGT INTEGER DEFAULT 0, ThueTNCN INTEGER DEFAULT 0,\n"
         "  Thang INTEGER, Quy INTEGER, Nam INTEGER, KHOA INTEGER DEFAULT 0);\n",
+        // 7: goods come into stock at the receipt line's stock value, the same figure the
+        // supplier is owed: with the VAT a household cannot deduct and net of the trade discount
+        // (a receipt from an e-invoice), or as typed in the picker; no longer at price × quantity.
+        "DROP VIEW qryNhapKho;\n"
+        "CREATE VIEW qryNhapKho AS\n"
+        "SELECT h.ID_Kho, h.PurchaseDate AS NgayNhap, h.PONo AS SoCT, h.SupplierName AS DoiTac, NULL AS LoaiNhap,\n"
+        "       it.PurchaseItemID AS DongID, it.ProductID, it.ProductName, it.UnitName, it.Qty_NhapKHo AS SoLuong,\n"
+        "       it.GiaTriNhapKho AS GiaTri\n"
+        "FROM TblPurchase h JOIN TblPurchaseItem it ON it.PurchaseID = h.PurchaseID\n"
+        "UNION ALL\n"
+        "SELECT r.ID_Kho, r.ReturnDate, r.ReturnNo, r.PartyName,\n"
+        "       CASE r.Kind WHEN 1 THEN 'Hàng bán bị trả lại' ELSE 'Trả lại hàng cho người bán' END,\n"
+        "       -ri.ReturnItemID, ri.ProductID, ri.ProductName, ri.Dvt,\n"
+        "       CASE r.Kind WHEN 1 THEN ri.Qty ELSE -ri.Qty END, CASE r.Kind WHEN 1 THEN ri.StockValue ELSE -ri.StockValue END\n"
+        "FROM TblReturn r JOIN TblReturnItem ri ON ri.ReturnID = r.ReturnID;\n"
+        // Suppliers' invoices that made no receipt of their own, each taken once: an adjusting
+        // invoice applied to the receipt of the invoice it adjusts (with the return it made when
+        // goods went back), or services recorded as a payment voucher.
+        "CREATE TABLE TblEInvoiceOther (\n"
+        "  OtherID INTEGER PRIMARY KEY AUTOINCREMENT, SellerTaxCode TEXT NOT NULL, Form TEXT, Series TEXT, Number TEXT NOT NULL,\n"
+        "  AuthorityCode TEXT, InvoiceDate TEXT, PurchaseID INTEGER, ReturnNo TEXT, ID_CHI INTEGER);\n"
+        "CREATE UNIQUE INDEX uxEInvoiceOther ON TblEInvoiceOther (SellerTaxCode, Form, Series, Number);\n"
+        "CREATE INDEX ixEInvoiceOther_Purchase ON TblEInvoiceOther (PurchaseID);\n"
+        "CREATE INDEX ixEInvoiceOther_Chi ON TblEInvoiceOther (ID_CHI);\n",
     };
     return all;
 }

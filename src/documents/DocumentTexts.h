@@ -106,8 +106,21 @@ public:
     static QString hoaDonChiCoDichVu() { return tr("Hóa đơn %1 chỉ có dịch vụ, không có hàng nhập kho: hãy ghi phiếu chi cho các khoản này."); }
     static QString coPhieuTraLai() { return tr("Phiếu này đã có hàng trả lại (%1): không xóa được, các phiếu trả lại ghi theo nó."); }
     static QString dieuChinhChuaNhap() { return tr("Hóa đơn %1 điều chỉnh hóa đơn %2, mà hóa đơn đó chưa được nhập: hãy nhập hóa đơn gốc trước."); }
-    static QString dieuChinhHoaDon() { return tr("Hóa đơn %1 điều chỉnh hóa đơn %2 (phiếu nhập %3): hãy sửa phiếu nhập đó, hoặc lập phiếu trả lại hàng "
-                                                 "nếu số lượng giảm; hóa đơn điều chỉnh không được nhập thành một lần mua mới."); }
+    static QString dieuChinhTangGiam() { return tr("Hóa đơn điều chỉnh %1 vừa tăng vừa giảm: hãy sửa phiếu nhập %2 bằng tay theo hóa đơn này."); }
+    static QString dieuChinhKhongKhop() { return tr("Hóa đơn điều chỉnh %1, \"%2\": không có dòng hàng này trên phiếu nhập %3."); }
+    static QString dieuChinhQuyKhoa() { return tr("Hóa đơn %1 điều chỉnh giá trị phiếu nhập %2, thuộc quý đã khóa sổ: hãy mở lại quý đó trước."); }
+    static QString dieuChinhAm() { return tr("Hóa đơn điều chỉnh %1 giảm \"%2\" quá giá trị còn lại trên phiếu nhập %3."); }
+    static QString lyDoDieuChinhGiam() { return tr("Giảm theo hóa đơn điều chỉnh %1"); }
+    static QString daDieuChinh() { return tr("Phiếu nhập %1 đã được điều chỉnh theo hóa đơn %2 (%3 đồng)."); }
+    static QString daTraLaiTheo() { return tr("Hàng giảm theo hóa đơn điều chỉnh được ghi ở phiếu trả lại %1."); }
+    static QString daGhiPhieuChi() { return tr("Các khoản dịch vụ (%1 đồng) được ghi ở phiếu chi %2, lý do \"%3\"."); }
+    static QString nhomHang() { return tr("Nhóm hàng"); }
+    static QString giaBan() { return tr("Giá bán"); }
+    static QString chietKhau() { return tr("Chiết khấu"); }
+    static QString khongNhom() { return tr("(không nhóm)"); }
+    static QString ghiDichVu() { return tr("Ghi các khoản dịch vụ thành phiếu chi, lý do:"); }
+    static QString dongCuaPhieu() { return tr("dòng của phiếu nhập %1"); }
+    static QString dieuChinhPhieu() { return tr("Hóa đơn điều chỉnh phiếu nhập %1: các dòng dưới đây là phần chênh lệch."); }
     static QString thayTheHoaDon() { return tr("Hóa đơn %1 thay thế hóa đơn %2 đã nhập ở phiếu %3: hãy xác nhận thay thế (dòng lệnh: --replace)."); }
     static QString hoiThayThe() { return tr("Hóa đơn %1 thay thế hóa đơn đã nhập ở phiếu %2. Xóa phiếu %2 và nhập hóa đơn thay thế?"); }
     static QString daThayThe() { return tr("Phiếu nhập %1 của hóa đơn bị thay thế đã được xóa."); }
@@ -166,7 +179,6 @@ public:
     static QString themHangHoa() { return tr("Thêm hàng hóa/dịch vụ đến phiếu"); }
     static QString goTenRoi() { return tr("Gõ tên rồi nhấn Enter"); }
     static QString maSanPham() { return tr("Mã sản phẩm"); }
-    static QString giaBan() { return tr("Giá bán"); }
     static QString tonKho() { return tr("Tồn kho"); }
     static QString soLuongNhapXuat() { return tr("Số lượng nhập/xuất kho"); }
     static QString tongGiaTriNhapKho() { return tr("Tổng giá trị nhập kho"); }

@@ -52,6 +52,8 @@ struct Reader {
                 version = value.trimmed();
             else if (tag == QLatin1String("TCHDon"))
                 inv.related.kind = int(number(value, tag));
+            else if (tag == QLatin1String("TCDChinh"))
+                inv.adjust = int(number(value, tag));
             else if (tag == QLatin1String("KHMSHDCLQuan"))
                 inv.related.form = value.trimmed();
             else if (tag == QLatin1String("KHHDCLQuan"))
@@ -115,6 +117,8 @@ struct Reader {
                 line->vat = number(value, tag);
             else if (tag == QLatin1String("STCKhau"))
                 line->ownDiscount = number(value, tag);
+            else if (tag == QLatin1String("TCDChinh"))
+                line->adjust = int(number(value, tag));
         } else if (path.size() == 7 && p.startsWith(QLatin1String("HDon/DLHDon/NDHDon/TToan/THTTLTSuat/LTSuat/")) && !inv.rateTotals.isEmpty()) {
             RateTotal& r = inv.rateTotals.last();
             if (tag == QLatin1String("TSuat"))
@@ -238,6 +242,43 @@ Invoice::Key Invoice::relatedKey() const
     other.series = related.series;
     other.number = related.number;
     return other.key();
+}
+
+int Invoice::decrease() const
+{
+    bool up = false, down = adjust == 2 || payable < 0;
+    for (const Line& l : lines) {
+        if (l.kind == Line::Note)
+            continue;
+        if (l.adjust == 2 || (l.kind != Line::Discount && (l.amount < 0 || l.qty < 0)))
+            down = true;
+        else if (l.adjust == 1)
+            up = true;
+    }
+    return up && down ? -1 : down ? 1 : 0;
+}
+
+Invoice Invoice::positive() const
+{
+    Invoice p = *this;
+    for (Line& l : p.lines) {
+        l.qty = std::abs(l.qty);
+        l.price = std::abs(l.price);
+        l.amount = std::abs(l.amount);
+        l.ownDiscount = std::abs(l.ownDiscount);
+        if (l.vat)
+            l.vat = std::abs(*l.vat);
+    }
+    for (RateTotal& r : p.rateTotals) {
+        r.net = std::abs(r.net);
+        if (r.vat)
+            r.vat = std::abs(*r.vat);
+    }
+    p.beforeVat = std::abs(beforeVat);
+    p.vat = std::abs(vat);
+    p.discount = std::abs(discount);
+    p.payable = std::abs(payable);
+    return p;
 }
 
 QString Invoice::reference() const

@@ -24,6 +24,7 @@ struct Line {
     double ownDiscount = 0;                 // STCKhau: the line's own discount, already out of ThTien
     std::optional<double> vat;              // TThue, when the invoice gives the line's VAT
     QString vatRate;  // TSuat as written: "10%", "KCT", "KHAC:3.5%", empty on a sales invoice
+    int adjust = 0;   // TCDChinh on an adjusting invoice: 1 an increase, 2 a decrease
 };
 
 // A line of the per-rate summary (THTTLTSuat/LTSuat): the rate's amount after discounts and its VAT.
@@ -48,10 +49,16 @@ struct Invoice {
         QString form, series, number;
         QDate date;
     } related;
+    int adjust = 0;  // TCDChinh given for the whole invoice
     double beforeVat = 0, vat = 0, discount = 0, payable = 0;  // TgTCThue, TgTThue, TTCKTMai, TgTTTBSo
     bool sellerSigned = false;  // a signature is present; it is not verified
 
     bool salesInvoice() const { return form == QLatin1String("2"); }
+    // An adjusting invoice that lowers what was bought: marked so (TCDChinh 2) or written with
+    // negative figures. 0 when it raises it, -1 when its lines say both.
+    int decrease() const;
+    // The same invoice with every figure as a positive number, as a decrease is applied.
+    Invoice positive() const;
     // The keys an invoice is known by, as written the same way whatever the provider wrote:
     // the seller's code without separators, the form as a number, the series in capitals, the
     // number without leading zeros ("00000123" and "123" are one invoice).

@@ -9,16 +9,28 @@
 #include "Query.h"
 #include "TaxCode.h"
 #include "Tdata.h"
+#include "ClosedPeriods.h"
+#include "Money.h"
+#include "Returns.h"
 #include "Transaction.h"
+#include "Vouchers.h"
+#include "UnicodeLike.h"
 
 using einvoice::Invoice;
 using einvoice::ReceiptLine;
+
+namespace {
+// What one unit of a line cost the household, VAT and discount share included.
+double unitCost(const ReceiptLine& l) { return l.qty > 0 ? fmt::roundHalfEven(l.stockValue / l.qty) : l.price; }
+}  // namespace
 
 
 QString EInvoiceImport::importedAs(const Invoice& inv)
 {
     return data_
-        .scalar(QStringLiteral("select p.PONo from TblPurchaseEInvoice e join TblPurchase p on p.PurchaseID = e.PurchaseID\n"
+        .scalar(QStringLiteral("select coalesce(p.PONo, c.SOCT) from (select PurchaseID, null as ID_CHI, SellerTaxCode, Form, Series, Number\n"
+                               "  from TblPurchaseEInvoice union all select PurchaseID, ID_CHI, SellerTaxCode, Form, Series, Number from TblEInvoiceOther) e\n"
+                               "left join TblPurchase p on p.PurchaseID = e.PurchaseID left join TblChi c on c.ID_CHI = e.ID_CHI\n"
                                "where e.SellerTaxCode = :M and e.Form = :F and e.Series = :S and e.Number = :N"),
                 {inv.key().taxCode, inv.key().form, inv.key().series, inv.key().number})
         .toString();
@@ -79,35 +91,50 @@ std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine&
         if (found(byCode))
             return {byCode.toInt(), DocumentTexts::timTheoMaSanPham()};
     }
-    // The name in any letter case and with or without diacritics, as the picker finds it; a
-    // name with a wildcard in it only as written.
-    const bool plain = !line.name.contains(u'%') && !line.name.contains(u'_');
-    const QVariant byName = data_.scalar(
-        plain ? QStringLiteral("select ProductID from TblProduct where ProductName like :N order by ProductID limit 1")
-              : QStringLiteral("select ProductID from TblProduct where ProductName = :N order by ProductID limit 1"),
-        {line.name});
-    if (found(byName))
-        return {byName.toInt(), DocumentTexts::timTheoTenSanPham()};
+    // The name in any letter case and with or without diacritics, as the picker finds it.
+    if (const int id = line.name.isEmpty() ? 0 : names_.value(foldForSearch(line.name)))
+        return {id, DocumentTexts::timTheoTenSanPham()};
     return {0, QString()};
 }
 
-int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, EInvoiceImported& result)
+int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int groupId, double price, EInvoiceImported& result)
 {
     if (line.name.isEmpty())
         throw Refusal(DocumentTexts::motDongHang());
     // A product of that name may be there already (chosen "new" for a line named as one).
-    const QVariant same = data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = :N"), {line.name});
-    if (same.isValid() && !same.isNull())
-        return same.toInt();
+    if (const int same = exactNames_.value(line.name))
+        return same;
     result.newProducts << line.name;
     const bool codeFree = !line.code.isEmpty() &&
                           data_.scalar(QStringLiteral("select count(*) from TblProduct where ProductCode = :C"), {line.code}).toInt() == 0;
     const QString code = codeFree ? line.code : QStringLiteral("NCC%1-%2").arg(supplierId).arg(result.newProducts.size());
-    return data_
-        .query(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, ProductCost) values (:C, :N, :U, :P)"),
-               {code, line.name, line.unit, line.qty > 0 ? fmt::roundHalfEven(line.stockValue / line.qty) : line.price})
+    const QVariant group = data_.scalar(QStringLiteral("select CategoryName from TblCategory where CategoryID = :G"), {groupId});
+    const int id = data_
+        .query(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, ProductCost, RetailPrice, CategoryID, CategoryName) "
+                              "values (:C, :N, :U, :P, :R, :G, :GN)"),
+               {code, line.name, line.unit, unitCost(line), fmt::roundHalfEven(price), group.isNull() ? 0 : groupId, group})
         .lastInsertId()
         .toInt();
+    remember(id, line.name);
+    return id;
+}
+
+void EInvoiceImport::loadNames()
+{
+    // Read once per plan or import: matching a line by name is then a lookup, however many
+    // lines the invoice has and however many products the catalogue holds.
+    names_.clear();
+    exactNames_.clear();
+    Query q = data_.query(QStringLiteral("select ProductID, ProductName from TblProduct order by ProductID"));
+    while (q.next())
+        remember(q.value(0).toInt(), q.value(1).toString());
+}
+
+void EInvoiceImport::remember(int productId, const QString& name)
+{
+    const QString folded = foldForSearch(name);
+    names_.insert(folded, names_.value(folded, productId));
+    exactNames_.insert(name, exactNames_.value(name, productId));
 }
 
 std::pair<QString, int> EInvoiceImport::relatedReceipt(const Invoice& inv)
@@ -151,11 +178,34 @@ EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
     if (inv.related.kind == 1)
         p.replaces = relatedReceipt(inv).first;
     p.otherBuyer = otherBuyer(inv);
-    p.lines = goods(einvoice::receiptLines(inv), supplierId, p.leftOut);
+    loadNames();
+    if (const auto [receipt, receiptId] = relatedReceipt(inv); inv.related.kind == 2 && !receipt.isEmpty()) {
+        p.adjusts = receipt;
+        p.decrease = inv.decrease() == 1;
+        for (const Adjusted& a : adjustedLines(inv, receiptId, receipt, nullptr))
+            p.lines << EInvoiceMatch{a.line, a.productId, DocumentTexts::dongCuaPhieu().arg(receipt)};
+        return p;
+    }
+    p.lines = goods(einvoice::receiptLines(inv), supplierId, p.leftOut, &p.servicesTotal);
+    const int group = suggestedGroup(supplierId);
+    for (EInvoiceMatch& m : p.lines) {
+        m.groupId = group;
+        m.salePrice = unitCost(m.line);
+    }
     return p;
 }
 
-QList<EInvoiceMatch> EInvoiceImport::goods(const QList<ReceiptLine>& lines, int supplierId, QStringList& leftOut)
+int EInvoiceImport::suggestedGroup(int supplierId)
+{
+    return data_
+        .scalar(QStringLiteral("select p.CategoryID from TblSupplierItemCode i join TblProduct p on p.ProductID = i.ProductID\n"
+                               "join TblCategory c on c.CategoryID = p.CategoryID\n"
+                               "where i.SupplierID = :S group by p.CategoryID order by count(*) desc, p.CategoryID limit 1"),
+                {supplierId})
+        .toInt();
+}
+
+QList<EInvoiceMatch> EInvoiceImport::goods(const QList<ReceiptLine>& lines, int supplierId, QStringList& leftOut, double* services)
 {
     // Services are no stock: left out of the receipt, each said, for a voucher of their own.
     QList<EInvoiceMatch> out;
@@ -163,38 +213,47 @@ QList<EInvoiceMatch> EInvoiceImport::goods(const QList<ReceiptLine>& lines, int 
         EInvoiceMatch m;
         m.line = l;
         std::tie(m.productId, m.how) = match(supplierId, l);
-        if (l.service || isService(m.productId))
+        if (l.service || isService(m.productId)) {
             leftOut << leftOutLine(l);
-        else
+            if (services)
+                *services += l.stockValue;
+        } else
             out << m;
     }
     return out;
 }
 
-EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImportOptions& o)
+void EInvoiceImport::checkNew(const Invoice& inv, const EInvoiceImportOptions& o)
 {
-    EInvoiceImported result;
-    const QList<ReceiptLine> all = einvoice::receiptLines(inv, &result.warnings);
-    const QList<EInvoiceMatch> lines = goods(all, existingSupplier(inv, result.supplier), result.warnings);
-    result.supplier.clear();
-    if (lines.isEmpty())
-        throw Refusal(all.isEmpty() ? DocumentTexts::hoaDonKhongCo().arg(inv.reference()) : DocumentTexts::hoaDonChiCoDichVu().arg(inv.reference()));
-    Transaction t(data_);
     if (!o.anyBuyer && !otherBuyer(inv).isEmpty())
         throw Refusal(DocumentTexts::hoaDonLap()
                           .arg(inv.reference(), inv.buyer.taxCode, data_.settings().value(QStringLiteral("MaSoThue")).toString()));
+    if (const QString earlier = importedAs(inv); !earlier.isEmpty())
+        throw Refusal(DocumentTexts::hoaDonCua().arg(inv.reference(), inv.seller.name, earlier));
+}
+
+EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImportOptions& o)
+{
+    // An invoice that adjusts another is never a second purchase: it changes the receipt made
+    // from the other by the difference.
+    if (inv.related.kind == 2)
+        return adjust(inv, o);
+    EInvoiceImported result;
+    const QList<ReceiptLine> all = einvoice::receiptLines(inv, &result.warnings);
+    loadNames();
+    QStringList leftOut;
+    double services = 0;
+    const QList<EInvoiceMatch> lines = goods(all, existingSupplier(inv, result.supplier), leftOut, &services);
+    result.supplier.clear();
+    if (lines.isEmpty() && (all.isEmpty() || o.serviceReason.isEmpty()))
+        throw Refusal(all.isEmpty() ? DocumentTexts::hoaDonKhongCo().arg(inv.reference()) : DocumentTexts::hoaDonChiCoDichVu().arg(inv.reference()));
+    Transaction t(data_);
+    checkNew(inv, o);
     if (!o.products.isEmpty() && o.products.size() != lines.size())
         throw Refusal(DocumentTexts::soSanPham());
     docs::checkSaveDate(data_, inv.date, false);
-    if (const QString earlier = importedAs(inv); !earlier.isEmpty())
-        throw Refusal(DocumentTexts::hoaDonCua().arg(inv.reference(), inv.seller.name, earlier));
-    // An invoice that replaces or adjusts another is never a second purchase.
     const QString relatedRef = DocumentTexts::so().arg(inv.related.form, inv.related.series, inv.related.number);
-    if (const auto [receipt, receiptId] = relatedReceipt(inv); inv.related.kind == 2) {
-        if (receipt.isEmpty())
-            throw Refusal(DocumentTexts::dieuChinhChuaNhap().arg(inv.reference(), relatedRef));
-        throw Refusal(DocumentTexts::dieuChinhHoaDon().arg(inv.reference(), relatedRef, receipt));
-    } else if (inv.related.kind == 1 && !receipt.isEmpty()) {
+    if (const auto [receipt, receiptId] = relatedReceipt(inv); inv.related.kind == 1 && !receipt.isEmpty()) {
         if (!o.replace)
             throw Refusal(DocumentTexts::thayTheHoaDon().arg(inv.reference(), relatedRef, receipt));
         // The receipt of the replaced invoice goes, as deleting it in the window would.
@@ -207,6 +266,16 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         throw Refusal(DocumentTexts::khongCoKho().arg(o.khoId));
 
     const int supplierId = supplierOf(inv, o, result);
+    int voucherId = 0;
+    if (services > 0 && !o.serviceReason.isEmpty())
+        std::tie(result.voucher, voucherId) = serviceVoucher(inv, result.supplier, services, o.serviceReason);
+    else
+        result.warnings << leftOut;
+    if (lines.isEmpty()) {
+        remember(inv, 0, QString(), voucherId);
+        t.commit();
+        return result;
+    }
     PurchaseDocument doc(data_);
     // Numbered as the receipt window numbers (the current year); dated by the invoice.
     result.purchaseId = doc.create();
@@ -217,11 +286,13 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
                               "ID_Kho = :K, TenKHO = :KN, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :O where PurchaseID = :I"),
                {inv.date, supplierId, result.supplier, inv.seller.address, o.khoId, kho, inv.seller.name,
                 DocumentTexts::nhapHangTheo(), source, result.purchaseId});
+    const int group = suggestedGroup(supplierId);
     for (int i = 0; i < lines.size(); ++i) {
         const ReceiptLine& l = lines[i].line;
         int productId = o.products.isEmpty() ? lines[i].productId : o.products[i];
         if (productId <= 0)
-            productId = newProduct(supplierId, l, result);
+            productId = newProduct(supplierId, l, i < o.groups.size() ? o.groups[i] : group, i < o.prices.size() ? o.prices[i] : unitCost(l),
+                                   result);
         Query p = data_.query(QStringLiteral("select ProductCode, ProductName, UnitName, RetailPrice from TblProduct where ProductID = :P"),
                               {productId});
         if (!p.next())
@@ -230,10 +301,12 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
             data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
                        {supplierId, l.code, productId});
         docs::checkLineFigures(l.qty, l.price, l.stockValue);
+        // The amount as the invoice writes it; the VAT and the discount share apart; the stock
+        // value what the goods cost, and what the supplier is owed for them.
         data_.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, ProductCode, ProductName, UnitName, Qty, Qty_NhapKHo, "
                                   "Rate, SubTotal, GiaTriNhapKho, TaxAmount, SellRate) values (:P, :I, :C, :N, :U, :Q, :Q2, :R, :S, :V, :T, :SR)"),
                    {result.purchaseId, productId, p.value(0), p.value(1), l.unit.isEmpty() ? p.value(2).toString() : l.unit, l.qty, l.qty,
-                    l.price, l.amount - l.discount, l.stockValue, l.vat, p.value(3)});
+                    l.price, l.amount, l.stockValue, l.vat, p.value(3)});
         ++result.lines;
     }
     doc.refreshTotals(result.purchaseId);
@@ -243,6 +316,136 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
                 inv.sellerSigned ? 1 : 0});
     result.number = doc.header(result.purchaseId).value(QStringLiteral("PONo")).toString();
     result.total = doc.total(result.purchaseId);
+    t.commit();
+    return result;
+}
+
+void EInvoiceImport::remember(const Invoice& inv, int purchaseId, const QString& returnNo, int voucherId)
+{
+    data_.exec(QStringLiteral("insert into TblEInvoiceOther (SellerTaxCode, Form, Series, Number, AuthorityCode, InvoiceDate, PurchaseID, "
+                              "ReturnNo, ID_CHI) values (:M, :F, :S, :N, :A, :D, :P, :R, :C)"),
+               {inv.key().taxCode, inv.key().form, inv.key().series, inv.key().number, inv.authorityCode, QDateTime(inv.date, QTime(0, 0)),
+                purchaseId ? QVariant(purchaseId) : QVariant(), returnNo.isEmpty() ? QVariant() : QVariant(returnNo),
+                voucherId ? QVariant(voucherId) : QVariant()});
+}
+
+std::pair<QString, int> EInvoiceImport::serviceVoucher(const Invoice& inv, const QString& supplier, double amount, const QString& reason)
+{
+    Vouchers chi(data_, Vouchers::Side::Chi);
+    VoucherEntry e;
+    e.SOCT = chi.nextNumber();
+    e.NgayCT = inv.date;
+    e.party = supplier;
+    e.address = inv.seller.address;
+    e.reason = reason;
+    e.amount = QString::number(qlonglong(fmt::roundHalfEven(amount)));
+    const int id = chi.save(0, e);
+    return {chi.record(id).value(QStringLiteral("SOCT")).toString(), id};
+}
+
+QList<EInvoiceImport::Adjusted> EInvoiceImport::adjustedLines(const Invoice& inv, int receiptId, const QString& receipt, QStringList* warnings)
+{
+    struct Item {
+        int id, productId;
+        QString code, folded;
+    };
+    QList<Item> items;
+    Query q = data_.query(QStringLiteral("select it.PurchaseItemID, it.ProductID, it.ProductCode, coalesce(p.ProductName, it.ProductName)\n"
+                                         "from TblPurchaseItem it left join TblProduct p on p.ProductID = it.ProductID\n"
+                                         "where it.PurchaseID = :P order by it.PurchaseItemID"),
+                          {receiptId});
+    while (q.next())
+        items.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), foldForSearch(q.value(3).toString())});
+    const int supplierId = data_.scalar(QStringLiteral("select SupplierID from TblPurchase where PurchaseID = :P"), {receiptId}).toInt();
+    QList<Adjusted> out;
+    for (const ReceiptLine& l : einvoice::receiptLines(inv.positive(), warnings)) {
+        if (l.promotion)
+            continue;
+        // The product as the import finds it; else the receipt's line whose product the line
+        // names ("Gạo ST25 - điều chỉnh giảm giá"); else the receipt's only line.
+        const int product = match(supplierId, l).first;
+        const Item* found = nullptr;
+        for (const Item& i : items)
+            if (product && i.productId == product) {
+                found = &i;
+                break;
+            }
+        const QString name = foldForSearch(l.name);
+        for (const Item& i : items)
+            if (!found && !i.folded.isEmpty() && name.contains(i.folded) && (!found || i.folded.size() > found->folded.size()))
+                found = &i;
+        if (!found && items.size() == 1)
+            found = &items.first();
+        if (!found)
+            throw Refusal(DocumentTexts::dieuChinhKhongKhop().arg(inv.reference(), l.name, receipt));
+        out.append({l, found->id, found->productId, found->code});
+    }
+    return out;
+}
+
+EInvoiceImported EInvoiceImport::adjust(const Invoice& inv, const EInvoiceImportOptions& o)
+{
+    EInvoiceImported result;
+    result.adjusted = true;
+    Transaction t(data_);
+    checkNew(inv, o);
+    const auto [receipt, receiptId] = relatedReceipt(inv);
+    if (receipt.isEmpty())
+        throw Refusal(DocumentTexts::dieuChinhChuaNhap().arg(inv.reference(), DocumentTexts::so().arg(inv.related.form, inv.related.series,
+                                                                                                      inv.related.number)));
+    const int direction = inv.decrease();
+    if (direction < 0)
+        throw Refusal(DocumentTexts::dieuChinhTangGiam().arg(inv.reference(), receipt));
+    loadNames();
+    const QList<Adjusted> lines = adjustedLines(inv, receiptId, receipt, &result.warnings);
+    if (lines.isEmpty())
+        throw Refusal(DocumentTexts::hoaDonKhongCo().arg(inv.reference()));
+    const bool down = direction == 1;
+    const double sign = down ? -1 : 1;
+
+    // Less of the goods is a return to the supplier at the invoice's value; every other change
+    // is made on the receipt's line, which its quarter must still allow.
+    QList<Returns::Line> back;
+    bool onReceipt = false;
+    Money difference;
+    for (const Adjusted& a : lines) {
+        difference += Money::round(sign * a.line.stockValue);
+        if (down && a.line.qty > 0) {
+            back.append({a.productCode, a.line.qty, Money::round(a.line.stockValue)});
+            continue;
+        }
+        if (!onReceipt) {
+            onReceipt = true;
+            const QDate day = fmt::dateFromDb(data_.scalar(QStringLiteral("select PurchaseDate from TblPurchase where PurchaseID = :P"), {receiptId}));
+            if (ClosedPeriods(data_).isClosed(day))
+                throw ClosedQuarter(DocumentTexts::dieuChinhQuyKhoa().arg(inv.reference(), receipt));
+        }
+        Query item = data_.query(QStringLiteral("select Qty, Qty_NhapKHo, SubTotal, TaxAmount, GiaTriNhapKho from TblPurchaseItem where PurchaseItemID = :I"),
+                                 {a.itemId});
+        item.next();
+        const double qty = item.value(0).toDouble() + sign * a.line.qty, qtyIn = item.value(1).toDouble() + sign * a.line.qty;
+        const double amount = fmt::roundHalfEven(item.value(2).toDouble() + sign * a.line.amount);
+        const double vat = fmt::roundHalfEven(item.value(3).toDouble() + sign * a.line.vat);
+        const double value = fmt::roundHalfEven(item.value(4).toDouble() + sign * a.line.stockValue);
+        if (amount < 0 || value < 0 || vat < 0)
+            throw Refusal(DocumentTexts::dieuChinhAm().arg(inv.reference(), a.line.name, receipt));
+        docs::checkLineFigures(qtyIn, qtyIn > 0 ? amount / qtyIn : 0, value);
+        data_.exec(QStringLiteral("update TblPurchaseItem set Qty = :Q, Qty_NhapKHo = :QI, Rate = case when :QI2 > 0 then :S / :QI3 else Rate end, "
+                                  "SubTotal = :S2, TaxAmount = :T, GiaTriNhapKho = :V where PurchaseItemID = :I"),
+                   {qty, qtyIn, qtyIn, amount, qtyIn, amount, vat, value, a.itemId});
+        ++result.lines;
+    }
+    if (onReceipt)
+        PurchaseDocument(data_).refreshTotals(receiptId);
+    if (!back.isEmpty()) {
+        result.returnNo = Returns(data_).create(Returns::Kind::Purchase, receipt, inv.date, back, DocumentTexts::lyDoDieuChinhGiam().arg(inv.reference()));
+        result.lines += int(back.size());
+        result.warnings << DocumentTexts::daTraLaiTheo().arg(result.returnNo);
+    }
+    remember(inv, receiptId, result.returnNo, 0);
+    result.purchaseId = receiptId;
+    result.number = receipt;
+    result.total = difference.toDouble();
     t.commit();
     return result;
 }

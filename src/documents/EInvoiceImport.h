@@ -6,6 +6,7 @@
 // without diacritics) or created, and the receipt written with its invoice reference.
 #include "EInvoice.h"
 
+#include <QHash>
 #include <QStringList>
 #include <utility>
 
@@ -20,6 +21,13 @@ struct EInvoiceImportOptions {
     QList<int> products;
     // A replacing invoice takes the place of the receipt of the one it replaces (asked first).
     bool replace = false;
+    // A product made new for a line: its group (0 none) and sale price, per line as `products`;
+    // empty lists take the plan's suggestions.
+    QList<int> groups;
+    QList<double> prices;
+    // The lines that are not goods recorded as one payment voucher with this cost reason; empty
+    // leaves them out, each said.
+    QString serviceReason;
 };
 
 // What an import would do, for the window to show before anything is written.
@@ -27,6 +35,10 @@ struct EInvoiceMatch {
     einvoice::ReceiptLine line;
     int productId = 0;  // 0: a new product
     QString how;        // "mã hàng đã nhớ", "mã sản phẩm", "tên sản phẩm", or empty
+    // What a new product gets unless the user changes it: the group the supplier's products are
+    // most often in, and the unit cost as its sale price.
+    int groupId = 0;
+    double salePrice = 0;
 };
 struct EInvoicePlan {
     QString supplier;
@@ -34,10 +46,13 @@ struct EInvoicePlan {
     QString importedAs;   // the receipt made from it before, if any
     QString otherBuyer;   // the buyer's tax code when it is not the business's own
     QString replaces;     // the receipt of the invoice it replaces, if imported
+    QString adjusts;      // the receipt of the invoice it adjusts, if imported: the lines are the difference
+    bool decrease = false;
     QList<EInvoiceMatch> lines;
     // The lines that are not goods (no quantity, or a product kept as a service): left out of
     // the receipt, each said.
     QStringList leftOut;
+    double servicesTotal = 0;
 };
 
 struct EInvoiceImported {
@@ -47,7 +62,10 @@ struct EInvoiceImported {
     bool supplierCreated = false;
     QStringList newProducts;
     int lines = 0;
-    double total = 0;
+    double total = 0;  // an adjustment: the difference, negative for a decrease
+    bool adjusted = false;
+    QString returnNo;  // the return an adjustment's decrease in quantity made
+    QString voucher;   // the payment voucher of the services
     // What was done without the invoice saying so (a discount of a rate no line has, shared), and
     // the lines left out of the receipt (services).
     QStringList warnings;
@@ -66,16 +84,36 @@ private:
     int supplierOf(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options, EInvoiceImported& result);
     // The product a line matches and how, or 0.
     std::pair<int, QString> match(int supplierId, const einvoice::ReceiptLine& line);
-    int newProduct(int supplierId, const einvoice::ReceiptLine& line, EInvoiceImported& result);
+    int newProduct(int supplierId, const einvoice::ReceiptLine& line, int groupId, double price, EInvoiceImported& result);
     QString otherBuyer(const einvoice::Invoice& invoice);
     // The receipt made from the invoice this one replaces or adjusts (number and key), if any.
     std::pair<QString, int> relatedReceipt(const einvoice::Invoice& invoice);
     // A product kept as a service, and the line said for a service left out of the receipt.
     bool isService(int productId);
     // The lines that are goods, each with the product it matches; the others said in `leftOut`.
-    QList<EInvoiceMatch> goods(const QList<einvoice::ReceiptLine>& lines, int supplierId, QStringList& leftOut);
+    QList<EInvoiceMatch> goods(const QList<einvoice::ReceiptLine>& lines, int supplierId, QStringList& leftOut, double* services = nullptr);
     static QString leftOutLine(const einvoice::ReceiptLine& line);
     int existingSupplier(const einvoice::Invoice& invoice, QString& name);
+    // The checks every import makes first: the buyer, the invoice imported before.
+    void checkNew(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options);
+    EInvoiceImported adjust(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options);
+    // The services as one payment voucher to the supplier; its number.
+    std::pair<QString, int> serviceVoucher(const einvoice::Invoice& invoice, const QString& supplier, double amount, const QString& reason);
+    // An invoice taken without a receipt of its own, so that it is not taken twice.
+    void remember(const einvoice::Invoice& invoice, int purchaseId, const QString& returnNo, int voucherId);
+    int suggestedGroup(int supplierId);
+    // The lines of an adjusting invoice (its figures made positive), each with the receipt line
+    // it changes; Refusal naming a line the receipt does not have.
+    struct Adjusted {
+        einvoice::ReceiptLine line;
+        int itemId = 0, productId = 0;
+        QString productCode;
+    };
+    QList<Adjusted> adjustedLines(const einvoice::Invoice& invoice, int receiptId, const QString& receipt, QStringList* warnings);
+    void loadNames();
+    void remember(int productId, const QString& name);
 
     Tdata& data_;
+    // The catalogue's product names, folded for matching and as written: the first product of each.
+    QHash<QString, int> names_, exactNames_;
 };

@@ -210,6 +210,7 @@ void PurchaseDocument::cancelNew(int purchaseId)
     data_.exec(QStringLiteral("delete from TblPurchase where PurchaseID = :ID"), {purchaseId});
     // A deleted receipt frees its e-invoice for a new import.
     data_.exec(QStringLiteral("delete from TblPurchaseEInvoice where PurchaseID = :ID"), {purchaseId});
+    data_.exec(QStringLiteral("delete from TblEInvoiceOther where PurchaseID = :ID"), {purchaseId});
     t.commit();
 }
 

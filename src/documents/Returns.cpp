@@ -52,7 +52,7 @@ struct Original {
     int id = 0, productId = 0;
     QString code, name, unit;
     double quantity = 0, rate = 0;
-    Money amount, charged;  // the line's revenue (a sale) or stock value (a purchase), and what was charged
+    Money amount, charged;  // the line's revenue (a sale) or amount (a purchase), and what was charged (its stock value)
     double returned = 0;
     Money amountBack, chargedBack, stockBack;
     QString catalogueCode, catalogueName;  // the product as the catalogue names it now
@@ -123,6 +123,7 @@ QString Returns::create(Kind kind, const QString& originalNo, const QDate& day, 
             throw Refusal(DocumentTexts::soLuongTraLai().arg(wanted.product));
         double left = wanted.quantity;
         bool known = false;
+        Money valueGiven;
         for (Original& l : original) {
             // By the code or name on the original, or as the catalogue names the product now.
             const QString w = folded(wanted.product);
@@ -134,10 +135,14 @@ QString Returns::create(Kind kind, const QString& originalNo, const QDate& day, 
             if (take <= 1e-9)
                 continue;
             const bool last = std::abs(open - take) < 1e-9;
-            // A sale's line gives its revenue and charge; a purchase's its stock value and charge.
-            const Money stockWhole = kind == Kind::Sale ? issueValue(l) : l.amount;
+            // A sale's line gives its revenue and charge; a purchase's goods leave at their stock value.
+            const Money stockWhole = kind == Kind::Sale ? issueValue(l) : l.charged;
             Out o{&l, take, share(l.amount, l.amountBack, take, l.quantity, last), share(l.charged, l.chargedBack, take, l.quantity, last),
                   share(stockWhole, l.stockBack, take, l.quantity, last)};
+            if (wanted.value && kind == Kind::Purchase) {
+                o.charged = o.stock = share(*wanted.value, valueGiven, take, wanted.quantity, left - take <= 1e-9);
+                valueGiven += o.charged;
+            }
             l.returned += take;
             l.amountBack += o.amount;
             l.chargedBack += o.charged;

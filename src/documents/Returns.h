@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Tdata;
 namespace rpt {
@@ -25,6 +26,9 @@ public:
     struct Line {
         QString product;
         double quantity = 0;
+        // Goods back to a supplier at the value its adjusting invoice gives, instead of their
+        // share of the receipt's.
+        std::optional<Money> value;
     };
 
     explicit Returns(Tdata& data) : data_(data) {}

@@ -556,13 +556,13 @@ TEST(Migrations, ANegativeVersionIsRefusedAndAFailedUpgradeKeepsOneCopy)
     EXPECT_TRUE(data.openError().contains(QStringLiteral("không phải là dữ liệu"))) << data.openError().toStdString();
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("Backup"))).exists());
 
-    // A file one step behind whose next step cannot run (its table is there already).
+    // A file behind whose next step cannot run (the returns' table of step 6 is there already).
     const QString stuck = dir.filePath(QStringLiteral("stuck.kvd"));
     createDatabase(stuck);
     {
         Tdata d(QStringLiteral("stuck"));
         ASSERT_TRUE(d.DataModuleCreate(stuck));
-        d.exec(QStringLiteral("PRAGMA user_version = %1").arg(migrations::current() - 1));
+        d.exec(QStringLiteral("PRAGMA user_version = 5"));
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt > 0)

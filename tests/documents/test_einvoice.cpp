@@ -14,6 +14,7 @@
 #include "PurchaseDocument.h"
 #include "Formats.h"
 #include "Tdata.h"
+#include "Vouchers.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -266,7 +267,9 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     Tdata& data = db.data();
     data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
     data.reloadSettings();
-    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName) values ('SP9', 'Gạo ST25', 'Bao')"));
+    data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Gạo các loại')"));
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, CategoryID, CategoryName) "
+                             "values ('SP9', 'Gạo ST25', 'Bao', 1, 'Gạo các loại')"));
     EInvoiceImport imp(data);
 
     const EInvoiceImported first = imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("gao st25"))));
@@ -313,6 +316,11 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EXPECT_TRUE(second.newProducts.isEmpty());
     const EInvoiceImported third = imp.import(read(rice(QStringLiteral("3"), QStringLiteral("N1"), QStringLiteral("Nếp cái hoa vàng"))));
     EXPECT_EQ(third.newProducts, QStringList{QStringLiteral("Nếp cái hoa vàng")});
+    // A new product is put in the group of the supplier's other products, sold at its unit cost
+    // until the user says otherwise.
+    EXPECT_EQ(data.scalar(QStringLiteral("select CategoryName || '/' || RetailPrice || '/' || ProductCost from TblProduct "
+                                         "where ProductName = 'Nếp cái hoa vàng'")).toString(),
+              QStringLiteral("Gạo các loại/21000.0/21000.0"));
     EXPECT_EQ(count(data, "TblSupplier"), 1);
     EXPECT_EQ(count(data, "TblSupplierItemCode"), 2);
 
@@ -325,10 +333,16 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     ASSERT_EQ(plan.lines.size(), 1);
     EXPECT_EQ(plan.lines[0].how, QStringLiteral("mã hàng đã nhớ"));
     EXPECT_EQ(imp.plan(read(rice(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("Gạo")))).importedAs, first.number);
+    EXPECT_EQ(plan.lines[0].groupId, 1);
+    EXPECT_EQ(plan.lines[0].salePrice, 21000.0);
     EInvoiceImportOptions chosen;
-    chosen.products = {0};  // a new product after all
+    chosen.products = {0};  // a new product after all, of no group, at the price typed
+    chosen.groups = {0};
+    chosen.prices = {25000};
     const EInvoiceImported fourthIn = imp.import(fourth, chosen);
     EXPECT_EQ(fourthIn.newProducts, QStringList{QStringLiteral("Gạo khác")});
+    EXPECT_EQ(data.scalar(QStringLiteral("select CategoryID || '/' || RetailPrice from TblProduct where ProductName = 'Gạo khác'")).toString(),
+              QStringLiteral("0/25000.0"));
     EXPECT_EQ(imp.plan(read(rice(QStringLiteral("5"), QStringLiteral("G25"), QStringLiteral("?")))).lines[0].productId,
               data.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = 'Gạo khác'")).toInt());  // remembered anew
 
@@ -456,6 +470,19 @@ TEST(EInvoiceImport, ServiceLinesAreNotStock)
     QByteArray only = invoice(QString(), transport, totals(QStringLiteral("50000"), QStringLiteral("5000"), QStringLiteral("55000")));
     only.replace("<SHDon>123</SHDon>", "<SHDon>124</SHDon>");
     EXPECT_TRUE(refusalOf([&] { imp.import(read(only)); }).contains(QStringLiteral("chỉ có dịch vụ")));
+
+    // Asked for, the services become one payment voucher with a cost reason, owed to no one.
+    EInvoiceImportOptions asCost;
+    asCost.serviceReason = data.scalar(QStringLiteral("select TenThuChi from TblThuChi where ID_ThuChi = 7")).toString();
+    const EInvoiceImported cost = imp.import(read(only), asCost);
+    EXPECT_EQ(cost.purchaseId, 0);
+    EXPECT_EQ(cost.lines, 0);
+    EXPECT_EQ(data.scalar(QStringLiteral("select SOCT || '/' || Tien_TT || '/' || LoaiChi || '/' || SupplierName || '/' || "
+                                         "date(NgayCT) from TblChi")).toString(),
+              QStringLiteral("%1/55000.0/0/Công ty TNHH Gạo Ngon/2025-05-14").arg(cost.voucher));
+    EXPECT_EQ(imp.importedAs(read(only)), cost.voucher);
+    Vouchers(data, Vouchers::Side::Chi).remove(data.scalar(QStringLiteral("select ID_CHI from TblChi")).toInt());
+    EXPECT_EQ(imp.importedAs(read(only)), QString());
 }
 
 // A replacing invoice takes the place of the receipt of the one it replaces, only when told to;
@@ -485,7 +512,83 @@ TEST(EInvoiceImport, ReplacementAndAdjustment)
     EXPECT_EQ(data.scalar(QStringLiteral("select PONo from TblPurchase")).toString(), second.number);
     EXPECT_TRUE(second.warnings.join(u' ').contains(first.number));
 
-    EXPECT_TRUE(refusalOf([&] { imp.import(read(related("2", "3", "2"))); }).contains(QStringLiteral("hãy sửa phiếu nhập đó")));
     EXPECT_TRUE(refusalOf([&] { imp.import(read(related("2", "4", "99"))); }).contains(QStringLiteral("chưa được nhập")));
     EXPECT_EQ(count(data, "TblPurchase"), 1);
+}
+
+// An adjusting invoice changes the receipt of the invoice it adjusts by the difference: more
+// goods or a lower price on the receipt's line, fewer goods as a return to the supplier.
+TEST(EInvoiceImport, AdjustmentsByTheDifference)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
+    data.reloadSettings();
+    EInvoiceImport imp(data);
+    const EInvoiceImported original = imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("Gạo"))));
+    // 10 bags at 20 000, VAT 5 %: 210 000.
+    auto adjusting = [](const char* number, const char* kind, const QString& lines, const QString& sums) {
+        return read(invoice(QStringLiteral("<TTHDLQuan><TCHDon>2</TCHDon><KHMSHDCLQuan>1</KHMSHDCLQuan><KHHDCLQuan>C25TAA</KHHDCLQuan>"
+                                           "<SHDCLQuan>1</SHDCLQuan></TTHDLQuan>%1")
+                                .arg(kind[0] ? QStringLiteral("<TCDChinh>%1</TCDChinh>").arg(QLatin1String(kind)) : QString()),
+                            lines, sums)
+                        .replace("<SHDon>123</SHDon>", QByteArray("<SHDon>") + number + "</SHDon>")
+                        .replace("<NLap>2025-05-14</NLap>", "<NLap>2025-05-20</NLap>"));
+    };
+    auto item = [&] {
+        return data.scalar(QStringLiteral("select Qty_NhapKHo || '/' || Rate || '/' || SubTotal || '/' || TaxAmount || '/' || GiaTriNhapKho "
+                                          "from TblPurchaseItem"))
+            .toString();
+    };
+    struct Case {
+        const char* what;
+        const char* number;
+        const char* kind;  // TCDChinh
+        QString lines, totals;
+        double difference;
+        const char* line;  // the receipt's line after it
+        double stockQty, stockValue;
+    } cases[] = {
+        {"one bag more", "2", "1", line(1, QStringLiteral("G25"), QStringLiteral("Gạo"), QStringLiteral("1"), QStringLiteral("20000"),
+                                        QStringLiteral("20000"), QStringLiteral("5%")),
+         totals(QStringLiteral("20000"), QStringLiteral("1000"), QStringLiteral("21000")), 21000, "11.0/20000.0/220000.0/11000.0/231000.0", 11,
+         231000},
+        // Written with positive figures, marked a decrease, named after the product.
+        {"2 000 less a bag", "3", "2", line(1, QString(), QStringLiteral("Gạo - điều chỉnh giảm giá"), QString(), QString(),
+                                              QStringLiteral("22000"), QStringLiteral("5%")),
+         totals(QStringLiteral("22000"), QStringLiteral("1100"), QStringLiteral("23100")), -23100, "11.0/18000.0/198000.0/9900.0/207900.0", 11,
+         207900},
+        // Written with negative figures: two bags go back to the supplier at the invoice's value.
+        {"two bags fewer", "4", "", line(1, QStringLiteral("G25"), QStringLiteral("Gạo"), QStringLiteral("-2"), QStringLiteral("18000"),
+                                           QStringLiteral("-36000"), QStringLiteral("5%")),
+         totals(QStringLiteral("-36000"), QStringLiteral("-1800"), QStringLiteral("-37800")), -37800, "11.0/18000.0/198000.0/9900.0/207900.0", 9,
+         170100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Invoice inv = adjusting(c.number, c.kind, c.lines, c.totals);
+        EXPECT_EQ(imp.plan(inv).adjusts, original.number);
+        const EInvoiceImported r = imp.import(inv);
+        EXPECT_TRUE(r.adjusted);
+        EXPECT_EQ(r.number, original.number);
+        EXPECT_EQ(r.total, c.difference);
+        EXPECT_EQ(item(), QString::fromLatin1(c.line));
+        EXPECT_EQ(count(data, "TblPurchase"), 1);
+        EXPECT_EQ(data.scalar(QStringLiteral("select total(SoLuong) || '/' || total(GiaTri) from qryNhapKho")).toString(),
+                  QStringLiteral("%1.0/%2.0").arg(c.stockQty).arg(c.stockValue, 0, 'f', 0));
+        EXPECT_EQ(imp.importedAs(inv), original.number);
+    }
+    EXPECT_EQ(data.scalar(QStringLiteral("select ReturnNo || '/' || Total || '/' || Reason from TblReturn")).toString(),
+              QStringLiteral("TLM-%1/37800/Giảm theo hóa đơn điều chỉnh 1C25TAA số 4").arg(QDate::currentDate().year() * 100000 + 1));
+
+    // Once only; nor an invoice that raises one line and lowers another.
+    EXPECT_TRUE(refusalOf([&] { imp.import(adjusting("4", "", cases[2].lines, cases[2].totals)); }).contains(QStringLiteral("đã nhập ở phiếu")));
+    const QString up = line(1, QStringLiteral("G25"), QStringLiteral("Gạo"), QStringLiteral("1"), QStringLiteral("18000"), QStringLiteral("18000"),
+                            QStringLiteral("5%"));
+    const QString both = QString(up).replace(QStringLiteral("<TChat>"), QStringLiteral("<TCDChinh>1</TCDChinh><TChat>")) +
+                         QString(up).replace(QStringLiteral("<TChat>"), QStringLiteral("<TCDChinh>2</TCDChinh><TChat>"));
+    EXPECT_TRUE(refusalOf([&] { imp.import(adjusting("5", "", both, totals(QStringLiteral("36000"), QStringLiteral("1800"),
+                                                                                                 QStringLiteral("37800")))); })
+                    .contains(QStringLiteral("vừa tăng vừa giảm")));
+    EXPECT_EQ(item(), QString::fromLatin1(cases[2].line));
 }

@@ -45,6 +45,16 @@ QStringList Vouchers::reasons()
     return out;
 }
 
+QStringList Vouchers::costReasons()
+{
+    QStringList out;
+    Query q = data_.query(QStringLiteral("select TenThuChi from TblThuChi where LoaiThuChi = 'Chi' and ID_ThuChi between :A and :B order by ID_ThuChi"),
+                          {rules::firstCostReason, rules::lastCostReason});
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
 QSqlRecord Vouchers::record(int id)
 {
     Query q = data_.query(QStringLiteral("select * from %1 where %2 = :I").arg(table(), key()), {id});

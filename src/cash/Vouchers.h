@@ -56,6 +56,8 @@ public:
     Contact contact(bool employee, const QString& text);
     // Reasons of the side, in the list's order (payments by id, receipts by name).
     QStringList reasons();
+    // The payment reasons that are the household's costs (the cost book's lines), by key.
+    QStringList costReasons();
     QSqlRecord record(int id);
     // Checks in order and writes; returns the key. Refusal for a check, ClosedQuarter for check 7.
     int save(int id, const VoucherEntry& e);

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "CommonTexts.h"
+#include "DocumentTexts.h"
 #include "EInvoiceImport.h"
 
 #include "AmountInWords.h"
@@ -221,6 +222,7 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
 {
     QStringList files;
     QString kho;
+    QString serviceReason;
     bool anyBuyer = false, replace = false;
     for (int i = 0; i < a.size(); ++i) {
         if (a[i] == QLatin1String("--kho") && i + 1 < a.size())
@@ -229,6 +231,8 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
             anyBuyer = true;
         else if (a[i] == QLatin1String("--replace"))
             replace = true;
+        else if (a[i] == QLatin1String("--services-as-payment") && i + 1 < a.size())
+            serviceReason = a[++i].trimmed();
         else if (a[i].startsWith(QLatin1String("--")))
             throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
         else if (QFileInfo(a[i]).isDir()) {
@@ -247,6 +251,9 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     EInvoiceImportOptions options;
     options.anyBuyer = anyBuyer;
     options.replace = replace;
+    if (!serviceReason.isEmpty() && !Vouchers(data, Vouchers::Side::Chi).costReasons().contains(serviceReason))
+        throw Refusal(CliTexts::lyDoChiKhong().arg(serviceReason));
+    options.serviceReason = serviceReason;
     if (!kho.isEmpty() && !(options.khoId = data.TenKhoRaID_KHO(kho)))
         throw Refusal(CommonTexts::khongCoKho().arg(kho.trimmed()));
     int imported = 0, skipped = 0, refused = 0;
@@ -260,10 +267,15 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
                     continue;
                 }
                 const EInvoiceImported r = imp.import(inv, options);
-                out << CliTexts::daNhapThanhPhieu()
-                           .arg(file.name, r.number, QString::number(r.lines), fmt::amount(r.total),
-                                inv.sellerSigned ? CliTexts::coChuKyNguoiBan() : CommonTexts::khongCoChuKyNguoiBan())
-                    << "\n";
+                if (r.adjusted)
+                    out << CliTexts::daDieuChinhPhieu().arg(file.name, r.number, QString::number(r.lines), fmt::amount(r.total)) << "\n";
+                else if (r.purchaseId)
+                    out << CliTexts::daNhapThanhPhieu()
+                               .arg(file.name, r.number, QString::number(r.lines), fmt::amount(r.total),
+                                    inv.sellerSigned ? CliTexts::coChuKyNguoiBan() : CommonTexts::khongCoChuKyNguoiBan())
+                        << "\n";
+                if (!r.voucher.isEmpty())
+                    out << file.name << ": " << DocumentTexts::daGhiPhieuChi().arg(fmt::amount(r.services), r.voucher, options.serviceReason) << "\n";
                 for (const QString& w : r.warnings)
                     cliWarning(w);
                 if (r.supplierCreated)

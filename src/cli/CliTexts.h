@@ -32,9 +32,13 @@ public:
     static QString saoLuuDu() { return tr("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"); }
     static QString restoreTapTin() { return tr("restore TẬP_TIN"); }
     static QString phucHoiDu() { return tr("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"); }
-    static QString importEinvoiceTap() { return tr("import-einvoice TẬP_TIN|THƯ_MỤC… [--kho TÊN_KHO] [--any-buyer] [--replace]"); }
-    static QString nhapHoaDon() { return tr("nhập hóa đơn điện tử (XML) của nhà cung cấp thành phiếu nhập kho, mỗi hóa đơn một phiếu; mã thoát 1 khi có tệp "
-                                            "không nhập được"); }
+    static QString importEinvoiceTap() { return tr("import-einvoice TẬP_TIN|THƯ_MỤC… [--kho TÊN_KHO] [--any-buyer] [--replace] "
+                                                   "[--services-as-payment LÝ_DO_CHI]"); }
+    static QString nhapHoaDon() { return tr("nhập hóa đơn điện tử (XML) của nhà cung cấp thành phiếu nhập kho, mỗi hóa đơn một phiếu (hóa đơn điều chỉnh: "
+                                            "sửa phiếu nhập của hóa đơn gốc theo phần chênh lệch; --services-as-payment: các khoản dịch vụ thành "
+                                            "phiếu chi với lý do chi đó); mã thoát 1 khi có tệp không nhập được"); }
+    static QString daDieuChinhPhieu() { return tr("%1: đã điều chỉnh phiếu nhập %2 (%3 dòng, chênh lệch %4 đồng)"); }
+    static QString lyDoChiKhong() { return tr("\"%1\" không phải lý do chi của một khoản chi phí (Chi phí nhân công … Chi phí khác)."); }
     static QString closeQuarterQuy() { return tr("close-quarter QUÝ NĂM [--strict]"); }
     static QString khoaSoMot() { return tr("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"); }
     static QString khongKhoaSo() { return tr("Không khóa sổ: các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1"); }

@@ -191,6 +191,10 @@ EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
     for (EInvoiceMatch& m : p.lines) {
         m.groupId = group;
         m.salePrice = unitCost(m.line);
+        if (Query own = data_.query(QStringLiteral("select CategoryID, RetailPrice from TblProduct where ProductID = :P"), {m.productId}); own.next()) {
+            m.productGroupId = own.value(0).toInt();
+            m.productPrice = own.value(1).toDouble();
+        }
     }
     return p;
 }
@@ -267,10 +271,12 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
 
     const int supplierId = supplierOf(inv, o, result);
     int voucherId = 0;
-    if (services > 0 && !o.serviceReason.isEmpty())
+    if (services > 0 && !o.serviceReason.isEmpty()) {
         std::tie(result.voucher, voucherId) = serviceVoucher(inv, result.supplier, services, o.serviceReason);
-    else
+        result.services = services;
+    } else {
         result.warnings << leftOut;
+    }
     if (lines.isEmpty()) {
         remember(inv, 0, QString(), voucherId);
         t.commit();

@@ -39,6 +39,9 @@ struct EInvoiceMatch {
     // most often in, and the unit cost as its sale price.
     int groupId = 0;
     double salePrice = 0;
+    // The matched product's own group and sale price, for the window to show.
+    int productGroupId = 0;
+    double productPrice = 0;
 };
 struct EInvoicePlan {
     QString supplier;
@@ -65,7 +68,8 @@ struct EInvoiceImported {
     double total = 0;  // an adjustment: the difference, negative for a decrease
     bool adjusted = false;
     QString returnNo;  // the return an adjustment's decrease in quantity made
-    QString voucher;   // the payment voucher of the services
+    QString voucher;   // the payment voucher of the services, and its amount
+    double services = 0;
     // What was done without the invoice saying so (a discount of a rate no line has, shared), and
     // the lines left out of the receipt (services).
     QStringList warnings;

@@ -101,7 +101,7 @@ void PurchaseDocument::addProduct(int purchaseId, const QString& name, const QSt
     t.commit();
 }
 
-double PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate)
+PurchaseDocument::LineFigures PurchaseDocument::updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate)
 {
     const double amount = fmt::roundHalfEven(rate * qtyIn);
     docs::checkLineFigures(std::max(qty, qtyIn), rate, amount);
@@ -125,7 +125,7 @@ double PurchaseDocument::updateLine(int lineId, const QString& unit, double qty,
                {unit, qty, qtyIn, rate, amount, value, vat, lineId});
     refreshTotals(purchaseId);
     t.commit();
-    return value;
+    return {amount, std::max(0.0, amount + vat - value), vat, value};
 }
 
 void PurchaseDocument::deleteLine(int lineId)
@@ -164,7 +164,9 @@ int PurchaseDocument::lineCount(int purchaseId)
 
 Query PurchaseDocument::lines(int purchaseId)
 {
-    return data_.query(QStringLiteral("select * from TblPurchaseItem\nwhere PurchaseID = :D\norder by  PurchaseItemID"), {purchaseId});
+    return data_.query(QStringLiteral("select *, max(0, SubTotal + coalesce(TaxAmount, 0) - GiaTriNhapKho) as ChietKhau from TblPurchaseItem\n"
+                                      "where PurchaseID = :D\norder by  PurchaseItemID"),
+                       {purchaseId});
 }
 
 QSqlRecord PurchaseDocument::header(int purchaseId)
@@ -245,11 +247,7 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
     report.setFileTitle(QStringLiteral("PhieuNhap_") + head.rows.value(0).value(head.column(QStringLiteral("PONo"))).toString());
     report.addSettings(data_);
     report.addDataset(std::move(head));
-    // The value entered into stock and its unit cost: with VAT or a discount share (an
-    // e-invoice) or a value typed in the picker, not quantity × the invoice's price.
-    Query items = data_.query(QStringLiteral("select *, case when Qty_NhapKHo <> 0 and GiaTriNhapKho <> SubTotal then GiaTriNhapKho / "
-                                             "Qty_NhapKHo else Rate end as DonGiaNhapKho\nfrom TblPurchaseItem\nwhere PurchaseID = :D\n"
-                                             "order by PurchaseItemID"),
-                              {id});
+    // Quantity × price, the discount share and VAT apart, and the value entered into stock.
+    Query items = lines(id);
     report.addDataset(QStringLiteral("frxDB_Items"), items);
 }

@@ -54,9 +54,14 @@ public:
     // is not a number.
     void addProduct(int purchaseId, const QString& name, const QString& unit, const QString& qty, const QString& qtyIn,
                     const QString& price, const QString& value);
-    // A changed line: its amounts follow its price and received quantity; returns the line's
-    // stock value (an e-invoice's line keeps its VAT and discount share).
-    double updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
+    // A line's figures as the receipt shows them: quantity × price, the VAT and the trade
+    // discount share (an e-invoice's), and the stock value they make.
+    struct LineFigures {
+        double amount = 0, discount = 0, vat = 0, value = 0;
+    };
+    // A changed line: its amounts follow its price and received quantity (an e-invoice's line
+    // keeps its VAT and discount share); returns its figures.
+    LineFigures updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
     void deleteLine(int lineId) override;
     // The header's totals and words from the stored lines (every line change runs it, so
     // the header always agrees with its lines).

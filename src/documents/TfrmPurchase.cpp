@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColSubTotal };  // the last is the stock value
+enum Col { ColCode, ColName, ColUnit, ColQty, ColQtyIn, ColRate, ColAmount, ColDiscount, ColVat, ColValue };
 
 DocumentWindowOptions purchaseOptions()
 {
@@ -38,7 +38,7 @@ DocumentWindowOptions purchaseOptions()
     o.objectName = QStringLiteral("frmPurchase");
     o.gridTitles = {DocumentTexts::maSanPham(), CommonTexts::tenSanPham(), CommonTexts::donViTinh(),
                     DocumentTexts::soLuongTheoC(), DocumentTexts::soLuongThucNhap(), DocumentTexts::donGia(),
-                    DocumentTexts::thanhTien()};
+                    DocumentTexts::thanhTien(), DocumentTexts::chietKhau(), CommonTexts::thueGtgt(), DocumentTexts::giaTriNhapKho()};
     o.nameColumn = ColName;
     o.historyCaption = DocumentTexts::timPhieuNhap();
     o.noPartyMessage = CommonTexts::hayChonNha();
@@ -164,6 +164,7 @@ QList<docui::LineColumn> TfrmPurchase::lineColumns() const
     using docui::LineColumn;
     return {{"ProductCode", LineColumn::Text, false}, {"ProductName", LineColumn::Text, false}, {"UnitName", LineColumn::Text, true},
             {"Qty", LineColumn::Number, true},        {"Qty_NhapKHo", LineColumn::Number, true}, {"Rate", LineColumn::Number, true},
+            {"SubTotal", LineColumn::Amount, false},  {"ChietKhau", LineColumn::Amount, false}, {"TaxAmount", LineColumn::Amount, false},
             {"GiaTriNhapKho", LineColumn::Amount, false}};
 }
 
@@ -171,11 +172,14 @@ QList<int> TfrmPurchase::figureColumns() const { return {ColQty, ColQtyIn, ColRa
 
 void TfrmPurchase::storeLine(int row, int lineId, int, const QList<double>& figures)
 {
-    const double value = doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2]);
+    const PurchaseDocument::LineFigures f = doc_.updateLine(lineId, lines_->item(row, ColUnit)->text(), figures[0], figures[1], figures[2]);
     const QList<int> cols = figureColumns();
     for (int i = 0; i < 3; ++i)
         lines_->item(row, cols[i])->setText(fmt::number(figures[i]));
-    lines_->item(row, ColSubTotal)->setText(fmt::amount(value));
+    lines_->item(row, ColAmount)->setText(fmt::amount(f.amount));
+    lines_->item(row, ColDiscount)->setText(fmt::amount(f.discount));
+    lines_->item(row, ColVat)->setText(fmt::amount(f.vat));
+    lines_->item(row, ColValue)->setText(fmt::amount(f.value));
 }
 
 void TfrmPurchase::addItem(int id)

@@ -288,14 +288,16 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
                                          "from TblPurchaseItem")).toString(),
               QStringLiteral("210000.0/10000.0/200000.0/SP9"));
 
-    // The printed receipt names the invoice and shows the stock value and its unit cost.
+    // The printed receipt names the invoice; quantity × price, the VAT and the stock value each in its column.
     qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
     rpt::Report report;
     PurchaseDocument(data).fillReceipt(report, first.purchaseId);
     const QString printed = report.render()->plainText();
     EXPECT_TRUE(printed.contains(QStringLiteral("Theo hóa đơn điện tử 1C25TAA số 1 ngày 14/05/2025 của Công ty TNHH Gạo Ngon")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Số chứng từ gốc kèm theo: Hóa đơn điện tử 1C25TAA số 1, mã CQT 00AB")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("21.000"))) << "unit cost 210 000 / 10";
+    for (const char* figure : {"20.000", "200.000", "10.000", "210.000"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(figure))) << figure;
+    EXPECT_FALSE(printed.contains(QStringLiteral("21.000"))) << "the price as the invoice gives it, not a unit cost";
 
     // The same invoice again: refused, nothing written.
     const int receipts = count(data, "TblPurchase");

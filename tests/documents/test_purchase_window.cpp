@@ -354,9 +354,14 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<TfrmEInvoice*>(QApplication::activeModalWidget());
             QVERIFY(d);
-            shown << d->grid()->item(0, 8)->text() << d->productBox(0)->currentText() << d->grid()->item(1, 8)->text()
+            shown << d->grid()->item(0, 9)->text() << d->productBox(0)->currentText() << d->grid()->item(1, 9)->text()
                   << d->productBox(1)->currentText();
+            // A new product's group and sale price are there to see and change; not a known one's.
+            QVERIFY(!d->groupBox(0)->isEnabled());
+            QVERIFY(d->groupBox(1)->isEnabled() && d->priceBox(1)->isEnabled());
+            QVERIFY(!d->priceBox(1)->text().isEmpty());
             d->productBox(1)->setCurrentIndex(d->productBox(1)->findText(QStringLiteral("Muối i-ốt")));
+            QVERIFY(!d->priceBox(1)->isEnabled());
             d->btNhapClick();
         });
         w.btEInvoiceClick();

@@ -1,13 +1,13 @@
 #include "Zip.h"
 
 #include <QtEndian>
+#include <zip.h>
 #include <zlib.h>
+#include <memory>
 
-namespace zip {
+namespace zipfile {
 
 namespace {
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 
 void put16(QByteArray& b, quint16 v)
 {
@@ -22,62 +22,55 @@ void put32(QByteArray& b, quint32 v)
     b.append(c, 4);
 }
 
-bool inflateRaw(const QByteArray& in, qsizetype size, QByteArray& out)
-{
-    out.resize(size);
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-    z.avail_in = uInt(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    const int rc = inflate(&z, Z_FINISH);
-    inflateEnd(&z);
-    return rc == Z_STREAM_END && z.total_out == uLong(size);
-}
 }  // namespace
 
 bool read(const QByteArray& zip, QList<Entry>& entries, const Limits& limits)
 {
-    qsizetype end = zip.size() - 22;
-    while (end >= 0 && u32(zip, end) != 0x06054b50)
-        --end;
-    if (end < 0)
+    // libzip reads the archive from memory and checks each entry's CRC once it has been read
+    // to its end; the limits are ours, on the sizes the archive declares, before anything is
+    // inflated.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zip.constData(), zip_uint64_t(zip.size()), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!archive) {
+        if (source)
+            zip_source_free(source);
         return false;
-    const int count = u16(zip, end + 10);
-    if (count > limits.entries)
+    }
+    const std::unique_ptr<zip_t, void (*)(zip_t*)> closing(archive, zip_discard);
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || count > limits.entries)
         return false;
-    qsizetype at = u32(zip, end + 16);
+    QList<zip_uint64_t> sizes;
     qsizetype total = 0;
-    for (int i = 0; i < count; ++i) {
-        if (at + 46 > zip.size() || u32(zip, at) != 0x02014b50)
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return false;
-        const int flags = u16(zip, at + 8);
-        const int method = u16(zip, at + 10);
-        const quint32 crc = u32(zip, at + 16), packed = u32(zip, at + 20), size = u32(zip, at + 24);
-        const int nameLen = u16(zip, at + 28), extra = u16(zip, at + 30), comment = u16(zip, at + 32);
-        const qsizetype local = u32(zip, at + 42);
-        Entry e;
-        e.name = zip.mid(at + 46, nameLen);
-        at += 46 + nameLen + extra + comment;
-        if (flags & 1)
-            return false;  // encrypted
-        total += qsizetype(size);
-        if (qsizetype(size) > limits.entrySize || total > limits.totalSize)
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+            return false;
+        if (st.size > zip_uint64_t(limits.entrySize))
             return false;  // a bomb, or simply not what is wanted: nothing is inflated
-        if (local + 30 > zip.size() || u32(zip, local) != 0x04034b50)
+        total += qsizetype(st.size);
+        if (total > limits.totalSize)
+            return false;  // many entries that together would be gigabytes
+        sizes << st.size;
+    }
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        if (!file)
             return false;
-        const qsizetype data = local + 30 + u16(zip, local + 26) + u16(zip, local + 28);
-        if (data + qsizetype(packed) > zip.size())
+        Entry e;
+        e.name = QByteArray(zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_RAW));
+        e.data.resize(qsizetype(sizes[i]));
+        char past = 0;
+        // Exactly the declared size, then the end, where a changed content fails its CRC.
+        const bool whole = zip_fread(file, e.data.data(), sizes[i]) == zip_int64_t(sizes[i]) && zip_fread(file, &past, 1) == 0;
+        if (zip_fclose(file) != 0 || !whole)
             return false;
-        const QByteArray raw = zip.mid(data, packed);
-        if (method == 0)
-            e.data = raw;
-        else if (method != 8 || !inflateRaw(raw, size, e.data))
-            return false;
-        if (crc32(0, reinterpret_cast<const Bytef*>(e.data.constData()), uInt(e.data.size())) != crc)
-            return false;  // changed after it was zipped
         entries << e;
     }
     return true;
@@ -129,4 +122,4 @@ QByteArray write(const QList<Entry>& entries)
     return zip;
 }
 
-}  // namespace zip
+}  // namespace zipfile

@@ -1,11 +1,12 @@
 #pragma once
-// Zip files: reading the entries of one (an OpenDocument file, a supplier's invoices) and
-// writing one of stored entries. A zip from outside is untrusted: the limits say how many
-// entries and how large an entry may be before the whole file is refused, nothing inflated.
+// Zip files: reading the entries of one (an OpenDocument file, a supplier's invoices) through
+// libzip, and writing one of stored entries. A zip from outside is untrusted: the limits say
+// how many entries, how large one and how large all together may be, as the archive declares
+// them, before the whole file is refused with nothing inflated.
 #include <QByteArray>
 #include <QList>
 
-namespace zip {
+namespace zipfile {
 
 struct Entry {
     QByteArray name, data;
@@ -25,4 +26,4 @@ bool read(const QByteArray& zip, QList<Entry>& entries, const Limits& limits = {
 // A zip of stored entries, in order (an OpenDocument file starts with its mimetype, stored).
 QByteArray write(const QList<Entry>& entries);
 
-}  // namespace zip
+}  // namespace zipfile

@@ -390,11 +390,11 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
     const QByteArray bytes = f.read(limit + 1);
     if (!zipped)
         return {{name, bytes, {}}};
-    QList<zip::Entry> entries;
-    if (!zip::read(bytes, entries, {1000, limit, limit}))
+    QList<zipfile::Entry> entries;
+    if (!zipfile::read(bytes, entries, {1000, limit, limit}))
         return {{name, {}, DocumentTexts::tepNenHong()}};
     QList<InvoiceFile> out;
-    for (const zip::Entry& e : entries) {
+    for (const zipfile::Entry& e : entries) {
         const QString inner = QString::fromUtf8(e.name);
         if (!inner.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
             continue;

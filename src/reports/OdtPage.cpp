@@ -9,7 +9,7 @@
 namespace rpt::odt {
 
 namespace {
-using zip::Entry;
+using zipfile::Entry;
 
 QByteArray mm(double v) { return QByteArray::number(v, 'f', 1) + "mm"; }
 }  // namespace
@@ -17,7 +17,7 @@ QByteArray mm(double v) { return QByteArray::number(v, 'f', 1) + "mm"; }
 QByteArray withPage(const QByteArray& odt, const QPageLayout& layout)
 {
     QList<Entry> entries;
-    if (!zip::read(odt, entries) || entries.isEmpty() || entries.first().name != "mimetype")
+    if (!zipfile::read(odt, entries) || entries.isEmpty() || entries.first().name != "mimetype")
         return {};
     QSizeF page = layout.pageSize().size(QPageSize::Millimeter);
     if (layout.orientation() == QPageLayout::Landscape)
@@ -55,7 +55,7 @@ QByteArray withPage(const QByteArray& odt, const QPageLayout& layout)
     if (!listed)
         return {};
     entries << Entry{"styles.xml", styles};
-    return zip::write(entries);
+    return zipfile::write(entries);
 }
 
 }  // namespace rpt::odt

@@ -511,7 +511,7 @@ TEST(Cli, ImportEInvoicesFromAFolder)
     write(QStringLiteral("b.xml"), good);  // the same invoice sent twice
     write(QStringLiteral("c.xml"), "<HDon><DLHDon>");
     // Zipped with its PDF, as some suppliers send it; and a broken zip.
-    write(QStringLiteral("d.zip"), zip::write({{"hd89.xml", QByteArray(good).replace("<SHDon>88</SHDon>", "<SHDon>89</SHDon>")},
+    write(QStringLiteral("d.zip"), zipfile::write({{"hd89.xml", QByteArray(good).replace("<SHDon>88</SHDon>", "<SHDon>89</SHDon>")},
                                                {"hd89.pdf", "%PDF-1.4"}}));
     write(QStringLiteral("e.zip"), "PK");
     const CliRun r = cli({QStringLiteral("--db"), db, QStringLiteral("import-einvoice"), in.path(), QStringLiteral("--kho"),

@@ -391,32 +391,32 @@ TEST(EInvoice, InvoicesInsideAZip)
         return dir.filePath(name);
     };
     const QByteArray xml = rice(QStringLiteral("9"), QStringLiteral("G"), QStringLiteral("Gạo"));
-    const QList<InvoiceFile> files = invoiceFiles(write(QStringLiteral("goi.zip"), zip::write({{"a.pdf", "%PDF"}, {"hd9.XML", xml}})));
+    const QList<InvoiceFile> files = invoiceFiles(write(QStringLiteral("goi.zip"), zipfile::write({{"a.pdf", "%PDF"}, {"hd9.XML", xml}})));
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].name, QStringLiteral("goi.zip/hd9.XML"));
     EXPECT_TRUE(files[0].problem.isEmpty());
     EXPECT_EQ(read(files[0].bytes).number, QStringLiteral("9"));
 
-    QByteArray bomb = zip::write({{"hd.xml", xml}});
+    QByteArray bomb = zipfile::write({{"hd.xml", xml}});
     const qsizetype central = bomb.indexOf(QByteArray("\x50\x4b\x01\x02", 4));
     ASSERT_GT(central, 0);
     bomb[central + 24] = bomb[central + 25] = bomb[central + 26] = bomb[central + 27] = char(0xff);  // "4 GB inside"
     const QList<InvoiceFile> refused = invoiceFiles(write(QStringLiteral("bom.zip"), bomb));
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0].problem.startsWith(QStringLiteral("Tệp nén hỏng")));
-    EXPECT_TRUE(invoiceFiles(write(QStringLiteral("chi-pdf.zip"), zip::write({{"a.pdf", "%PDF"}})))[0].problem.contains(
+    EXPECT_TRUE(invoiceFiles(write(QStringLiteral("chi-pdf.zip"), zipfile::write({{"a.pdf", "%PDF"}})))[0].problem.contains(
         QStringLiteral("không có hóa đơn")));
 
     // Content changed after zipping: its CRC no longer holds.
-    QByteArray changed = zip::write({{"hd9.xml", xml}});
+    QByteArray changed = zipfile::write({{"hd9.xml", xml}});
     changed.replace("<SHDon>9</SHDon>", "<SHDon>8</SHDon>");
     EXPECT_TRUE(invoiceFiles(write(QStringLiteral("sua.zip"), changed))[0].problem.startsWith(QStringLiteral("Tệp nén hỏng")));
     // Many entries that each say they stay under the limit but add up to far more than a zip
     // may hold (1 000 entries of one large one): refused before anything is inflated.
-    QList<zip::Entry> many;
+    QList<zipfile::Entry> many;
     for (int i = 0; i < 20; ++i)
         many.append({QByteArray("hd") + QByteArray::number(i) + ".xml", xml});
-    QByteArray swollen = zip::write(many);
+    QByteArray swollen = zipfile::write(many);
     for (qsizetype at = swollen.indexOf(QByteArray("\x50\x4b\x01\x02", 4)); at >= 0; at = swollen.indexOf(QByteArray("\x50\x4b\x01\x02", 4), at + 4)) {
         const quint32 big = 3 * 1024 * 1024;  // each "3 MB", 60 MB together
         for (int b = 0; b < 4; ++b)

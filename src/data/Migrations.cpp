@@ -9,6 +9,14 @@ namespace migrations {
 
 const QList<QByteArray>& steps()
 {
+    // The returns' part of the view of everything that brings stock in (steps 6 and 7).
+    static const QByteArray returnsIntoStock =
+        "UNION ALL\n"
+        "SELECT r.ID_Kho, r.ReturnDate, r.ReturnNo, r.PartyName,\n"
+        "       CASE r.Kind WHEN 1 THEN 'Hàng bán bị trả lại' ELSE 'Trả lại hàng cho người bán' END,\n"
+        "       -ri.ReturnItemID, ri.ProductID, ri.ProductName, ri.Dvt,\n"
+        "       CASE r.Kind WHEN 1 THEN ri.Qty ELSE -ri.Qty END, CASE r.Kind WHEN 1 THEN ri.StockValue ELSE -ri.StockValue END\n"
+        "FROM TblReturn r JOIN TblReturnItem ri ON ri.ReturnID = r.ReturnID;\n";
     static const QList<QByteArray> all{
         // 1: "Nộp thuế", a built-in payment reason: the tax book counts the payments made with it.
         "UPDATE TblThuChi SET KHOA = 1 WHERE TenThuChi = 'Nộp thuế' AND LoaiThuChi = 'Chi';\n"
@@ -119,12 +127,7 @@ const QList<QByteArray>& steps()
         "SELECT h.ID_Kho, h.PurchaseDate AS NgayNhap, h.PONo AS SoCT, h.SupplierName AS DoiTac, NULL AS LoaiNhap,\n"
         "       it.PurchaseItemID AS DongID, it.ProductID, it.ProductName, it.UnitName, it.Qty_NhapKHo AS SoLuong, it.SubTotal AS GiaTri\n"
         "FROM TblPurchase h JOIN TblPurchaseItem it ON it.PurchaseID = h.PurchaseID\n"
-        "UNION ALL\n"
-        "SELECT r.ID_Kho, r.ReturnDate, r.ReturnNo, r.PartyName,\n"
-        "       CASE r.Kind WHEN 1 THEN 'Hàng bán bị trả lại' ELSE 'Trả lại hàng cho người bán' END,\n"
-        "       -ri.ReturnItemID, ri.ProductID, ri.ProductName, ri.Dvt,\n"
-        "       CASE r.Kind WHEN 1 THEN ri.Qty ELSE -ri.Qty END, CASE r.Kind WHEN 1 THEN ri.StockValue ELSE -ri.StockValue END\n"
-        "FROM TblReturn r JOIN TblReturnItem ri ON ri.ReturnID = r.ReturnID;\n"
+        + returnsIntoStock + QByteArray(
         // What the household pays on wages besides the wage: the employer's share of social,
         // health and unemployment insurance as dated rules, and a payment reason for each
         // contribution and for the PIT withheld from employees, which the wages book follows.
@@ -153,7 +156,7 @@ const QList<QByteArray>& steps()
         // like the other opening balances; the tax book carries them on.
         "CREATE TABLE TblThueBD (\n"
         "  ThueBDID INTEGER PRIMARY KEY AUTOINCREMENT, ThueGTGT INTEGER DEFAULT 0, ThueTNCN INTEGER DEFAULT 0,\n"
-        "  Thang INTEGER, Quy INTEGER, Nam INTEGER, KHOA INTEGER DEFAULT 0);\n",
+        "  Thang INTEGER, Quy INTEGER, Nam INTEGER, KHOA INTEGER DEFAULT 0);\n"),
         // 7: goods come into stock at the receipt line's stock value, the same figure the
         // supplier is owed: with the VAT a household cannot deduct and net of the trade discount
         // (a receipt from an e-invoice), or as typed in the picker; no longer at price × quantity.
@@ -163,12 +166,7 @@ const QList<QByteArray>& steps()
         "       it.PurchaseItemID AS DongID, it.ProductID, it.ProductName, it.UnitName, it.Qty_NhapKHo AS SoLuong,\n"
         "       it.GiaTriNhapKho AS GiaTri\n"
         "FROM TblPurchase h JOIN TblPurchaseItem it ON it.PurchaseID = h.PurchaseID\n"
-        "UNION ALL\n"
-        "SELECT r.ID_Kho, r.ReturnDate, r.ReturnNo, r.PartyName,\n"
-        "       CASE r.Kind WHEN 1 THEN 'Hàng bán bị trả lại' ELSE 'Trả lại hàng cho người bán' END,\n"
-        "       -ri.ReturnItemID, ri.ProductID, ri.ProductName, ri.Dvt,\n"
-        "       CASE r.Kind WHEN 1 THEN ri.Qty ELSE -ri.Qty END, CASE r.Kind WHEN 1 THEN ri.StockValue ELSE -ri.StockValue END\n"
-        "FROM TblReturn r JOIN TblReturnItem ri ON ri.ReturnID = r.ReturnID;\n"
+        + returnsIntoStock + QByteArray(
         // Suppliers' invoices that made no receipt of their own, each taken once: an adjusting
         // invoice applied to the receipt of the invoice it adjusts (with the return it made when
         // goods went back), or services recorded as a payment voucher.
@@ -177,7 +175,7 @@ const QList<QByteArray>& steps()
         "  AuthorityCode TEXT, InvoiceDate TEXT, PurchaseID INTEGER, ReturnNo TEXT, ID_CHI INTEGER);\n"
         "CREATE UNIQUE INDEX uxEInvoiceOther ON TblEInvoiceOther (SellerTaxCode, Form, Series, Number);\n"
         "CREATE INDEX ixEInvoiceOther_Purchase ON TblEInvoiceOther (PurchaseID);\n"
-        "CREATE INDEX ixEInvoiceOther_Chi ON TblEInvoiceOther (ID_CHI);\n",
+        "CREATE INDEX ixEInvoiceOther_Chi ON TblEInvoiceOther (ID_CHI);\n"),
     };
     return all;
 }

@@ -26,6 +26,20 @@ namespace {
 enum Col { ColCode, ColName, ColUnit, ColQty, ColPrice, ColAmount, ColDiscount, ColVat, ColStock, ColHow, ColProduct, ColGroup, ColSalePrice };
 }
 
+QStandardItemModel* TfrmEInvoice::choiceModel(const QString& none, const QList<choices::Choice>& choices)
+{
+    auto* model = new QStandardItemModel(this);
+    auto* first = new QStandardItem(none);
+    first->setData(0, Qt::UserRole);
+    model->appendRow(first);
+    for (const choices::Choice& c : choices) {
+        auto* item = new QStandardItem(c.text);
+        item->setData(c.id, Qt::UserRole);
+        model->appendRow(item);
+    }
+    return model;
+}
+
 TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoice, QWidget* parent)
     : QDialog(parent), data_(data), prompt_(prompt), invoice_(std::move(invoice))
 {
@@ -58,27 +72,9 @@ TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoic
     docui::fillWarehouses(warehouse_, data_);
     form->addRow(DocumentTexts::khoNhapLabel(), warehouse_);
 
-    // One list of products for every line's box.
-    auto* products = new QStandardItemModel(this);
-    auto* fresh = new QStandardItem(DocumentTexts::chonTaoSanPhamMoi());
-    fresh->setData(0, Qt::UserRole);
-    products->appendRow(fresh);
-    for (const choices::Choice& c : choices::products(data_)) {
-        auto* item = new QStandardItem(c.text);
-        item->setData(c.id, Qt::UserRole);
-        products->appendRow(item);
-    }
-
-    // One list of groups for the new products' boxes.
-    auto* groups = new QStandardItemModel(this);
-    auto* none = new QStandardItem(DocumentTexts::khongNhom());
-    none->setData(0, Qt::UserRole);
-    groups->appendRow(none);
-    for (const choices::Choice& c : choices::categories(data_)) {
-        auto* item = new QStandardItem(c.text);
-        item->setData(c.id, Qt::UserRole);
-        groups->appendRow(item);
-    }
+    // One list of products for every line's box, one of groups for the new products' boxes.
+    QStandardItemModel* products = choiceModel(DocumentTexts::chonTaoSanPhamMoi(), choices::products(data_));
+    QStandardItemModel* groups = choiceModel(DocumentTexts::khongNhom(), choices::categories(data_));
 
     const bool adjusting = !plan_.adjusts.isEmpty();
     grid_ = new QTableWidget(int(plan_.lines.size()), ColSalePrice + 1);

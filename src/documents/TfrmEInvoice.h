@@ -4,6 +4,7 @@
 // product it matched and how; the user picks another product or a new one (with its group and
 // sale price), the warehouse, and whether services become a payment voucher. An adjusting
 // invoice shows the difference it makes to the receipt of the invoice it adjusts.
+#include "Choices.h"
 #include "EInvoiceImport.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@ class Prompt;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QStandardItemModel;
 class QPushButton;
 class QTableWidget;
 class Tdata;
@@ -37,6 +39,9 @@ public:
     void btNhapClick();
 
 private:
+    // The choices with a first entry of key 0 ("create", "none").
+    QStandardItemModel* choiceModel(const QString& none, const QList<choices::Choice>& choices);
+
     Tdata& data_;
     Prompt& prompt_;
     einvoice::Invoice invoice_;

@@ -496,6 +496,11 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblDiaDiemKD where TruSoChinh = 1 and DiaChi is "
                                          "(select Address from TblSettings)")).toInt(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblDMKho where DiaDiemKDID is null")).toInt(), 0);
+    // Goods come into stock at the line's stock value; invoices taken without a receipt of their own are kept.
+    data.exec(QStringLiteral("insert into TblPurchase (PurchaseID, PONo, PurchaseDate, ID_Kho) values (900, 'NKH-X', '2025-05-14 00:00:00', 1)"));
+    data.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, Qty_NhapKHo, SubTotal, GiaTriNhapKho) values (900, 1, 10, 200000, 210000)"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select GiaTri from qryNhapKho where SoCT = 'NKH-X'")).toDouble(), 210000.0);
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblEInvoiceOther")).toInt(), 0);
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

@@ -256,6 +256,13 @@ QByteArray rice(const QString& number, const QString& code, const QString& name)
                    QStringLiteral("<MCCQT>00AB</MCCQT>"))
         .replace("<SHDon>123</SHDon>", QStringLiteral("<SHDon>%1</SHDon>").arg(number).toUtf8());
 }
+// The household the test invoices are made out to.
+Tdata& buyer(TestDb& db)
+{
+    db.data().exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
+    db.data().reloadSettings();
+    return db.data();
+}
 int count(Tdata& data, const char* table) { return data.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
 }  // namespace
 
@@ -264,9 +271,7 @@ int count(Tdata& data, const char* table) { return data.scalar(QStringLiteral("s
 TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
 {
     TestDb db;
-    Tdata& data = db.data();
-    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
-    data.reloadSettings();
+    Tdata& data = buyer(db);
     data.exec(QStringLiteral("insert into TblCategory (CategoryName) values ('Gạo các loại')"));
     data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName, UnitName, CategoryID, CategoryName) "
                              "values ('SP9', 'Gạo ST25', 'Bao', 1, 'Gạo các loại')"));
@@ -451,9 +456,7 @@ TEST(EInvoice, InsideItsTransmissionEnvelope)
 TEST(EInvoiceImport, ServiceLinesAreNotStock)
 {
     TestDb db;
-    Tdata& data = db.data();
-    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
-    data.reloadSettings();
+    Tdata& data = buyer(db);
     EInvoiceImport imp(data);
     const QString rice = line(1, QStringLiteral("G"), QStringLiteral("Gạo"), QStringLiteral("10"), QStringLiteral("20000"),
                               QStringLiteral("200000"), QStringLiteral("5%"));
@@ -492,9 +495,7 @@ TEST(EInvoiceImport, ServiceLinesAreNotStock)
 TEST(EInvoiceImport, ReplacementAndAdjustment)
 {
     TestDb db;
-    Tdata& data = db.data();
-    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
-    data.reloadSettings();
+    Tdata& data = buyer(db);
     EInvoiceImport imp(data);
     const EInvoiceImported first = imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("Gạo"))));
     auto related = [](const char* kind, const char* number, const char* of) {
@@ -523,9 +524,7 @@ TEST(EInvoiceImport, ReplacementAndAdjustment)
 TEST(EInvoiceImport, AdjustmentsByTheDifference)
 {
     TestDb db;
-    Tdata& data = db.data();
-    data.exec(QStringLiteral("update TblSettings set MaSoThue = '3300123456'"));
-    data.reloadSettings();
+    Tdata& data = buyer(db);
     EInvoiceImport imp(data);
     const EInvoiceImported original = imp.import(read(rice(QStringLiteral("1"), QStringLiteral("G25"), QStringLiteral("Gạo"))));
     // 10 bags at 20 000, VAT 5 %: 210 000.

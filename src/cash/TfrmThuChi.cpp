@@ -466,10 +466,11 @@ void UiVoucherSide::btSaveClick()
             try {
                 const int id = vouchers_.save(editingId_, e);
                 editing_ = false;
+                // The list turns to the voucher's month, where it is shown selected.
+                eThang_->setText(QString::number(e.NgayCT.month()));
+                eNam_->setText(QString::number(e.NgayCT.year()));
                 loadMonth();
-                for (int i = 0; i < model_->rowCount(); ++i)
-                    if (model_->value(i, vouchers_.key()).toInt() == id)
-                        grid_->selectRow(i);
+                showRow(grid_, model_, vouchers_.key(), id);
             } catch (const ClosedQuarter&) {
                 closed = true;  // the entry is dropped once the message is shown
                 throw;

@@ -242,6 +242,14 @@ void TfrmCustomer::openEditor(const QString& mode)
     editor.setEditMode(mode, id);
     editor.exec();
     loadGrid();
+    // The customer saved shown and selected, the filters widened when they hide it.
+    if (const int saved = editor.savedId(); saved && !showRow(grid_, model_, QStringLiteral("CustomerID"), saved)) {
+        search_->clear();
+        radios_[0]->setChecked(true);
+        cboGroup_->setCurrentIndex(0);
+        loadGrid();
+        showRow(grid_, model_, QStringLiteral("CustomerID"), saved);
+    }
 }
 
 void TfrmCustomer::btXoaClick()

@@ -154,9 +154,8 @@ void TfrmProduct::cboSubCategoryChange()
 
 void TfrmProduct::search()
 {
-    const QString text = eProduct_->text();
-    if (text.trimmed().isEmpty())
-        return;
+    // An emptied box shows every product again.
+    const QString text = eProduct_->text().trimmed();
     cboCategory_->setCurrentIndex(0);
     LoadSubCategory(QString());
     load({}, {}, text);
@@ -202,6 +201,12 @@ void TfrmProduct::openEditor(const QString& mode)
     editor.exec();
     attempt(prompt_, [&] {
         model_->reload();
+        // The product saved shown and selected, the filter widened when it hides it.
+        if (const int id = editor.savedId(); id && !showRow(grid_, model_, QStringLiteral("ProductID"), id)) {
+            eProduct_->clear();
+            search();
+            showRow(grid_, model_, QStringLiteral("ProductID"), id);
+        }
     });
 }
 

@@ -130,6 +130,12 @@ void TfrmSupplier::openEditor(const QString& mode)
     editor.setEditMode(mode, row >= 0 ? model_->value(row, QStringLiteral("SupplierID")).toInt() : 0);
     editor.exec();
     loadGrid();
+    // The supplier saved shown and selected, the search cleared when it hides it.
+    if (const int saved = editor.savedId(); saved && !showRow(grid_, model_, QStringLiteral("SupplierID"), saved)) {
+        search_->clear();
+        loadGrid();
+        showRow(grid_, model_, QStringLiteral("SupplierID"), saved);
+    }
 }
 
 void TfrmSupplier::checkXoaNCC()

@@ -1,5 +1,7 @@
 #include "UiSqlModel.h"
 
+#include <QTableView>
+
 #include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -63,6 +65,34 @@ QVariant UiSqlModel::value(int row, const QString& field) const
     // record(row) would go through data(), which shows the grid's columns only.
     const int i = record().indexOf(field);
     return i < 0 || row < 0 || row >= rowCount() ? QVariant() : QSqlQueryModel::data(createIndex(row, i), Qt::EditRole);
+}
+
+int UiSqlModel::rowOf(const QString& field, const QVariant& value)
+{
+    const int i = record().indexOf(field);
+    if (i < 0 || !value.isValid())
+        return -1;
+    for (int row = 0;; ++row) {
+        if (row >= rowCount()) {
+            if (!canFetchMore())
+                return -1;
+            fetchMore();
+            if (row >= rowCount())
+                return -1;
+        }
+        if (QSqlQueryModel::data(createIndex(row, i), Qt::EditRole) == value)
+            return row;
+    }
+}
+
+bool showRow(QTableView* grid, UiSqlModel* model, const QString& field, const QVariant& value)
+{
+    const int row = model->rowOf(field, value);
+    if (row < 0)
+        return false;
+    grid->selectRow(row);
+    grid->scrollTo(model->index(row, 0));
+    return true;
 }
 
 int UiSqlModel::columnOf(const QString& field) const

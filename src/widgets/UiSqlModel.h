@@ -23,6 +23,8 @@ public:
     void reload() { load(sql_, params_); }
     int fieldIndex(const QString& field) const;
     QVariant value(int row, const QString& field) const;
+    // The row whose field has this value, fetching further rows as needed; -1 when none.
+    int rowOf(const QString& field, const QVariant& value);
     // The grid's column of a field, or -1 when it is not shown.
     int columnOf(const QString& field) const;
 
@@ -44,3 +46,8 @@ private:
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     mutable QHash<int, QPixmap> thumbs_;
 };
+
+class QTableView;
+// Selects and shows the row whose field has this value (a row just saved); false when the
+// list does not hold it, for the window to widen its filter.
+bool showRow(QTableView* grid, UiSqlModel* model, const QString& field, const QVariant& value);

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -82,6 +83,24 @@ private slots:
         chi->loadMonth();
         QCOMPARE(prompt.errors.size(), 1);
         QCOMPARE(chi->model()->rowCount(), 1);
+
+        // A voucher dated in another month: the list turns to that month and shows it selected.
+        prompt.clear();
+        chi->eThang()->setText(QString::number(QDate::currentDate().month()));
+        chi->loadMonth();
+        chi->btAddClick();
+        const QDate earlier = QDate::currentDate().addMonths(-2);
+        chi->date()->setDate(earlier);
+        chi->party()->setCurrentIndex(chi->party()->findText(QStringLiteral("NCC Gạo Huế")));
+        chi->partyChosen();
+        chi->reason()->setCurrentIndex(8);
+        chi->reasonChosen();
+        chi->amount()->setText(QStringLiteral("100.000"));
+        chi->btSaveClick();
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+        QCOMPARE(chi->eThang()->text(), QString::number(earlier.month()));
+        QCOMPARE(chi->eNam()->text(), QString::number(earlier.year()));
+        QCOMPARE(chi->model()->value(chi->grid()->currentIndex().row(), QStringLiteral("Tien_TT")).toDouble(), 100000.0);
     }
 };
 

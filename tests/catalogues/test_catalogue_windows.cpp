@@ -369,6 +369,24 @@ private slots:
         list.btXoaClick();
         list.openEditor(QStringLiteral("EDIT"));
         QCOMPARE(prompt.errors, (QStringList{QStringLiteral("Không có sản phẩm để xóa"), QStringLiteral("Không thấy sản phẩm để sửa")}));
+
+        // A product saved from the list is shown selected, though the search hid it; an emptied
+        // box shows everything.
+        prompt.clear();
+        onNextDialog<TfrmNewProduct>([](TfrmNewProduct* e) {
+            type(e->fields(), QStringLiteral("ProductName"), QStringLiteral("Trà xanh"));
+            e->btLuuClick();
+        });
+        list.openEditor(QStringLiteral("INSERT"));
+        QVERIFY(prompt.errors.isEmpty());
+        QCOMPARE(list.model()->rowCount(), 3);
+        QCOMPARE(list.model()->value(list.grid()->currentIndex().row(), QStringLiteral("ProductName")).toString(), QStringLiteral("Trà xanh"));
+        list.eProduct()->setText(QStringLiteral("tra"));
+        list.search();
+        QCOMPARE(list.model()->rowCount(), 1);
+        list.eProduct()->clear();
+        list.search();
+        QCOMPARE(list.model()->rowCount(), 3);
     }
 
     void customersListAndEditor()

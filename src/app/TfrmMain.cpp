@@ -209,6 +209,12 @@ void TfrmMain::showWorkWindow(QWidget* window)
     addWorkWindow(window);
     window->show();
     window->raise();
+    // The window takes the focus from the toolbar button, so that its keys (F2, Ctrl+N…) work at once.
+    QWidget* inside = window->focusWidget();
+    for (QWidget* w = window->nextInFocusChain(); !inside && w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus))
+            inside = w;
+    (inside ? inside : window)->setFocus(Qt::OtherFocusReason);
     if (loginState_.CurrentUserID != 0)
         showStatus(loginState_);  // the business's name may have changed in the settings
 }

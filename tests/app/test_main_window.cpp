@@ -97,7 +97,9 @@ private slots:
         auto* other = new QWidget;
         w.addWorkWindow(other);
         w.show();
+        QApplication::setActiveWindow(&w);
         w.showWorkWindow(work);
+        QVERIFY(work->isAncestorOf(QApplication::focusWidget()));  // its keys work at once
         UiVoucherSide* thu = cash->thu();
         const auto start = [&] { window == QLatin1String("voucher") ? thu->btAddClick() : sale->btAddClick(); };
         const auto inEntry = [&] { return window == QLatin1String("voucher") ? thu->editing() : sale->btSave()->isEnabled(); };

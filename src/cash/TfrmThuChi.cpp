@@ -1,4 +1,5 @@
 #include "TfrmThuChi.h"
+#include "UiFoldedCompleter.h"
 #include "UiDateBox.h"
 #include "Rules.h"
 
@@ -245,6 +246,7 @@ void UiVoucherSide::loadParties()
         }
     });
     party_->setCurrentIndex(0);
+    completeWithoutAccents(party_);
     address_->clear();
 }
 

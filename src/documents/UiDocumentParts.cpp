@@ -1,4 +1,5 @@
 #include "UiDocumentParts.h"
+#include "UiFoldedCompleter.h"
 #include "UiAttempt.h"
 
 #include "Choices.h"
@@ -46,6 +47,7 @@ void fillPartyBox(QComboBox* box, const QStringList& names)
     box->addItems({QString(), CommonTexts::chonThemMoi(), separator});
     box->addItems(names);
     box->setCurrentIndex(0);
+    completeWithoutAccents(box);
 }
 
 void fillWarehouses(QComboBox* box, Tdata& data)

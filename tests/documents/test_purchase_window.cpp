@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,24 @@ private slots:
         });
         w.btprintClick();
         QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // The supplier box offers any part of a name, diacritics optional, as the catalogue's search.
+    void supplierCompletesWithoutAccents()
+    {
+        TestDb db;
+        seed(db.data());
+        ScriptedPrompt prompt;
+        TfrmPurchase w(db.data(), prompt);
+        w.show();
+        w.btAddClick();
+        QTest::keyClicks(w.CboSupplier()->lineEdit(), QStringLiteral("gao hue"));
+        auto* completer = w.CboSupplier()->findChild<QCompleter*>();
+        QVERIFY(completer);
+        QCOMPARE(completer->completionCount(), 1);
+        emit completer->activated(completer->completionModel()->index(0, 0));
+        QCOMPARE(w.CboSupplier()->currentText(), QStringLiteral("NCC Gạo Huế"));
+        QVERIFY(w.MAddress()->toPlainText().startsWith(QStringLiteral("Chợ Đông Ba")));  // chosen as from the list
     }
 
     void closedQuarterReplacesTheNewReceipt()

@@ -214,7 +214,8 @@ int main(int argc, char** argv)
         purchase->picker()->show();
         save(purchase->picker(), "picker.png");
         purchase->picker()->reject();
-        // A supplier's e-invoice as "Nhập từ HĐĐT" shows it: two lines of known products, one new.
+        // A supplier's e-invoice as "Nhập từ HĐĐT" shows it: two lines of known products, one new,
+        // a promotion and a transport fee that is no stock.
         Query two = data.query(QStringLiteral("select ProductName from TblProduct order by ProductID limit 2"));
         QStringList known;
         while (two.next())
@@ -231,13 +232,32 @@ int main(int argc, char** argv)
                 "<HHDVu><TChat>1</TChat><MHHDVu>SG07</MHHDVu><THHDVu>Nước tương đậu nành 500ml</THHDVu><DVTinh>Chai</DVTinh>"
                 "<SLuong>24</SLuong><DGia>15000</DGia><ThTien>360000</ThTien><TSuat>8%</TSuat></HHDVu>"
                 "<HHDVu><TChat>2</TChat><MHHDVu>SG99</MHHDVu><THHDVu>Muỗng nhựa</THHDVu><DVTinh>Gói</DVTinh>"
-                "<SLuong>2</SLuong></HHDVu></DSHHDVu><TToan><TgTCThue>2160000</TgTCThue><TgTThue>190800</TgTThue>"
-                "<TgTTTBSo>2350800</TgTTTBSo></TToan></NDHDon></DLHDon><MCCQT>00A1B2C3D4E5</MCCQT>"
+                "<SLuong>2</SLuong></HHDVu>"
+                "<HHDVu><TChat>1</TChat><THHDVu>Phí vận chuyển</THHDVu><ThTien>100000</ThTien><TSuat>8%</TSuat></HHDVu>"
+                "</DSHHDVu><TToan><TgTCThue>2260000</TgTCThue><TgTThue>198800</TgTThue>"
+                "<TgTTTBSo>2458800</TgTTTBSo></TToan></NDHDon></DLHDon><MCCQT>00A1B2C3D4E5</MCCQT>"
                 "<DSCKS><NBan><Signature>…</Signature></NBan></DSCKS></HDon>")
                                     .arg(known[0].toHtmlEscaped(), known[1].toHtmlEscaped());
             TfrmEInvoice einvoice(data, prompt, einvoice::read(xml.toUtf8()), &w);
             einvoice.show();
             save(&einvoice, "einvoice.png");
+        }
+        // An invoice lowering the price of the first line of a receipt made from an e-invoice.
+        Query imported = data.query(QStringLiteral("select e.SellerTaxCode, e.Form, e.Series, e.Number, i.ProductName from TblPurchaseEInvoice e\n"
+                                                   "join TblPurchaseItem i on i.PurchaseID = e.PurchaseID order by i.PurchaseItemID limit 1"));
+        if (imported.next()) {
+            const QString xml = QStringLiteral(
+                "<HDon><DLHDon><TTChung><KHMSHDon>1</KHMSHDon><KHHDon>%3</KHHDon><SHDon>9001</SHDon><NLap>%6</NLap>"
+                "<TTHDLQuan><TCHDon>2</TCHDon><KHMSHDCLQuan>%2</KHMSHDCLQuan><KHHDCLQuan>%3</KHHDCLQuan><SHDCLQuan>%4</SHDCLQuan>"
+                "</TTHDLQuan><TCDChinh>2</TCDChinh></TTChung><NDHDon><NBan><Ten>Nhà cung cấp</Ten><MST>%1</MST></NBan><NMua><Ten>Hộ</Ten></NMua>"
+                "<DSHHDVu><HHDVu><TChat>1</TChat><THHDVu>%5 - điều chỉnh giảm giá</THHDVu><ThTien>20000</ThTien><TSuat>5%</TSuat></HHDVu>"
+                "</DSHHDVu><TToan><TgTCThue>20000</TgTCThue><TgTThue>1000</TgTThue><TgTTTBSo>21000</TgTTTBSo></TToan></NDHDon></DLHDon></HDon>")
+                                    .arg(imported.value(0).toString(), imported.value(1).toString(), imported.value(2).toString(),
+                                         imported.value(3).toString(), imported.value(4).toString().toHtmlEscaped(),
+                                         QDate::currentDate().toString(Qt::ISODate));
+            TfrmEInvoice adjusting(data, prompt, einvoice::read(xml.toUtf8()), &w);
+            adjusting.show();
+            save(&adjusting, "einvoice-adjust.png");
         }
         documentList(purchase->purchaseList(), [&] { purchase->purchaseList()->setScope(QStringLiteral("TC"), QString()); },
                      "purchase-list.png");

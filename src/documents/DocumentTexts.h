@@ -120,7 +120,10 @@ public:
     static QString khongNhom() { return tr("(không nhóm)"); }
     static QString ghiDichVu() { return tr("Ghi các khoản dịch vụ thành phiếu chi, lý do:"); }
     static QString dongCuaPhieu() { return tr("dòng của phiếu nhập %1"); }
-    static QString dieuChinhPhieu() { return tr("Hóa đơn điều chỉnh phiếu nhập %1: các dòng dưới đây là phần chênh lệch."); }
+    static QString dieuChinhPhieu() { return tr("Hóa đơn điều chỉnh %1 phiếu nhập %2: các dòng dưới đây là phần chênh lệch%3."); }
+    static QString dieuChinhTang() { return tr("tăng"); }
+    static QString dieuChinhGiam() { return tr("giảm"); }
+    static QString giamSoLuongTraLai() { return tr("; số lượng giảm được ghi thành phiếu trả lại hàng cho người bán"); }
     static QString thayTheHoaDon() { return tr("Hóa đơn %1 thay thế hóa đơn %2 đã nhập ở phiếu %3: hãy xác nhận thay thế (dòng lệnh: --replace)."); }
     static QString hoiThayThe() { return tr("Hóa đơn %1 thay thế hóa đơn đã nhập ở phiếu %2. Xóa phiếu %2 và nhập hóa đơn thay thế?"); }
     static QString daThayThe() { return tr("Phiếu nhập %1 của hóa đơn bị thay thế đã được xóa."); }

@@ -102,8 +102,8 @@ int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int grou
     if (line.name.isEmpty())
         throw Refusal(DocumentTexts::motDongHang());
     // A product of that name may be there already (chosen "new" for a line named as one).
-    if (const int same = exactNames_.value(line.name))
-        return same;
+    if (const QVariant same = data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = :N"), {line.name}); !same.isNull())
+        return same.toInt();
     result.newProducts << line.name;
     const bool codeFree = !line.code.isEmpty() &&
                           data_.scalar(QStringLiteral("select count(*) from TblProduct where ProductCode = :C"), {line.code}).toInt() == 0;
@@ -115,7 +115,8 @@ int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int grou
                {code, line.name, line.unit, unitCost(line), fmt::roundHalfEven(price), group.isNull() ? 0 : groupId, group})
         .lastInsertId()
         .toInt();
-    remember(id, line.name);
+    names_.insert(foldForSearch(line.name), id);
+    known_.insert(id, {groupId, fmt::roundHalfEven(price), true});
     return id;
 }
 
@@ -124,17 +125,16 @@ void EInvoiceImport::loadNames()
     // Read once per plan or import: matching a line by name is then a lookup, however many
     // lines the invoice has and however many products the catalogue holds.
     names_.clear();
-    exactNames_.clear();
-    Query q = data_.query(QStringLiteral("select ProductID, ProductName from TblProduct order by ProductID"));
-    while (q.next())
-        remember(q.value(0).toInt(), q.value(1).toString());
-}
-
-void EInvoiceImport::remember(int productId, const QString& name)
-{
-    const QString folded = foldForSearch(name);
-    names_.insert(folded, names_.value(folded, productId));
-    exactNames_.insert(name, exactNames_.value(name, productId));
+    known_.clear();
+    Query q = data_.query(QStringLiteral("select p.ProductID, p.ProductName, p.CategoryID, p.RetailPrice, %1 from TblProduct p order by p.ProductID")
+                              .arg(Products::isGoods()));
+    while (q.next()) {
+        const int id = q.value(0).toInt();
+        const QString folded = foldForSearch(q.value(1).toString());
+        if (!names_.contains(folded))  // the first product of a name
+            names_.insert(folded, id);
+        known_.insert(id, {q.value(2).toInt(), q.value(3).toDouble(), q.value(4).toBool()});
+    }
 }
 
 std::pair<QString, int> EInvoiceImport::relatedReceipt(const Invoice& inv)
@@ -146,13 +146,6 @@ std::pair<QString, int> EInvoiceImport::relatedReceipt(const Invoice& inv)
                                          "where e.SellerTaxCode = :M and e.Form = :F and e.Series = :S and e.Number = :N"),
                           {k.taxCode, k.form, k.series, k.number});
     return q.next() ? std::pair{q.value(0).toString(), q.value(1).toInt()} : std::pair<QString, int>{};
-}
-
-bool EInvoiceImport::isService(int productId)
-{
-    return productId > 0 &&
-           data_.scalar(QStringLiteral("select count(*) from TblProduct p where p.ProductID = :P and not (%1)").arg(Products::isGoods()), {productId})
-                   .toInt() > 0;
 }
 
 QString EInvoiceImport::leftOutLine(const ReceiptLine& l)
@@ -175,11 +168,12 @@ EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
     if (p.newSupplier)
         p.supplier = inv.seller.name;
     p.importedAs = importedAs(inv);
-    if (inv.related.kind == 1)
-        p.replaces = relatedReceipt(inv).first;
     p.otherBuyer = otherBuyer(inv);
     loadNames();
-    if (const auto [receipt, receiptId] = relatedReceipt(inv); inv.related.kind == 2 && !receipt.isEmpty()) {
+    const auto [receipt, receiptId] = relatedReceipt(inv);
+    if (inv.related.kind == 1)
+        p.replaces = receipt;
+    if (inv.related.kind == 2 && !receipt.isEmpty()) {
         p.adjusts = receipt;
         p.decrease = inv.decrease() == 1;
         for (const Adjusted& a : adjustedLines(inv, receiptId, receipt, nullptr))
@@ -191,10 +185,8 @@ EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
     for (EInvoiceMatch& m : p.lines) {
         m.groupId = group;
         m.salePrice = unitCost(m.line);
-        if (Query own = data_.query(QStringLiteral("select CategoryID, RetailPrice from TblProduct where ProductID = :P"), {m.productId}); own.next()) {
-            m.productGroupId = own.value(0).toInt();
-            m.productPrice = own.value(1).toDouble();
-        }
+        m.productGroupId = known_.value(m.productId).group;
+        m.productPrice = known_.value(m.productId).price;
     }
     return p;
 }
@@ -217,7 +209,7 @@ QList<EInvoiceMatch> EInvoiceImport::goods(const QList<ReceiptLine>& lines, int 
         EInvoiceMatch m;
         m.line = l;
         std::tie(m.productId, m.how) = match(supplierId, l);
-        if (l.service || isService(m.productId)) {
+        if (l.service || (m.productId > 0 && !known_.value(m.productId).goods)) {
             leftOut << leftOutLine(l);
             if (services)
                 *services += l.stockValue;
@@ -278,7 +270,7 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         result.warnings << leftOut;
     }
     if (lines.isEmpty()) {
-        remember(inv, 0, QString(), voucherId);
+        recordOther(inv, 0, QString(), voucherId);
         t.commit();
         return result;
     }
@@ -326,7 +318,7 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
     return result;
 }
 
-void EInvoiceImport::remember(const Invoice& inv, int purchaseId, const QString& returnNo, int voucherId)
+void EInvoiceImport::recordOther(const Invoice& inv, int purchaseId, const QString& returnNo, int voucherId)
 {
     data_.exec(QStringLiteral("insert into TblEInvoiceOther (SellerTaxCode, Form, Series, Number, AuthorityCode, InvoiceDate, PurchaseID, "
                               "ReturnNo, ID_CHI) values (:M, :F, :S, :N, :A, :D, :P, :R, :C)"),
@@ -371,15 +363,16 @@ QList<EInvoiceImport::Adjusted> EInvoiceImport::adjustedLines(const Invoice& inv
         // names ("Gạo ST25 - điều chỉnh giảm giá"); else the receipt's only line.
         const int product = match(supplierId, l).first;
         const Item* found = nullptr;
-        for (const Item& i : items)
-            if (product && i.productId == product) {
-                found = &i;
-                break;
-            }
+        const Item* named = nullptr;  // the longest product name inside the line's
         const QString name = foldForSearch(l.name);
-        for (const Item& i : items)
-            if (!found && !i.folded.isEmpty() && name.contains(i.folded) && (!found || i.folded.size() > found->folded.size()))
+        for (const Item& i : items) {
+            if (product && i.productId == product && !found)
                 found = &i;
+            if (!i.folded.isEmpty() && name.contains(i.folded) && (!named || i.folded.size() > named->folded.size()))
+                named = &i;
+        }
+        if (!found)
+            found = named;
         if (!found && items.size() == 1)
             found = &items.first();
         if (!found)
@@ -448,7 +441,7 @@ EInvoiceImported EInvoiceImport::adjust(const Invoice& inv, const EInvoiceImport
         result.lines += int(back.size());
         result.warnings << DocumentTexts::daTraLaiTheo().arg(result.returnNo);
     }
-    remember(inv, receiptId, result.returnNo, 0);
+    recordOther(inv, receiptId, result.returnNo, 0);
     result.purchaseId = receiptId;
     result.number = receipt;
     result.total = difference.toDouble();

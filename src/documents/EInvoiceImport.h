@@ -50,7 +50,7 @@ struct EInvoicePlan {
     QString otherBuyer;   // the buyer's tax code when it is not the business's own
     QString replaces;     // the receipt of the invoice it replaces, if imported
     QString adjusts;      // the receipt of the invoice it adjusts, if imported: the lines are the difference
-    bool decrease = false;
+    bool decrease = false;  // an adjustment that lowers the receipt
     QList<EInvoiceMatch> lines;
     // The lines that are not goods (no quantity, or a product kept as a service): left out of
     // the receipt, each said.
@@ -92,10 +92,10 @@ private:
     QString otherBuyer(const einvoice::Invoice& invoice);
     // The receipt made from the invoice this one replaces or adjusts (number and key), if any.
     std::pair<QString, int> relatedReceipt(const einvoice::Invoice& invoice);
-    // A product kept as a service, and the line said for a service left out of the receipt.
-    bool isService(int productId);
-    // The lines that are goods, each with the product it matches; the others said in `leftOut`.
+    // The lines that are goods, each with the product it matches; the others said in `leftOut`
+    // and their stock values added to `services`.
     QList<EInvoiceMatch> goods(const QList<einvoice::ReceiptLine>& lines, int supplierId, QStringList& leftOut, double* services = nullptr);
+    // The line said for a service left out of the receipt.
     static QString leftOutLine(const einvoice::ReceiptLine& line);
     int existingSupplier(const einvoice::Invoice& invoice, QString& name);
     // The checks every import makes first: the buyer, the invoice imported before.
@@ -104,7 +104,7 @@ private:
     // The services as one payment voucher to the supplier; its number.
     std::pair<QString, int> serviceVoucher(const einvoice::Invoice& invoice, const QString& supplier, double amount, const QString& reason);
     // An invoice taken without a receipt of its own, so that it is not taken twice.
-    void remember(const einvoice::Invoice& invoice, int purchaseId, const QString& returnNo, int voucherId);
+    void recordOther(const einvoice::Invoice& invoice, int purchaseId, const QString& returnNo, int voucherId);
     int suggestedGroup(int supplierId);
     // The lines of an adjusting invoice (its figures made positive), each with the receipt line
     // it changes; Refusal naming a line the receipt does not have.
@@ -115,9 +115,15 @@ private:
     };
     QList<Adjusted> adjustedLines(const einvoice::Invoice& invoice, int receiptId, const QString& receipt, QStringList* warnings);
     void loadNames();
-    void remember(int productId, const QString& name);
 
     Tdata& data_;
-    // The catalogue's product names, folded for matching and as written: the first product of each.
-    QHash<QString, int> names_, exactNames_;
+    // The catalogue as the matching reads it once: the first product of each folded name, and
+    // each product's group, sale price and kind.
+    QHash<QString, int> names_;
+    struct Known {
+        int group = 0;
+        double price = 0;
+        bool goods = true;
+    };
+    QHash<int, Known> known_;
 };

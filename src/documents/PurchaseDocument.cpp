@@ -10,6 +10,9 @@
 
 namespace {
 const docs::Tables tables{"TblPurchase", "PurchaseID", "PONo", "TblPurchaseItem", "PurchaseItemID", &DocumentTexts::loaiPhieuNhap};
+// The lines with their trade discount share, what the amount and the VAT come to above the
+// stock value (an e-invoice's; a hand-typed line has none).
+const char* const linesSql = "select *, max(0, SubTotal + coalesce(TaxAmount, 0) - GiaTriNhapKho) as ChietKhau from TblPurchaseItem\n";
 }  // namespace
 
 QString PurchaseDocument::nextNumber(const QDate& today)
@@ -124,8 +127,10 @@ PurchaseDocument::LineFigures PurchaseDocument::updateLine(int lineId, const QSt
                               "SubTotal = :S, GiaTriNhapKho = :V, TaxAmount = :T where PurchaseItemID = :I"),
                {unit, qty, qtyIn, rate, amount, value, vat, lineId});
     refreshTotals(purchaseId);
+    Query line = data_.query(QLatin1String(linesSql) + QStringLiteral("where PurchaseItemID = :I"), {lineId});
+    line.next();
     t.commit();
-    return {amount, std::max(0.0, amount + vat - value), vat, value};
+    return {amount, line.value(QStringLiteral("ChietKhau")).toDouble(), vat, value};
 }
 
 void PurchaseDocument::deleteLine(int lineId)
@@ -164,9 +169,7 @@ int PurchaseDocument::lineCount(int purchaseId)
 
 Query PurchaseDocument::lines(int purchaseId)
 {
-    return data_.query(QStringLiteral("select *, max(0, SubTotal + coalesce(TaxAmount, 0) - GiaTriNhapKho) as ChietKhau from TblPurchaseItem\n"
-                                      "where PurchaseID = :D\norder by  PurchaseItemID"),
-                       {purchaseId});
+    return data_.query(QLatin1String(linesSql) + QStringLiteral("where PurchaseID = :D\norder by  PurchaseItemID"), {purchaseId});
 }
 
 QSqlRecord PurchaseDocument::header(int purchaseId)

@@ -134,12 +134,16 @@ TfrmEInvoice::TfrmEInvoice(Tdata& data, Prompt& prompt, einvoice::Invoice invoic
     grid_->setColumnWidth(ColProduct, std::max(grid_->columnWidth(ColProduct), 230));
     grid_->setColumnWidth(ColGroup, std::max(grid_->columnWidth(ColGroup), 130));
     grid_->setColumnWidth(ColSalePrice, std::max(grid_->columnWidth(ColSalePrice), 90));
+    warehouse_->setEnabled(!adjusting);  // the adjusted receipt keeps its warehouse
     grid_->setColumnHidden(ColGroup, adjusting);
     grid_->setColumnHidden(ColSalePrice, adjusting);
     grid_->horizontalHeader()->setStretchLastSection(true);
 
     // The lines that are not goods are said before anything is written.
-    QString noteText = adjusting ? DocumentTexts::dieuChinhPhieu().arg(plan_.adjusts) : DocumentTexts::giaTriNhapKhoCua();
+    QString noteText = adjusting ? DocumentTexts::dieuChinhPhieu().arg(plan_.decrease ? DocumentTexts::dieuChinhGiam() : DocumentTexts::dieuChinhTang(),
+                                                                       plan_.adjusts,
+                                                                       plan_.decrease ? DocumentTexts::giamSoLuongTraLai() : QString())
+                                 : DocumentTexts::giaTriNhapKhoCua();
     for (const QString& l : plan_.leftOut)
         noteText += u'\n' + l;
     auto* note = new QLabel(noteText);

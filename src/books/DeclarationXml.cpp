@@ -1,5 +1,6 @@
 #include "DeclarationXml.h"
 #include "DeclarationXmlParts.h"
+#include "Reasons.h"
 #include "Declaration2026.h"
 #include "Declaration2026Xml.h"
 
@@ -330,6 +331,6 @@ QString DeclarationXml::save(const QByteArray& document, const Period& period, c
     const QString path = QDir(folder).filePath(fileName(period));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        throw DataError(BookTexts::khongGhiDuoc().arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw DataError(BookTexts::khongGhiDuoc().arg(QDir::toNativeSeparators(path), reasons::writing(path)));
     return path;
 }

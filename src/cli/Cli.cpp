@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "CommonTexts.h"
+#include "DataTexts.h"
 #include "DocumentTexts.h"
 #include "EInvoiceImport.h"
 
@@ -25,6 +26,7 @@
 #include "DatabaseLock.h"
 #include "Migrations.h"
 #include "Errors.h"
+#include "Reasons.h"
 #include "Formats.h"
 #include "Exporters.h"
 #include "RenderedReport.h"
@@ -201,7 +203,7 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
             try {
                 return data.query(sql);
             } catch (const DataError& e) {
-                if (e.text().contains(QLatin1String("readonly"), Qt::CaseInsensitive))
+                if (e.text() == DataTexts::khongCoQuyen())  // the connection is read-only
                     throw Refusal(CliTexts::datasetCauLenh().arg(name));
                 throw;
             }
@@ -321,7 +323,7 @@ const std::map<QString, Command>& commands()
               if (o.contains(QStringLiteral("--xml"))) {
                   QFile f(o.value(QStringLiteral("--xml")));
                   if (!f.open(QIODevice::ReadOnly))
-                      throw Refusal(CliTexts::khongDocDuocFile().arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
+                      throw Refusal(CliTexts::khongDocDuocFile().arg(QDir::toNativeSeparators(f.fileName()), reasons::reading(f.fileName())));
                   written = f.read(64 * 1024 * 1024);
               }
               Tdata data(QStringLiteral("cli"));

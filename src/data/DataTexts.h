@@ -30,7 +30,7 @@ public:
     static QString coChiMucLa() { return tr("có chỉ mục lạ \"%1\""); }
     static QString coTriggerLa() { return tr("có trigger lạ \"%1\" (tự động sửa dữ liệu)"); }
     static QString khongMoDuocTapTinLyDo() { return tr("không mở được tập tin"); }
-    static QString tapTinKhongPhaiSqlite() { return tr("tập tin không phải SQLite hoặc đã bị hỏng"); }
+    static QString tapTinKhongPhaiSqlite() { return tr("tập tin không phải là dữ liệu hoặc đã bị hỏng"); }
     static QString vaChoKhac() { return tr("; … và %1 chỗ khác"); }
 
     // DatabaseLock
@@ -52,20 +52,37 @@ public:
 
     // Query
     static QString tapTinDuLieuDangBi() { return tr("Tập tin dữ liệu đang bị một chương trình khác giữ (đang sao lưu, khóa sổ hoặc đọc tập tin). "
-                                                    "Hãy đợi chương trình đó xong rồi thử lại. (%1)"); }
+                                                    "Hãy đợi chương trình đó xong rồi thử lại."); }
     static QString oDiaDa() { return tr("Ổ đĩa đã đầy nên không ghi được dữ liệu; thao tác này đã được hủy. "
-                                        "Hãy giải phóng chỗ trống trên ổ đĩa rồi làm lại. (%1)"); }
+                                        "Hãy giải phóng chỗ trống trên ổ đĩa rồi làm lại."); }
     static QString loiDocGhi() { return tr("Lỗi đọc/ghi ổ đĩa khi làm việc với tập tin dữ liệu; thao tác này đã được hủy. "
-                                           "Hãy kiểm tra ổ đĩa (còn chỗ trống, còn cắm, không bị hỏng) rồi làm lại. (%1)"); }
-    static QString tapTinDuLieuDaBi() { return tr("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\"). (%1)"); }
+                                           "Hãy kiểm tra ổ đĩa (còn chỗ trống, còn cắm, không bị hỏng) rồi làm lại."); }
+    static QString tapTinDuLieuDaBi() { return tr("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\")."); }
     static QString khongCoQuyen() { return tr("Không có quyền ghi vào tập tin dữ liệu hoặc thư mục của nó. "
-                                              "Hãy kiểm tra quyền của thư mục dữ liệu. (%1)"); }
+                                              "Hãy kiểm tra quyền của thư mục dữ liệu."); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 
     // Tdata
-    static QString khongMoDuocDu() { return tr("Không mở được dữ liệu: tập tin \"%1\" không có hoặc không phải là dữ liệu của "
+    static QString khongMoDuocDu() { return tr("Không mở được dữ liệu: tập tin \"%1\" không phải là dữ liệu của "
                                                "phần mềm KAVORA HKD."); }
+    static QString khongCoTapTinDuLieu() { return tr("Không mở được dữ liệu: không có tập tin \"%1\"."); }
+    static QString tapTinDuLieuBiHong() { return tr("Tập tin dữ liệu \"%1\" đã bị hỏng, chương trình không đọc được. Hãy bấm "
+                                                    "\"Phục hồi dữ liệu…\" và chọn bản sao lưu gần nhất; tập tin hỏng được giữ lại."); }
     static QString khongNangCap() { return tr("Không nâng cấp được dữ liệu \"%1\" lên phiên bản %2 của chương trình; tập tin giữ nguyên. %3"); }
+
+    // Reasons
+    static QString lyDoKhongCoTapTin() { return tr("không có tập tin này"); }
+    static QString lyDoLaThuMuc() { return tr("đây là một thư mục, không phải tập tin"); }
+    static QString lyDoKhongCoQuyenDoc() { return tr("không có quyền đọc tập tin này"); }
+    static QString lyDoKhongDocDuoc() { return tr("tập tin đang bị khóa hoặc ổ đĩa bị lỗi"); }
+    static QString lyDoKhongCoQuyenGhi() { return tr("không có quyền ghi vào thư mục hoặc tập tin này"); }
+    static QString lyDoODiaDay() { return tr("ổ đĩa đã đầy"); }
+    static QString lyDoChiDoc() { return tr("ổ đĩa chỉ cho đọc, không cho ghi"); }
+    static QString lyDoKhongCoThuMuc() { return tr("thư mục không có hoặc đã bị xóa"); }
+    static QString lyDoLoiODia() { return tr("lỗi ghi ổ đĩa"); }
+    static QString lyDoDangBiGiu() { return tr("tập tin đang bị một chương trình khác giữ"); }
+    static QString lyDoHong() { return tr("tập tin đã bị hỏng"); }
+    static QString lyDoMa() { return tr("lỗi dữ liệu mã %1"); }
 
     // Transaction
     static QString khongGhiDuocDu() { return tr("Không ghi được dữ liệu, mọi thay đổi của thao tác này đã được hủy: %1"); }

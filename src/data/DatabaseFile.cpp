@@ -1,6 +1,7 @@
 #include "DatabaseFile.h"
 
 #include "DataTexts.h"
+#include "Reasons.h"
 #include "Errors.h"
 #include "Migrations.h"
 
@@ -103,8 +104,10 @@ void createDatabase(const QString& path)
         reason = migrations::apply(db, 0);
         rc = reason.isEmpty() ? sqlite3_exec(db, "COMMIT;", nullptr, nullptr, &err) : SQLITE_ERROR;
     }
-    if (reason.isEmpty())
-        reason = err ? QString::fromUtf8(err) : (db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+    if (reason.isEmpty() && rc != SQLITE_OK) {
+        reasons::log(err ? QString::fromUtf8(err) : (db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString()));
+        reason = rc == SQLITE_CANTOPEN ? reasons::writing(path) : reasons::database(db ? sqlite3_extended_errcode(db) : rc);
+    }
     sqlite3_free(err);
     sqlite3_close(db);
     if (rc != SQLITE_OK) {

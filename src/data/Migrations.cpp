@@ -1,6 +1,7 @@
 #include "Migrations.h"
 
 #include "DataTexts.h"
+#include "Reasons.h"
 
 #include <QDir>
 #include <sqlite3.h>
@@ -188,7 +189,8 @@ QString applyStep(sqlite3* db, int k)
     const QByteArray sql = steps()[k - 1] + "\nPRAGMA user_version = " + QByteArray::number(k) + ";";
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK)
         return {};
-    const QString reason = DataTexts::buocNangCap().arg(QString::number(k), QString::fromUtf8(err ? err : sqlite3_errmsg(db)));
+    reasons::log(QString::fromUtf8(err ? err : sqlite3_errmsg(db)));
+    const QString reason = DataTexts::buocNangCap().arg(QString::number(k), reasons::database(sqlite3_extended_errcode(db)));
     sqlite3_free(err);
     return reason;
 }

@@ -3,6 +3,7 @@
 #include "CommonTexts.h"
 #include "DataTexts.h"
 #include "Errors.h"
+#include "Reasons.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,28 +25,25 @@ Query::Query(const QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
 
 QString Query::errorText(const QSqlError& error)
 {
-    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with their extended codes.
-    // SQLite's own words stay after ours, for whoever helps the shop.
-    switch (error.nativeErrorCode().toInt() & 0xff) {
+    // The database's own words go to the log, for whoever helps the shop; the message
+    // says what happened and what to do. The codes are SQLite's, extended ones included.
+    reasons::log(error.text());
+    const int code = error.nativeErrorCode().toInt();
+    switch (code & 0xff) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
-        return DataTexts::tapTinDuLieuDangBi()
-            .arg(error.text());
+        return DataTexts::tapTinDuLieuDangBi();
     case 13:  // SQLITE_FULL
-        return DataTexts::oDiaDa()
-            .arg(error.text());
+        return DataTexts::oDiaDa();
     case 10:  // SQLITE_IOERR
-        return DataTexts::loiDocGhi()
-            .arg(error.text());
+        return DataTexts::loiDocGhi();
     case 11:  // SQLITE_CORRUPT
     case 26:  // SQLITE_NOTADB
-        return DataTexts::tapTinDuLieuDaBi()
-            .arg(error.text());
+        return DataTexts::tapTinDuLieuDaBi();
     case 8:  // SQLITE_READONLY
-        return DataTexts::khongCoQuyen()
-            .arg(error.text());
+        return DataTexts::khongCoQuyen();
     default:
-        return CommonTexts::loiTruyVanDuLieu().arg(error.text());
+        return CommonTexts::loiTruyVanDuLieu().arg(reasons::database(code));
     }
 }
 

@@ -44,18 +44,22 @@ bool Tdata::DataModuleCreate(const QString& path)
     openError_.clear();
     // QSQLITE would create an empty file; a missing database must stay missing.
     if (!QFileInfo(path).isFile()) {
-        openError_ = notOurDatabase(path);
+        openError_ = QFileInfo::exists(path) ? notOurDatabase(path) : DataTexts::khongCoTapTinDuLieu().arg(QDir::toNativeSeparators(path));
         return false;
     }
+    // A file that cannot be read as a database (or was cut to nothing) is the user's data
+    // damaged; one that reads but has none of our tables belongs to something else.
+    bool damaged = QFileInfo(path).size() == 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(path);
         bool ok = db.open();
         if (ok) {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and "
-                                       "name in ('TblSettings', 'TblUser', 'TblKhoaso')")) &&
-                 q.next() && q.value(0).toInt() == 3;
+            if (!q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and "
+                                       "name in ('TblSettings', 'TblUser', 'TblKhoaso')")) || !q.next())
+                damaged = true;
+            ok = !damaged && q.value(0).toInt() == 3;
         }
         if (ok) {
             QSqlQuery q(db);
@@ -70,7 +74,7 @@ bool Tdata::DataModuleCreate(const QString& path)
             registerVietnameseOrder(db);
         }
         if (!ok) {
-            openError_ = notOurDatabase(path);
+            openError_ = damaged ? DataTexts::tapTinDuLieuBiHong().arg(QDir::toNativeSeparators(path)) : notOurDatabase(path);
             db.close();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "DataTexts.h"
 #include "Errors.h"
+#include "Reasons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,9 +106,9 @@ void write(const QString& path, const std::function<bool(const QString&)>& write
                                 std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
     if (!ok || ec) {
         QFile::remove(temp);
-        QStringList reasons{ec ? QString::fromStdString(ec.message()) : QString(), printed};
-        reasons.removeAll(QString());
-        throw DataError(cannotWrite(path, reasons.join(QStringLiteral("; "))));
+        // What the system or a library said goes to the log; the message says it in words.
+        reasons::log(QStringList{ec ? QString::fromStdString(ec.message()) : QString(), printed}.join(u' ').trimmed());
+        throw DataError(cannotWrite(path, reasons::writing(path, ec)));
     }
 }
 

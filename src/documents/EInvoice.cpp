@@ -4,6 +4,7 @@
 
 #include "DocumentTexts.h"
 #include "Errors.h"
+#include "Reasons.h"
 #include "Formats.h"
 #include "TaxCode.h"
 #include "Zip.h"
@@ -367,7 +368,7 @@ Invoice readFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw Refusal(DocumentTexts::khongMoDuocTep().arg(path, f.errorString()));
+        throw Refusal(DocumentTexts::khongMoDuocTep().arg(path, reasons::reading(path)));
     if (f.size() > maxFileSize)
         throw Refusal(DocumentTexts::tepQuaLonChoMotHoaDon().arg(path));
     return read(f.read(maxFileSize + 1));
@@ -384,7 +385,7 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
         return {{name, {}, DocumentTexts::khongPhaiTepThuong()}};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return {{name, {}, DocumentTexts::khongMoDuocTepLyDo().arg(f.errorString())}};
+        return {{name, {}, DocumentTexts::khongMoDuocTepLyDo().arg(reasons::reading(path))}};
     if (f.size() > limit)
         return {{name, {}, DocumentTexts::tepQuaLonChoHoa().arg(f.size() / (1024 * 1024))}};
     const QByteArray bytes = f.read(limit + 1);

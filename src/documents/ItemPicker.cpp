@@ -26,32 +26,31 @@ QStringList subCategories(Tdata& data, const QString& category)
 }
 
 namespace {
-// The quantity of each product in the warehouse now: the opening stock of the latest
-// quarter with a quantity carried or typed into the warehouse (a window shown on a later
-// quarter leaves rows of 0 behind), plus what was brought in (receipts, returns) and less what was issued since
-// that quarter began (every movement when there is none). Markers :K1 … :K6.
+// The quantity of each product now in the warehouse (or in every warehouse for
+// picker::allWarehouses): per warehouse, the opening stock of the latest quarter with a
+// quantity carried or typed into it (a window shown on a later quarter leaves rows of 0
+// behind), plus what was brought in (receipts, returns) and less what was issued since
+// that quarter began (every movement when there is none). Markers :K1, :K2.
 const char* const stockNow =
+    "with k as (select w.ID_Kho, (select max(t.Nam * 4 + t.Quy) from TblTonHangBD t where t.ID_Kho = w.ID_Kho and t.SoluongBD <> 0) as q\n"
+    "    from TblDMKho w where w.ID_Kho = :K1 or :K2 = -1),\n"
+    "  since as (select ID_Kho, q, case when q is null then '' else\n"
+    "    printf('%04d-%02d-01 00:00:00', (q - 1) / 4, ((q - 1) % 4) * 3 + 1) end as d from k)\n"
     "select s.ProductID, total(s.qty) as TonKho from (\n"
-    "  select ProductID, SoluongBD as qty from TblTonHangBD b\n"
-    "    where b.ID_Kho = :K1 and b.Nam * 4 + b.Quy = (select max(Nam * 4 + Quy) from TblTonHangBD where ID_Kho = :K2 and SoluongBD <> 0)\n"
+    "  select b.ProductID, b.SoluongBD as qty from TblTonHangBD b join since on b.ID_Kho = since.ID_Kho and b.Nam * 4 + b.Quy = since.q\n"
     "  union all\n"
-    "  select h.ProductID, h.SoLuong from qryNhapKho h\n"
-    "    where h.ID_Kho = :K3 and h.NgayNhap >= (select printf('%04d-%02d-01 00:00:00', max(Nam * 4 + Quy - 1) / 4,\n"
-    "      (max(Nam * 4 + Quy - 1) % 4) * 3 + 1) from TblTonHangBD where ID_Kho = :K4 and SoluongBD <> 0)\n"
+    "  select h.ProductID, h.SoLuong from qryNhapKho h join since on h.ID_Kho = since.ID_Kho and h.NgayNhap >= since.d\n"
     "  union all\n"
     "  select d.ProductID, -d.Qty_Kho from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-    "    where i.ID_Kho = :K5 and i.InvoiceDate >= (select printf('%04d-%02d-01 00:00:00', max(Nam * 4 + Quy - 1) / 4,\n"
-    "      (max(Nam * 4 + Quy - 1) % 4) * 3 + 1) from TblTonHangBD where ID_Kho = :K6 and SoluongBD <> 0)\n"
+    "    join since on i.ID_Kho = since.ID_Kho and i.InvoiceDate >= since.d\n"
     ") s group by s.ProductID";
 
 // Products of `from` (a table or view) with their stock in the warehouse (TonKho; empty
 // without a warehouse), narrowed by `where` and in the given order.
 ListQuery withStock(const QString& from, const QString& where, const QString& order, const QVariantList& params, int khoId)
 {
-    // The markers in order: :W, then :K1 … :K6, then those of `where`.
-    QVariantList all{khoId};
-    for (int i = 0; i < 6; ++i)
-        all << khoId;
+    // The markers in order: :W, then :K1, :K2, then those of `where`.
+    QVariantList all{khoId, khoId, khoId};
     all << params;
     // A service has no stock to show.
     return {QStringLiteral("select p.*, case when :W = 0 or not (%1) then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ")

@@ -10,7 +10,8 @@ namespace picker {
 QStringList categories(Tdata& data);
 QStringList subCategories(Tdata& data, const QString& category);
 // Each list gives every product's quantity now in the warehouse `khoId` as TonKho
-// (empty for 0, a document without a warehouse).
+// (summed over every warehouse for allWarehouses, a quotation's; empty for 0).
+constexpr int allWarehouses = -1;
 // On choosing a group: all products (empty category) or the group's.
 ListQuery byCategory(const QString& category, int khoId = 0);
 // On choosing a subgroup: all products by code (empty category), the group's (empty

@@ -83,6 +83,13 @@ TfrmAddItemTo::TfrmAddItemTo(Tdata& data, Prompt& prompt, QWidget* parent) : QDi
     mnotes_->setFixedHeight(48);
     lbSoluongNHapKho_ = new QLabel(DocumentTexts::soLuongNhapXuat());
     lbTongGT_ = new QLabel(DocumentTexts::tongGiaTriNhapKho());
+    // A quotation hides the stock row; the boxes below keep their place so a click aimed
+    // at one does not land in another.
+    for (QWidget* w : std::initializer_list<QWidget*>{lbSoluongNHapKho_, lbTongGT_, eSLNhapKho_, eGiaNhapKho_}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     auto* entry = new QGridLayout;
     entry->addWidget(new QLabel(CommonTexts::tenSanPham()), 0, 0);
     entry->addWidget(eProductName_, 0, 1, 1, 3);

@@ -1,4 +1,5 @@
 #include "TfrmQuote.h"
+#include "ItemPicker.h"
 
 #include "Choices.h"
 #include "CommonTexts.h"
@@ -180,7 +181,7 @@ void TfrmQuote::addItem(int id)
         const PickedItem::Figures f = item.figures();
         doc_.addProduct(id, item.productId, f.qty, f.price, 0, 0);
         loadLines();
-    });
+    }, picker::allWarehouses);  // a quotation names no warehouse: what the shop holds
     picker_->exec();
 }
 

@@ -1,6 +1,7 @@
 #include "Backup.h"
 
 #include "Errors.h"
+#include "Reasons.h"
 #include "DatabaseFile.h"
 #include "Tdata.h"
 #include "WholeFile.h"
@@ -16,11 +17,11 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // A name in folder that no file has yet: base.bkp, base_2.bkp, ...
-QString freeName(const QDir& folder, const QString& base)
+QString freeName(const QDir& folder, const QString& base, const QString& extension = QStringLiteral(".bkp"))
 {
-    QString name = base + QStringLiteral(".bkp");
+    QString name = base + extension;
     for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n)
-        name = QStringLiteral("%1_%2.bkp").arg(base).arg(n);
+        name = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(extension);
     return folder.filePath(name);
 }
 }  // namespace
@@ -46,12 +47,11 @@ void Backup::copyTo(const QString& target, bool checked)
                 rc = rc == SQLITE_DONE ? finish : rc;
             }
         }
-        const QString reason = rc == SQLITE_OK ? QString()
-                               : dest         ? QString::fromUtf8(sqlite3_errmsg(dest))
-                                              : QString::fromUtf8(sqlite3_errstr(rc));
+        if (rc != SQLITE_OK)
+            reasons::log(dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_close(dest);
         if (rc != SQLITE_OK)
-            throw DataError(wholefile::cannotWrite(target, reason));
+            throw DataError(wholefile::cannotWrite(target, rc == SQLITE_CANTOPEN ? reasons::writing(target) : reasons::database(rc)));
         // A copy of damaged data is no backup: say so instead of "Sao lưu xong".
         if (checked && !databaseFileProblem(temp).isEmpty())
             throw DataError(damagedSource());
@@ -118,14 +118,20 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
         const QString folder = safetyFolder();
         if (!QDir().mkpath(folder))
             throw DataError(SettingsTexts::khongPhucHoiDuocKhongTaoDuocThu().arg(shown(folder)));
-        safety = freeName(QDir(folder), backupName(at).chopped(4));
-        auto bytes = [&] { wholefile::write(safety, [&](const QString& temp) { return QFile::copy(dbPath, temp); }); };
+        // Data that is no sound database is kept as it is, under a name no one takes
+        // for a backup to restore.
+        auto bytes = [&] {
+            safety = freeName(QDir(folder), QStringLiteral("du-lieu-truoc-phuc-hoi_") + at.toString(QStringLiteral("ddMMyy_HHmmss")),
+                              QStringLiteral(".kvd"));
+            wholefile::write(safety, [&](const QString& temp) { return QFile::copy(dbPath, temp); });
+        };
         try {
             if (!data_.isOpen()) {
                 bytes();
             } else {
                 try {
-                    copyTo(safety, false);
+                    safety = freeName(QDir(folder), backupName(at).chopped(4));
+                    copyTo(safety, true);
                 } catch (const DataError&) {
                     bytes();  // pages SQLite cannot read: keep the file as it is
                 }
@@ -153,7 +159,8 @@ QString Backup::restoreFrom(const QString& path, const QDateTime& at)
         QFile::remove(incoming);
         if (wasOpen)
             data_.DataModuleCreate(dbPath);
-        throw DataError(SettingsTexts::khongPhucHoiDuoc().arg(QString::fromStdString(ec.message())));
+        reasons::log(QString::fromStdString(ec.message()));
+        throw DataError(SettingsTexts::khongPhucHoiDuoc().arg(reasons::writing(dbPath, ec)));
     }
     // 3. Reconnect to the restored data and note the restore in it.
     if (!data_.DataModuleCreate(dbPath))

@@ -62,6 +62,7 @@ public:
     static QString banCoChacPhuc() { return tr("Bạn có chắc phục hồi dữ liều từ tập tin đã chọn (Lưu ý dữ liệu hiện tại sẽ xóa "
                                                "để phục hồi dữ liệu từ tập tin bạn chọn)?"); }
     static QString daPhucHoi() { return tr("Đã phục hồi xong !"); }
+    static QString daPhucHoiGiuLai() { return tr("Đã phục hồi xong ! Tập tin dữ liệu cũ được giữ lại ở \"%1\"."); }
 
     // TfrmSettings
     static QString thietLap() { return tr("Thiết lập"); }

@@ -157,10 +157,11 @@ void TfrmBackup::btRestoreClick()
             refresh();
             return;
         }
-        backup.restoreFrom(file);
+        const QString safety = backup.restoreFrom(file);
         refresh();
         emit restored();
-        prompt_.info(SettingsTexts::daPhucHoi());
+        prompt_.info(safety.isEmpty() ? SettingsTexts::daPhucHoi()
+                                      : SettingsTexts::daPhucHoiGiuLai().arg(QDir::toNativeSeparators(safety)));
     } catch (const HkdError& e) {
         refresh();
         prompt_.error(e.text());

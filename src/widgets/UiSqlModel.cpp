@@ -32,7 +32,7 @@ void UiSqlModel::load(const QString& sql, const QVariantList& params)
     q.exec();
     setQuery(std::move(q.raw()));
     if (lastError().isValid())
-        throw DataError(CommonTexts::loiTruyVanDuLieu().arg(lastError().text()));
+        throw DataError(Query::errorText(lastError()));
     sourceColumns_.clear();
     const QSqlRecord r = record();
     for (const Column& c : columns_)

@@ -11,11 +11,14 @@
 #include "Migrations.h"
 #include "Transaction.h"
 #include "UnicodeLike.h"
+#include "Reasons.h"
 
 #include <QFile>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -399,6 +402,7 @@ TEST(DataModule, MissingOrForeignFileOpensNothingAndNamesTheFile)
     EXPECT_FALSE(data.DataModuleCreate(missing));
     EXPECT_FALSE(QFile::exists(missing));  // never created
     EXPECT_TRUE(data.openError().contains(QStringLiteral("khong-co.kvd")));
+    EXPECT_TRUE(data.openError().contains(QStringLiteral("không có tập tin")));
     EXPECT_THROW(ClosedPeriods(data).isClosed(QDate(2025, 1, 1)), DataError);
 
     const QString text = db.dir() + QStringLiteral("/note.kvd");
@@ -408,7 +412,21 @@ TEST(DataModule, MissingOrForeignFileOpensNothingAndNamesTheFile)
     f.close();
     EXPECT_FALSE(data.DataModuleCreate(text));
     EXPECT_TRUE(data.openError().contains(QStringLiteral("note.kvd")));
+    EXPECT_TRUE(data.openError().contains(QStringLiteral("đã bị hỏng")));  // the user's file, unreadable
     EXPECT_THROW(data.settings(), DataError);
+
+    // A sound database of something else is not called damaged.
+    const QString other = db.dir() + QStringLiteral("/other.kvd");
+    {
+        QSqlDatabase o = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        o.setDatabaseName(other);
+        ASSERT_TRUE(o.open());
+        QSqlQuery(o).exec(QStringLiteral("create table Notes (x)"));
+        o.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    EXPECT_FALSE(data.DataModuleCreate(other));
+    EXPECT_TRUE(data.openError().contains(QStringLiteral("không phải là dữ liệu"))) << data.openError().toStdString();
 }
 
 TEST(Schema, ShippedRows)
@@ -576,4 +594,28 @@ TEST(Migrations, ANegativeVersionIsRefusedAndAFailedUpgradeKeepsOneCopy)
         EXPECT_FALSE(d.DataModuleCreate(stuck));
     }
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Backup"))).entryList({QStringLiteral("stuck_v*.kvd")}, QDir::Files).size(), 1);
+}
+
+// Why a file cannot be used, in words: never the system's English.
+TEST(Reasons, SayWhyInWords)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        QString got;
+        const char* words;
+    } cases[] = {
+        {reasons::reading(dir.filePath(QStringLiteral("khong-co.xml"))), "không có tập tin"},
+        {reasons::reading(dir.path()), "thư mục"},
+        {reasons::writing(dir.filePath(QStringLiteral("khong-co/x.pdf"))), "thư mục không có"},
+        {reasons::writing(file, ENOSPC), "ổ đĩa đã đầy"},
+        {reasons::writing(file, EACCES), "không có quyền ghi"},
+        {reasons::database(5 | (1 << 8)), "đang bị một chương trình khác giữ"},  // an extended busy code
+        {reasons::database(11), "đã bị hỏng"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.got.contains(QString::fromUtf8(c.words))) << c.got.toStdString() << " / " << c.words;
 }

@@ -286,7 +286,8 @@ TEST(ItemPicker, StockNowInTheWarehouse)
     };
     EXPECT_EQ(stock(1).toDouble(), 12);       // 10 + 5 - 3
     EXPECT_EQ(stock(second).toDouble(), 7);   // no opening there: every movement
-    EXPECT_TRUE(stock(0).isNull());           // a quotation has no warehouse
+    EXPECT_EQ(stock(picker::allWarehouses).toDouble(), 19);  // a quotation's: every warehouse
+    EXPECT_TRUE(stock(0).isNull());           // no warehouse chosen
     // Every list of the picker carries it.
     for (const ListQuery& q : {picker::byCategory({}, 1), picker::bySubCategory({}, {}, 1)}) {
         Query r = data.query(q.sql, q.params);

@@ -367,8 +367,9 @@ TEST(ReportEngine, AFullDiskLeavesNoPartialFile)
         } catch (const DataError& e) {
             setrlimit(RLIMIT_FSIZE, &old);
             EXPECT_TRUE(e.text().startsWith(QStringLiteral("Không ghi được tập tin"))) << e.text().toStdString();
-            if (qstrcmp(kind, "xlsx") == 0)  // the library's own line comes after our sentence
-                EXPECT_TRUE(e.text().contains(QStringLiteral("workbook_close"))) << e.text().toStdString();
+            // The reason in words; the library's own line goes to the log only.
+            EXPECT_FALSE(e.text().contains(QStringLiteral("workbook_close")) || e.text().contains(QStringLiteral("libpng")))
+                << e.text().toStdString();
         }
         setrlimit(RLIMIT_FSIZE, &old);
         QFile f(file);

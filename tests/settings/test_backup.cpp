@@ -125,8 +125,8 @@ TEST(Backup, ForeignFilesAreRefusedBeforeAnythingChanges)
         QString file;
         const char* says;
     } cases[] = {
-        {text, "không phải SQLite hoặc đã bị hỏng"},
-        {truncated, "không phải SQLite hoặc đã bị hỏng"},
+        {text, "không phải là dữ liệu hoặc đã bị hỏng"},
+        {truncated, "không phải là dữ liệu hoặc đã bị hỏng"},
         {otherDb, "không có bảng nào của chương trình"},
         {db.dir() + QStringLiteral("/missing.bkp"), "không tồn tại"},
         {hostile("trigger", "create trigger Xoa after update on TblSettings begin delete from TblPurchase; end;"),
@@ -174,6 +174,9 @@ TEST(Backup, RestoreOverDamagedOrMissingDataKeepsTheDamagedBytes)
             f.write(damage);
         }
         EXPECT_FALSE(data.DataModuleCreate(db.path()));
+        // The login names the damage and the way out.
+        EXPECT_TRUE(data.openError().contains(damage == "missing" ? QStringLiteral("không có tập tin") : QStringLiteral("đã bị hỏng")))
+            << data.openError().toStdString();
         const QString safety = Backup(data).restoreFrom(good);
         EXPECT_TRUE(data.isOpen());
         EXPECT_EQ(customers(data), 1);
@@ -183,6 +186,9 @@ TEST(Backup, RestoreOverDamagedOrMissingDataKeepsTheDamagedBytes)
             QFile kept(safety);
             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
             EXPECT_EQ(kept.readAll(), damage);  // the damaged file as it was
+            // ... under a name nobody takes for a backup
+            EXPECT_TRUE(QFileInfo(safety).fileName().startsWith(QStringLiteral("du-lieu-truoc-phuc-hoi_"))) << safety.toStdString();
+            EXPECT_TRUE(safety.endsWith(QStringLiteral(".kvd")));
         }
     }
 }

@@ -54,7 +54,10 @@ private slots:
         prompt.answers = {true};
         QSignalSpy restored(&w, &TfrmBackup::restored);
         w.btRestoreClick();
-        QCOMPARE(prompt.infos, QStringList{QStringLiteral("Đã phục hồi xong !")});
+        // ... and says where the data it replaced is kept.
+        QCOMPARE(prompt.infos.size(), 1);
+        QVERIFY2(prompt.infos[0].startsWith(QStringLiteral("Đã phục hồi xong ! Tập tin dữ liệu cũ được giữ lại ở \"")), qPrintable(prompt.infos[0]));
+        QVERIFY(prompt.infos[0].contains(QDir::toNativeSeparators(Backup(db.data()).safetyFolder())));
         QCOMPARE(restored.count(), 1);
         QCOMPARE(db.data().settings().value(QStringLiteral("CompanyName")).toString(), QStringLiteral("Hộ kinh doanh của tôi"));
         QCOMPARE(w.eRestorePath()->text(), QDir::toNativeSeparators(file));

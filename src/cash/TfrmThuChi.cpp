@@ -342,8 +342,7 @@ void UiVoucherSide::loadMonth()
         const auto [d1, d2] = Vouchers::monthRange(eThang_->text(), eNam_->text());
         model_->load(vouchers_.monthListSql(),
                      {d1, QDateTime(d2, QTime(23, 59, 59))});
-        grid_->resizeColumnsToContents();
-        grid_->horizontalHeader()->setStretchLastSection(true);
+        fitColumns(grid_, 1);  // the reason
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &UiVoucherSide::showVoucher,
                 Qt::UniqueConnection);
         if (model_->rowCount() > 0)

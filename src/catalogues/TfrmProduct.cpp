@@ -65,7 +65,6 @@ TfrmProduct::TfrmProduct(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget
     makeSortable(grid_);
     grid_->verticalHeader()->setDefaultSectionSize(26);
     grid_->setIconSize(QSize(24, 24));
-    grid_->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(CommonTexts::themMoi());
@@ -173,12 +172,8 @@ void TfrmProduct::load(const QString& category, const QString& subCategory, cons
     const auto [sql, params] = Products::listQuery({category, subCategory, name});
     attempt(prompt_, [&] {
         model_->load(sql, params);
+        fitColumns(grid_, 2);  // the name
         grid_->setColumnWidth(0, 44);
-        grid_->setColumnWidth(1, 110);
-        grid_->setColumnWidth(2, 380);
-        grid_->setColumnWidth(3, 110);
-        grid_->setColumnWidth(4, 120);
-        grid_->setColumnWidth(5, 120);
         if (model_->rowCount() > 0)
             grid_->selectRow(0);
     });

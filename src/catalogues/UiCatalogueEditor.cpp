@@ -161,8 +161,7 @@ void UiCatalogueEditor::reload(int selectId)
                  params);
     while (model_->canFetchMore())
         model_->fetchMore();  // catalogue lists are short; find the saved row anywhere
-    grid_->resizeColumnsToContents();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    fitColumns(grid_, -1);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &UiCatalogueEditor::rowChanged,
             Qt::UniqueConnection);
     int row = 0;

@@ -121,8 +121,7 @@ UiLineGrid* makeLineGrid(QStandardItemModel* lines, const QStringList& titles)
 
 void fitLineGrid(UiLineGrid* grid, int nameColumn)
 {
-    grid->resizeColumnsToContents();
-    grid->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+    fitColumns(grid, nameColumn);
 }
 
 void setGridEditable(UiLineGrid* grid, bool editable)

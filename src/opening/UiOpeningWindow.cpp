@@ -170,8 +170,7 @@ void UiOpeningWindow::loadRows()
     params << *year << selectedQuarter();
     attempt(prompt_, [&] {
         model_->load(opening::rowsSql(rows_, kho != 0, config_.orderBy), params);
-        grid_->resizeColumnsToContents();
-        grid_->horizontalHeader()->setStretchLastSection(true);
+        fitColumns(grid_, -1);
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &UiOpeningWindow::rowChanged,
                 Qt::UniqueConnection);
         selectRow(0);

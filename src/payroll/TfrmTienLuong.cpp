@@ -107,6 +107,7 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     auto group = [&](const QString& title, const QList<std::pair<QString, QWidget*>>& rows) {
         auto* box = new QGroupBox(title);
         auto* g = new QGridLayout(box);
+        g->setVerticalSpacing(4);
         int r = 0;
         for (const auto& [label, w] : rows) {
             g->addWidget(new QLabel(label), r, 0);
@@ -129,16 +130,21 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     for (const auto& [title, amount, pct] : {std::tuple{PayrollTexts::bhxh(), "BHXH", "ptBHXH"}, std::tuple{PayrollTexts::bhyt(), "BHYT", "ptBHYT"},
                                              std::tuple{PayrollTexts::bhtn(), "BHTN", "ptBHTN"},
                                              std::tuple{CommonTexts::thueTncn(), "ThueTNCN", "ptTNCN"}}) {
-        dg->addWidget(new QLabel(title), 0, col, 1, 2, Qt::AlignCenter);
-        dg->addWidget(f(amount), 1, col, 1, 2);
-        dg->addWidget(new QLabel(PayrollTexts::phanTramLuong()), 2, col);
-        dg->addWidget(f(pct), 2, col + 1);
+        // The share beside its amount: one row less, so the month's list shows more rows.
+        dg->addWidget(new QLabel(title), 0, col, Qt::AlignCenter);
+        dg->addWidget(f(amount), 1, col);
+        dg->addWidget(new QLabel(PayrollTexts::phanTramLuong()), 0, col + 1, Qt::AlignCenter);
+        dg->addWidget(f(pct), 1, col + 1);
+        dg->setColumnStretch(col, 3);
+        dg->setColumnStretch(col + 1, 1);
         col += 2;
     }
     dg->addWidget(new QLabel(PayrollTexts::khac()), 0, col, Qt::AlignCenter);
     dg->addWidget(f("TruKhac"), 1, col);
     dg->addWidget(new QLabel(PayrollTexts::tongKhauTru()), 0, col + 1, Qt::AlignCenter);
     dg->addWidget(f("TongTru"), 1, col + 1);
+    dg->setColumnStretch(col, 3);
+    dg->setColumnStretch(col + 1, 3);
     auto* totals = new QGridLayout;
     totals->addWidget(new QLabel(PayrollTexts::tongChuaKhau()), 0, 0);
     totals->addWidget(f("TongSo"), 0, 1);
@@ -184,6 +190,7 @@ TfrmTienLuong::TfrmTienLuong(Tdata& data, Prompt& prompt, QWidget* parent)
     top->addLayout(left, 1);
     top->addWidget(photo_);
     auto* v = new QVBoxLayout(this);
+    v->setSpacing(4);
     v->addWidget(makeHeader(PayrollTexts::thanhToanTien()));
     v->addLayout(top);
     v->addLayout(pay);
@@ -255,8 +262,7 @@ void TfrmTienLuong::loadMonth()
         return;
     attempt(prompt_, [&] {
         model_->load(Payroll::monthListSql(), {month(), *y});
-        grid_->resizeColumnsToContents();
-        grid_->horizontalHeader()->setStretchLastSection(true);
+        fitColumns(grid_, -1);
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmTienLuong::rowChanged,
                 Qt::UniqueConnection);
         fillEmployees(payroll_.employees());

@@ -44,3 +44,27 @@ void makeSortable(QTableView* grid)
     grid->horizontalHeader()->setSectionsClickable(true);
     grid->setSortingEnabled(true);
 }
+
+void fitColumns(QTableView* grid, int stretchColumn)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    QAbstractItemModel* model = grid->model();
+    header->setStretchLastSection(false);
+    // Long lists are measured on their first rows: enough for the widths, fast on years.
+    header->setResizeContentsPrecision(200);
+    const int figure = grid->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999")) + 16;
+    int widestText = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+        grid->resizeColumnToContents(c);
+        const int align = model->rowCount() > 0 ? model->index(0, c).data(Qt::TextAlignmentRole).toInt() : 0;
+        if ((align & Qt::AlignRight) && header->sectionSize(c) < figure)
+            header->resizeSection(c, figure);
+        if (stretchColumn < 0 && !(align & (Qt::AlignRight | Qt::AlignHCenter)) && header->sectionSize(c) > widestText) {
+            widestText = header->sectionSize(c);
+            stretchColumn = c;
+        }
+    }
+    if (stretchColumn >= 0 && stretchColumn < model->columnCount())
+        header->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+}

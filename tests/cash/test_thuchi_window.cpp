@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -101,6 +102,14 @@ private slots:
         QCOMPARE(chi->eThang()->text(), QString::number(earlier.month()));
         QCOMPARE(chi->eNam()->text(), QString::number(earlier.year()));
         QCOMPARE(chi->model()->value(chi->grid()->currentIndex().row(), QStringLiteral("Tien_TT")).toDouble(), 100000.0);
+
+        // The reason takes the room the amount does not need; the amount still has a large sum's.
+        w.resize(1366, 700);
+        QHeaderView* header = chi->grid()->horizontalHeader();
+        const int amount = header->count() - 1;  // "Số tiền"
+        QVERIFY2(header->sectionSize(1) > 2 * header->sectionSize(amount),
+                 qPrintable(QStringLiteral("%1 / %2").arg(header->sectionSize(1)).arg(header->sectionSize(amount))));
+        QVERIFY(header->sectionSize(amount) >= chi->grid()->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "TfrmLogin.h"
+#include "UiFolders.h"
 #include "UiAttempt.h"
 
 #include "Backup.h"
@@ -69,7 +70,10 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     connect(button2_, &QPushButton::clicked, this, &TfrmLogin::cancelled);
     connect(restore_, &QPushButton::clicked, this, &TfrmLogin::restoreClick);
     chooseFile_ = [this] {
-        return QFileDialog::getOpenFileName(this, AppTexts::chonTapTin(), QString(),
+        // The program's own backup folder first: that is where the backups are.
+        const QString backups = QFileInfo(data_.path()).absoluteDir().filePath(QStringLiteral("Backup"));
+        return QFileDialog::getOpenFileName(this, AppTexts::chonTapTin(),
+                                            QFileInfo(backups).isDir() ? backups : folders::start(QStringLiteral("backupFolder")),
                                             AppTexts::tapTinSao());
     };
     // Enter is the card reader's: it always attempts a login, exactly once.

@@ -126,6 +126,22 @@ public:
     static QString soQuyTien() { return tr("Sổ quỹ tiền mặt"); }
     static QString soTienGui() { return tr("Sổ tiền gửi ngân hàng"); }
     static QString tonKhoCong() { return tr("Tồn kho - Công nợ"); }
+    // A book's short name, before its period: the preview's title, the sheet's name.
+    static QString tenSoDoanhThu() { return tr("Sổ doanh thu"); }
+    static QString tenSoNhapKho() { return tr("Sổ nhập kho"); }
+    static QString tenSoChiPhi() { return tr("Sổ chi phí"); }
+    static QString tenSoQuy() { return tr("Sổ quỹ tiền mặt"); }
+    static QString tenSoTienGui() { return tr("Sổ tiền gửi"); }
+    static QString tenHangTon() { return tr("Hàng tồn kho"); }
+    static QString tenDanhMucKhach() { return tr("Danh mục khách hàng"); }
+    static QString tenDanhMucNcc() { return tr("Danh mục nhà cung cấp"); }
+    static QString tenCongNoKhach() { return tr("Công nợ khách hàng"); }
+    static QString tenCongNoNcc() { return tr("Công nợ nhà cung cấp"); }
+    static QString tenToKhaiNgan() { return tr("Tờ khai 01/CNKD"); }
+    static QString tenPhuLuc() { return tr("Phụ lục 01-2/BK-HĐKD"); }
+    static QString tenSoHangHoa() { return tr("Sổ chi tiết hàng hóa"); }
+    static QString tenSoNghiaVuThue() { return tr("Sổ nghĩa vụ thuế"); }
+    static QString tenSoTienLuong() { return tr("Sổ tiền lương"); }
     static QString xemHangTon() { return tr("Xem hàng tồn kho"); }
     static QString noPhaiThu() { return tr("Nợ phải thu của khách hàng"); }
     static QString noPhaiTra() { return tr("Nợ phải trả nhà cung cấp"); }

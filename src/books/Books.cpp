@@ -158,6 +158,28 @@ const std::array<Books::Entry, 15>& Books::table()
 
 const Books::Entry& Books::entry(Book book) { return table()[size_t(book)]; }
 
+QString Books::caption(Book book)
+{
+    switch (book) {
+    case Book::Revenue: return BookTexts::tenSoDoanhThu();
+    case Book::Received: return BookTexts::tenSoNhapKho();
+    case Book::Costs: return BookTexts::tenSoChiPhi();
+    case Book::Cash: return BookTexts::tenSoQuy();
+    case Book::Bank: return BookTexts::tenSoTienGui();
+    case Book::Stock: return BookTexts::tenHangTon();
+    case Book::Customers: return BookTexts::tenDanhMucKhach();
+    case Book::Suppliers: return BookTexts::tenDanhMucNcc();
+    case Book::DebtCustomers: return BookTexts::tenCongNoKhach();
+    case Book::DebtSuppliers: return BookTexts::tenCongNoNcc();
+    case Book::Declaration: return BookTexts::tenToKhaiNgan();
+    case Book::Appendix: return BookTexts::tenPhuLuc();
+    case Book::Goods: return BookTexts::tenSoHangHoa();
+    case Book::TaxObligations: return BookTexts::tenSoNghiaVuThue();
+    case Book::PayrollBook: return BookTexts::tenSoTienLuong();
+    }
+    return {};
+}
+
 std::optional<Books::Book> Books::byName(const QString& name)
 {
     for (const Entry& e : table())
@@ -196,6 +218,8 @@ Period Books::fill(rpt::Report& report, Book book, const Choice& choice)
     setVariables(report, period, choice);
     e.fill(*this, report, period, choice);
     report.setFileTitle(report.fileTitle() + u'_' + period.fileTag());
+    const bool catalogue = book == Book::Customers || book == Book::Suppliers;  // no period
+    report.setTitle(catalogue ? caption(book) : caption(book) + u' ' + period.shortCaption());
     return period;
 }
 

@@ -47,6 +47,8 @@ public:
     };
     static const std::array<Entry, 15>& table();
     static const Entry& entry(Book book);
+    // Its short name: "Sổ doanh thu".
+    static QString caption(Book book);
 
     explicit Books(Tdata& data) : data_(data) {}
 

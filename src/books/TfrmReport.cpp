@@ -1,4 +1,5 @@
 #include "TfrmReport.h"
+#include "UiFolders.h"
 #include "UiAttempt.h"
 #include "UiDateBox.h"
 
@@ -141,8 +142,10 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     connect(btXml_, &QPushButton::clicked, this, &TfrmReport::btXMLClick);
     preview_ = [this](rpt::Report& report) { TfrmPreview::preview(report, prompt_, this); };
     chooseFolder_ = [this] {
-        return QFileDialog::getExistingDirectory(window(), BookTexts::chonThuMuc(), QString(),
-                                                 QFileDialog::ShowDirsOnly);
+        const QString folder = QFileDialog::getExistingDirectory(window(), BookTexts::chonThuMuc(), folders::start(QStringLiteral("xmlFolder")),
+                                                                 QFileDialog::ShowDirsOnly);
+        folders::remember(QStringLiteral("xmlFolder"), folder);
+        return folder;
     };
 }
 

@@ -1,4 +1,5 @@
 #include "TfrmThuChi.h"
+#include "UiFolders.h"
 #include "UiFoldedCompleter.h"
 #include "UiDateBox.h"
 #include "Rules.h"
@@ -180,9 +181,10 @@ UiVoucherSide::UiVoucherSide(Tdata& data, Prompt& prompt, Vouchers::Side side, Q
     connect(print_, &QPushButton::clicked, this, &UiVoucherSide::btPrintClick);
     connect(view_, &QPushButton::clicked, this, &UiVoucherSide::btViewClick);
     connect(attach_, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, CashTexts::dinhKemChung());
+        const QString file = QFileDialog::getOpenFileName(this, CashTexts::dinhKemChung(), folders::start(QStringLiteral("attachFolder")));
         if (file.isEmpty())
             return;
+        folders::remember(QStringLiteral("attachFolder"), file);
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
             prompt_.error(CommonTexts::khongMoDuocTapTin().arg(QDir::toNativeSeparators(file)));

@@ -228,8 +228,9 @@ void Vouchers::fillVoucher(rpt::Report& report, int id)
         row << q.value(i);
     ds.rows << row;
     report.loadTemplate(side_ == Side::Thu ? QStringLiteral("PhieuThu.krp") : QStringLiteral("PhieuChi.krp"));
-    report.setFileTitle((side_ == Side::Thu ? QStringLiteral("PhieuThu_") : QStringLiteral("PhieuChi_")) +
-                        ds.rows.value(0).value(ds.column(QStringLiteral("SOCT"))).toString());
+    const QString number = ds.rows.value(0).value(ds.column(QStringLiteral("SOCT"))).toString();
+    report.setFileTitle((side_ == Side::Thu ? QStringLiteral("PhieuThu_") : QStringLiteral("PhieuChi_")) + number);
+    report.setTitle((side_ == Side::Thu ? CommonTexts::tieuDePhieuThu() : CommonTexts::tieuDePhieuChi()).arg(number));
     report.addSettings(data_);
     report.addDataset(std::move(ds));
 }

@@ -44,6 +44,10 @@ public:
     static QString thangNam() { return tr("Tháng %1 năm %2"); }
     static QString quyNam() { return tr("Quý %1 năm %2"); }
     static QString namSo() { return tr("Năm %1"); }
+    static QString thangNgan() { return tr("tháng %1/%2"); }
+    static QString quyNgan() { return tr("quý %1/%2"); }
+    static QString namNgan() { return tr("năm %1"); }
+    static QString ngayNgan() { return tr("ngày %1"); }
     static QString ngaySo() { return tr("Ngày %1"); }
     static QString danhMuc() { return tr("Danh mục"); }
     static QString danhMucNhaCungCap() { return tr("Danh mục nhà cung cấp"); }
@@ -52,6 +56,14 @@ public:
     static QString tenDangNhap() { return tr("Tên đăng nhập"); }
     static QString matKhau() { return tr("Mật khẩu"); }
     static QString baoGia() { return tr("Báo giá"); }
+    // A printed document's title: its kind, then its number.
+    static QString tieuDePhieuNhap() { return tr("Phiếu nhập kho %1"); }
+    static QString tieuDePhieuXuat() { return tr("Phiếu xuất kho %1"); }
+    static QString tieuDeBaoGia() { return tr("Báo giá %1"); }
+    static QString tieuDePhieuTraLai() { return tr("Phiếu trả lại %1"); }
+    static QString tieuDePhieuThu() { return tr("Phiếu thu %1"); }
+    static QString tieuDePhieuChi() { return tr("Phiếu chi %1"); }
+    static QString tieuDeBangLuong() { return tr("Bảng lương tháng %1/%2"); }
     static QString nhapKho() { return tr("Nhập kho"); }
     static QString xuatKho() { return tr("Xuất kho"); }
     static QString khoaSo() { return tr("Khóa sổ"); }

@@ -181,6 +181,21 @@ QString Period::choiceCaption() const
     return {};
 }
 
+QString Period::shortCaption() const
+{
+    switch (kind_) {
+    case Kind::Month:
+        return CommonTexts::thangNgan().arg(number_).arg(year_);
+    case Kind::Quarter:
+        return CommonTexts::quyNgan().arg(number_).arg(year_);
+    case Kind::Year:
+        return CommonTexts::namNgan().arg(year_);
+    case Kind::Occurrence:
+        return CommonTexts::ngayNgan().arg(fmt::date(first()));
+    }
+    return {};
+}
+
 QString Period::name() const
 {
     switch (kind_) {

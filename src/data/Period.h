@@ -62,6 +62,8 @@ public:
 
     // "Tháng 5 năm 2025", "Quý 2 năm 2025", "Năm 2025", "Ngày 05/03/2025".
     QString caption() const;
+    // Within a sentence or a title: "tháng 5/2025", "quý 2/2025", "năm 2025", "ngày 05/03/2025".
+    QString shortCaption() const;
     // The books window's entry: "Tháng 5", "Quý 2", "Cả năm".
     QString choiceCaption() const;
     // "thang-5", "quy-2", "ca-nam" (an occurrence has no name on the command line).

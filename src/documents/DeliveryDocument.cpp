@@ -180,7 +180,9 @@ void DeliveryDocument::fillIssue(rpt::Report& report, int id)
     Query h = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, DocumentTexts::phieuXuatNay());
     report.loadTemplate(QStringLiteral("PhieuXK.krp"));
-    report.setFileTitle(QStringLiteral("PhieuXuatKho_") + head.rows.value(0).value(head.column(QStringLiteral("InvoiceNo"))).toString());
+    const QString number = head.rows.value(0).value(head.column(QStringLiteral("InvoiceNo"))).toString();
+    report.setFileTitle(QStringLiteral("PhieuXuatKho_") + number);
+    report.setTitle(CommonTexts::tieuDePhieuXuat().arg(number));
     report.addSettings(data_);
     report.addDataset(std::move(head));
     Query items = lines(id);

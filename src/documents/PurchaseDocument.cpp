@@ -1,4 +1,5 @@
 #include "PurchaseDocument.h"
+#include "CommonTexts.h"
 
 #include "AmountInWords.h"
 #include "DocumentRules.h"
@@ -247,7 +248,9 @@ void PurchaseDocument::fillReceipt(rpt::Report& report, int id)
          QStringLiteral("..........................................................................."), id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Purchase"), h, DocumentTexts::phieuNhapNay());
     report.loadTemplate(QStringLiteral("PhieuNhap.krp"));
-    report.setFileTitle(QStringLiteral("PhieuNhap_") + head.rows.value(0).value(head.column(QStringLiteral("PONo"))).toString());
+    const QString number = head.rows.value(0).value(head.column(QStringLiteral("PONo"))).toString();
+    report.setFileTitle(QStringLiteral("PhieuNhap_") + number);
+    report.setTitle(CommonTexts::tieuDePhieuNhap().arg(number));
     report.addSettings(data_);
     report.addDataset(std::move(head));
     // Quantity × price, the discount share and VAT apart, and the value entered into stock.

@@ -1,4 +1,5 @@
 #include "QuoteDocument.h"
+#include "CommonTexts.h"
 
 #include "AmountInWords.h"
 #include "DocumentRules.h"
@@ -173,7 +174,9 @@ void QuoteDocument::fillQuote(rpt::Report& report, int id)
     Query h = data_.query(QStringLiteral("select * from TblQuote where QuoteID = :I"), {id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Quote"), h, DocumentTexts::baoGiaNay());
     report.loadTemplate(QStringLiteral("Quote03_ExtTax_KL.krp"));
-    report.setFileTitle(QStringLiteral("BaoGia_") + head.rows.value(0).value(head.column(QStringLiteral("QuoteNo"))).toString());
+    const QString number = head.rows.value(0).value(head.column(QStringLiteral("QuoteNo"))).toString();
+    report.setFileTitle(QStringLiteral("BaoGia_") + number);
+    report.setTitle(CommonTexts::tieuDeBaoGia().arg(number));
     report.addSettings(data_);
     report.addDataset(std::move(head));
     Query lines = data_.query(QStringLiteral("select *, SubTotal - DiscountAmount + TaxAmount as LineTotal from TblQuoteItem\n"

@@ -239,4 +239,5 @@ void Returns::fill(rpt::Report& report, const QString& returnNo)
     report.setVariable(QStringLiteral("DOITAC"), sale ? DocumentTexts::khachHangTraLai() : DocumentTexts::nhaCungCapTraLai());
     report.setVariable(QStringLiteral("COT_GIATRI"), sale ? DocumentTexts::giaTriHangVeKho() : DocumentTexts::giaTriHangXuatTra());
     report.setFileTitle(QStringLiteral("PhieuTraLai_") + returnNo.trimmed());
+    report.setTitle(CommonTexts::tieuDePhieuTraLai().arg(returnNo.trimmed()));
 }

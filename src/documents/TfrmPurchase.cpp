@@ -1,4 +1,5 @@
 #include "TfrmPurchase.h"
+#include "UiFolders.h"
 #include "UiAttempt.h"
 
 #include "Choices.h"
@@ -98,12 +99,11 @@ TfrmPurchase::TfrmPurchase(Tdata& data, Prompt& prompt, QWidget* parent)
     bar_->insertWidget(bar_->count() - 1, btEInvoice_);
     connect(btEInvoice_, &QPushButton::clicked, this, &TfrmPurchase::btEInvoiceClick);
     fileChooser_ = [this] {
-        QSettings settings(QStringLiteral("KAVORA"), QStringLiteral("KAVORA HKD"));
         const QStringList files = QFileDialog::getOpenFileNames(this, DocumentTexts::chonHoaDon(),
-                                                                settings.value(QStringLiteral("einvoiceFolder")).toString(),
+                                                                folders::start(QStringLiteral("einvoiceFolder")),
                                                                 DocumentTexts::hoaDonDienTuXml());
         if (!files.isEmpty())
-            settings.setValue(QStringLiteral("einvoiceFolder"), QFileInfo(files.first()).absolutePath());
+            folders::remember(QStringLiteral("einvoiceFolder"), files.first());
         return files;
     };
     connectLineButtons();

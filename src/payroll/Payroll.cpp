@@ -1,4 +1,5 @@
 #include "Payroll.h"
+#include "CommonTexts.h"
 
 #include "AmountInWords.h"
 #include "Errors.h"
@@ -127,6 +128,7 @@ void Payroll::fillSheet(rpt::Report& report, int month, int year)
         throw Refusal(noSheet());
     report.loadTemplate(QStringLiteral("TienLuongThang.krp"));
     report.setFileTitle(QStringLiteral("BangLuong_Thang%1_%2").arg(month).arg(year));
+    report.setTitle(CommonTexts::tieuDeBangLuong().arg(month).arg(year));
     report.addSettings(data_);
     Query q = data_.query(QStringLiteral("select * from TblTienLuongThang\nwhere Thang = :T and Nam = :N\norder by EmployeeName collate VI"),
                           {month, year});

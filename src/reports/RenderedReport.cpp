@@ -172,7 +172,7 @@ QList<CellRow> RenderedReport::cells() const
     return all;
 }
 
-QString RenderedReport::title() const { return QFileInfo(template_.path).completeBaseName(); }
+QString RenderedReport::title() const { return title_.isEmpty() ? fileTitle() : title_; }
 
 int RenderedReport::pageCount() const { return Paginator(*this).pageCount(); }
 

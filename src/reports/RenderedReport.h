@@ -4,6 +4,7 @@
 #include "LaidOut.h"
 #include "ReportTemplate.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QSizeF>
@@ -41,9 +42,11 @@ public:
     QString pageText(int page) const;
     QPageLayout pageLayout() const { return layout_; }
     QSizeF pageSize() const { return pageSize_; }  // in layout units
+    // The name the user knows it by (see Report::setTitle).
     QString title() const;
+    void setTitle(const QString& title) { title_ = title; }
     // The name an export is offered under (see Report::setFileTitle).
-    QString fileTitle() const { return fileTitle_.isEmpty() ? title() : fileTitle_; }
+    QString fileTitle() const { return fileTitle_.isEmpty() ? QFileInfo(template_.path).completeBaseName() : fileTitle_; }
     void setFileTitle(const QString& title) { fileTitle_ = title; }
     // Every table row as cells, tables parted by an empty row.
     QList<CellRow> cells() const;
@@ -72,6 +75,7 @@ private:
     double headerHeight_ = 0, footerHeight_ = 0, bodyHeight_ = 0;
     std::unique_ptr<QImage> layoutDevice_;
     QString fileTitle_;
+    QString title_;
     QList<Piece> pieces_;
     std::shared_ptr<RowSource> rows_;
     QString pageHeader_, pageFooter_;

@@ -528,6 +528,7 @@ std::unique_ptr<RenderedReport> Report::render() const
 
     auto rendered = std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, pictures);
     rendered->setFileTitle(fileTitle());
+    rendered->setTitle(title());
     return rendered;
 }
 

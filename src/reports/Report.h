@@ -63,6 +63,10 @@ public:
     // file name cannot hold become "-". Without one, the template's name.
     void setFileTitle(const QString& title);
     QString fileTitle() const;
+    // The name the user knows it by ("Sổ doanh thu quý 2/2025", "Phiếu nhập kho NKH-202500196"):
+    // the preview's title, the PDF's title, the spreadsheet's sheet. Without one, the file title.
+    void setTitle(const QString& title) { title_ = title.trimmed(); }
+    QString title() const { return title_.isEmpty() ? fileTitle() : title_; }
 
     void setVariable(const QString& name, const QString& value);
     void setVariableCallback(VariableCallback cb) { callback_ = std::move(cb); }
@@ -77,6 +81,7 @@ private:
     QHash<QString, QString> variables_;
     VariableCallback callback_;
     QString fileTitle_;
+    QString title_;
 };
 
 }  // namespace rpt

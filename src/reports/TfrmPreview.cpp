@@ -1,5 +1,6 @@
 #include "TfrmPreview.h"
 
+#include "UiFolders.h"
 #include "CommonTexts.h"
 #include "Errors.h"
 #include "Exporters.h"
@@ -25,7 +26,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,24 +61,27 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
         return b;
     };
     auto* printButton = button(ReportTexts::inHoi(), ReportTexts::inRaMay());
-    auto* exportButton = new QToolButton;
-    exportButton->setText(ReportTexts::xuatRa());
-    exportButton->setPopupMode(QToolButton::InstantPopup);
+    // A push button sizes itself for its text and the menu's arrow together.
+    auto* exportButton = new QPushButton(ReportTexts::xuatRa());
+    exportButton->setAutoDefault(false);
     auto* menu = new QMenu(exportButton);
     for (const ExportKind& k : exportKinds())
         menu->addAction(k.caption, this, [this, ext = k.ext] { chooseExport(ext); });
     exportButton->setMenu(menu);
     bar->addWidget(exportButton);
-    bar->addSpacing(16);
+    bar->addSpacing(8);
     first_ = button(QStringLiteral("|<"), ReportTexts::trangDau());
     prev_ = button(QStringLiteral("<"), ReportTexts::trangTruoc());
     pageLabel_ = new QLabel;
-    pageLabel_->setMinimumWidth(110);
+    pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Trang 888 / 8888…")) + 8);
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageLabel_);
     next_ = button(QStringLiteral(">"), ReportTexts::trangSau());
     last_ = button(QStringLiteral(">|"), ReportTexts::trangCuoi());
-    bar->addSpacing(16);
+    // Arrows need no more room than their marks: the bar fits a small screen.
+    for (QPushButton* b : {first_, prev_, next_, last_})
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 28);
+    bar->addSpacing(8);
     bar->addWidget(new QLabel(ReportTexts::thuPhong()));
     zoomBox_ = new QComboBox;
     zoomBox_->addItem(ReportTexts::vuaChieuRong(), -1.0);
@@ -111,8 +115,12 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this] { setZoom(zoomBox_->currentData().toDouble()); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        resize(s->availableGeometry().size() * 0.9);
+    // Nine tenths of the screen, inside it.
+    if (const QScreen* s = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = s->availableGeometry();
+        const QSize size = (room.size() * 0.9).expandedTo(minimumSizeHint()).boundedTo(room.size());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
+    }
     fileChooser_ = [this](const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(this, caption, suggested, filter);
     };
@@ -201,6 +209,14 @@ void TfrmPreview::showPageLabel()
     last_->setEnabled(!all || page_ + 1 < known);
 }
 
+void TfrmPreview::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The page fits the width the window has once shown, not the size it had while built.
+    layout()->activate();
+    showPage();
+}
+
 void TfrmPreview::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
@@ -246,16 +262,13 @@ void TfrmPreview::chooseExport(const QString& kind)
     const auto& kinds = exportKinds();
     const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const ExportKind& k) { return k.ext == kind; });
     // Offered under the name of what it is, in the folder used last.
-    QSettings settings(QStringLiteral("KAVORA"), QStringLiteral("KAVORA HKD"));
-    QString dir = settings.value(QStringLiteral("export/folder")).toString();
-    if (dir.isEmpty() || !QFileInfo(dir).isDir())
-        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dir = folders::start(QStringLiteral("export/folder"));
     QString path = fileChooser_(it->caption, QDir(dir).filePath(report_->fileTitle() + u'.' + kind), it->filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + kind;
-    settings.setValue(QStringLiteral("export/folder"), QFileInfo(path).absolutePath());
+    folders::remember(QStringLiteral("export/folder"), path);
     exportTo(path);
 }
 
@@ -264,7 +277,7 @@ void TfrmPreview::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report_->pageLayout());
     printer.setFullPage(true);
-    printer.setDocName(report_->title());
+    printer.setDocName(report_->fileTitle());  // also the name offered for printing to a file
     printer.setFromTo(1, pages_->pageCount());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pages_->pageCount());

@@ -1,4 +1,5 @@
 #include "TfrmBackup.h"
+#include "UiFolders.h"
 #include "UiAttempt.h"
 
 #include "Backup.h"
@@ -83,14 +84,16 @@ TfrmBackup::TfrmBackup(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     v->addStretch();
 
     connect(chooseFolder, &QPushButton::clicked, this, [this] {
+        const QString typed = QDir::fromNativeSeparators(eBackupPath_->text());
         const QString folder = QFileDialog::getExistingDirectory(this, SettingsTexts::chonThuMucDe(),
-                                                                 eBackupPath_->text());
+                                                                 QFileInfo(typed).isDir() ? typed : folders::start(QStringLiteral("backupFolder")));
         if (!folder.isEmpty())
             chooseBackupFolder(folder);
     });
     connect(chooseFile, &QPushButton::clicked, this, [this] {
+        const QString typed = QDir::fromNativeSeparators(eRestorePath_->text());
         const QString file = QFileDialog::getOpenFileName(this, SettingsTexts::chonViTri(),
-                                                          eRestorePath_->text(),
+                                                          QFileInfo(typed).exists() ? typed : folders::start(QStringLiteral("backupFolder")),
                                                           SettingsTexts::tapTinSao());
         if (!file.isEmpty())
             chooseRestoreFile(file);

@@ -1,4 +1,5 @@
 #include "TfrmSettings.h"
+#include "UiFolders.h"
 #include "UiAttempt.h"
 #include "UiDateBox.h"
 
@@ -160,10 +161,12 @@ QWidget* TfrmSettings::buildBusinessGroup()
     auto* logoRow = new QHBoxLayout;
     auto* logo = new LogoView;
     logo->onDoubleClick = [this] {
-        const QString file = QFileDialog::getOpenFileName(this, SettingsTexts::chonLogo(), QString(),
+        const QString file = QFileDialog::getOpenFileName(this, SettingsTexts::chonLogo(), folders::start(QStringLiteral("pictureFolder")),
                                                           CommonTexts::anhBmpJpg());
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
+            folders::remember(QStringLiteral("pictureFolder"), file);
             chooseLogo(file);
+        }
     };
     logoView_ = logo;
     logoView_->setFixedSize(150, 90);

@@ -1,4 +1,5 @@
 #include "UiFields.h"
+#include "UiFolders.h"
 #include "UiDateBox.h"
 
 #include "Errors.h"
@@ -262,9 +263,10 @@ void UiFieldSet::setEditable(bool editable, const QStringList& except)
 std::optional<QByteArray> choosePicture(QWidget* parent, Prompt& prompt, const QString& title)
 {
     const QString file =
-        QFileDialog::getOpenFileName(parent, title, QString(), CommonTexts::anhBmpJpg());
+        QFileDialog::getOpenFileName(parent, title, folders::start(QStringLiteral("pictureFolder")), CommonTexts::anhBmpJpg());
     if (file.isEmpty())
         return std::nullopt;
+    folders::remember(QStringLiteral("pictureFolder"), file);
     try {
         return readPicture(file);
     } catch (const HkdError& e) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,9 +25,15 @@ private slots:
         r.addSettings(db.data());
         Query q = db.data().query(QStringLiteral("select * from TblCustomer order by CustomerName"));
         r.addDataset(QStringLiteral("frxDB"), q);
+        r.setTitle(QStringLiteral("Danh mục khách hàng"));
         ScriptedPrompt prompt;
         TfrmPreview w(r.render(), prompt);
         w.show();
+        // Named as the user knows it, inside the screen, the page as wide as the window from the start.
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral("Danh mục khách hàng")), qPrintable(w.windowTitle()));
+        QVERIFY(w.screen()->availableGeometry().contains(w.geometry()));
+        const double shown = w.pageView()->pixmap().width() / w.pageView()->pixmap().devicePixelRatio();
+        QVERIFY2(shown > w.pageView()->parentWidget()->width() - 40, qPrintable(QString::number(shown)));
         const int pages = w.pages().pageCount();
         QVERIFY(pages >= 3);
         QCOMPARE(w.pageLabel()->text(), QStringLiteral("Trang 1 / %1").arg(pages));

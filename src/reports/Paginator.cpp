@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextTable>
+#include <algorithm>
 #include <limits>
 
 namespace rpt {
@@ -138,8 +139,16 @@ bool Paginator::paginateUntil(int wanted)
             const double bodyWidth = r_.pageSize_.width() - r_.margins_.left() - r_.margins_.right();
             body_ = r_.makeBandDocument(r_.joinedHtml(), QSizeF(bodyWidth, r_.bodyHeight_));
             pages_ = std::max(1, body_->pageCount());
-            finishPages();
-            return true;
+            // One page is printed as laid out; a table over several is cut here, where the
+            // signatures keep company and every cut table is closed.
+            const bool tables = std::any_of(r_.pieces_.begin(), r_.pieces_.end(), [](const Piece& p) { return p.table && p.rowCount > 0; });
+            if (pages_ == 1 || !tables) {
+                finishPages();
+                return true;
+            }
+            body_.reset();
+            pages_ = 1;
+            wanted = std::numeric_limits<int>::max();  // a few hundred rows: every page at once
         }
     }
     while (!complete_ && pagePlans_.size() < wanted)
@@ -193,9 +202,12 @@ void Paginator::paginateStep()
                 pagePlans_ << PagePlan{Segment{i, 0, 0, false, k}};
             return;
         }
-        if (c.used + h > r_.bodyHeight_ - (c.page.isEmpty() ? 0 : slack))
-            flush();
-        c.page << Segment{i};
+        if (c.used + h > r_.bodyHeight_ - (c.page.isEmpty() ? 0 : slack)) {
+            const bool closing = std::none_of(r_.pieces_.begin() + i, r_.pieces_.end(), [](const Piece& q) { return q.table; });
+            if (!closing || !takeRowsAlong())
+                flush();
+        }
+        c.page << Segment{i, 0, 0, false, -1, h};
         c.used += h;
         return;
     }
@@ -210,7 +222,7 @@ void Paginator::paginateStep()
         // Not one row fits an empty page: it is printed cut at the page's foot.
         fit = {1, c.from + 1 >= p.rowCount, r_.bodyHeight_};
     }
-    c.page << Segment{i, c.from, c.from + fit.rows, fit.foot};
+    c.page << Segment{i, c.from, c.from + fit.rows, fit.foot, -1, fit.height};
     c.guess = fit.rows + 2;  // the next page most likely holds as many
     c.from += fit.rows;
     if (fit.foot) {
@@ -220,6 +232,47 @@ void Paginator::paginateStep()
         return;
     }
     flush();
+}
+
+double Paginator::segmentHeight(const Segment& seg)
+{
+    const Piece& p = r_.pieces_[seg.piece];
+    if (const TablePainter* painter = tablePainter(seg.piece)) {
+        double h = painter->headHeight() + (seg.foot ? painter->footHeight() : 0);
+        for (int r = seg.from; r < seg.to; ++r)
+            h += rowHeight(seg.piece, r);
+        return h;
+    }
+    const double bodyWidth = r_.pageSize_.width() - r_.margins_.left() - r_.margins_.right();
+    auto doc = r_.makeBandDocument(r_.tableHtml(p, seg.from, seg.to, seg.foot));
+    doc->setTextWidth(bodyWidth);
+    return doc->size().height();
+}
+
+bool Paginator::takeRowsAlong()
+{
+    constexpr int along = 3;  // rows that go with the closing bands
+    Cursor& c = cursor_;
+    int t = int(c.page.size()) - 1;
+    while (t >= 0 && !(r_.pieces_[c.page[t].piece].table && c.page[t].foot && c.page[t].tallPage < 0))
+        --t;
+    if (t < 0)
+        return false;
+    const Segment last = c.page[t];
+    const int k = std::min(along, last.to - last.from - 1);
+    if (k < 1)
+        return false;
+    PagePlan moved{Segment{last.piece, last.to - k, last.to, true}};
+    moved.first().height = segmentHeight(moved.first());
+    moved += c.page.mid(t + 1);
+    c.page.resize(t + 1);
+    c.page[t] = Segment{last.piece, last.from, last.to - k, false};
+    pagePlans_ << c.page;
+    c.page = moved;
+    c.used = 0;
+    for (const Segment& s : c.page)
+        c.used += s.height;
+    return true;
 }
 
 int Paginator::pageCount()

@@ -46,6 +46,7 @@ private:
         int piece = 0, from = 0, to = 0;
         bool foot = false;
         int tallPage = -1;
+        double height = 0;  // what it takes on the page, while pages are cut
     };
     using PagePlan = QList<Segment>;
     struct Fit {
@@ -62,6 +63,10 @@ private:
     void paginate();
     void paginateStep();
     void finishPages();
+    // The closing bands (total, signatures) do not fit below the table's last rows: a few of
+    // those rows go to the next page with them. False when there is nothing to take along.
+    bool takeRowsAlong();
+    double segmentHeight(const Segment& seg);
     double rowHeight(int piece, int r);
     Fit fitRows(const Piece& piece, int from, int guess, double room);
     Fit fitMeasured(int piece, int from, double room);

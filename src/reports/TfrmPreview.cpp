@@ -73,7 +73,7 @@ TfrmPreview::TfrmPreview(std::unique_ptr<rpt::RenderedReport> report, Prompt& pr
     first_ = button(QStringLiteral("|<"), ReportTexts::trangDau());
     prev_ = button(QStringLiteral("<"), ReportTexts::trangTruoc());
     pageLabel_ = new QLabel;
-    pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Trang 888 / 8888…")) + 8);
+    pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(ReportTexts::trangTrenTong().arg(QStringLiteral("888"), QStringLiteral("8888"), CommonTexts::ellipsis())) + 8);
     pageLabel_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageLabel_);
     next_ = button(QStringLiteral(">"), ReportTexts::trangSau());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -248,6 +249,30 @@ TEST(ReportEngine, LongTablesPageRowByRow)
                                                                QString::number(pages), pdf, QStringLiteral("-")});
         EXPECT_TRUE(last.contains(QStringLiteral("Bánh mì số 700"))) << plainRows;
         EXPECT_TRUE(last.contains(QStringLiteral("Trang %1 của %1").arg(pages))) << plainRows;
+    }
+}
+
+// The closing bands (the words of the total, the signatures) never stand alone on a page:
+// whatever the number of rows, the last page also holds the last row and the total.
+TEST(ReportEngine, TheSignaturesKeepTheLastRowsCompany)
+{
+    TestDb db;
+    QString text = QString::fromUtf8(listTemplate);
+    text.replace(QStringLiteral("<summary><p>Bằng chữ: [TONG_CHU]</p></summary>"),
+                 QStringLiteral("<summary><p>Bằng chữ: [TONG_CHU]</p><p>NGƯỜI LẬP BIỂU</p><p>(Ký, họ tên)</p>"
+                                "<p>&nbsp;</p><p>&nbsp;</p><p>&nbsp;</p><p>Nguyễn Văn A</p></summary>"));
+    for (int rows = 10; rows <= 60; ++rows) {
+        Report r = listReport(db, rows);
+        r.setTemplate(Template::parse(text, QStringLiteral("PhieuThu.krp")));
+        const auto out = r.render();
+        const int pages = out->pageCount();
+        const QString last = out->pageText(pages - 1);
+        EXPECT_TRUE(last.contains(QStringLiteral("NGƯỜI LẬP BIỂU"))) << rows;
+        const QRegularExpression lastRow(QStringLiteral("Bánh mì số %1(?!\\d)").arg(rows));
+        EXPECT_TRUE(last.contains(lastRow)) << rows << " rows, " << pages << " pages";
+        EXPECT_TRUE(last.contains(QStringLiteral("Cộng"))) << rows;
+        if (pages > 1)  // every row printed once
+            EXPECT_FALSE(out->pageText(pages - 2).contains(lastRow)) << rows;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextDocumentWriter>
 #include <xlsxwriter.h>
+#include <cmath>
 
 namespace rpt {
 
@@ -245,7 +246,17 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
     lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
     if (!wb)
         return false;
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    // The sheet is named after what it holds, within the spreadsheet's rules for a name.
+    static const QRegularExpression notInName(QStringLiteral("[\\[\\]:*?/\\\\]"));
+    QString sheetName = report.title();
+    sheetName.replace(notInName, QStringLiteral("-"));
+    sheetName = sheetName.left(31).trimmed();
+    while (sheetName.startsWith(u'\'') || sheetName.endsWith(u'\''))
+        sheetName = sheetName.startsWith(u'\'') ? sheetName.mid(1) : sheetName.chopped(1);
+    const QByteArray sheetUtf8 = sheetName.toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.isEmpty() ? nullptr : sheetUtf8.constData());
+    if (!ws)
+        ws = workbook_add_worksheet(wb, nullptr);
     auto format = [&](bool border, bool bold, bool wrap) {
         lxw_format* f = workbook_add_format(wb);
         if (border)
@@ -279,17 +290,81 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
         return *it;
     };
 
+    // A heading line is laid over the columns of the book's table, aligned as printed.
+    int tableWidth = 0;
+    for (const Piece& p : report.pieces())
+        for (const CellRow& row : p.headCells) {
+            int w = 0;
+            for (const Cell& c : row)
+                w += c.colspan;
+            tableWidth = std::max(tableWidth, w);
+        }
+    QHash<QString, lxw_format*> lineFormats;
+    auto lineFormat = [&](Qt::Alignment align, bool bold) {
+        const QString key = QString::number(int(align)) + (bold ? u'b' : u' ');
+        auto it = lineFormats.find(key);
+        if (it == lineFormats.end()) {
+            lxw_format* f = workbook_add_format(wb);
+            format_set_align(f, align & Qt::AlignHCenter ? LXW_ALIGN_CENTER : align & Qt::AlignRight ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
+            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+            format_set_text_wrap(f);
+            if (bold)
+                format_set_bold(f);
+            it = lineFormats.insert(key, f);
+        }
+        return *it;
+    };
+    struct Line {
+        lxw_row_t row;
+        int from, to;
+        QString text;
+    };
+    QList<Line> lines;  // heading lines, made as tall as their wrapped text once the widths are known
+
     lxw_row_t r = 0;
     int freezeAt = -1;
+    int titlesFrom = -1, titlesTo = -1;  // the first table's column heads, repeated on every printed page
     bool sawHeader = false;
     QHash<QPair<int, int>, bool> taken;  // cells covered by a span from a row above
     QList<double> widths;
     sheetRows(report.pieces(), report.rows(), [&](const SheetRow& row) {
-        if (row.kind == SheetRow::Kind::Header)
+        if (row.kind == SheetRow::Kind::Header) {
             sawHeader = true;
-        else if (row.kind == SheetRow::Kind::Data && sawHeader && freezeAt < 0)
+            if (freezeAt < 0) {  // the first table's heads, before its first row
+                if (titlesFrom < 0)
+                    titlesFrom = int(r);
+                titlesTo = int(r);
+            }
+        } else if (row.kind == SheetRow::Kind::Data && sawHeader && freezeAt < 0) {
             freezeAt = int(r);
+        }
         const bool inTable = row.kind != SheetRow::Kind::Text;
+        // A heading line of one or two parts (the business | the form's code, the title, the
+        // period) is spread over the table's width instead of being cut by the next column.
+        const qsizetype parts = row.cells.size();
+        if (!inTable && tableWidth >= 2 && parts >= 1 && parts <= 2 &&
+            std::none_of(row.cells.begin(), row.cells.end(), [](const SheetCell& c) { return c.number || c.date.isValid(); })) {
+            // The lines of a part stand on rows of their own, side by side as printed.
+            QList<QStringList> texts;
+            qsizetype rows = 1;
+            for (const SheetCell& cell : row.cells) {
+                texts << cell.text.split(u'\n');
+                rows = std::max(rows, texts.last().size());
+            }
+            for (qsizetype k = 0; k < rows; ++k) {
+                for (qsizetype i = 0; i < parts; ++i) {
+                    const QString text = texts[i].value(k).trimmed();
+                    if (text.isEmpty())
+                        continue;
+                    const int from = int(i * tableWidth / parts), to = int((i + 1) * tableWidth / parts) - 1;
+                    worksheet_merge_range(ws, r, lxw_col_t(from), r, lxw_col_t(to), text.toUtf8().constData(),
+                                          lineFormat(row.cells[i].align, row.cells[i].bold));
+                    lines.append({r, from, to, text});
+                }
+                ++r;
+            }
+            return;
+        }
         const bool bold = row.kind == SheetRow::Kind::Footer;
         lxw_col_t c = 0;
         for (const SheetCell& cell : row.cells) {
@@ -334,10 +409,27 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
         }
         ++r;
     });
+    auto columnWidth = [&](int c) { return c < widths.size() && widths[c] > 0 ? std::clamp(widths[c] * 1.1 + 2, 6.0, 60.0) : 10.0; };
     for (int c = 0; c < widths.size(); ++c)
-        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c] > 0 ? std::clamp(widths[c] * 1.1 + 2, 6.0, 60.0) : 10, nullptr);
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), columnWidth(c), nullptr);
+    // A heading line as tall as its text wrapped in the columns it spans.
+    QHash<lxw_row_t, int> lineCount;
+    for (const Line& l : lines) {
+        double room = 0;
+        for (int c = l.from; c <= l.to; ++c)
+            room += columnWidth(c);
+        int n = 0;
+        for (const QString& part : l.text.split(u'\n'))
+            n += std::max(1, int(std::ceil(part.size() * 1.1 / std::max(1.0, room))));
+        lineCount[l.row] = std::max(lineCount.value(l.row), n);
+    }
+    for (auto it = lineCount.cbegin(); it != lineCount.cend(); ++it)
+        if (it.value() > 1)
+            worksheet_set_row(ws, it.key(), 15.0 * it.value(), nullptr);
     if (freezeAt > 0)
         worksheet_freeze_panes(ws, lxw_row_t(freezeAt), 0);
+    if (titlesFrom >= 0)
+        worksheet_repeat_rows(ws, lxw_row_t(titlesFrom), lxw_row_t(titlesTo));
     // The sheet prints as the form: its paper, its orientation, its margins, one page wide.
     if (form.orientation == QPageLayout::Landscape)
         worksheet_set_landscape(ws);
@@ -364,7 +456,9 @@ QStringList OdtExporter::write(Paginator& pages, const QString& path, const Prog
             const auto doc = report.wholeDocument();
             if (!writer.write(doc.get()))
                 return false;
-            QByteArray bytes = odt::withPage(buffer.data(), report.pageLayout());
+            QFont font(report.templ().fontFamily);
+            font.setPointSizeF(report.templ().fontSize);
+            QByteArray bytes = odt::withPage(buffer.data(), report.pageLayout(), odt::headerRows(*doc), font);
             if (bytes.isEmpty())
                 bytes = buffer.data();
             QFile f(temp);

@@ -4,6 +4,7 @@
 #include "ReportExpression.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -17,12 +18,18 @@ const QRegularExpression& amountRe()
     static const QRegularExpression re(QStringLiteral("^-?\\d{1,3}(?:\\.\\d{3})*(?:,\\d+)?$"));
     return re;
 }
-// Amounts of a thousand or more, and dates, inside a text.
+// Amounts of a thousand or more inside a text.
 const QRegularExpression& embeddedRe()
 {
     static const QRegularExpression re(
-        QStringLiteral("(?<![\\w/\\[.,])(-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?|\\d{2}/\\d{2}/\\d{4})(?![\\w/\\].,]|[.,]\\d)"));
+        QStringLiteral("(?<![\\w/\\[.,])(-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?)(?![\\w/\\].,]|[.,]\\d)"));
     return re;
+}
+
+// Spaces that only hold a printed layout together are plain spaces in a cell.
+QString plainSpaces(QString text)
+{
+    return text.replace(QChar::Nbsp, u' ').trimmed();
 }
 
 std::optional<double> amountOf(const QString& text)
@@ -59,7 +66,7 @@ QString textOf(QTextFrame::iterator it)
                 lines << textOf(f->begin());
             }
         } else {
-            lines << it.currentBlock().text().replace(QChar::LineSeparator, u'\n').trimmed();
+            lines << plainSpaces(it.currentBlock().text().replace(QChar::LineSeparator, u'\n'));
         }
     }
     lines.removeAll(QString());
@@ -77,10 +84,19 @@ void frameRows(QTextFrame* frame, const std::function<void(const SheetRow&)>& ea
         }
         if (!table) {
             // A line break (<br/>) starts a row of its own.
+            const QTextBlock block = it.currentBlock();
+            const Qt::Alignment align = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+            const bool bold = !block.begin().atEnd() && block.begin().fragment().charFormat().fontWeight() >= QFont::Bold;
             for (const QString& line : it.currentBlock().text().split(QChar::LineSeparator)) {
-                const QString text = line.trimmed();
-                if (!text.isEmpty())
-                    each({splitAmounts(text), SheetRow::Kind::Text});
+                const QString text = plainSpaces(line);
+                if (text.isEmpty())
+                    continue;
+                SheetRow row{splitAmounts(text), SheetRow::Kind::Text};
+                for (SheetCell& c : row.cells) {
+                    c.align = align;
+                    c.bold = bold;
+                }
+                each(row);
             }
             continue;
         }
@@ -92,6 +108,7 @@ void frameRows(QTextFrame* frame, const std::function<void(const SheetRow&)>& ea
                 if (cell.row() != r || cell.column() != c)
                     continue;  // covered by a cell spanning from the left or from above
                 SheetCell sc = cellOf(textOf(cell.begin()));
+                sc.align = cell.firstCursorPosition().block().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
                 sc.colspan = cell.columnSpan();
                 sc.rowspan = cell.rowSpan();
                 sc.table = sc.colspan == 1;
@@ -112,7 +129,7 @@ QList<SheetRow> cellRows(const QList<CellRow>& rows, SheetRow::Kind kind)
         row.kind = kind;
         for (const Cell& c : r) {
             SheetCell sc;
-            sc.text = htmlToPlain(c.html);
+            sc.text = plainSpaces(htmlToPlain(c.html));
             if (c.number && !c.header) {
                 sc.number = c.number;
                 sc.numberFormat = c.excelFormat;
@@ -134,7 +151,7 @@ QList<SheetRow> cellRows(const QList<CellRow>& rows, SheetRow::Kind kind)
 SheetCell cellOf(const QString& text)
 {
     SheetCell cell;
-    cell.text = text.trimmed();
+    cell.text = plainSpaces(text);
     if (const auto n = amountOf(cell.text)) {
         cell.number = n;
         cell.numberFormat = cell.text.contains(u',') ? QStringLiteral("#,##0.##") : QStringLiteral("#,##0");

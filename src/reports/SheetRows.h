@@ -18,6 +18,8 @@ struct SheetCell {
     int colspan = 1, rowspan = 1;
     bool header = false;            // a table's column caption
     bool table = false;             // inside a table (counts for the column widths)
+    Qt::Alignment align = {};       // a printed line's: left, centred or right
+    bool bold = false;              // a printed line in bold (a title)
 };
 
 struct SheetRow {
@@ -28,8 +30,9 @@ struct SheetRow {
 // Calls `each` with the rows in order.
 void sheetRows(const QList<Piece>& pieces, RowSource& rows, const std::function<void(const SheetRow&)>& each);
 
-// The text of a piece of printed text as cells: amounts (with thousands separators) and
-// dates standing in it become cells of their own, the words between them text cells.
+// The text of a piece of printed text as cells: amounts (with thousands separators) standing
+// in it become cells of their own, the words between them text cells. A date inside words
+// stays there ("Kỳ: từ ngày 01/04/2025 đến ngày 30/06/2025" is one line).
 QList<SheetCell> splitAmounts(const QString& text);
 // One cell's printed text as a cell: a number or a date when it is exactly one.
 SheetCell cellOf(const QString& text);

@@ -127,6 +127,67 @@ TEST(Exports, SpreadsheetsOfAFormAVoucherAndABook)
     EXPECT_TRUE(QString::fromUtf8(t.readAll()).contains(QStringLiteral(";[28];3500000;35000;3500000;17500")));
 }
 
+// A book's spreadsheet reads as printed: named after the book, its heading lines laid over
+// the table's width (the period on one line), the column heads repeated on every printed
+// page, no layout spaces in its texts. Its text document keeps the column widths and heads.
+TEST(Exports, ABookReadsAsPrintedInASpreadsheetAndAText)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    Quarter q;
+    QTemporaryDir dir;
+    const auto revenue = q.book(Books::Book::Revenue);
+    const QString xlsx = dir.filePath(QStringLiteral("s1.xlsx"));
+    rpt::exportTo(*revenue, xlsx);
+    const QString workbook = unzipped(xlsx, QStringLiteral("xl/workbook.xml"));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("<sheet name=\"Sổ doanh thu quý 2-2025\""))) << workbook.toStdString();
+    static const QRegularExpression titles(QStringLiteral("Print_Titles[^>]*>[^<]*!\\$(\\d+):\\$(\\d+)<"));
+    const auto printTitles = titles.match(workbook);
+    ASSERT_TRUE(printTitles.hasMatch()) << workbook.toStdString();
+    const Sheet s1 = readXlsx(xlsx);
+    // The heads repeated are the table's own: "Chứng từ" on the first of them, the codes on the last.
+    const int first = printTitles.captured(1).toInt(), last = printTitles.captured(2).toInt();
+    auto rowXml = [&](int row) {
+        const QRegularExpression re(QStringLiteral("<row r=\"%1\"[^>]*>(.*?)</row>").arg(row));
+        return re.match(s1.xml).captured(1);
+    };
+    auto textAt = [&](const QString& cellXml) {
+        static const QRegularExpression shared(QStringLiteral("t=\"s\"><v>(\\d+)</v>"));
+        QStringList out;
+        for (auto it = shared.globalMatch(cellXml); it.hasNext();)
+            out << s1.texts.value(it.next().captured(1).toInt());
+        return out;
+    };
+    EXPECT_TRUE(textAt(rowXml(first)).contains(QStringLiteral("Chứng từ")));
+    EXPECT_TRUE(textAt(rowXml(last)).contains(QStringLiteral("A")));
+    // The title and the period each merged over the six columns of the table, the period whole.
+    EXPECT_TRUE(s1.texts.contains(QStringLiteral("Kỳ kê khai: từ ngày 01/04/2025 đến ngày 30/06/2025")));
+    for (const QString& text : {QStringLiteral("SỔ CHI TIẾT DOANH THU BÁN HÀNG HÓA, DỊCH VỤ"), QStringLiteral("Kỳ kê khai: từ ngày 01/04/2025 đến ngày 30/06/2025")}) {
+        int row = 0;
+        for (int r = 1; r < first && !row; ++r)
+            if (textAt(rowXml(r)).contains(text))
+                row = r;
+        ASSERT_GT(row, 0) << text.toStdString();
+        EXPECT_TRUE(s1.xml.contains(QStringLiteral("<mergeCell ref=\"A%1:F%1\"/>").arg(row))) << text.toStdString();
+    }
+    // The business and its tax code each on a line of their own.
+    EXPECT_TRUE(s1.texts.contains(QStringLiteral("Mã số thuế: 3301234568")));
+    for (const QString& t : s1.texts)
+        EXPECT_FALSE(t.contains(QChar::Nbsp)) << t.toStdString();
+
+    const QString odt = dir.filePath(QStringLiteral("s1.odt"));
+    rpt::exportTo(*revenue, odt);
+    const QString content = unzipped(odt, QStringLiteral("content.xml"));
+    EXPECT_FALSE(content.contains(QStringLiteral("column-width=\"44%\"")));
+    EXPECT_TRUE(content.contains(QStringLiteral("style:rel-column-width=\"4400*\""))) << "the description's share, as in the template";
+    // The form's own font for the text that names none, as the PDF prints it.
+    EXPECT_TRUE(unzipped(odt, QStringLiteral("styles.xml")).contains(QStringLiteral("fo:font-size=\"%1pt\"").arg(revenue->templ().fontSize)));
+    EXPECT_FALSE(content.contains(QStringLiteral("style:width=\"100pt\"")));
+    EXPECT_EQ(content.count(QStringLiteral("<table:table-header-rows>")), 1);
+    const QString head = content.section(QStringLiteral("<table:table-header-rows>"), 1).section(QStringLiteral("</table:table-header-rows>"), 0, 0);
+    EXPECT_EQ(head.count(QStringLiteral("<table:table-row")), 3);  // the two rows of captions and the codes
+    EXPECT_TRUE(head.contains(QStringLiteral("Chứng từ")));
+}
+
 // "Dừng" stops an export between two pages and leaves no file, whole or partial.
 TEST(Exports, AStoppedExportLeavesNothing)
 {

@@ -318,8 +318,9 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
         lxw_row_t row;
         int from, to;
         QString text;
+        int rows = 1;  // the rows it spans
     };
-    QList<Line> lines;  // heading lines, made as tall as their wrapped text once the widths are known
+    QList<Line> lines;  // heading lines and captions, made as tall as their wrapped text once the widths are known
 
     lxw_row_t r = 0;
     int freezeAt = -1;
@@ -393,6 +394,9 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
             } else if (f && cell.colspan == 1 && cell.rowspan == 1) {
                 worksheet_write_blank(ws, r, c, f);
             }
+            // A column caption wraps in its columns: its rows are made tall enough below.
+            if (cell.header && !cell.text.isEmpty())
+                lines.append({r, int(c), int(c) + cell.colspan - 1, cell.text, cell.rowspan});
             // Columns are as wide as the table cells they hold.
             if (cell.table && (inTable || cell.number || cell.date.isValid())) {
                 while (widths.size() <= int(c))
@@ -421,6 +425,7 @@ bool XlsxExporter::writeSheet(const RenderedReport& report, const QString& path)
         int n = 0;
         for (const QString& part : l.text.split(u'\n'))
             n += std::max(1, int(std::ceil(part.size() * 1.1 / std::max(1.0, room))));
+        n = (n + l.rows - 1) / l.rows;  // shared by the rows it spans
         lineCount[l.row] = std::max(lineCount.value(l.row), n);
     }
     for (auto it = lineCount.cbegin(); it != lineCount.cend(); ++it)

@@ -142,6 +142,18 @@ public:
     static QString tenSoHangHoa() { return tr("Sổ chi tiết hàng hóa"); }
     static QString tenSoNghiaVuThue() { return tr("Sổ nghĩa vụ thuế"); }
     static QString tenSoTienLuong() { return tr("Sổ tiền lương"); }
+    static QString tenBangCongNoKhach() { return tr("Bảng công nợ khách hàng"); }
+    static QString tenBangCongNoNcc() { return tr("Bảng công nợ nhà cung cấp"); }
+    // The balance tables of all partners.
+    static QString bangCongNoPhaiThu() { return tr("BẢNG TỔNG HỢP CÔNG NỢ PHẢI THU KHÁCH HÀNG"); }
+    static QString bangCongNoPhaiTra() { return tr("BẢNG TỔNG HỢP CÔNG NỢ PHẢI TRẢ NHÀ CUNG CẤP"); }
+    static QString khachHang() { return tr("Khách hàng"); }
+    static QString banTrongKy() { return tr("Bán trong kỳ"); }
+    static QString muaTrongKy() { return tr("Mua trong kỳ"); }
+    static QString daThuTraLai() { return tr("Đã thu, hàng trả lại"); }
+    static QString daTraTraLai() { return tr("Đã trả, hàng trả lại"); }
+    static QString bangNoPhaiThu() { return tr("Bảng tổng hợp nợ phải thu (mọi khách hàng)"); }
+    static QString bangNoPhaiTra() { return tr("Bảng tổng hợp nợ phải trả (mọi nhà cung cấp)"); }
     static QString xemHangTon() { return tr("Xem hàng tồn kho"); }
     static QString noPhaiThu() { return tr("Nợ phải thu của khách hàng"); }
     static QString noPhaiTra() { return tr("Nợ phải trả nhà cung cấp"); }

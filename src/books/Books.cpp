@@ -55,10 +55,10 @@ rpt::Dataset declarationRows(const QList<LineFigures>& lines, const Period& peri
 }
 }  // namespace
 
-const std::array<Books::Entry, 15>& Books::table()
+const std::array<Books::Entry, 17>& Books::table()
 {
     using B = Book;
-    static const std::array<Entry, 15> entries{{
+    static const std::array<Entry, 17> entries{{
         {B::Revenue, "revenue", "SoDoanhThu.krp", false, nullptr,
          [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
              b.byWarehouseAndLine(r, c,
@@ -152,6 +152,10 @@ const std::array<Books::Entry, 15>& Books::table()
              contributions.name = QStringLiteral("frxBH");
              r.addDataset(std::move(contributions));
          }},
+        {B::DebtBalancesCustomers, "debt-balances-customers", "", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice&) { DebtReports(b.data_).customerBalances(r, p); }},
+        {B::DebtBalancesSuppliers, "debt-balances-suppliers", "", true, nullptr,
+         [](Books& b, rpt::Report& r, const Period& p, const Choice&) { DebtReports(b.data_).supplierBalances(r, p); }},
     }};
     return entries;
 }
@@ -176,6 +180,8 @@ QString Books::caption(Book book)
     case Book::Goods: return BookTexts::tenSoHangHoa();
     case Book::TaxObligations: return BookTexts::tenSoNghiaVuThue();
     case Book::PayrollBook: return BookTexts::tenSoTienLuong();
+    case Book::DebtBalancesCustomers: return BookTexts::tenBangCongNoKhach();
+    case Book::DebtBalancesSuppliers: return BookTexts::tenBangCongNoNcc();
     }
     return {};
 }

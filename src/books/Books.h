@@ -21,7 +21,7 @@ class Report;
 class Books {
 public:
     enum class Book { Revenue, Received, Costs, Cash, Bank, Stock, Customers, Suppliers, DebtCustomers, DebtSuppliers, Declaration, Appendix,
-                      Goods, TaxObligations, PayrollBook };
+                      Goods, TaxObligations, PayrollBook, DebtBalancesCustomers, DebtBalancesSuppliers };
 
     struct Choice {
         Period period;
@@ -45,7 +45,7 @@ public:
         QString (*yearRefusal)();  // the message for a whole year, or none
         void (*fill)(Books& books, rpt::Report& report, const Period& period, const Choice& choice);
     };
-    static const std::array<Entry, 15>& table();
+    static const std::array<Entry, 17>& table();
     static const Entry& entry(Book book);
     // Its short name: "Sổ doanh thu".
     static QString caption(Book book);
@@ -57,7 +57,7 @@ public:
     static const QStringList& businessLines();
     // The command line's names: revenue, received, costs, cash, bank, stock, customers,
     // suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book,
-    // tax-obligations, payroll-book.
+    // tax-obligations, payroll-book, debt-balances-customers, debt-balances-suppliers.
     static std::optional<Book> byName(const QString& name);
     // The period a book prints for the one chosen: a month as its quarter for the books kept
     // by quarter. Refusal for a year the book does not take.

@@ -101,6 +101,60 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const Period& chosen, 
 }
 }  // namespace
 
+namespace {
+DebtReports::Result balances(Tdata& data, rpt::Report& report, const Period& chosen, const Side& s)
+{
+    DebtReports::Result r;
+    r.period = chosen.asQuarter();
+    const Period& p = r.period;
+    const Period opens = p.quarters().first();
+    // The same figures as the report of all parties, partner by partner.
+    const QString sql = QStringLiteral(
+        "with o as (select %3 as id, cast(round(total(NoBD)) as integer) as v from %1 where Quy = :Q and Nam = :N group by %3),\n"
+        "  d as (select %3 as id, cast(round(total(%5)) as integer) as v from %4 where %6 between :d1 and :d2 group by %3),\n"
+        "  m as (select id, cast(round(total(v)) as integer) as v from (\n"
+        "    select %3 as id, Tien_TT as v from %7 where (NgayCT between :d3 and :d4)%8\n"
+        "    union all select PartyID, Total from TblReturn where Kind = %9 and (ReturnDate between :d5 and :d6)) group by id)\n"
+        "select p.%10 as Ten, p.Address as DiaChi, coalesce(o.v, 0) as NoBD, coalesce(d.v, 0) as TangTrongKy, coalesce(m.v, 0) as GiamTrongKy,\n"
+        "  coalesce(o.v, 0) + coalesce(d.v, 0) - coalesce(m.v, 0) as NoCuoiKy\n"
+        "from %2 p left join o on o.id = p.%3 left join d on d.id = p.%3 left join m on m.id = p.%3\n"
+        "where coalesce(o.v, 0) <> 0 or coalesce(d.v, 0) <> 0 or coalesce(m.v, 0) <> 0\n"
+        "order by p.%10 collate VI, p.%3")
+                            .arg(QLatin1String(s.openingTable), QLatin1String(s.partyTable), QLatin1String(s.idColumn),
+                                 QLatin1String(s.docTable), QLatin1String(s.docAmount), QLatin1String(s.docDate),
+                                 QLatin1String(s.moneyTable), QLatin1String(s.moneyFilter))
+                            .arg(s.returnKind)
+                            .arg(QLatin1String(s.nameColumn));
+    Query q = data.query(sql, {opens.quarterNumber(), opens.yearNumber(), p.d1(), p.d2(), p.d1(), p.d2(), p.d1(), p.d2()});
+    rpt::Dataset ds = rpt::Dataset::of(QStringLiteral("frxDB"), q);
+    for (const QVariantList& row : ds.rows) {
+        r.opening += Money::of(row.value(ds.column(QStringLiteral("NoBD"))));
+        r.raised += Money::of(row.value(ds.column(QStringLiteral("TangTrongKy"))));
+        r.lowered += Money::of(row.value(ds.column(QStringLiteral("GiamTrongKy"))));
+    }
+    r.closing = r.opening + r.raised - r.lowered;
+    report.loadTemplate(QStringLiteral("BangCongNo.krp"));
+    report.addSettings(data);
+    report.addDataset(std::move(ds));
+    const bool customers = s.returnKind == 1;
+    report.setVariable(QStringLiteral("TIEUDE"), customers ? BookTexts::bangCongNoPhaiThu() : BookTexts::bangCongNoPhaiTra());
+    report.setVariable(QStringLiteral("DOITAC"), customers ? BookTexts::khachHang() : CommonTexts::nhaCungCap());
+    report.setVariable(QStringLiteral("TANG"), customers ? BookTexts::banTrongKy() : BookTexts::muaTrongKy());
+    report.setVariable(QStringLiteral("GIAM"), customers ? BookTexts::daThuTraLai() : BookTexts::daTraTraLai());
+    return r;
+}
+}  // namespace
+
+DebtReports::Result DebtReports::customerBalances(rpt::Report& report, const Period& chosen)
+{
+    return balances(data_, report, chosen, customerSide);
+}
+
+DebtReports::Result DebtReports::supplierBalances(rpt::Report& report, const Period& chosen)
+{
+    return balances(data_, report, chosen, supplierSide);
+}
+
 DebtReports::Result DebtReports::customers(rpt::Report& report, const Period& chosen, int customerId)
 {
     return run(data_, report, chosen, customerId, customerSide);

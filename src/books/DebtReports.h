@@ -28,6 +28,12 @@ public:
     // payments for goods (LoaiChi 1) lower the debt.
     Result suppliers(rpt::Report& report, const Period& chosen, int supplierId);
 
+    // Every customer (or supplier) with a debt or a movement in the quarter, one row each
+    // (Ten, DiaChi, NoBD, TangTrongKy, GiamTrongKy, NoCuoiKy) in Vietnamese order, and the
+    // totals, which are the all-parties report's: BangCongNo.krp with frxDB.
+    Result customerBalances(rpt::Report& report, const Period& chosen);
+    Result supplierBalances(rpt::Report& report, const Period& chosen);
+
 private:
     Tdata& data_;
 };

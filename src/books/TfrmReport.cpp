@@ -104,7 +104,8 @@ TfrmReport::TfrmReport(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(p
     section(2, CommonTexts::danhMuc(), {{B::Customers, CommonTexts::danhMucKhachHang()}, {B::Suppliers, CommonTexts::danhMucNhaCungCap()}});
     section(3, BookTexts::tonKhoCong(),
             {{B::Stock, BookTexts::xemHangTon()}, {B::DebtCustomers, BookTexts::noPhaiThu()},
-             {B::DebtSuppliers, BookTexts::noPhaiTra()}});
+             {B::DebtSuppliers, BookTexts::noPhaiTra()}, {B::DebtBalancesCustomers, BookTexts::bangNoPhaiThu()},
+             {B::DebtBalancesSuppliers, BookTexts::bangNoPhaiTra()}});
     for (QGroupBox* box : reports->findChildren<QGroupBox*>())
         static_cast<QVBoxLayout*>(box->layout())->addStretch();
     radio(B::Revenue)->setChecked(true);

@@ -42,12 +42,12 @@ public:
     static QString closeQuarterQuy() { return tr("close-quarter QUÝ NĂM [--strict]"); }
     static QString khoaSoMot() { return tr("khóa sổ một quý và chuyển số dư sang quý sau (--strict: không khóa khi có tồn kho âm)"); }
     static QString khongKhoaSo() { return tr("Không khóa sổ: các mặt hàng sau sẽ mang số lượng tồn âm sang quý sau:\n%1"); }
-    static QString reportRevenueReceived() { return tr("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|declaration|appendix|goods-book|tax-obligations|payroll-book "
+    static QString reportRevenueReceived() { return tr("report revenue|received|costs|cash|bank|stock|customers|suppliers|debt-customers|debt-suppliers|debt-balances-customers|debt-balances-suppliers|declaration|appendix|goods-book|tax-obligations|payroll-book "
                                                        "--period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--kho TÊN_KHO] [--nganh 1-4] [--account SỐ_TK] [--id SỐ] "
                                                        "--out TẬP_TIN"); }
     static QString inMotSo() { return tr("in một sổ kế toán hay danh mục của kỳ, như nút \"Xem\" của Sổ sách - Báo cáo"); }
     static QString khongCoSo() { return tr("Không có sổ \"%1\". Hãy chọn một trong: revenue, received, costs, cash, bank, stock, "
-                                           "customers, suppliers, debt-customers, debt-suppliers, declaration, appendix, goods-book, tax-obligations, payroll-book."); }
+                                           "customers, suppliers, debt-customers, debt-suppliers, debt-balances-customers, debt-balances-suppliers, declaration, appendix, goods-book, tax-obligations, payroll-book."); }
     static QString lenhReportCan() { return tr("Lệnh report cần --out TẬP_TIN."); }
     static QString nganhNghe() { return tr("Ngành nghề"); }
     static QString maDoiTac() { return tr("Mã đối tác"); }

@@ -260,6 +260,7 @@ TEST(DebtReports, SuppliersCountOnlyPaymentsForGoods)
     EXPECT_EQ(report.variable(QStringLiteral("TENNCC")), QStringLiteral("NCC Gạo"));
     EXPECT_EQ(report.variable(QStringLiteral("NONCCRCK")), QStringLiteral("1800000"));
     EXPECT_EQ(DebtReports(data).suppliers(report, Period::quarter(2025, 3), 0).closing, Money::dong(1900000));
+    EXPECT_EQ(DebtReports(data).supplierBalances(report, Period::quarter(2025, 3)).closing, Money::dong(1900000));  // the expense aside
     // A year opens with its first quarter's debts (none here: they start in quarter 3).
     EXPECT_EQ(DebtReports(data).suppliers(report, Period::year(2025), 0).opening, Money());
     data.exec(QStringLiteral("insert into TblNoNccBD (SupplierID, NoBD, Quy, Nam) values (1, 50000, 1, 2025)"));
@@ -293,6 +294,23 @@ TEST(DebtReports, CustomersAgreeWithTheClosing)
 
     const DebtReports::Result lan = DebtReports(data).customers(report, Period::quarter(2025, 1), 1);
     EXPECT_EQ(lan.closing, Money::dong(1350000));
+    // The balance table: each customer's row, in Vietnamese order, adding up to the report of all.
+    rpt::Report table;
+    const DebtReports::Result balances = DebtReports(data).customerBalances(table, Period::quarter(2025, 1));
+    EXPECT_EQ(balances.opening, all.opening);
+    EXPECT_EQ(balances.raised, all.raised);
+    EXPECT_EQ(balances.lowered, all.lowered);
+    EXPECT_EQ(balances.closing, all.closing);
+    const rpt::Dataset* rows = table.dataset(QStringLiteral("frxDB"));
+    ASSERT_EQ(rows->rows.size(), 2);
+    auto row = [&](int r) {
+        QStringList out;
+        for (const char* c : {"Ten", "NoBD", "TangTrongKy", "GiamTrongKy", "NoCuoiKy"})
+            out << rows->rows[r].value(rows->column(QLatin1String(c))).toString();
+        return out.join(u' ');
+    };
+    EXPECT_EQ(row(0), QStringLiteral("Hoa 400000 0 100000 300000"));
+    EXPECT_EQ(row(1), QStringLiteral("Lan 1000000 600000 250000 1350000"));
     KhoaSo(data).close(Period::quarter(2025, 1));
     EXPECT_EQ(Money::of(data.scalar(QStringLiteral("select NoBD from TblNoBD where CustomerID = 1 and Quy = 2 and Nam = 2025"))), lan.closing);
     // The report's closing debt is what the closing carried, all customers together.

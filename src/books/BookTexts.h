@@ -152,8 +152,8 @@ public:
     static QString muaTrongKy() { return tr("Mua trong kỳ"); }
     static QString daThuTraLai() { return tr("Đã thu, hàng trả lại"); }
     static QString daTraTraLai() { return tr("Đã trả, hàng trả lại"); }
-    static QString bangNoPhaiThu() { return tr("Bảng tổng hợp nợ phải thu (mọi khách hàng)"); }
-    static QString bangNoPhaiTra() { return tr("Bảng tổng hợp nợ phải trả (mọi nhà cung cấp)"); }
+    static QString bangNoPhaiThu() { return tr("Tổng hợp nợ phải thu"); }
+    static QString bangNoPhaiTra() { return tr("Tổng hợp nợ phải trả"); }
     static QString xemHangTon() { return tr("Xem hàng tồn kho"); }
     static QString noPhaiThu() { return tr("Nợ phải thu của khách hàng"); }
     static QString noPhaiTra() { return tr("Nợ phải trả nhà cung cấp"); }

@@ -124,11 +124,11 @@ void fillAppendix(Tdata& data, rpt::Report& r, const Period& period)
         equipment.rows << QVariantList{l.name, l.unit, l.quantity, l.value.toVariant()};
     r.addDataset(std::move(goods));
     r.addDataset(std::move(equipment));
-    r.setVariable(QStringLiteral("SL_HANG"), fmt::number(h.goodsQuantity));
+    r.setVariable(QStringLiteral("SL_HANG"), QString::number(h.goodsQuantity, 'g', 15));  // printed in the rows' format
     setMoney(r, "GT_HANG", h.goodsValue);
-    r.setVariable(QStringLiteral("SL_MAY"), fmt::number(h.equipmentQuantity));
+    r.setVariable(QStringLiteral("SL_MAY"), QString::number(h.equipmentQuantity, 'g', 15));  // printed in the rows' format
     setMoney(r, "GT_MAY", h.equipmentValue);
-    r.setVariable(QStringLiteral("SL_TONG"), fmt::number(h.goodsQuantity + h.equipmentQuantity));
+    r.setVariable(QStringLiteral("SL_TONG"), QString::number(h.goodsQuantity + h.equipmentQuantity, 'g', 15));  // printed in the rows' format
     setMoney(r, "GT_TONG", h.goodsValue + h.equipmentValue);
 }
 

@@ -1,5 +1,6 @@
 // Renders the program's windows to PNG files, for the README and for checking the
 // layout by eye: kavora-screens OUT_DIR [DATABASE]
+#include "ItemPicker.h"
 #include "UiLook.h"
 #include "Tdata.h"
 #include "Books.h"
@@ -297,6 +298,11 @@ int main(int argc, char** argv)
         quote->btSaveClick();
         quote->loadQuote(quote->quoteId());
         save(&w, "quote.png");
+        // Its picker shows what every warehouse holds, its boxes where the other pickers have them.
+        quote->picker()->setTarget(QStringLiteral("QUOTE"), [](const PickedItem&) {}, picker::allWarehouses);
+        quote->picker()->show();
+        save(quote->picker(), "picker-quote.png");
+        quote->picker()->reject();
         documentList(quote->quoteList(), [&] { quote->quoteList()->setCustomer(quote->CboCustomer()->currentText()); }, "quote-list.png");
         w.showWorkWindow(w.frmDanhmuc());
     }

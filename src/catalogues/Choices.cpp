@@ -1,5 +1,6 @@
 #include "Choices.h"
 
+#include "UnicodeLike.h"
 #include "CatalogueTexts.h"
 #include "Tdata.h"
 
@@ -112,8 +113,9 @@ std::pair<QString, QVariantList> customerList(const QString& group, int active, 
     QStringList where;
     QVariantList params;
     if (!search.trimmed().isEmpty()) {
-        where << QStringLiteral("CustomerName like :Q");
-        params << QStringLiteral("%") + search.trimmed() + QStringLiteral("%");
+        // Any part of the name, letter case and diacritics aside, on the folded names kept beside them.
+        where << QStringLiteral("instr(SearchName, :Q) > 0");
+        params << searchName(search);
     }
     if (!group.isEmpty()) {
         where << QStringLiteral("CustomerGroup = :G");
@@ -133,8 +135,8 @@ std::pair<QString, QVariantList> supplierList(const QString& search)
 {
     if (search.trimmed().isEmpty())
         return {QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1\norder by SupplierName collate VI"), {}};
-    return {QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1 and SupplierName like :Q\norder by SupplierName collate VI"),
-            {QStringLiteral("%") + search.trimmed() + QStringLiteral("%")}};
+    return {QStringLiteral("select * from TblSupplier\nwhere NhaCungCap = 1 and instr(SearchName, :Q) > 0\norder by SupplierName collate VI"),
+            {searchName(search)}};
 }
 
 QString editorListSql(const QString& table, const QString& key, const QString& orderBy, const QString& column, const QString& searchColumn)

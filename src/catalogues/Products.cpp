@@ -1,5 +1,6 @@
 #include "Products.h"
 
+#include "UnicodeLike.h"
 #include "CatalogueTexts.h"
 #include "Errors.h"
 #include "Tdata.h"
@@ -42,8 +43,8 @@ std::pair<QString, QVariantList> Products::listQuery(const Filter& f)
     QString sql = QStringLiteral("select * from qryQtyProducts");
     QVariantList params;
     if (!f.name.trimmed().isEmpty()) {
-        sql += QStringLiteral("\nwhere ProductName like :P");
-        params << QStringLiteral("%") + f.name + QStringLiteral("%");
+        sql += QStringLiteral("\nwhere instr(SearchName, :P) > 0");
+        params << searchName(f.name);
     } else if (!f.category.isEmpty() && !f.subCategory.isEmpty()) {
         sql += QStringLiteral("\nwhere CategoryName = :C and SubCategoryName = :S");
         params << f.category << f.subCategory;

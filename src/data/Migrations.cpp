@@ -1,6 +1,7 @@
 #include "Migrations.h"
 
 #include "DataTexts.h"
+#include "UnicodeLike.h"
 #include "Reasons.h"
 
 #include <QDir>
@@ -177,6 +178,30 @@ const QList<QByteArray>& steps()
         "CREATE UNIQUE INDEX uxEInvoiceOther ON TblEInvoiceOther (SellerTaxCode, Form, Series, Number);\n"
         "CREATE INDEX ixEInvoiceOther_Purchase ON TblEInvoiceOther (PurchaseID);\n"
         "CREATE INDEX ixEInvoiceOther_Chi ON TblEInvoiceOther (ID_CHI);\n"),
+        // 8: the searched names of products, customers and suppliers, folded once and indexed:
+        // a search or an invoice's line is matched without folding the whole catalogue again.
+        // Every write of a name keeps its folded copy right, whichever statement makes it.
+        "ALTER TABLE TblProduct ADD COLUMN SearchName TEXT;\n"
+        "ALTER TABLE TblCustomer ADD COLUMN SearchName TEXT;\n"
+        "ALTER TABLE TblSupplier ADD COLUMN SearchName TEXT;\n"
+        "UPDATE TblProduct SET SearchName = searchname(ProductName);\n"
+        "UPDATE TblCustomer SET SearchName = searchname(CustomerName);\n"
+        "UPDATE TblSupplier SET SearchName = searchname(SupplierName);\n"
+        "CREATE INDEX ixProduct_SearchName ON TblProduct (SearchName);\n"
+        "CREATE INDEX ixCustomer_SearchName ON TblCustomer (SearchName);\n"
+        "CREATE INDEX ixSupplier_SearchName ON TblSupplier (SearchName);\n"
+        "CREATE TRIGGER trProduct_SearchName AFTER INSERT ON TblProduct BEGIN\n"
+        "  UPDATE TblProduct SET SearchName = searchname(NEW.ProductName) WHERE ProductID = NEW.ProductID; END;\n"
+        "CREATE TRIGGER trProduct_SearchNameRenamed AFTER UPDATE OF ProductName ON TblProduct BEGIN\n"
+        "  UPDATE TblProduct SET SearchName = searchname(NEW.ProductName) WHERE ProductID = NEW.ProductID; END;\n"
+        "CREATE TRIGGER trCustomer_SearchName AFTER INSERT ON TblCustomer BEGIN\n"
+        "  UPDATE TblCustomer SET SearchName = searchname(NEW.CustomerName) WHERE CustomerID = NEW.CustomerID; END;\n"
+        "CREATE TRIGGER trCustomer_SearchNameRenamed AFTER UPDATE OF CustomerName ON TblCustomer BEGIN\n"
+        "  UPDATE TblCustomer SET SearchName = searchname(NEW.CustomerName) WHERE CustomerID = NEW.CustomerID; END;\n"
+        "CREATE TRIGGER trSupplier_SearchName AFTER INSERT ON TblSupplier BEGIN\n"
+        "  UPDATE TblSupplier SET SearchName = searchname(NEW.SupplierName) WHERE SupplierID = NEW.SupplierID; END;\n"
+        "CREATE TRIGGER trSupplier_SearchNameRenamed AFTER UPDATE OF SupplierName ON TblSupplier BEGIN\n"
+        "  UPDATE TblSupplier SET SearchName = searchname(NEW.SupplierName) WHERE SupplierID = NEW.SupplierID; END;\n",
     };
     return all;
 }
@@ -186,6 +211,7 @@ int current() { return static_cast<int>(steps().size()); }
 QString applyStep(sqlite3* db, int k)
 {
     char* err = nullptr;
+    registerSearchName(db);  // step 8 folds the names, and its triggers keep them folded
     const QByteArray sql = steps()[k - 1] + "\nPRAGMA user_version = " + QByteArray::number(k) + ";";
     if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK)
         return {};

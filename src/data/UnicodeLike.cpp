@@ -95,7 +95,25 @@ void sqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, matchFolded(*pattern, value, esc) ? 1 : 0);
 }
 
+void sqlSearchName(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray out = searchName(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])))).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
+
+QString searchName(const QString& name) { return foldForSearch(name).simplified(); }
+
+bool registerSearchName(sqlite3* handle)
+{
+    return handle && sqlite3_create_function_v2(handle, "searchname", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, sqlSearchName,
+                                                nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool likeMatch(const QString& pattern, const QString& value, QChar escape)
 {
@@ -111,7 +129,7 @@ bool registerUnicodeLike(const QSqlDatabase& db)
     if (!handle)
         return false;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    return sqlite3_create_function_v2(handle, "like", 2, flags, nullptr, sqlLike, nullptr, nullptr, nullptr) ==
+    return registerSearchName(handle) && sqlite3_create_function_v2(handle, "like", 2, flags, nullptr, sqlLike, nullptr, nullptr, nullptr) ==
                SQLITE_OK &&
            sqlite3_create_function_v2(handle, "like", 3, flags, nullptr, sqlLike, nullptr, nullptr, nullptr) ==
                SQLITE_OK;

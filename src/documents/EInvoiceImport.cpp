@@ -92,7 +92,7 @@ std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine&
             return {byCode.toInt(), DocumentTexts::timTheoMaSanPham()};
     }
     // The name in any letter case and with or without diacritics, as the picker finds it.
-    if (const int id = line.name.isEmpty() ? 0 : names_.value(foldForSearch(line.name)))
+    if (const int id = line.name.isEmpty() ? 0 : productNamed(line.name))
         return {id, DocumentTexts::timTheoTenSanPham()};
     return {0, QString()};
 }
@@ -115,26 +115,42 @@ int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int grou
                {code, line.name, line.unit, unitCost(line), fmt::roundHalfEven(price), group.isNull() ? 0 : groupId, group})
         .lastInsertId()
         .toInt();
-    names_.insert(foldForSearch(line.name), id);
+    names_.insert(searchName(line.name), id);
     known_.insert(id, {groupId, fmt::roundHalfEven(price), true});
     return id;
 }
 
 void EInvoiceImport::loadNames()
 {
-    // Read once per plan or import: matching a line by name is then a lookup, however many
-    // lines the invoice has and however many products the catalogue holds.
+    // Each plan or import looks the catalogue up afresh: a line by its folded name through the
+    // index, however many products the catalogue holds.
     names_.clear();
     known_.clear();
-    Query q = data_.query(QStringLiteral("select p.ProductID, p.ProductName, p.CategoryID, p.RetailPrice, %1 from TblProduct p order by p.ProductID")
-                              .arg(Products::isGoods()));
-    while (q.next()) {
-        const int id = q.value(0).toInt();
-        const QString folded = foldForSearch(q.value(1).toString());
-        if (!names_.contains(folded))  // the first product of a name
-            names_.insert(folded, id);
-        known_.insert(id, {q.value(2).toInt(), q.value(3).toDouble(), q.value(4).toBool()});
+}
+
+int EInvoiceImport::productNamed(const QString& name)
+{
+    const QString key = searchName(name);
+    auto it = names_.find(key);
+    if (it == names_.end())
+        it = names_.insert(key, data_.scalar(QStringLiteral("select ProductID from TblProduct where SearchName = :S order by ProductID limit 1"),
+                                             {key})
+                                    .toInt());
+    return *it;
+}
+
+EInvoiceImport::Known EInvoiceImport::known(int productId)
+{
+    auto it = known_.find(productId);
+    if (it == known_.end()) {
+        Known k;
+        Query q = data_.query(QStringLiteral("select p.CategoryID, p.RetailPrice, %1 from TblProduct p where p.ProductID = :I").arg(Products::isGoods()),
+                              {productId});
+        if (q.next())
+            k = {q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toBool()};
+        it = known_.insert(productId, k);
     }
+    return *it;
 }
 
 std::pair<QString, int> EInvoiceImport::relatedReceipt(const Invoice& inv)
@@ -185,8 +201,8 @@ EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
     for (EInvoiceMatch& m : p.lines) {
         m.groupId = group;
         m.salePrice = unitCost(m.line);
-        m.productGroupId = known_.value(m.productId).group;
-        m.productPrice = known_.value(m.productId).price;
+        m.productGroupId = known(m.productId).group;
+        m.productPrice = known(m.productId).price;
     }
     return p;
 }
@@ -209,7 +225,7 @@ QList<EInvoiceMatch> EInvoiceImport::goods(const QList<ReceiptLine>& lines, int 
         EInvoiceMatch m;
         m.line = l;
         std::tie(m.productId, m.how) = match(supplierId, l);
-        if (l.service || (m.productId > 0 && !known_.value(m.productId).goods)) {
+        if (l.service || (m.productId > 0 && !known(m.productId).goods)) {
             leftOut << leftOutLine(l);
             if (services)
                 *services += l.stockValue;

@@ -115,15 +115,18 @@ private:
     };
     QList<Adjusted> adjustedLines(const einvoice::Invoice& invoice, int receiptId, const QString& receipt, QStringList* warnings);
     void loadNames();
-
-    Tdata& data_;
-    // The catalogue as the matching reads it once: the first product of each folded name, and
-    // each product's group, sale price and kind.
-    QHash<QString, int> names_;
+    // The first product of a name, by its folded name through the index (0: none).
+    int productNamed(const QString& name);
     struct Known {
         int group = 0;
         double price = 0;
         bool goods = true;
     };
+    // A product's group, sale price and kind.
+    Known known(int productId);
+
+    Tdata& data_;
+    // What this import has looked up, each read once: products by folded name, and their details.
+    QHash<QString, int> names_;
     QHash<int, Known> known_;
 };

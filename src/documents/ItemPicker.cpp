@@ -1,5 +1,6 @@
 #include "ItemPicker.h"
 #include "Products.h"
+#include "UnicodeLike.h"
 
 #include "Tdata.h"
 
@@ -26,38 +27,44 @@ QStringList subCategories(Tdata& data, const QString& category)
 }
 
 namespace {
-// The quantity of each product now in the warehouse (or in every warehouse for
-// picker::allWarehouses): per warehouse, the opening stock of the latest quarter with a
+// The quantity now of each listed product (in CTE m) in the warehouse, or in every warehouse
+// for picker::allWarehouses: per warehouse, the opening stock of the latest quarter with a
 // quantity carried or typed into it (a window shown on a later quarter leaves rows of 0
-// behind), plus what was brought in (receipts, returns) and less what was issued since
-// that quarter began (every movement when there is none). Markers :K1, :K2.
+// behind), plus what was brought in (receipts, returns) and less what was issued since that
+// quarter began (every movement when there is none). Markers :K1, :K2.
 const char* const stockNow =
-    "with k as (select w.ID_Kho, (select max(t.Nam * 4 + t.Quy) from TblTonHangBD t where t.ID_Kho = w.ID_Kho and t.SoluongBD <> 0) as q\n"
+    "  k as (select w.ID_Kho, (select max(t.Nam * 4 + t.Quy) from TblTonHangBD t where t.ID_Kho = w.ID_Kho and t.SoluongBD <> 0) as q\n"
     "    from TblDMKho w where w.ID_Kho = :K1 or :K2 = -1),\n"
     "  since as (select ID_Kho, q, case when q is null then '' else\n"
-    "    printf('%04d-%02d-01 00:00:00', (q - 1) / 4, ((q - 1) % 4) * 3 + 1) end as d from k)\n"
-    "select s.ProductID, total(s.qty) as TonKho from (\n"
-    "  select b.ProductID, b.SoluongBD as qty from TblTonHangBD b join since on b.ID_Kho = since.ID_Kho and b.Nam * 4 + b.Quy = since.q\n"
-    "  union all\n"
-    "  select h.ProductID, h.SoLuong from qryNhapKho h join since on h.ID_Kho = since.ID_Kho and h.NgayNhap >= since.d\n"
-    "  union all\n"
-    "  select d.ProductID, -d.Qty_Kho from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-    "    join since on i.ID_Kho = since.ID_Kho and i.InvoiceDate >= since.d\n"
-    ") s group by s.ProductID";
+    "    printf('%04d-%02d-01 00:00:00', (q - 1) / 4, ((q - 1) % 4) * 3 + 1) end as d from k),\n"
+    "  st as (select s.ProductID, total(s.qty) as TonKho from (\n"
+    "    select b.ProductID, b.SoluongBD as qty from TblTonHangBD b join since on b.ID_Kho = since.ID_Kho and b.Nam * 4 + b.Quy = since.q\n"
+    "      where b.ProductID in (select ProductID from m)\n"
+    "    union all\n"
+    "    select h.ProductID, h.SoLuong from qryNhapKho h join since on h.ID_Kho = since.ID_Kho and h.NgayNhap >= since.d\n"
+    "      where h.ProductID in (select ProductID from m)\n"
+    "    union all\n"
+    "    select d.ProductID, -d.Qty_Kho from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
+    "      join since on i.ID_Kho = since.ID_Kho and i.InvoiceDate >= since.d\n"
+    "      where d.ProductID in (select ProductID from m)\n"
+    "  ) s group by s.ProductID)\n";
 
 // Products of `from` (a table or view) with their stock in the warehouse (TonKho; empty
-// without a warehouse), narrowed by `where` and in the given order.
+// without a warehouse), narrowed by `where` and in the given order (else by key). Only the
+// products listed are counted: a search of a few names reads a few products' movements.
 ListQuery withStock(const QString& from, const QString& where, const QString& order, const QVariantList& params, int khoId)
 {
-    // The markers in order: :W, then :K1, :K2, then those of `where`.
-    QVariantList all{khoId, khoId, khoId};
-    all << params;
+    const QString ordered = order.isEmpty() ? QStringLiteral("\norder by p.ProductID") : order;
+    if (khoId == 0)
+        return {QStringLiteral("select p.*, null as TonKho\nfrom ") + from + QStringLiteral(" p\n") + where + ordered, params};
+    // The markers in order: those of `where`, then :K1, :K2.
+    QVariantList all = params;
+    all << khoId << khoId;
     // A service has no stock to show.
-    return {QStringLiteral("select p.*, case when :W = 0 or not (%1) then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ")
-                    .arg(Products::isGoods()) +
-                from +
-                QStringLiteral(" p left join (\n") + QLatin1String(stockNow) + QStringLiteral(") st on st.ProductID = p.ProductID\n") +
-                where + order,
+    return {QStringLiteral("with m as (select p.ProductID from ") + from + QStringLiteral(" p\n") + where + QStringLiteral("),\n") +
+                QLatin1String(stockNow) +
+                QStringLiteral("select p.*, case when not (%1) then null else coalesce(st.TonKho, 0) end as TonKho\nfrom ").arg(Products::isGoods()) +
+                from + QStringLiteral(" p join m on m.ProductID = p.ProductID left join st on st.ProductID = p.ProductID") + ordered,
             all};
 }
 }  // namespace
@@ -82,7 +89,8 @@ ListQuery bySubCategory(const QString& category, const QString& subCategory, int
 
 ListQuery byName(const QString& text, int khoId)
 {
-    return withStock(QStringLiteral("TblProduct"), QStringLiteral("where p.ProductName like :P"), QStringLiteral("\norder by p.ProductCode"),
-                     {QStringLiteral("%") + text + QStringLiteral("%")}, khoId);
+    // Any part of the name, letter case and diacritics aside, on the folded names kept beside them.
+    return withStock(QStringLiteral("TblProduct"), QStringLiteral("where instr(p.SearchName, :P) > 0"), QStringLiteral("\norder by p.ProductCode"),
+                     {searchName(text)}, khoId);
 }
 }  // namespace picker

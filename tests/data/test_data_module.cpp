@@ -519,6 +519,12 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     data.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, Qty_NhapKHo, SubTotal, GiaTriNhapKho) values (900, 1, 10, 200000, 210000)"));
     EXPECT_EQ(data.scalar(QStringLiteral("select GiaTri from qryNhapKho where SoCT = 'NKH-X'")).toDouble(), 210000.0);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblEInvoiceOther")).toInt(), 0);
+    // The names are searched folded: filled by the upgrade, kept right by every later write.
+    EXPECT_EQ(data.scalar(QStringLiteral("select SearchName from TblCustomer where CustomerName = 'Chị Lan'")).toString(), QStringLiteral("chi lan"));
+    data.exec(QStringLiteral("insert into TblProduct (ProductCode, ProductName) values ('X1', ' Đồ  uống Lạnh ')"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select SearchName from TblProduct where ProductCode = 'X1'")).toString(), QStringLiteral("do uong lanh"));
+    data.exec(QStringLiteral("update TblProduct set ProductName = 'Nước ĐÁ' where ProductCode = 'X1'"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select SearchName from TblProduct where ProductCode = 'X1'")).toString(), QStringLiteral("nuoc da"));
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

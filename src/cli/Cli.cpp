@@ -4,6 +4,7 @@
 #include "DataTexts.h"
 #include "DocumentTexts.h"
 #include "EInvoiceImport.h"
+#include "ItemPicker.h"
 
 #include "AmountInWords.h"
 #include "Backup.h"
@@ -428,6 +429,35 @@ const std::map<QString, Command>& commands()
                   out << CliTexts::daNangDuLieu().arg(m.from).arg(m.to).arg(QDir::toNativeSeparators(m.copy)) << "\n";
               return 0;
           }}},
+        {QStringLiteral("find-product"),
+         {CliTexts::findProductSyntax(), CliTexts::timSanPham(), 1, 999,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              QStringList texts;
+              QString warehouse;
+              for (int i = 0; i < a.size(); ++i) {
+                  if (a[i] == QLatin1String("--kho") && i + 1 < a.size())
+                      warehouse = a[++i];
+                  else
+                      texts << a[i];
+              }
+              Tdata data(QStringLiteral("cli"));
+              openData(data, db);
+              int kho = 0;
+              if (!warehouse.isEmpty() && !(kho = data.TenKhoRaID_KHO(warehouse)))
+                  throw Refusal(CommonTexts::khongCoKho().arg(warehouse));
+              for (const QString& text : texts) {
+                  const ListQuery q = picker::byName(text, kho);
+                  Query rows = data.query(q.sql, q.params);
+                  while (rows.next()) {
+                      out << rows.value(QStringLiteral("ProductCode")).toString() << '\t' << rows.value(QStringLiteral("ProductName")).toString();
+                      if (kho)  // a service has no stock: an empty field
+                          out << '\t' << (rows.value(QStringLiteral("TonKho")).isNull() ? QString() : fmt::number(rows.value(QStringLiteral("TonKho")).toDouble()));
+                      out << '\n';
+                  }
+              }
+              return 0;
+          },
+          Access::Reads}},
         {QStringLiteral("words"),
          {CliTexts::wordsSoTien(), CliTexts::docSoTien(), 1, 1,
           [](const QStringList& a, const QString&, QTextStream& out) {

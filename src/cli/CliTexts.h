@@ -25,6 +25,8 @@ public:
     static QString kiemTraCac() { return tr("kiểm tra các số liệu phải khớp nhau của quý (sổ quỹ, công nợ, tồn kho, tờ khai, file XML); mã thoát 1 khi có chỗ lệch"); }
     static QString nangTapTin() { return tr("nâng tập tin dữ liệu của phiên bản cũ lên phiên bản của chương trình (giữ bản cũ trong data/Backup)"); }
     static QString wordsSoTien() { return tr("words SỐ_TIỀN"); }
+    static QString findProductSyntax() { return tr("find-product CHỮ… [--kho TÊN_KHO]"); }
+    static QString timSanPham() { return tr("tìm sản phẩm như ô \"Tên sản phẩm\" của bảng chọn hàng (mỗi CHỮ một lần tìm): mã, tên, tồn kho"); }
     static QString docSoTien() { return tr("đọc số tiền bằng chữ, ví dụ words 1.250.000"); }
     static QString renderMauIn() { return tr("render MẪU_IN --out TẬP_TIN [--sql TÊN=SELECT…]… [--var TÊN=GIÁ_TRỊ]…"); }
     static QString inMotMau() { return tr("in một mẫu in ra .pdf .png .jpg .csv .xlsx .odt"); }

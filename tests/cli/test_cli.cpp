@@ -568,3 +568,25 @@ TEST(Cli, BooksWithoutAChoiceShowEveryWarehouseAndLine)
     EXPECT_TRUE(one.contains(QStringLiteral(";2000000;")));
     EXPECT_FALSE(one.contains(QStringLiteral(";3300000;")));
 }
+
+// The picker's name search from the command line: any part of the name, case and diacritics
+// aside, each text a search of its own; the stock now in the warehouse asked for.
+TEST(Cli, FindProductSearchesAsThePickerDoes)
+{
+    TestDb db;
+    Tdata& data = db.data();
+    const int tea = fixture::product(data, QStringLiteral("Trà xanh Thái Nguyên"));
+    fixture::product(data, QStringLiteral("Nước trà đá"));
+    fixture::product(data, QStringLiteral("Gạo"));
+    fixture::purchase(data, 0, 1, tea, QDate(2025, 1, 3), 12, 50000);
+    const CliRun r = cli({QStringLiteral("--db"), db.path(), QStringLiteral("find-product"), QStringLiteral("TRA"), QStringLiteral("gao"),
+                          QStringLiteral("--kho"), QStringLiteral("Kho chính")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Trà xanh Thái Nguyên\t12")) || lines[1].contains(QStringLiteral("Trà xanh Thái Nguyên\t12")))
+        << r.out.toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Gạo\t0")));
+    EXPECT_EQ(cli({QStringLiteral("--db"), db.path(), QStringLiteral("find-product"), QStringLiteral("x"), QStringLiteral("--kho"),
+                   QStringLiteral("Không có")}).code, 2);
+}

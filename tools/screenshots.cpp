@@ -15,6 +15,7 @@
 #include "TfrmTonTien.h"
 #include "TfrmbcCongNo.h"
 #include "UiDocumentList.h"
+#include <QPushButton>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <functional>
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     }
     SilentPrompt prompt;
     TfrmMain w(data, prompt);
+    w.buildWorkWindows();  // the pictures show windows no button has opened yet
     w.resize(1366, 768);
     w.show();
     auto save = [&](QWidget* widget, const char* name) {
@@ -111,8 +113,8 @@ int main(int argc, char** argv)
     save(&w, "main.png");
     w.showWorkWindow(w.frmDanhmuc());
     save(&w, "danhmuc.png");
+    w.frmDanhmuc()->button(QStringLiteral("btSanPham"))->click();  // as the hub opens it
     auto* products = w.workArea()->findChild<TfrmProduct*>();
-    w.showWorkWindow(products);
     save(&w, "products.png");
     {
         TfrmNewProduct editor(data, prompt, products);

@@ -108,7 +108,7 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     setAction(ToolButton::btExit, [this] { close(); });
 
     frmDanhmuc_ = new TfrmDanhmuc;
-    setWorkWindow(ToolButton::btList, frmDanhmuc_);
+    setWorkWindow(ToolButton::btList, lazy([this] { return frmDanhmuc_; }));
     wireSettings(*this, data_, prompt_);
     wireClosing(*this, data_, prompt_);
     wireCatalogues(*this, data_, prompt_);
@@ -129,10 +129,33 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::setWorkWindow(ToolButton b, QWidget* window)
+Lazy TfrmMain::lazy(std::function<QWidget*()> make)
 {
-    addWorkWindow(window);
-    setAction(b, [this, window] { showWorkWindow(window); });
+    auto window = std::make_shared<LazyWindow>(std::move(make));
+    lazies_.append({window, false});
+    return window;
+}
+
+void TfrmMain::markWorkWindow(const Lazy& window)
+{
+    for (Made& m : lazies_)
+        if (m.window == window)
+            m.work = true;
+}
+
+void TfrmMain::setWorkWindow(ToolButton b, Lazy window)
+{
+    markWorkWindow(window);
+    setAction(b, [this, window] { showWorkWindow(window->get()); });
+}
+
+void TfrmMain::buildWorkWindows()
+{
+    for (const Made& m : lazies_) {
+        QWidget* w = m.window->get();
+        if (m.work)
+            addWorkWindow(w);
+    }
 }
 
 void TfrmMain::setAction(ToolButton b, std::function<void()> action)
@@ -162,16 +185,16 @@ void TfrmMain::setHubOpener(const QString& button, std::function<void()> open)
     frmDanhmuc_->setOpener(button, std::move(open));
 }
 
-void TfrmMain::setCustomerWindow(QWidget* window)
+void TfrmMain::setCustomerWindow(Lazy window)
 {
-    addWorkWindow(window);
-    customerWindow_ = window;
+    markWorkWindow(window);
+    customerWindow_ = std::move(window);
 }
 
-void TfrmMain::setSupplierWindow(QWidget* window)
+void TfrmMain::setSupplierWindow(Lazy window)
 {
-    addWorkWindow(window);
-    supplierWindow_ = window;
+    markWorkWindow(window);
+    supplierWindow_ = std::move(window);
 }
 
 void TfrmMain::setClosingWindow(std::function<void()> open)
@@ -203,7 +226,7 @@ bool TfrmMain::mayLeaveWorkWindows()
 
 void TfrmMain::showWorkWindow(QWidget* window)
 {
-    if (!mayLeaveWorkWindows())
+    if (!window || !mayLeaveWorkWindows())
         return;
     formhide();
     addWorkWindow(window);
@@ -222,13 +245,13 @@ void TfrmMain::showWorkWindow(QWidget* window)
 void TfrmMain::btCustomerClick()
 {
     if (customerWindow_)
-        showWorkWindow(customerWindow_);
+        showWorkWindow(customerWindow_->get());
 }
 
 void TfrmMain::btSupplierClick()
 {
     if (supplierWindow_)
-        showWorkWindow(supplierWindow_);
+        showWorkWindow(supplierWindow_->get());
 }
 
 void TfrmMain::setAllowed(const QList<ToolButton>& buttons, bool allowed)

@@ -29,11 +29,14 @@ public:
     QWidget* workArea() const { return workArea_; }
 
     // The subsystems' windows come through the Workbench the frame is.
-    void setWorkWindow(ToolButton b, QWidget* window) override;
+    Lazy lazy(std::function<QWidget*()> make) override;
+    void setWorkWindow(ToolButton b, Lazy window) override;
     void addWorkWindow(QWidget* window) override;
     void showWorkWindow(QWidget* window) override;
-    void setCustomerWindow(QWidget* window) override;
-    void setSupplierWindow(QWidget* window) override;
+    void setCustomerWindow(Lazy window) override;
+    void setSupplierWindow(Lazy window) override;
+    // Makes every window not made yet (tools and tests that look for them).
+    void buildWorkWindows();
     void showCustomers() override { btCustomerClick(); }
     void showSuppliers() override { btSupplierClick(); }
     void setHubOpener(const QString& button, std::function<void()> open) override;
@@ -67,6 +70,7 @@ protected:
 
 private:
     void setAllowed(const QList<ToolButton>& buttons, bool allowed);
+    void markWorkWindow(const Lazy& window);
     void applyEnabled();
     void onLoggedIn(const LoginState& state);
     void openHelp();
@@ -78,10 +82,14 @@ private:
     QSet<ToolButton> allowed_;
     QSet<ToolButton> lockedByEntry_;
     QList<QWidget*> workWindows_;
+    struct Made {
+        Lazy window;
+        bool work;  // shown in the work area
+    };
+    QList<Made> lazies_;
+    Lazy customerWindow_, supplierWindow_;
     QList<std::function<void()>> beforeKhoaSo_;
     QWidget* workArea_ = nullptr;
-    QWidget* customerWindow_ = nullptr;
-    QWidget* supplierWindow_ = nullptr;
     TfrmLogin* frmLogin_ = nullptr;
     TfrmDanhmuc* frmDanhmuc_ = nullptr;
     bool shownOnce_ = false;

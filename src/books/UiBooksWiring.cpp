@@ -7,17 +7,19 @@
 
 void wireBooks(Workbench& bench, Tdata& data, Prompt& prompt)
 {
-    auto* books = new TfrmReport(data, prompt);
-    books->setAccountChooser([&data, &prompt, books] {
-        TfrmChonSTK chooser(data, prompt, books);
-        chooser.exec();
-        return std::make_pair(chooser.SoTK(), chooser.TenNH());
-    });
-    books->setPartnerChooser([&data, &prompt, books](const QString& kind) -> std::optional<int> {
-        TfrmbcCongNo chooser(data, prompt, kind, books);
-        if (chooser.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return chooser.chosenId();
-    });
-    bench.setWorkWindow(ToolButton::btReport, books);
+    bench.setWorkWindow(ToolButton::btReport, bench.lazy([&data, &prompt] {
+        auto* books = new TfrmReport(data, prompt);
+        books->setAccountChooser([&data, &prompt, books] {
+            TfrmChonSTK chooser(data, prompt, books);
+            chooser.exec();
+            return std::make_pair(chooser.SoTK(), chooser.TenNH());
+        });
+        books->setPartnerChooser([&data, &prompt, books](const QString& kind) -> std::optional<int> {
+            TfrmbcCongNo chooser(data, prompt, kind, books);
+            if (chooser.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return chooser.chosenId();
+        });
+        return books;
+    }));
 }

@@ -8,12 +8,11 @@
 
 void wireCatalogues(Workbench& bench, Tdata& data, Prompt& prompt)
 {
-    auto* product = new TfrmProduct(data, prompt);
-    bench.addWorkWindow(product);
-    bench.setCustomerWindow(new TfrmCustomer(data, prompt));
-    bench.setSupplierWindow(new TfrmSupplier(data, prompt));
+    const Lazy product = bench.lazy([&data, &prompt] { return new TfrmProduct(data, prompt); });
+    bench.setCustomerWindow(bench.lazy([&data, &prompt] { return new TfrmCustomer(data, prompt); }));
+    bench.setSupplierWindow(bench.lazy([&data, &prompt] { return new TfrmSupplier(data, prompt); }));
 
-    bench.setHubOpener(QStringLiteral("btSanPham"), [&bench, product] { bench.showWorkWindow(product); });
+    bench.setHubOpener(QStringLiteral("btSanPham"), [&bench, product] { bench.showWorkWindow(product->get()); });
     bench.setHubOpener(QStringLiteral("btDMKhachHang"), [&bench] { bench.showCustomers(); });
     bench.setHubOpener(QStringLiteral("btNhaCC"), [&bench] { bench.showSuppliers(); });
     const struct {

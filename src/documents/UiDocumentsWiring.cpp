@@ -7,9 +7,11 @@
 
 void wireDocuments(Workbench& bench, Tdata& data, Prompt& prompt)
 {
-    auto* purchase = new TfrmPurchase(data, prompt);
-    purchase->setToolbarLock([&bench](bool lock) { bench.lockToolbar(lock); });
-    bench.setWorkWindow(ToolButton::btPurchase, purchase);
-    bench.setWorkWindow(ToolButton::btInvoice, new TfrmInvoice(data, prompt));
-    bench.setWorkWindow(ToolButton::btBaogia, new TfrmQuote(data, prompt));
+    bench.setWorkWindow(ToolButton::btPurchase, bench.lazy([&bench, &data, &prompt] {
+        auto* purchase = new TfrmPurchase(data, prompt);
+        purchase->setToolbarLock([&bench](bool lock) { bench.lockToolbar(lock); });
+        return purchase;
+    }));
+    bench.setWorkWindow(ToolButton::btInvoice, bench.lazy([&data, &prompt] { return new TfrmInvoice(data, prompt); }));
+    bench.setWorkWindow(ToolButton::btBaogia, bench.lazy([&data, &prompt] { return new TfrmQuote(data, prompt); }));
 }

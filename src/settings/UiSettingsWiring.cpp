@@ -6,9 +6,12 @@
 
 void wireSettings(Workbench& bench, Tdata& data, Prompt& prompt)
 {
-    auto* settings = new TfrmSettings(data, prompt, bench.dialogParent());
-    // The logged-in user may not delete himself.
-    settings->setLoggedInUser([&bench] { return bench.loggedInUser(); });
-    bench.setToolAction(ToolButton::btSetting, [settings] { settings->exec(); });
-    bench.setWorkWindow(ToolButton::btBackup, new TfrmBackup(data, prompt));
+    const Lazy settings = bench.lazy([&bench, &data, &prompt] {
+        auto* s = new TfrmSettings(data, prompt, bench.dialogParent());
+        // The logged-in user may not delete himself.
+        s->setLoggedInUser([&bench] { return bench.loggedInUser(); });
+        return s;
+    });
+    bench.setToolAction(ToolButton::btSetting, [settings] { static_cast<TfrmSettings*>(settings->get())->exec(); });
+    bench.setWorkWindow(ToolButton::btBackup, bench.lazy([&data, &prompt] { return new TfrmBackup(data, prompt); }));
 }

@@ -4,8 +4,29 @@
 // the frame.
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
+
+// A window made the first time it is needed: the program starts without building every
+// window before the login.
+class LazyWindow {
+public:
+    explicit LazyWindow(std::function<QWidget*()> make) : make_(std::move(make)) {}
+    QWidget* get()
+    {
+        if (!window_)
+            window_ = make_();
+        return window_;
+    }
+    // The window when it has been made, else nullptr.
+    QWidget* built() const { return window_; }
+
+private:
+    std::function<QWidget*()> make_;
+    QWidget* window_ = nullptr;
+};
+using Lazy = std::shared_ptr<LazyWindow>;
 
 // The toolbar's buttons.
 enum class ToolButton {
@@ -17,14 +38,16 @@ class Workbench {
 public:
     virtual ~Workbench() = default;
 
+    // A window made when first needed (see LazyWindow); the frame can make them all at once.
+    virtual Lazy lazy(std::function<QWidget*()> make) = 0;
     // A work window shown in the work area by a toolbar button.
-    virtual void setWorkWindow(ToolButton b, QWidget* window) = 0;
+    virtual void setWorkWindow(ToolButton b, Lazy window) = 0;
     // A work window opened otherwise (from the hub of catalogues and opening balances).
     virtual void addWorkWindow(QWidget* window) = 0;
     virtual void showWorkWindow(QWidget* window) = 0;
     // The customer and supplier lists, which other windows open too.
-    virtual void setCustomerWindow(QWidget* window) = 0;
-    virtual void setSupplierWindow(QWidget* window) = 0;
+    virtual void setCustomerWindow(Lazy window) = 0;
+    virtual void setSupplierWindow(Lazy window) = 0;
     virtual void showCustomers() = 0;
     virtual void showSuppliers() = 0;
     // A button of the hub ("Danh mục - Số dư ban đầu"), by its name, and what it opens.

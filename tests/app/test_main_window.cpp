@@ -203,6 +203,8 @@ private slots:
         w.forAdmin();
         const QSet<ToolButton> all(allButtons.begin(), allButtons.end());
         QCOMPARE(enabledButtons(w), all);
+        // A work window is made when first opened, not before the login.
+        QVERIFY(!w.findChild<TfrmPurchase*>());
         // A goods receipt being entered locks the toolbar until it ends.
         QTest::mouseClick(w.button(ToolButton::btPurchase), Qt::LeftButton);
         auto* purchase = w.workArea()->findChild<TfrmPurchase*>();

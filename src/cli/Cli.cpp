@@ -33,6 +33,7 @@
 #include "RenderedReport.h"
 #include "Report.h"
 #include "Tdata.h"
+#include "Transaction.h"
 #include "CliTexts.h"
 
 #include <QCoreApplication>
@@ -260,6 +261,9 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     if (!kho.isEmpty() && !(options.khoId = data.TenKhoRaID_KHO(kho)))
         throw Refusal(CommonTexts::khongCoKho().arg(kho.trimmed()));
     int imported = 0, skipped = 0, refused = 0;
+    // The files are written together at the end, each invoice its own step inside: a refused
+    // one leaves nothing, and a thousand invoices are one write to the disk instead of a thousand.
+    Transaction batch(data);
     for (const QString& path : files) {
         for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
             try {
@@ -292,6 +296,7 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
             }
         }
     }
+    batch.commit();
     out << CliTexts::tongKetNhap().arg(imported).arg(skipped).arg(refused) << "\n";
     return refused ? 1 : 0;
 }
@@ -509,14 +514,12 @@ const std::map<QString, Command>& commands()
               timer.start();
               KhoaSo closing(openData(data, db));
               const Period quarter = Period::quarter(n, q);
-              const auto negative = closing.negativeStock(quarter);
-              if (!negative.isEmpty()) {
-                  const QString rows = KhoaSo::negativeStockText(negative);
-                  if (a.size() == 3)
-                      throw Refusal(CliTexts::khongKhoaSo().arg(rows));
-                  out << CliTexts::canhBaoTonAm().arg(rows);
-              }
-              const KhoaSo::Summary s = closing.close(quarter);
+              // --strict: stock carried below zero undoes the closing.
+              const KhoaSo::Summary s = closing.close(quarter, QDate::currentDate(), [&](const QList<KhoaSo::NegativeStock>&) { return a.size() < 3; });
+              if (s.declined)
+                  throw Refusal(CliTexts::khongKhoaSo().arg(KhoaSo::negativeStockText(s.negative)));
+              if (!s.negative.isEmpty())
+                  out << CliTexts::canhBaoTonAm().arg(KhoaSo::negativeStockText(s.negative));
               const Period next = quarter.next();
               out << CliTexts::daKhoaSoQuy().arg(q).arg(n).arg(timer.elapsed()) << "\n"
                   << CliTexts::chungTuDaKhoa().arg(s.documentsLocked).arg(s.payrollLocked) << "\n"

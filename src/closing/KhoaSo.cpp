@@ -246,24 +246,6 @@ KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
 
 QString KhoaSo::listSql() { return QStringLiteral("select Quy, Nam, DaKhoa, NgayKhoa from TblKhoaso order by rowid"); }
 
-QList<KhoaSo::NegativeStock> KhoaSo::negativeStock(const Period& quarter)
-{
-    const Quarter p = quarterOf(quarter);
-    // The quantities the closing would carry (opening + received - issued), below zero.
-    Query q = data_.query(QStringLiteral("select k.TenKho, coalesce(pr.ProductName, '#' || g.ProductID), g.qty from (\n"
-                                         "  select ID_Kho, ProductID, total(dq + nq - xq) as qty from (\n%1)\n"
-                                         "  where ID_Kho <> 0 group by ID_Kho, ProductID having total(dq + nq - xq) < 0) g\n"
-                                         "join TblDMKho k on k.ID_Kho = g.ID_Kho left join TblProduct pr on pr.ProductID = g.ProductID\n"
-                                         "where %2\n"
-                                         "order by k.TenKho, 2")
-                              .arg(stock::movements(), Products::isGoods(QStringLiteral("pr"))),
-                          {p.q, p.n, p.d1, p.d2, p.d1, p.d2});
-    QList<NegativeStock> rows;
-    while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()});
-    return rows;
-}
-
 QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
 {
     QString text;
@@ -274,7 +256,7 @@ QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
     return text;
 }
 
-KhoaSo::Summary KhoaSo::close(const Period& quarter, const QDate& today)
+KhoaSo::Summary KhoaSo::close(const Period& quarter, const QDate& today, const MayCarryNegative& mayCarryNegative)
 {
     const Quarter p = quarterOf(quarter);
     const int quy = p.q, nam = p.n;
@@ -286,6 +268,20 @@ KhoaSo::Summary KhoaSo::close(const Period& quarter, const QDate& today)
         throw Refusal(alreadyClosed());
     s.documentsLocked = lockDocuments(quy, nam, 1);
     CapNhatXNTTrongKy_Kho(quy, nam);
+    // What the valuation just carried below zero, read from its own rows.
+    Query negative = data_.query(QStringLiteral("select k.TenKho, coalesce(pr.ProductName, '#' || b.ProductID), b.SoluongBD from TblTonHangBD b\n"
+                                                "join TblDMKho k on k.ID_Kho = b.ID_Kho left join TblProduct pr on pr.ProductID = b.ProductID\n"
+                                                "where b.Quy = :Q and b.Nam = :N and b.SoluongBD < 0 and %1\n"
+                                                "order by k.TenKho, 2")
+                                     .arg(Products::isGoods(QStringLiteral("pr"))),
+                                 {p.next.Quy, p.next.Nam});
+    while (negative.next())
+        s.negative.append({negative.value(0).toString(), negative.value(1).toString(), negative.value(2).toDouble()});
+    if (!s.negative.isEmpty() && mayCarryNegative && !mayCarryNegative(s.negative)) {
+        s.declined = true;  // the transaction, not committed, takes every write back
+        s.documentsLocked = 0;
+        return s;
+    }
     CapNhat_Khoa_QuyNH(quy, nam);
     CapNhat_Khoa_QuyTM(quy, nam);
     const Carried customers = CapNhat_Khoa_NoKH(quy, nam);

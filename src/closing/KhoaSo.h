@@ -10,6 +10,7 @@
 #include "Tdata.h"
 #include <QDate>
 #include <QList>
+#include <functional>
 #include <QString>
 
 class Tdata;
@@ -27,6 +28,11 @@ public:
         Money closing;
     };
     // What a closing did, for the command line and the window.
+    // A stock quantity the closing would carry below zero.
+    struct NegativeStock {
+        QString warehouse, product;
+        double qty = 0;
+    };
     struct Summary {
         int documentsLocked = 0;
         int stockRows = 0;       // products valued, all warehouses
@@ -36,16 +42,15 @@ public:
         int customersCarried = 0, suppliersCarried = 0;
         int inactiveCarried = 0;  // of those, partners marked inactive
         int payrollLocked = 0;
+        QList<NegativeStock> negative;  // carried below zero
+        bool declined = false;          // not closed: the stock below zero was declined
     };
+    // Asked with the quantities the closing would carry below zero; false leaves the quarter open.
+    using MayCarryNegative = std::function<bool(const QList<NegativeStock>&)>;
 
     // Debts carried to the next quarter: parties, and how many of them are inactive.
     struct Carried {
         int parties = 0, inactive = 0;
-    };
-    // A stock quantity the closing would carry below zero.
-    struct NegativeStock {
-        QString warehouse, product;
-        double qty = 0;
     };
 
     explicit KhoaSo(Tdata& data) : data_(data) {}
@@ -54,13 +59,12 @@ public:
     // DaKhoa, NgayKhoa, in the order they were closed.
     static QString listSql();
 
-    // What would be carried negative; the window asks before closing, the command line warns.
-    QList<NegativeStock> negativeStock(const Period& quarter);
     // One line per row, the first `shown` of them, then how many more.
     static QString negativeStockText(const QList<NegativeStock>& rows, int shown = 20);
 
     // Throws Refusal(alreadyClosed()) when the quarter is closed already.
-    Summary close(const Period& quarter, const QDate& today = QDate::currentDate());
+    // Without mayCarryNegative, stock below zero is carried (and listed in the summary).
+    Summary close(const Period& quarter, const QDate& today = QDate::currentDate(), const MayCarryNegative& mayCarryNegative = {});
     // Throws Refusal(laterClosed()) while a later quarter is closed. Returns the rows unlocked.
     int reopen(const Period& quarter);
 

@@ -129,15 +129,17 @@ void TfrmKhoaSo::btKhoaSoClick()
         return;
     try {
         const Period quarter = Period::quarter(Period::parseYear(eNam_->text()), cboQuy_->currentIndex() + 1);
-        const auto negative = KhoaSo(data_).negativeStock(quarter);
-        if (!negative.isEmpty() &&
-            !prompt_.confirm(ClosingTexts::cacMatHang()
-                                 .arg(KhoaSo::negativeStockText(negative)),
-                             ClosingTexts::tonKhoAm()))
-            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const KhoaSo::Summary s = KhoaSo(data_).close(quarter);
+        // Stock below zero is asked about once the closing has valued it; No undoes it.
+        const KhoaSo::Summary s = KhoaSo(data_).close(quarter, QDate::currentDate(), [this](const QList<KhoaSo::NegativeStock>& negative) {
+            QApplication::restoreOverrideCursor();
+            const bool carry = prompt_.confirm(ClosingTexts::cacMatHang().arg(KhoaSo::negativeStockText(negative)), ClosingTexts::tonKhoAm());
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return carry;
+        });
         QApplication::restoreOverrideCursor();
+        if (s.declined)
+            return;
         load();
         for (int i = 0; i < model_->rowCount(); ++i)
             if (model_->value(i, QStringLiteral("Quy")).toInt() == quarter.quarterNumber() &&

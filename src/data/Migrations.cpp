@@ -190,6 +190,11 @@ const QList<QByteArray>& steps()
         "CREATE INDEX ixProduct_SearchName ON TblProduct (SearchName);\n"
         "CREATE INDEX ixCustomer_SearchName ON TblCustomer (SearchName);\n"
         "CREATE INDEX ixSupplier_SearchName ON TblSupplier (SearchName);\n"
+        // The picker's stock of the products it lists, from the lines' own indexes alone.
+        "DROP INDEX ixDeliveryItem_Product;\n"
+        "CREATE INDEX ixDeliveryItem_ProductStock ON TblDeliveryItem (ProductID, DeliveryID, Qty_Kho);\n"
+        "DROP INDEX ixPurchaseItem_Product;\n"
+        "CREATE INDEX ixPurchaseItem_ProductStock ON TblPurchaseItem (ProductID, PurchaseID, Qty_NhapKHo);\n"
         "CREATE TRIGGER trProduct_SearchName AFTER INSERT ON TblProduct BEGIN\n"
         "  UPDATE TblProduct SET SearchName = searchname(NEW.ProductName) WHERE ProductID = NEW.ProductID; END;\n"
         "CREATE TRIGGER trProduct_SearchNameRenamed AFTER UPDATE OF ProductName ON TblProduct BEGIN\n"

@@ -64,9 +64,7 @@ bool Tdata::DataModuleCreate(const QString& path)
         if (ok) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-            // A closing rewrites tens of thousands of rows in one transaction; a larger
-            // page cache keeps them in memory instead of spilling to the journal early.
-            q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+            // SQLite's own page cache: a larger one made the closing slower (measured), not faster.
             q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
             q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(defaultBusyTimeoutMs));
             q.finish();  // the pragma answers a row; an active statement would block the like below

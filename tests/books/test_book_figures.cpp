@@ -566,8 +566,7 @@ TEST(BookFigures, AServiceCarriesNoStock)
         if (q.value(QStringLiteral("seq")).toInt() == 0)
             listed << q.value(QStringLiteral("Ten")).toString();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("Gạo"), QStringLiteral("Gạo"), QStringLiteral("Gạo")}));  // appendix, stock view, S2
-    EXPECT_TRUE(KhoaSo(data).negativeStock(Period::quarter(2025, 2)).isEmpty());  // −3 repairs are no stock
-    KhoaSo(data).close(Period::quarter(2025, 2));
+    EXPECT_TRUE(KhoaSo(data).close(Period::quarter(2025, 2)).negative.isEmpty());  // −3 repairs are no stock
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = 3 and ProductID = :P"), {repair}).toInt(), 0);
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblTonHangBD where Quy = 3 and ProductID = :P"), {rice}).toInt(), 1);
 }

@@ -130,13 +130,30 @@ QDateTime dateTimeFromDb(const QVariant& v)
         return v.toDateTime();
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
+    // "yyyy-MM-dd hh:mm:ss" (or the day alone) read digit by digit: the books read it on every
+    // row, and Qt's parser looks the time zone up on every call. A stored time has no zone.
     const QString s = v.toString().trimmed();
-    if (s.isEmpty())
+    auto number = [&](int at, int n) {
+        int x = 0;
+        for (int i = at; i < at + n; ++i) {
+            if (i >= s.size() || !s[i].isDigit())
+                return -1;
+            x = x * 10 + s[i].digitValue();
+        }
+        return x;
+    };
+    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-')
         return {};
-    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!dt.isValid())
-        dt = QDateTime(QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    return dt.isValid() ? dt : QDateTime();
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    if (!day.isValid())
+        return {};
+    QTime time(0, 0);
+    if (s.size() == 19 && s[10] == u' ' && s[13] == u':' && s[16] == u':') {
+        const QTime t(number(11, 2), number(14, 2), number(17, 2));
+        if (t.isValid())
+            time = t;
+    }
+    return QDateTime(day, time, Qt::UTC);
 }
 
 QDate dateFromDb(const QVariant& v) { return dateTimeFromDb(v).date(); }

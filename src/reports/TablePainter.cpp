@@ -1,5 +1,7 @@
 #include "TablePainter.h"
 
+#include <QFontMetricsF>
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
@@ -152,6 +154,13 @@ std::unique_ptr<TablePainter> TablePainter::make(const Piece& piece, const QStri
         text = std::max(text, layout.boundingRect().height());
     }
     p->rowExtra_ = rowDoc->size().height() - p->headHeight_ - text;
+    {
+        QTextLayout one;
+        Cell plain;
+        plain.html = QStringLiteral("0");  // a line is as tall as its font, whatever it says
+        p->layoutCell(one, plain, Column{0, 1e6, Qt::AlignLeft, true});
+        p->oneLine_ = one.boundingRect().height();
+    }
 
     // The header and the footer are drawn as Qt lays them out.
     if (!piece.foot.isEmpty()) {
@@ -188,10 +197,21 @@ void TablePainter::layoutCell(QTextLayout& layout, const Cell& cell, const Colum
 
 double TablePainter::rowHeight(const CellRow& cells) const
 {
+    // Most cells are one line of plain text that fits its column: measured by its width alone
+    // (with room to spare, so that the painting never wraps what was measured as one line);
+    // the others are laid out as they will be painted.
+    const QFontMetricsF metrics(font_);
     double text = 0;
     for (size_t c = 0; c < columns_.size() && int(c) < cells.size(); ++c) {
+        const Cell& cell = cells[int(c)];
+        const Column& column = columns_[c];
+        const bool plain = !cell.html.contains(u'<') && !cell.html.contains(u'&');
+        if (plain && (column.nowrap || metrics.horizontalAdvance(cell.html) <= column.width * 0.95)) {
+            text = std::max(text, oneLine_);
+            continue;
+        }
         QTextLayout layout;
-        layoutCell(layout, cells[int(c)], columns_[c]);
+        layoutCell(layout, cell, column);
         text = std::max(text, layout.boundingRect().height());
     }
     return text + rowExtra_;
@@ -232,11 +252,12 @@ void TablePainter::paintRow(QPainter& painter, const CellRow& cells, double heig
         }
         if (const QColor bg = *known; bg.isValid())
             painter.fillRect(QRectF(edges_[c], 0, edges_[c + 1] - edges_[c], height), bg);
+        const Column& column = columns_[c];
         QTextLayout layout;
-        layoutCell(layout, cell, columns_[c]);
+        layoutCell(layout, cell, column);
         const double text = layout.boundingRect().height();
         // Cells are centred vertically, as Qt's HTML tables do.
-        layout.draw(&painter, QPointF(columns_[c].left, (height - text) / 2));
+        layout.draw(&painter, QPointF(column.left, (height - text) / 2));
     }
 }
 

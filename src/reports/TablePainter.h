@@ -55,6 +55,7 @@ private:
     std::vector<Column> columns_;
     std::vector<double> edges_;  // the grid's vertical lines
     double rowExtra_ = 0;        // a row's height beyond its text
+    double oneLine_ = 0;         // the height of a cell of one line of plain text
     double headHeight_ = 0, footHeight_ = 0;
     QColor border_;
     double borderWidth_ = 1;

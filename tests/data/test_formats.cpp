@@ -56,8 +56,24 @@ TEST(Formats, DatesAreDayFirst)
     EXPECT_EQ(fmt::parseDate(QStringLiteral("5/3/2025")), QDate(2025, 3, 5));
     EXPECT_EQ(fmt::parseDate(QStringLiteral("31/06/2025")), std::nullopt);
     EXPECT_EQ(fmt::parseDate(QStringLiteral("2025-03-05")), std::nullopt);
-    EXPECT_EQ(fmt::dateTimeFromDb(QStringLiteral("2025-03-31 23:59:59")),
-              QDateTime(QDate(2025, 3, 31), QTime(23, 59, 59)));
+    // Stored dates: the day and the time as written, whatever the machine's time zone.
+    const struct {
+        const char* stored;
+        QDate day;
+        QTime time;
+    } stored[] = {
+        {"2025-03-31 23:59:59", QDate(2025, 3, 31), QTime(23, 59, 59)},
+        {"2025-03-31", QDate(2025, 3, 31), QTime(0, 0)},
+        {"2025-03-31T08:15:00", QDate(2025, 3, 31), QTime(0, 0)},  // not our form: the day only
+        {"2025-02-30 10:00:00", QDate(), QTime()},
+        {"31/03/2025", QDate(), QTime()},
+        {"", QDate(), QTime()},
+    };
+    for (const auto& c : stored) {
+        const QDateTime dt = fmt::dateTimeFromDb(QString::fromLatin1(c.stored));
+        EXPECT_EQ(dt.date(), c.day) << c.stored;
+        EXPECT_EQ(dt.time(), c.time) << c.stored;
+    }
     EXPECT_EQ(fmt::dateFromDb(QStringLiteral("2025-03-31")), QDate(2025, 3, 31));
     EXPECT_FALSE(fmt::dateFromDb(QVariant()).isValid());
 }

@@ -23,6 +23,71 @@ Query::Query(const QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
         throw DataError(errorText(q_.lastError()));
 }
 
+Query::Query(const std::shared_ptr<StatementPool>& pool, const QSqlDatabase& db, const QString& sql) : sql_(sql), pool_(pool)
+{
+    StatementPool::Prepared p = pool->take(sql);
+    generation_ = pool->generation();
+    if (p.markers >= 0 && p.generation == generation_) {
+        q_ = std::move(p.query);
+        markers_ = p.markers;
+        return;
+    }
+    q_ = QSqlQuery(db);
+    q_.setForwardOnly(true);
+    const QString text = positional(sql, &markers_);
+    if (!q_.prepare(text))
+        throw DataError(errorText(q_.lastError()));
+}
+
+Query::Query(Query&& other) noexcept
+    : q_(std::move(other.q_)), sql_(std::move(other.sql_)), markers_(other.markers_), pool_(std::move(other.pool_)),
+      generation_(other.generation_)
+{
+    other.pool_.reset();
+}
+
+Query::~Query()
+{
+    if (const auto pool = pool_.lock()) {
+        q_.finish();  // no statement left half-read: it would hold the file
+        pool->give(sql_, {std::move(q_), markers_, generation_});
+    }
+}
+
+StatementPool::Prepared StatementPool::take(const QString& sql)
+{
+    auto it = idle_.find(sql);
+    if (it == idle_.end() || it->empty())
+        return {QSqlQuery(), -1, 0};
+    Prepared p = std::move(it->back());
+    it->pop_back();
+    --count_;
+    return p;
+}
+
+void StatementPool::give(const QString& sql, Prepared prepared)
+{
+    if (prepared.generation != generation_)
+        return;
+    // Bounded: a program that builds its SQL from values would otherwise keep them all.
+    if (count_ >= 512) {
+        idle_.clear();
+        count_ = 0;
+    }
+    std::vector<Prepared>& same = idle_[sql];
+    if (same.size() >= 4)
+        return;
+    same.push_back(std::move(prepared));
+    ++count_;
+}
+
+void StatementPool::clear()
+{
+    idle_.clear();
+    count_ = 0;
+    ++generation_;
+}
+
 QString Query::errorText(const QSqlError& error)
 {
     // The database's own words go to the log, for whoever helps the shop; the message

@@ -5,14 +5,48 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+#include <vector>
+
+// Statements already prepared, kept by their SQL for the next run of the same SQL: the
+// program runs the same few hundred statements again and again (an import of a thousand
+// invoices spent a third of its time parsing them). Cleared, and its statements dropped,
+// whenever the connection closes.
+class StatementPool {
+public:
+    struct Prepared {
+        QSqlQuery query;
+        int markers = 0;
+        unsigned generation = 0;
+    };
+    // An idle statement of this SQL, or one with an invalid query.
+    Prepared take(const QString& sql);
+    // A finished statement back for the next run (dropped when the pool was cleared since).
+    void give(const QString& sql, Prepared prepared);
+    void clear();
+    unsigned generation() const { return generation_; }
+
+private:
+    QHash<QString, std::vector<Prepared>> idle_;
+    unsigned generation_ = 1;
+    int count_ = 0;
+};
+
 class Query {
 public:
     Query(const QSqlDatabase& db, const QString& sql);
+    // The same, prepared once per SQL and kept in the pool while not in use.
+    Query(const std::shared_ptr<StatementPool>& pool, const QSqlDatabase& db, const QString& sql);
+    ~Query();
+    Query(Query&& other) noexcept;
+    Query& operator=(Query&&) = delete;
+    Query(const Query&) = delete;
 
     // The SQL with :NAME markers turned into ?, and how many markers it had.
     static QString positional(const QString& sql, int* markerCount = nullptr);
@@ -47,4 +81,6 @@ private:
     QSqlQuery q_;
     QString sql_;
     int markers_ = 0;
+    std::weak_ptr<StatementPool> pool_;
+    unsigned generation_ = 0;
 };

@@ -155,6 +155,7 @@ void Tdata::setBusyTimeout(int ms)
 
 void Tdata::close()
 {
+    statements_->clear();  // before the connection goes: no statement may outlive it
     transactionDepth_ = 0;
     settings_ = QSqlRecord();
     settingsLoaded_ = false;
@@ -192,7 +193,7 @@ sqlite3* Tdata::handle() const
 
 Query Tdata::query(const QString& sql, const QVariantList& params)
 {
-    Query q(db(), sql);
+    Query q(statements_, db(), sql);
     q.exec(params);
     return q;
 }

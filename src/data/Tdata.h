@@ -77,6 +77,7 @@ private:
     Migration lastMigration_;
     int transactionDepth_ = 0;
     QString connectionName_;
+    std::shared_ptr<StatementPool> statements_ = std::make_shared<StatementPool>();
     QString path_;
     QString openError_;
     QSqlRecord settings_;

@@ -252,6 +252,8 @@ void TablePainter::paintRow(QPainter& painter, const CellRow& cells, double heig
         }
         if (const QColor bg = *known; bg.isValid())
             painter.fillRect(QRectF(edges_[c], 0, edges_[c + 1] - edges_[c], height), bg);
+        if (cell.html.isEmpty())
+            continue;  // nothing to lay out or draw (a third of a book's cells)
         const Column& column = columns_[c];
         QTextLayout layout;
         layoutCell(layout, cell, column);

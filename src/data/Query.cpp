@@ -57,10 +57,10 @@ Query::~Query()
 StatementPool::Prepared StatementPool::take(const QString& sql)
 {
     auto it = idle_.find(sql);
-    if (it == idle_.end() || it->empty())
+    if (it == idle_.end() || it->second.empty())
         return {QSqlQuery(), -1, 0};
-    Prepared p = std::move(it->back());
-    it->pop_back();
+    Prepared p = std::move(it->second.back());
+    it->second.pop_back();
     --count_;
     return p;
 }

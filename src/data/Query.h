@@ -5,13 +5,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Statements already prepared, kept by their SQL for the next run of the same SQL: the
@@ -33,7 +33,7 @@ public:
     unsigned generation() const { return generation_; }
 
 private:
-    QHash<QString, std::vector<Prepared>> idle_;
+    std::unordered_map<QString, std::vector<Prepared>> idle_;  // a QHash would copy the statements
     unsigned generation_ = 1;
     int count_ = 0;
 };

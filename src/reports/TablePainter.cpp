@@ -108,8 +108,8 @@ std::unique_ptr<TablePainter> TablePainter::make(const Piece& piece, const QStri
     if (piece.head.isEmpty() || sampleRow.count(QLatin1String("<tr"), Qt::CaseInsensitive) != 1 || sampleCells.size() != 1)
         return nullptr;
     for (const Cell& c : sampleCells.first())
-        if (c.colspan != 1 || c.rowspan != 1 || c.html.contains(otherTags) || c.open.contains(QLatin1String("style"), Qt::CaseInsensitive) &&
-                                                                                   !c.open.contains(QLatin1String("nowrap")))
+        if (c.colspan != 1 || c.rowspan != 1 || c.html.contains(otherTags) || (c.open.contains(QLatin1String("style"), Qt::CaseInsensitive) &&
+                                                                                    !c.open.contains(QLatin1String("nowrap"))))
             return nullptr;
 
     const QString head = piece.html + QStringLiteral("<thead>") + piece.head + QStringLiteral("</thead>");

@@ -106,7 +106,6 @@ QList<Checks::Identity> Checks::run(const Period& period, const QByteArray& writ
 
     // The declaration and its appendix, computed as they print.
     BookFigures figures(data_);
-    const DeclarationValues declared = BookFigures::declaration(figures.revenueByLine(q));
     {
         Identity i{BookTexts::phuLuc15()};
         Query rows = figures.appendixRows(q);
@@ -179,6 +178,8 @@ QList<Checks::Identity> Checks::run(const Period& period, const QByteArray& writ
                             Money::of(*report.variable(QLatin1String(t.variable)))};
         return out;
     }
+    // The form until 2025 (the 2026 one above computes its own).
+    const DeclarationValues declared = BookFigures::declaration(figures.revenueByLine(q));
     {
         Identity i{BookTexts::toKhai32()};
         i.left = declared.DT_GTGT;

@@ -15,10 +15,13 @@ bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 }  // namespace
 
-Query::Query(const QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
+Query::Query(const QSqlDatabase& db, const QString& sql) : sql_(sql) { prepare(db); }
+
+void Query::prepare(const QSqlDatabase& db)
 {
+    q_ = QSqlQuery(db);
     q_.setForwardOnly(true);
-    const QString text = positional(sql, &markers_);
+    const QString text = positional(sql_, &markers_);
     if (!q_.prepare(text))
         throw DataError(errorText(q_.lastError()));
 }
@@ -32,11 +35,7 @@ Query::Query(const std::shared_ptr<StatementPool>& pool, const QSqlDatabase& db,
         markers_ = p.markers;
         return;
     }
-    q_ = QSqlQuery(db);
-    q_.setForwardOnly(true);
-    const QString text = positional(sql, &markers_);
-    if (!q_.prepare(text))
-        throw DataError(errorText(q_.lastError()));
+    prepare(db);
 }
 
 Query::Query(Query&& other) noexcept

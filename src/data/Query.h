@@ -78,6 +78,8 @@ public:
     QSqlQuery& raw() { return q_; }
 
 private:
+    void prepare(const QSqlDatabase& db);
+
     QSqlQuery q_;
     QString sql_;
     int markers_ = 0;

@@ -63,9 +63,7 @@ QString writing(const QString& path, int err)
 
 QString writing(const QString& path, const std::error_code& ec)
 {
-    return writing(path, ec && ec.category() == std::generic_category() ? ec.value()
-                         : ec && ec.category() == std::system_category() ? ec.value()
-                                                                         : 0);
+    return writing(path, ec ? ec.value() : 0);  // the system's errno, as the filesystem library gives it
 }
 
 QString database(int sqliteCode)

@@ -120,7 +120,7 @@ int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int grou
     return id;
 }
 
-void EInvoiceImport::loadNames()
+void EInvoiceImport::forgetLookups()
 {
     // Each plan or import looks the catalogue up afresh: a line by its folded name through the
     // index, however many products the catalogue holds.
@@ -185,7 +185,7 @@ EInvoicePlan EInvoiceImport::plan(const Invoice& inv)
         p.supplier = inv.seller.name;
     p.importedAs = importedAs(inv);
     p.otherBuyer = otherBuyer(inv);
-    loadNames();
+    forgetLookups();
     const auto [receipt, receiptId] = relatedReceipt(inv);
     if (inv.related.kind == 1)
         p.replaces = receipt;
@@ -252,7 +252,7 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         return adjust(inv, o);
     EInvoiceImported result;
     const QList<ReceiptLine> all = einvoice::receiptLines(inv, &result.warnings);
-    loadNames();
+    forgetLookups();
     QStringList leftOut;
     double services = 0;
     const QList<EInvoiceMatch> lines = goods(all, existingSupplier(inv, result.supplier), leftOut, &services);
@@ -411,7 +411,7 @@ EInvoiceImported EInvoiceImport::adjust(const Invoice& inv, const EInvoiceImport
     const int direction = inv.decrease();
     if (direction < 0)
         throw Refusal(DocumentTexts::dieuChinhTangGiam().arg(inv.reference(), receipt));
-    loadNames();
+    forgetLookups();
     const QList<Adjusted> lines = adjustedLines(inv, receiptId, receipt, &result.warnings);
     if (lines.isEmpty())
         throw Refusal(DocumentTexts::hoaDonKhongCo().arg(inv.reference()));

@@ -114,7 +114,7 @@ private:
         QString productCode;
     };
     QList<Adjusted> adjustedLines(const einvoice::Invoice& invoice, int receiptId, const QString& receipt, QStringList* warnings);
-    void loadNames();
+    void forgetLookups();
     // The first product of a name, by its folded name through the index (0: none).
     int productNamed(const QString& name);
     struct Known {

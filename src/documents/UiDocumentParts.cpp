@@ -119,11 +119,6 @@ UiLineGrid* makeLineGrid(QStandardItemModel* lines, const QStringList& titles)
     return grid;
 }
 
-void fitLineGrid(UiLineGrid* grid, int nameColumn)
-{
-    fitColumns(grid, nameColumn);
-}
-
 void setGridEditable(UiLineGrid* grid, bool editable)
 {
     grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed

@@ -68,8 +68,6 @@ class Report;
 namespace docui {
 // The line grid over its model: whole rows, one at a time, shaded every second row.
 UiLineGrid* makeLineGrid(QStandardItemModel* lines, const QStringList& titles);
-// After loading lines: columns to their contents, the name column taking the rest.
-void fitLineGrid(UiLineGrid* grid, int nameColumn);
 void setGridEditable(UiLineGrid* grid, bool editable);
 // The fixed steps beside a document, in red.
 QLabel* redHints(const QString& text);

@@ -273,7 +273,7 @@ void UiDocumentWindow::loadLines()
         lines_->removeRows(0, lines_->rowCount());
     }
     filling_ = false;
-    docui::fitLineGrid(grid_, options_.nameColumn);
+    fitColumns(grid_, options_.nameColumn);
     showTotal();
 }
 

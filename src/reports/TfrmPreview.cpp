@@ -23,8 +23,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QStyle>
 #include <QVBoxLayout>

@@ -38,6 +38,8 @@ public:
     virtual ~RowSource() = default;
     // Row r of table `table` as HTML (<tr>…</tr>), and as cells when asked.
     virtual QString row(int table, int r, QList<CellRow>* cells) = 0;
+    // Row r as cells only, its HTML never made (what the painters and spreadsheets read).
+    virtual void cells(int table, int r, QList<CellRow>* cells) = 0;
     // Pictures the rows evaluated so far name.
     virtual const QHash<QString, QByteArray>& pictures() const = 0;
 };

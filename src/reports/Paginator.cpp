@@ -71,7 +71,7 @@ double Paginator::rowHeight(int piece, int r)
     QList<CellRow> cells;
     while (int(heights.size()) <= r) {
         cells.clear();
-        r_.rows_->row(r_.pieces_[piece].index, int(heights.size()), &cells);
+        r_.rows_->cells(r_.pieces_[piece].index, int(heights.size()), &cells);
         heights.push_back(float(painter.rowHeight(cells.value(0))));
     }
     return heights[size_t(r)];
@@ -331,7 +331,7 @@ QString Paginator::pageText(int page)
         cellsText(p.headCells);
         QList<CellRow> rows;
         for (int r = seg.from; r < seg.to; ++r)
-            r_.rows_->row(p.index, r, &rows);
+            r_.rows_->cells(p.index, r, &rows);
         cellsText(rows);
         if (seg.foot)
             cellsText(p.footCells);
@@ -379,7 +379,7 @@ void Paginator::paintPage(QPainter& painter, int page)
                 for (int r = seg.from; r < seg.to; ++r) {
                     const double h = rowHeight(seg.piece, r);
                     cells.clear();
-                    r_.rows_->row(p.index, r, &cells);
+                    r_.rows_->cells(p.index, r, &cells);
                     painter.save();
                     painter.translate(0, at);
                     table->paintRow(painter, cells.value(0), h);

@@ -156,7 +156,7 @@ void RenderedReport::forEachCellRow(const std::function<void(const CellRow&)>& e
         QList<CellRow> rows;
         for (int r = 0; r < p.rowCount; ++r) {
             rows.clear();
-            rows_->row(p.index, r, &rows);
+            rows_->cells(p.index, r, &rows);
             for (const CellRow& row : rows)
                 each(row);
         }

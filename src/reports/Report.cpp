@@ -17,6 +17,9 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <deque>
+#include <utility>
+
 namespace rpt {
 
 int Dataset::column(const QString& field) const
@@ -199,33 +202,40 @@ public:
     int row = -1;
     int page = 1, pages = 1;
 
-    // numberOut: set when the text is exactly one numeric expression.
-    QString run(const QString& text, int line, std::optional<double>* numberOut = nullptr, QString* formatOut = nullptr)
+    // Template text cut once into its literal stretches and its expressions: a table's cells
+    // are evaluated on every row of a book, their text is read once.
+    struct Compiled {
+        struct Part {
+            QString literal;
+            int expression = -1;  // into the evaluator's parsed expressions
+            int line = 0;
+        };
+        QList<Part> parts;
+        bool otherText = false;  // text outside tags beside the expressions
+    };
+
+    Compiled compile(const QString& text, int line)
     {
-        QString out;
-        out.reserve(text.size() + 16);
-        int expressions = 0;
-        bool otherText = false;
-        std::optional<double> lastNumber;
-        QString lastFormat;
-        qsizetype i = 0;
+        Compiled c;
+        QString literal;
         bool inTag = false;
+        qsizetype i = 0;
         while (i < text.size()) {
-            const QChar c = text[i];
-            if (c == u'[' && i + 1 < text.size() && text[i + 1] == u'[') {
-                out += u'[';
-                otherText = true;
+            const QChar ch = text[i];
+            if (ch == u'[' && i + 1 < text.size() && text[i + 1] == u'[') {
+                literal += u'[';
+                c.otherText = true;
                 i += 2;
                 continue;
             }
-            if (c != u'[') {
-                if (c == u'<')
+            if (ch != u'[') {
+                if (ch == u'<')
                     inTag = true;
-                else if (c == u'>')
+                else if (ch == u'>')
                     inTag = false;
-                else if (!inTag && !c.isSpace())
-                    otherText = true;
-                out += c;
+                else if (!inTag && !ch.isSpace())
+                    c.otherText = true;
+                literal += ch;
                 ++i;
                 continue;
             }
@@ -237,27 +247,51 @@ public:
                     quoted = !quoted;
                 ++j;
             }
-            const int here = line + static_cast<int>(text.left(i).count(u'\n'));
+            const int here = line + static_cast<int>(QStringView(text).left(i).count(u'\n'));
             if (j >= text.size())
                 throw Refusal(templateFault(path_, here, ReportTexts::dauKhongCo()));
-            const QString inside = text.mid(i + 1, j - i - 1);
-            const Expression& e = parsed(inside, here);
+            if (!literal.isEmpty())
+                c.parts.push_back({std::exchange(literal, QString()), -1, here});
+            c.parts.push_back({QString(), parsed(text.mid(i + 1, j - i - 1), here), here});
+            i = j + 1;
+        }
+        if (!literal.isEmpty())
+            c.parts.push_back({literal, -1, line});
+        return c;
+    }
+
+    QString run(const QString& text, int line) { return run(compile(text, line), line); }
+
+    // numberOut: set when the text is exactly one numeric expression; excelFormatOut: the
+    // spreadsheet format of the last numeric expression ("General" when none).
+    QString run(const Compiled& c, int line, std::optional<double>* numberOut = nullptr, QString* excelFormatOut = nullptr)
+    {
+        QString out;
+        int expressions = 0;
+        bool otherText = c.otherText;
+        std::optional<double> lastNumber;
+        const Parsed* lastNumeric = nullptr;
+        for (const Compiled::Part& part : c.parts) {
+            if (part.expression < 0) {
+                out += part.literal;
+                continue;
+            }
+            Parsed& e = parsed_[size_t(part.expression)];
             bool numeric = false;
             double number = 0;
-            out += evaluate(e, here, &numeric, &number);
+            out += evaluate(e, part.line, &numeric, &number);
             ++expressions;
             if (numeric) {
                 lastNumber = number;
-                lastFormat = e.format;
+                lastNumeric = &e;
             } else {
                 otherText = true;
             }
-            i = j + 1;
         }
         if (numberOut) {
             *numberOut = expressions == 1 && !otherText ? lastNumber : std::nullopt;
-            if (formatOut)
-                *formatOut = lastFormat;
+            if (excelFormatOut)
+                *excelFormatOut = lastNumeric ? lastNumeric->excelFormat : general_;
         }
         if (out.contains(QLatin1String("blob:")))
             out = pictures(out, line);
@@ -286,15 +320,25 @@ private:
         return out + html.mid(last);
     }
 
-    const Expression& parsed(const QString& inside, int line)
+    // An expression with where its field lies, found on its first evaluation.
+    struct Parsed {
+        Expression e;
+        QString excelFormat;  // its format for spreadsheets
+        bool resolved = false;
+        const Dataset* dataset = nullptr;
+        int column = -1;
+    };
+
+    int parsed(const QString& inside, int line)
     {
-        auto it = cache_.find(inside);
-        if (it == cache_.end()) {
+        auto it = cache_.constFind(inside);
+        if (it == cache_.cend()) {
             QString error;
             const auto e = Expression::parse(inside, &error);
             if (!e)
                 throw Refusal(templateFault(path_, line, QStringLiteral("[%1]: %2").arg(inside, error)));
-            it = cache_.insert(inside, *e);
+            parsed_.push_back(Parsed{*e, excelFormat(e->format)});
+            it = cache_.insert(inside, int(parsed_.size()) - 1);
         }
         return *it;
     }
@@ -352,12 +396,22 @@ private:
         return e.name == QLatin1String("MIN") ? mn : mx;
     }
 
-    QString evaluate(const Expression& e, int line, bool* numeric, double* number)
+    QString evaluate(Parsed& p, int line, bool* numeric, double* number)
     {
+        const Expression& e = p.e;
         QVariant v;
         switch (e.kind) {
         case Expression::Kind::Field:
-            v = fieldValue(e.dataset, e.field, line);
+            if (!p.resolved) {
+                p.dataset = &needDataset(e.dataset, line);
+                p.column = needColumn(*p.dataset, e.field, line);
+                p.resolved = true;
+            }
+            if (p.column >= 0) {
+                const int r = (rowDataset == p.dataset) ? row : 0;
+                if (r >= 0 && r < p.dataset->rows.size())
+                    v = p.dataset->rows[r].value(p.column);
+            }
             break;
         case Expression::Kind::Aggregate:
             v = aggregate(e, line);
@@ -399,7 +453,9 @@ private:
     const Report& report_;
     QString path_;
     QHash<QString, QByteArray>* pictures_;
-    QHash<QString, Expression> cache_;
+    QHash<QString, int> cache_;
+    std::deque<Parsed> parsed_;
+    const QString general_ = excelFormat(QString());
 };
 
 // The rows of a report's tables, evaluated when asked: a long book is never held whole as
@@ -430,49 +486,60 @@ public:
         return piece;
     }
 
-    QString row(int table, int r, QList<CellRow>* cells) override
-    {
-        const auto& [band, ds] = tables_[table];
-        ev_.rowDataset = ds;
-        ev_.row = r;
-        const QString html = emitRows(band->dataRows, band->dataLine, false, (r % 2 == 1) ? band->shade : QString(), cells);
-        ev_.rowDataset = nullptr;
-        ev_.row = -1;
-        return html;
-    }
+    QString row(int table, int r, QList<CellRow>* cells) override { return dataRow(table, r, cells, true); }
+    void cells(int table, int r, QList<CellRow>* cells) override { dataRow(table, r, cells, false); }
 
     const QHash<QString, QByteArray>& pictures() const override { return pictures_; }
 
 private:
-    QString emitRows(const QStringList& rows, int line, bool header, const QString& shade, QList<CellRow>* cells)
+    QString dataRow(int table, int r, QList<CellRow>* cells, bool html)
+    {
+        const auto& [band, ds] = tables_[table];
+        ev_.rowDataset = ds;
+        ev_.row = r;
+        QString out = emitRows(band->dataRows, band->dataLine, false, (r % 2 == 1) ? band->shade : QString(), cells, html);
+        ev_.rowDataset = nullptr;
+        ev_.row = -1;
+        return out;
+    }
+
+    QString emitRows(const QStringList& rows, int line, bool header, const QString& shade, QList<CellRow>* cells, bool html = true)
     {
         QString out;
         for (const QString& tr : rows) {
-            auto it = split_.find(tr);
-            if (it == split_.end())
-                it = split_.insert(tr, splitRow(tr));
-            const RowTemplate& rt = *it;
+            // The template's rows live as long as the report: each is cut and read once.
+            auto it = split_.find(&tr);
+            if (it == split_.end()) {
+                Split split{splitRow(tr), {}};
+                for (const auto& ct : split.row.cells)
+                    split.contents.push_back(ev_.compile(ct.content, line));
+                it = split_.insert(&tr, std::move(split));
+            }
+            const RowTemplate& rt = it->row;
             CellRow cellRow;
             QString open = rt.open;
             if (!shade.isEmpty())
                 open.insert(open.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
-            out += open;
-            for (const auto& ct : rt.cells) {
+            if (html)
+                out += open;
+            for (qsizetype k = 0; k < rt.cells.size(); ++k) {
+                const auto& ct = rt.cells[k];
                 Cell cell;
                 cell.colspan = ct.colspan;
                 cell.rowspan = ct.rowspan;
                 cell.header = header || ct.header;
-                cell.html = ev_.run(ct.content, line, &cell.number, &cell.excelFormat);
-                cell.excelFormat = excelFormat(cell.excelFormat);
+                cell.html = ev_.run(it->contents[k], line, &cell.number, &cell.excelFormat);
                 QString cellOpen = ct.open;
                 if (!shade.isEmpty() && !cellOpen.contains(QLatin1String("bgcolor"), Qt::CaseInsensitive))
                     cellOpen.insert(cellOpen.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(shade));
-                out += cellOpen + cell.html + ct.close;
+                if (html)
+                    out += cellOpen + cell.html + ct.close;
                 cell.open = cellOpen;
                 if (cells)
                     cellRow << cell;
             }
-            out += rt.close;
+            if (html)
+                out += rt.close;
             if (cells)
                 *cells << cellRow;
         }
@@ -482,7 +549,11 @@ private:
     std::shared_ptr<const Report> report_;
     QHash<QString, QByteArray> pictures_;
     Evaluator ev_;
-    QHash<QString, RowTemplate> split_;  // each template row is cut into cells once
+    struct Split {
+        RowTemplate row;
+        QList<Evaluator::Compiled> contents;  // each cell's
+    };
+    QHash<const QString*, Split> split_;
     QList<std::pair<const Band*, const Dataset*>> tables_;
 };
 

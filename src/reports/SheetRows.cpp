@@ -194,7 +194,7 @@ void sheetRows(const QList<Piece>& pieces, RowSource& rows, const std::function<
         QList<CellRow> cells;
         for (int r = 0; r < p.rowCount; ++r) {
             cells.clear();
-            rows.row(p.index, r, &cells);
+            rows.cells(p.index, r, &cells);
             for (const SheetRow& row : cellRows(cells, SheetRow::Kind::Data))
                 each(row);
         }

@@ -1,7 +1,5 @@
 #include "TablePainter.h"
 
-#include <QFontMetricsF>
-
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
@@ -160,14 +158,35 @@ std::unique_ptr<TablePainter> TablePainter::make(const Piece& piece, const QStri
         plain.html = QStringLiteral("0");  // a line is as tall as its font, whatever it says
         p->layoutCell(one, plain, Column{0, 1e6, Qt::AlignLeft, true});
         p->oneLine_ = one.boundingRect().height();
+        const QList<QGlyphRun> runs = one.glyphRuns();
+        p->baseline_ = runs.isEmpty() || runs.first().positions().isEmpty() ? one.lineAt(0).ascent() : runs.first().positions().first().y();
     }
+    p->regular_.raw = QRawFont::fromFont(p->font_);
+    QFont bold(p->font_), italic(p->font_);
+    bold.setBold(true);
+    italic.setItalic(true);
+    p->bold_.raw = QRawFont::fromFont(bold);
+    p->italic_.raw = QRawFont::fromFont(italic);
 
-    // The header and the footer are drawn as Qt lays them out.
+    // The header and the footer are drawn as Qt lays them out, recorded once.
+    QPaintDevice* device = rowDoc->documentLayout()->paintDevice();
+    auto draw = [](QTextDocument& doc, const QRectF& clip) {
+        return [&doc, clip](QPainter& painter) {
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.palette.setColor(QPalette::Text, Qt::black);
+            ctx.clip = clip;
+            doc.documentLayout()->draw(&painter, ctx);
+        };
+    };
     if (!piece.foot.isEmpty()) {
-        p->footDoc_ = layOut(head + piece.foot + QStringLiteral("</table>"));
-        p->footHeight_ = p->footDoc_->size().height() - p->headHeight_;
+        // The footer's document repeats the header above the footer rows; only the rows are kept.
+        const auto footDoc = layOut(head + piece.foot + QStringLiteral("</table>"));
+        p->footHeight_ = footDoc->size().height() - p->headHeight_;
+        const QRectF rows(-10, p->headHeight_ - p->borderWidth_, footDoc->textWidth() + 20, p->footHeight_ + p->borderWidth_);
+        p->foot_ = PaintRecording::record(device, draw(*footDoc, rows));
+        p->footClip_ = rows.translated(0, -p->headHeight_);
     }
-    p->headDoc_ = layOut(head + QStringLiteral("</table>"));
+    p->head_ = PaintRecording::record(device, draw(*headDoc, QRectF()));
     return p;
 }
 
@@ -195,53 +214,161 @@ void TablePainter::layoutCell(QTextLayout& layout, const Cell& cell, const Colum
     layout.endLayout();
 }
 
+bool TablePainter::shape(const Cell& cell, const Column& column, Shaped* out) const
+{
+    QList<QTextLayout::FormatRange> formats;
+    const QString text = cellText(cell.html, &formats);
+    const Face* face = &regular_;
+    if (!formats.isEmpty()) {
+        const QTextLayout::FormatRange& f = formats.first();
+        if (formats.size() > 1 || f.start != 0 || f.length != text.size())
+            return false;
+        face = f.format.fontWeight() == QFont::Bold ? &bold_ : &italic_;
+    }
+    if (!face->raw.isValid())
+        return false;
+    const qsizetype n = text.size();
+    glyphs_.resize(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        auto known = face->chars.constFind(c.unicode());
+        if (known == face->chars.cend()) {
+            // Letters, digits, punctuation and spaces of Latin (Vietnamese included, as
+            // composed characters) look the same shaped or not; anything else is shaped.
+            const auto cat = c.category();
+            const bool simple = !c.isSurrogate() && (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common) &&
+                                cat != QChar::Mark_NonSpacing && cat != QChar::Mark_SpacingCombining && cat != QChar::Mark_Enclosing &&
+                                cat != QChar::Other_Control && cat != QChar::Other_Format && cat != QChar::Separator_Line &&
+                                cat != QChar::Separator_Paragraph && c != u'\t';
+            std::pair<quint32, double> glyph{0, 0};
+            if (simple) {
+                const QList<quint32> index = face->raw.glyphIndexesForString(QString(c));
+                if (index.size() == 1 && index.first() != 0)
+                    glyph = {index.first(), face->raw.advancesForGlyphIndexes(index, QRawFont::UseDesignMetrics).value(0).x()};
+            }
+            known = face->chars.insert(c.unicode(), glyph);
+        }
+        if (known->first == 0)
+            return false;
+        glyphs_[size_t(i)] = *known;
+    }
+
+    out->face = face;
+    out->lines = 0;
+    out->glyphs.clear();
+    out->positions.clear();
+    auto line = [&](qsizetype from, qsizetype to, double width) {
+        double x = 0;
+        if (column.align & Qt::AlignRight)
+            x = column.width - width;
+        else if (column.align & Qt::AlignHCenter)
+            x = (column.width - width) / 2;
+        const double y = out->lines * oneLine_ + baseline_;
+        for (qsizetype i = from; i < to; ++i) {
+            out->glyphs.push_back(glyphs_[size_t(i)].first);
+            out->positions.push_back(QPointF(x, y));
+            x += glyphs_[size_t(i)].second;
+        }
+        ++out->lines;
+    };
+    auto advance = [&](qsizetype i) { return glyphs_[size_t(i)].second; };
+    if (column.nowrap) {
+        double width = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            width += advance(i);
+        line(0, n, width);
+        return true;
+    }
+    double whole = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        whole += advance(i);
+    if (whole <= column.width) {
+        line(0, n, whole);
+        return true;
+    }
+    // Lines broken between words, a word wider than the column anywhere in it, as Qt breaks
+    // them when spaces are the only places to break; a hyphen or a slash (where Qt may break
+    // too) goes to Qt's layout.
+    for (const QChar c : text)
+        if (!c.isLetterOrNumber() && !c.isSpace() && !QStringView(u".,:;()#&'\"!?%").contains(c))
+            return false;
+    qsizetype start = 0;
+    for (;;) {
+        while (start < n && text[start] == u' ')
+            ++start;
+        if (start >= n)
+            break;
+        qsizetype end = start;
+        double width = 0;
+        for (qsizetype k = start; k < n;) {
+            qsizetype w = k;
+            double x = width;
+            while (w < n && text[w] == u' ')
+                x += advance(w++);
+            while (w < n && text[w] != u' ')
+                x += advance(w++);
+            if (x > column.width) {
+                if (end == start) {
+                    double cut = 0;
+                    while (end < n && text[end] != u' ' && (end == start || cut + advance(end) <= column.width))
+                        cut += advance(end++);
+                    width = cut;
+                }
+                break;
+            }
+            end = k = w;
+            width = x;
+        }
+        line(start, end, width);
+        start = end;
+    }
+    out->lines = std::max(out->lines, 1);
+    return true;
+}
+
 double TablePainter::rowHeight(const CellRow& cells) const
 {
-    // Most cells are one line of plain text that fits its column: measured by its width alone
-    // (with room to spare, so that the painting never wraps what was measured as one line);
-    // the others are laid out as they will be painted.
-    const QFontMetricsF metrics(font_);
     double text = 0;
     for (size_t c = 0; c < columns_.size() && int(c) < cells.size(); ++c) {
         const Cell& cell = cells[int(c)];
         const Column& column = columns_[c];
-        const bool plain = !cell.html.contains(u'<') && !cell.html.contains(u'&');
-        if (plain && (column.nowrap || metrics.horizontalAdvance(cell.html) <= column.width * 0.95)) {
+        if (cell.html.isEmpty()) {
             text = std::max(text, oneLine_);
-            continue;
+        } else if (shape(cell, column, &shaped_)) {
+            text = std::max(text, shaped_.lines * oneLine_);
+        } else {
+            QTextLayout layout;
+            layoutCell(layout, cell, column);
+            text = std::max(text, layout.boundingRect().height());
         }
-        QTextLayout layout;
-        layoutCell(layout, cell, column);
-        text = std::max(text, layout.boundingRect().height());
     }
     return text + rowExtra_;
 }
 
-void TablePainter::paintHead(QPainter& painter) const
-{
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    headDoc_->documentLayout()->draw(&painter, ctx);
-}
+void TablePainter::paintHead(QPainter& painter) const { head_.replay(painter); }
 
 void TablePainter::paintFoot(QPainter& painter) const
 {
-    if (!footDoc_)
+    if (foot_.isEmpty())
         return;
-    // The footer document repeats the header above the footer rows; only the rows are drawn.
     painter.save();
+    painter.setClipRect(footClip_, Qt::IntersectClip);
     painter.translate(0, -headHeight_);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    ctx.clip = QRectF(-10, headHeight_ - borderWidth_, footDoc_->textWidth() + 20, footHeight_ + borderWidth_);
-    painter.setClipRect(ctx.clip, Qt::IntersectClip);
-    footDoc_->documentLayout()->draw(&painter, ctx);
+    foot_.replay(painter);
     painter.restore();
 }
 
 void TablePainter::paintRow(QPainter& painter, const CellRow& cells, double height) const
 {
     painter.setPen(Qt::black);
+    // The row's shaped cells are drawn as one run of glyphs per face: one text object in the
+    // PDF instead of one per cell.
+    struct Glyphs {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    Glyphs faces[3];
+    auto faceIndex = [this](const Face* f) { return f == &regular_ ? 0 : f == &bold_ ? 1 : 2; };
     for (size_t c = 0; c < columns_.size() && int(c) < cells.size(); ++c) {
         const Cell& cell = cells[int(c)];
         // The same few opening tags come back on every row.
@@ -255,11 +382,30 @@ void TablePainter::paintRow(QPainter& painter, const CellRow& cells, double heig
         if (cell.html.isEmpty())
             continue;  // nothing to lay out or draw (a third of a book's cells)
         const Column& column = columns_[c];
+        if (shape(cell, column, &shaped_)) {
+            // Cells are centred vertically, as Qt's HTML tables do.
+            const QPointF at(column.left, (height - shaped_.lines * oneLine_) / 2);
+            Glyphs& g = faces[faceIndex(shaped_.face)];
+            g.indexes += shaped_.glyphs;
+            for (const QPointF& p : std::as_const(shaped_.positions))
+                g.positions.push_back(p + at);
+            continue;
+        }
         QTextLayout layout;
         layoutCell(layout, cell, column);
         const double text = layout.boundingRect().height();
         // Cells are centred vertically, as Qt's HTML tables do.
         layout.draw(&painter, QPointF(column.left, (height - text) / 2));
+    }
+    const Face* order[3] = {&regular_, &bold_, &italic_};
+    QGlyphRun run;
+    for (int f = 0; f < 3; ++f) {
+        if (faces[f].indexes.isEmpty())
+            continue;
+        run.setRawFont(order[f]->raw);
+        run.setGlyphIndexes(faces[f].indexes);
+        run.setPositions(faces[f].positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
 }
 

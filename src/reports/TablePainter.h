@@ -4,10 +4,12 @@
 // its cells' lines of text, a background and single grid lines. A book of thousands of
 // rows then costs the same per page as a book of one page.
 #include "LaidOut.h"
+#include "PaintRecording.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <functional>
@@ -50,16 +52,36 @@ private:
         bool nowrap = false;
     };
     void layoutCell(QTextLayout& layout, const Cell& cell, const Column& column) const;
+    // A cell's text as glyphs of one face, broken into lines between words: most cells
+    // (numbers, dates, names) are drawn from glyphs looked up once per character, without
+    // Qt's shaping and layout. False when the cell needs Qt's layout: several faces, a line
+    // break, a character the font lacks or one that needs shaping (a combining mark).
+    struct Face {
+        QRawFont raw;
+        mutable QHash<char16_t, std::pair<quint32, double>> chars;  // glyph and advance
+    };
+    struct Shaped {
+        const Face* face = nullptr;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;  // from the top left of the cell's text box
+        int lines = 0;
+    };
+    bool shape(const Cell& cell, const Column& column, Shaped* out) const;
 
     QFont font_;
     std::vector<Column> columns_;
     std::vector<double> edges_;  // the grid's vertical lines
     double rowExtra_ = 0;        // a row's height beyond its text
     double oneLine_ = 0;         // the height of a cell of one line of plain text
+    double baseline_ = 0;        // from the top of that line to its baseline
+    Face regular_, bold_, italic_;
+    mutable std::vector<std::pair<quint32, double>> glyphs_;  // of the cell being shaped
+    mutable Shaped shaped_;
     double headHeight_ = 0, footHeight_ = 0;
     QColor border_;
     double borderWidth_ = 1;
-    std::unique_ptr<QTextDocument> headDoc_, footDoc_;
+    PaintRecording head_, foot_;
+    QRectF footClip_;  // the footer's rows, without the header its document repeats
     mutable QHash<QString, QColor> backgrounds_;  // by a cell's opening tag
 };
 

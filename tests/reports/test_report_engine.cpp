@@ -1,16 +1,21 @@
 #include "Errors.h"
 #include "Exporters.h"
+#include "PaintRecording.h"
+#include "TablePainter.h"
 #include "RenderedReport.h"
 #include "Report.h"
 #include "ReportExpression.h"
 #include "TestDb.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -250,6 +255,98 @@ TEST(ReportEngine, LongTablesPageRowByRow)
         EXPECT_TRUE(last.contains(QStringLiteral("Bánh mì số 700"))) << plainRows;
         EXPECT_TRUE(last.contains(QStringLiteral("Trang %1 của %1").arg(pages))) << plainRows;
     }
+}
+
+// Rows drawn from glyphs break their lines where Qt's own layout of the table does: each
+// row is as tall as Qt makes it, whatever its text (one line, several, a word wider than
+// its column, bold, a line break), so the pages are cut as they would be laid out.
+TEST(ReportEngine, RowsDrawnFromGlyphsAreAsTallAsQtLaysThemOut)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(300 / 0.0254));
+    device.setDotsPerMeterY(qRound(300 / 0.0254));
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPointSizeF(8.5);
+    const auto layOut = [&](const QString& html) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setUseDesignMetrics(true);
+        doc->setDocumentMargin(0);
+        doc->setDefaultFont(font);
+        doc->setHtml(html);
+        doc->documentLayout()->setPaintDevice(&device);
+        doc->setTextWidth(1200);
+        doc->size();
+        return doc;
+    };
+    Piece piece;
+    piece.table = true;
+    piece.html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
+    piece.head = QStringLiteral("<tr><th width=\"12%\">Số hiệu</th><th width=\"24%\">Diễn giải</th><th>Đơn giá</th></tr>");
+    auto cells = [](const QString& text) {
+        return CellRow{Cell{QStringLiteral("XKH-202500303"), QStringLiteral("<td style=\"white-space:nowrap\">")},
+                       Cell{text, QStringLiteral("<td>")}, Cell{QStringLiteral("1.266.700"), QStringLiteral("<td align=\"right\">")}};
+    };
+    auto html = [](const CellRow& row) {
+        QString tr = QStringLiteral("<tr>");
+        for (const Cell& c : row)
+            tr += c.open + c.html + QStringLiteral("</td>");
+        return tr + QStringLiteral("</tr>");
+    };
+    const CellRow sample = cells(QStringLiteral("Xuất kho"));
+    const auto painter = TablePainter::make(piece, html(sample), {sample}, font, layOut);
+    ASSERT_TRUE(painter);
+    const QString texts[] = {
+        QStringLiteral("Xuất kho - Khách Vãng Lai"),
+        QStringLiteral("<b>Tên hàng: Bàn gỗ thông gói lớn #53 (mã SP00053), đơn vị tính: Cái</b>"),
+        QStringLiteral("Nước mắm Phú Quốc loại đặc biệt chai thủy tinh 500ml, thùng 12 chai, giao tại cửa hàng số 7 đường Lê Lợi"),
+        QStringLiteral("MÃHÀNGKHÔNGCÓKHOẢNGTRẮNGNÀOGIỮACÁCCHỮCẢ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+        QStringLiteral("Bột giặt OMO 3kg/túi - khuyến mãi tháng 12-2025 cho khách hàng thân thiết"),
+        QStringLiteral("Dòng một<br/>dòng hai"),
+        QStringLiteral("<i>Ghi chú: hàng trả lại</i> cho nhà cung cấp"),
+        QStringLiteral("Cà phê  hạt   rang xay &amp; đóng gói (loại 1kg)"),
+    };
+    for (const QString& text : texts) {
+        const CellRow row = cells(text);
+        const auto doc = layOut(piece.html + QStringLiteral("<thead>") + piece.head + QStringLiteral("</thead>") + html(row) +
+                                QStringLiteral("</table>"));
+        EXPECT_NEAR(painter->rowHeight(row), doc->size().height() - painter->headHeight(), 0.5) << text.toStdString();
+    }
+}
+
+// A column header is painted once and replayed on every page: the replay paints what the
+// document paints, pixel for pixel.
+TEST(ReportEngine, ARecordedPaintingReplaysAsPainted)
+{
+    QImage like(1, 1, QImage::Format_RGB32);
+    like.setDotsPerMeterX(qRound(96 / 0.0254));
+    like.setDotsPerMeterY(qRound(96 / 0.0254));
+    QTextDocument doc;
+    doc.setUseDesignMetrics(true);
+    doc.setHtml(QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-color:#555555\" width=\"100%\">"
+                               "<tr bgcolor=\"#dde6ef\"><th colspan=\"2\">Chứng từ</th><th rowspan=\"2\">Diễn giải</th></tr>"
+                               "<tr><th>Số hiệu</th><th><i>Ngày, tháng</i></th></tr></table>"));
+    doc.documentLayout()->setPaintDevice(&like);
+    doc.setTextWidth(400);
+    auto draw = [&](QPainter& painter) {
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, ctx);
+    };
+    const PaintRecording recording = PaintRecording::record(&like, draw);
+    ASSERT_FALSE(recording.isEmpty());
+    auto image = [&](const std::function<void(QPainter&)>& paint) {
+        QImage img(440, 140, QImage::Format_RGB32);
+        img.setDotsPerMeterX(like.dotsPerMeterX());
+        img.setDotsPerMeterY(like.dotsPerMeterY());
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        painter.translate(20, 30);  // the band's place on the page
+        paint(painter);
+        return img;
+    };
+    const QImage direct = image(draw);
+    const QImage replayed = image([&](QPainter& painter) { recording.replay(painter); });
+    EXPECT_EQ(direct, replayed);
 }
 
 // The closing bands (the words of the total, the signatures) never stand alone on a page:

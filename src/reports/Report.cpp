@@ -91,7 +91,49 @@ Dataset Dataset::of(const QString& name, Query& query)
     return ds;
 }
 
-void Report::addDataset(const QString& name, Query& query) { addDataset(Dataset::of(name, query)); }
+void Report::addDataset(const QString& name, Query& query)
+{
+    // A book's statement reads whole rows, its form prints a few of their columns: only those
+    // are kept (a year's revenue book held 30 columns of 70 000 rows for the 6 it prints).
+    // A template not loaded yet, or naming none of the dataset's columns, keeps them all.
+    QStringList named;
+    const QRegularExpression ref(QStringLiteral("\\b%1\\.\"([^\"]+)\"").arg(QRegularExpression::escape(name)),
+                                 QRegularExpression::CaseInsensitiveOption);
+    auto scan = [&](const QString& text) {
+        for (auto it = ref.globalMatch(text); it.hasNext();) {
+            const QString field = it.next().captured(1);
+            if (!named.contains(field, Qt::CaseInsensitive))
+                named << field;
+        }
+    };
+    scan(template_.pageHeader);
+    scan(template_.pageFooter);
+    for (const Band& b : template_.bands)
+        for (const QStringList& texts : {QStringList{b.html}, b.headerRows, b.dataRows, b.footerRows})
+            for (const QString& t : texts)
+                scan(t);
+    if (named.isEmpty()) {
+        addDataset(Dataset::of(name, query));
+        return;
+    }
+    Dataset ds;
+    ds.name = name;
+    QList<int> kept;
+    const QSqlRecord rec = query.record();
+    for (int i = 0; i < rec.count(); ++i)
+        if (named.contains(rec.fieldName(i), Qt::CaseInsensitive)) {
+            ds.columns << rec.fieldName(i);
+            kept << i;
+        }
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(kept.size());
+        for (const int i : std::as_const(kept))
+            row << query.value(i);
+        ds.rows << row;
+    }
+    addDataset(std::move(ds));
+}
 
 void Report::addDataset(Dataset ds)
 {

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "RefusalOf.h"
+#include "BookTexts.h"
 #include "Books.h"
 #include "DebtReports.h"
 #include "KhoaSo.h"
@@ -146,19 +147,21 @@ TEST(BookFigures, FractionsOfADongAreGone)
     EXPECT_EQ(a.value(QStringLiteral("Tien_XuatKy")).toDouble(), 40002.0);  // no fraction left to print
     EXPECT_EQ(a.value(QStringLiteral("Tien_TonKy")).toDouble(), 20001.0);
 
-    // The goods book's issue lines add up to its "Cộng phát sinh" and its closing value.
+    // The goods book's issue lines add up to its "Cộng phát sinh" and its closing value, as
+    // printed (the dataset holds the columns the form prints).
     rpt::Report goods;
     Books(data).fill(goods, Books::Book::Goods, {Period::quarter(2025, 2), QStringLiteral("Kho A"), 1, {}, {}});
     const rpt::Dataset* rows = goods.dataset(QStringLiteral("frxDB"));
+    ASSERT_EQ(rows->column(QStringLiteral("seq")), -1);
     QList<double> issued;
     double total = 0, closing = 0;
     for (const QVariantList& r : rows->rows) {
-        const int seq = r[rows->column(QStringLiteral("seq"))].toInt();
-        if (seq == 2)
+        const QString said = r[rows->column(QStringLiteral("DienGiai"))].toString();
+        if (!r[rows->column(QStringLiteral("SoHieu"))].isNull() && !r[rows->column(QStringLiteral("TTXuat"))].isNull())
             issued << r[rows->column(QStringLiteral("TTXuat"))].toDouble();
-        else if (seq == 3)
+        else if (said == BookTexts::congPhatSinh())
             total = r[rows->column(QStringLiteral("TTXuat"))].toDouble();
-        else if (seq == 4)
+        else if (said == BookTexts::soDuCuoi())
             closing = r[rows->column(QStringLiteral("TTTon"))].toDouble();
     }
     EXPECT_EQ(issued, (QList<double>{25001, 15001}));

@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "Exporters.h"
+#include "Query.h"
 #include "PaintRecording.h"
 #include "TablePainter.h"
 #include "RenderedReport.h"
@@ -144,6 +145,30 @@ TEST(ReportEngine, FillsRowsSumsBlanksAndVariables)
     EXPECT_EQ(row5[3].html, QString());
     EXPECT_EQ(cells[2 + 3][3].number, 5002.0);  // a numeric cell stays a number for spreadsheets
     EXPECT_EQ(cells[2 + 3][3].html, QStringLiteral("5.002"));
+}
+
+// A statement's rows keep the columns the form prints (a book's statement reads whole rows);
+// before a template is loaded, or when it names none of them, every column stays.
+TEST(ReportEngine, DatasetsKeepThePrintedColumns)
+{
+    TestDb db;
+    const QString sql = QStringLiteral("select 'Bánh mì' as ProductName, 2 as Qty, 1250 as Rate, '2025-03-01' as Ngay, 'x' as Internal");
+    Report before;
+    Query all = db.data().query(sql);
+    before.addDataset(QStringLiteral("frxDB_Items"), all);
+    EXPECT_EQ(before.dataset(QStringLiteral("frxDB_Items"))->columns.size(), 5);
+
+    Report r = listReport(db, 1);
+    Query q = db.data().query(sql);
+    r.addDataset(QStringLiteral("frxDB_Items"), q);
+    const Dataset* ds = r.dataset(QStringLiteral("frxDB_Items"));
+    EXPECT_EQ(ds->columns, (QStringList{"ProductName", "Qty", "Rate"}));
+    EXPECT_EQ(ds->rows, (QList<QVariantList>{{QStringLiteral("Bánh mì"), 2, 1250}}));
+    EXPECT_TRUE(r.render()->plainText().contains(QStringLiteral("Bánh mì")));
+
+    Query other = db.data().query(sql);
+    r.addDataset(QStringLiteral("frxOther"), other);
+    EXPECT_EQ(r.dataset(QStringLiteral("frxOther"))->columns.size(), 5);
 }
 
 TEST(ReportEngine, FaultsNameTheTemplateAndLine)

@@ -263,7 +263,11 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     int imported = 0, skipped = 0, refused = 0;
     // The files are written together at the end, each invoice its own step inside: a refused
     // one leaves nothing, and a thousand invoices are one write to the disk instead of a thousand.
+    // The batch's pages stay in memory until its one write: a cache that spills midway writes
+    // (and syncs) the journal twice as often.
+    data.exec(QStringLiteral("PRAGMA cache_size = -32768"));
     Transaction batch(data);
+    imp.setBatch(true);
     for (const QString& path : files) {
         for (const einvoice::InvoiceFile& file : einvoice::invoiceFiles(path)) {
             try {

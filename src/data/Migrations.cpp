@@ -207,6 +207,8 @@ const QList<QByteArray>& steps()
         "  UPDATE TblSupplier SET SearchName = searchname(NEW.SupplierName) WHERE SupplierID = NEW.SupplierID; END;\n"
         "CREATE TRIGGER trSupplier_SearchNameRenamed AFTER UPDATE OF SupplierName ON TblSupplier BEGIN\n"
         "  UPDATE TblSupplier SET SearchName = searchname(NEW.SupplierName) WHERE SupplierID = NEW.SupplierID; END;\n",
+        // 9: a supplier's invoice finds its seller by tax code without reading every supplier.
+        "CREATE INDEX ixSupplier_TaxCode ON TblSupplier (TaxCode);\n",
     };
     return all;
 }

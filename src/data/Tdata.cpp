@@ -66,10 +66,15 @@ bool Tdata::DataModuleCreate(const QString& path)
             q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
             // SQLite's own page cache: a larger one made the closing slower (measured), not faster.
             q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+            // Pages read from the file in place instead of copied by a system call each: a
+            // search with the stock reads thousands of lines' pages on every keystroke (20 ms
+            // a search, 40 % of it in the kernel, before; 12 ms with). Writes are unchanged.
+            q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
             q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(defaultBusyTimeoutMs));
             q.finish();  // the pragma answers a row; an active statement would block the like below
             registerUnicodeLike(db);
             registerVietnameseOrder(db);
+            db_ = db;
         }
         if (!ok) {
             openError_ = damaged ? DataTexts::tapTinDuLieuBiHong().arg(QDir::toNativeSeparators(path)) : notOurDatabase(path);
@@ -159,6 +164,7 @@ void Tdata::close()
     transactionDepth_ = 0;
     settings_ = QSqlRecord();
     settingsLoaded_ = false;
+    db_ = QSqlDatabase();  // no handle may outlive the connection's removal
     if (QSqlDatabase::contains(connectionName_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -168,10 +174,7 @@ void Tdata::close()
     }
 }
 
-bool Tdata::isOpen() const
-{
-    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
-}
+bool Tdata::isOpen() const { return db_.isOpen(); }
 
 void Tdata::requireOpen() const
 {
@@ -182,7 +185,7 @@ void Tdata::requireOpen() const
 QSqlDatabase Tdata::db() const
 {
     requireOpen();
-    return QSqlDatabase::database(connectionName_, false);
+    return db_;
 }
 
 sqlite3* Tdata::handle() const

@@ -77,6 +77,9 @@ private:
     Migration lastMigration_;
     int transactionDepth_ = 0;
     QString connectionName_;
+    // The open connection's handle, kept: looking it up by name on every statement (a global
+    // lock and a lookup) cost a tenth of an import.
+    QSqlDatabase db_;
     std::shared_ptr<StatementPool> statements_ = std::make_shared<StatementPool>();
     QString path_;
     QString openError_;

@@ -37,6 +37,7 @@ double number(const QString& text, const QString& tag)
 struct Reader {
     QXmlStreamReader xml;
     QStringList path;
+    QString joined;  // the path as "HDon/DLHDon/…", kept as it changes rather than joined per element
     Invoice inv;
     Line* line = nullptr;
     QString currencyRate;
@@ -44,7 +45,7 @@ struct Reader {
 
     void text(const QString& value)
     {
-        const QString p = path.join(u'/');
+        const QString& p = joined;
         const QString tag = path.last();
         if (p.startsWith(QLatin1String("HDon/DLHDon/TTChung/"))) {
             if (tag == QLatin1String("THDon"))
@@ -174,13 +175,16 @@ struct Reader {
                 path << xml.name().toString();
                 if (path.size() > maxDepth)
                     throw Refusal(DocumentTexts::tepLongQua());
-                if (path.join(u'/') == QLatin1String("HDon/DLHDon"))
+                if (!joined.isEmpty())
+                    joined += u'/';
+                joined += path.last();
+                if (joined == QLatin1String("HDon/DLHDon"))
                     sawInvoice = true;
-                if (path.join(u'/') == QLatin1String("HDon/DLHDon/NDHDon/DSHHDVu/HHDVu")) {
+                if (joined == QLatin1String("HDon/DLHDon/NDHDon/DSHHDVu/HHDVu")) {
                     inv.lines << Line{};
                     line = &inv.lines.last();
                 }
-                if (path.join(u'/') == QLatin1String("HDon/DLHDon/NDHDon/TToan/THTTLTSuat/LTSuat"))
+                if (joined == QLatin1String("HDon/DLHDon/NDHDon/TToan/THTTLTSuat/LTSuat"))
                     inv.rateTotals << RateTotal{};
                 if (path.size() >= 3 && path[1] == QLatin1String("DSCKS") && path[2] == QLatin1String("NBan") &&
                     path.last() == QLatin1String("Signature"))
@@ -200,9 +204,10 @@ struct Reader {
                 if (!pending.isEmpty())
                     text(pending);
                 pending.clear();
-                if (path.join(u'/') == QLatin1String("HDon/DLHDon/NDHDon/DSHHDVu/HHDVu"))
+                if (joined == QLatin1String("HDon/DLHDon/NDHDon/DSHHDVu/HHDVu"))
                     line = nullptr;
                 path.removeLast();
+                joined.truncate(std::max<qsizetype>(0, joined.lastIndexOf(u'/')));
                 break;
             default:
                 break;

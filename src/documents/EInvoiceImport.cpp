@@ -116,7 +116,7 @@ int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int grou
         .lastInsertId()
         .toInt();
     names_.insert(searchName(line.name), id);
-    known_.insert(id, {groupId, fmt::roundHalfEven(price), true});
+    known_.insert(id, {group.isNull() ? 0 : groupId, fmt::roundHalfEven(price), true, true, code, line.name, line.unit});
     return id;
 }
 
@@ -144,10 +144,13 @@ EInvoiceImport::Known EInvoiceImport::known(int productId)
     auto it = known_.find(productId);
     if (it == known_.end()) {
         Known k;
-        Query q = data_.query(QStringLiteral("select p.CategoryID, p.RetailPrice, %1 from TblProduct p where p.ProductID = :I").arg(Products::isGoods()),
-                              {productId});
+        Query q = data_.query(
+            QStringLiteral("select p.CategoryID, p.RetailPrice, %1, p.ProductCode, p.ProductName, p.UnitName from TblProduct p where p.ProductID = :I")
+                .arg(Products::isGoods()),
+            {productId});
         if (q.next())
-            k = {q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toBool()};
+            k = {q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toBool(), true, q.value(3).toString(), q.value(4).toString(),
+                 q.value(5).toString()};
         it = known_.insert(productId, k);
     }
     return *it;
@@ -246,13 +249,22 @@ void EInvoiceImport::checkNew(const Invoice& inv, const EInvoiceImportOptions& o
 
 EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImportOptions& o)
 {
-    // An invoice that adjusts another is never a second purchase: it changes the receipt made
-    // from the other by the difference.
-    if (inv.related.kind == 2)
-        return adjust(inv, o);
+    if (!batch_)
+        forgetLookups();
+    try {
+        // An invoice that adjusts another is never a second purchase: it changes the receipt
+        // made from the other by the difference.
+        return inv.related.kind == 2 ? adjust(inv, o) : importReceipt(inv, o);
+    } catch (...) {
+        forgetLookups();  // what a refused import made is undone: so is what it looked up
+        throw;
+    }
+}
+
+EInvoiceImported EInvoiceImport::importReceipt(const Invoice& inv, const EInvoiceImportOptions& o)
+{
     EInvoiceImported result;
     const QList<ReceiptLine> all = einvoice::receiptLines(inv, &result.warnings);
-    forgetLookups();
     QStringList leftOut;
     double services = 0;
     const QList<EInvoiceMatch> lines = goods(all, existingSupplier(inv, result.supplier), leftOut, &services);
@@ -307,9 +319,8 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         if (productId <= 0)
             productId = newProduct(supplierId, l, i < o.groups.size() ? o.groups[i] : group, i < o.prices.size() ? o.prices[i] : unitCost(l),
                                    result);
-        Query p = data_.query(QStringLiteral("select ProductCode, ProductName, UnitName, RetailPrice from TblProduct where ProductID = :P"),
-                              {productId});
-        if (!p.next())
+        const Known p = known(productId);
+        if (!p.exists)
             throw Refusal(DocumentTexts::sanPhamDa().arg(l.name));
         if (!l.code.isEmpty())
             data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
@@ -319,8 +330,8 @@ EInvoiceImported EInvoiceImport::import(const Invoice& inv, const EInvoiceImport
         // value what the goods cost, and what the supplier is owed for them.
         data_.exec(QStringLiteral("insert into TblPurchaseItem (PurchaseID, ProductID, ProductCode, ProductName, UnitName, Qty, Qty_NhapKHo, "
                                   "Rate, SubTotal, GiaTriNhapKho, TaxAmount, SellRate) values (:P, :I, :C, :N, :U, :Q, :Q2, :R, :S, :V, :T, :SR)"),
-                   {result.purchaseId, productId, p.value(0), p.value(1), l.unit.isEmpty() ? p.value(2).toString() : l.unit, l.qty, l.qty,
-                    l.price, l.amount, l.stockValue, l.vat, p.value(3)});
+                   {result.purchaseId, productId, p.code, p.name, l.unit.isEmpty() ? p.unit : l.unit, l.qty, l.qty, l.price, l.amount,
+                    l.stockValue, l.vat, p.price});
         ++result.lines;
     }
     doc.refreshTotals(result.purchaseId);
@@ -411,7 +422,6 @@ EInvoiceImported EInvoiceImport::adjust(const Invoice& inv, const EInvoiceImport
     const int direction = inv.decrease();
     if (direction < 0)
         throw Refusal(DocumentTexts::dieuChinhTangGiam().arg(inv.reference(), receipt));
-    forgetLookups();
     const QList<Adjusted> lines = adjustedLines(inv, receiptId, receipt, &result.warnings);
     if (lines.isEmpty())
         throw Refusal(DocumentTexts::hoaDonKhongCo().arg(inv.reference()));

@@ -83,6 +83,10 @@ public:
     QString importedAs(const einvoice::Invoice& invoice);
     EInvoicePlan plan(const einvoice::Invoice& invoice);
     EInvoiceImported import(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options = {});
+    // Invoices imported one after another inside one transaction (a folder): what one looked
+    // up in the catalogue serves the next, as nothing else writes it meanwhile; a refused one
+    // forgets it all. Otherwise every import looks the catalogue up afresh.
+    void setBatch(bool batch) { batch_ = batch; }
 
 private:
     int supplierOf(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options, EInvoiceImported& result);
@@ -101,6 +105,7 @@ private:
     // The checks every import makes first: the buyer, the invoice imported before.
     void checkNew(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options);
     EInvoiceImported adjust(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options);
+    EInvoiceImported importReceipt(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options);
     // The services as one payment voucher to the supplier; its number.
     std::pair<QString, int> serviceVoucher(const einvoice::Invoice& invoice, const QString& supplier, double amount, const QString& reason);
     // An invoice taken without a receipt of its own, so that it is not taken twice.
@@ -121,12 +126,15 @@ private:
         int group = 0;
         double price = 0;
         bool goods = true;
+        bool exists = false;
+        QString code, name, unit;
     };
-    // A product's group, sale price and kind.
+    // A product's group, sale price, kind and what a receipt line copies of it.
     Known known(int productId);
 
     Tdata& data_;
     // What this import has looked up, each read once: products by folded name, and their details.
     QHash<QString, int> names_;
     QHash<int, Known> known_;
+    bool batch_ = false;
 };

@@ -525,6 +525,7 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select SearchName from TblProduct where ProductCode = 'X1'")).toString(), QStringLiteral("do uong lanh"));
     data.exec(QStringLiteral("update TblProduct set ProductName = 'Nước ĐÁ' where ProductCode = 'X1'"));
     EXPECT_EQ(data.scalar(QStringLiteral("select SearchName from TblProduct where ProductCode = 'X1'")).toString(), QStringLiteral("nuoc da"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name = 'ixSupplier_TaxCode'")).toInt(), 1);
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

@@ -14,6 +14,7 @@
 #include "PurchaseDocument.h"
 #include "Formats.h"
 #include "Tdata.h"
+#include "Transaction.h"
 #include "Vouchers.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +383,38 @@ TEST(EInvoiceImport, RefusalsWriteNothing)
     EXPECT_TRUE(refusalOf([&] { imp.import(inv, {1, true, true}); }).contains(QStringLiteral("quý đã khóa sổ")));
     for (const char* table : {"TblPurchase", "TblPurchaseItem", "TblSupplier", "TblProduct", "TblPurchaseEInvoice", "TblSupplierItemCode"})
         EXPECT_EQ(count(data, table), 0) << table;
+}
+
+// A folder's invoices are imported one after another in one transaction, the catalogue looked
+// up once for all of them; an invoice refused halfway takes back the product it made, and the
+// next one does not take that product for one that exists.
+TEST(EInvoiceImport, ABatchForgetsWhatARefusedInvoiceMade)
+{
+    TestDb db;
+    Tdata& data = buyer(db);
+    EInvoiceImport imp(data);
+    imp.setBatch(true);
+    Transaction batch(data);
+    const QString twoLines = line(1, QStringLiteral("DN1"), QStringLiteral("Bánh quy bơ Danisa"), QStringLiteral("2"), QStringLiteral("100000"),
+                                  QStringLiteral("200000")) +
+                             line(1, QStringLiteral("X9"), QStringLiteral("Kẹo dừa"), QStringLiteral("1"), QStringLiteral("50000"),
+                                  QStringLiteral("50000"));
+    const Invoice first = read(invoice(QString(), twoLines, totals(QStringLiteral("250000"), QStringLiteral("0"), QStringLiteral("250000"))));
+    EInvoiceImportOptions chosen;
+    chosen.products = {0, 999};  // the first line a new product, the second one that is gone
+    EXPECT_TRUE(refusalOf([&] { imp.import(first, chosen); }).contains(QStringLiteral("Kẹo dừa")));
+    EXPECT_EQ(count(data, "TblProduct"), 0);
+
+    const Invoice second = read(rice(QStringLiteral("2"), QStringLiteral("DN1"), QStringLiteral("Bánh quy bơ Danisa")));
+    const EInvoiceImported r = imp.import(second);
+    EXPECT_EQ(r.newProducts, QStringList{QStringLiteral("Bánh quy bơ Danisa")});
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblPurchaseItem it join TblProduct p on p.ProductID = it.ProductID "
+                                         "where p.ProductName = 'Bánh quy bơ Danisa'")).toInt(), 1);
+    // A product the batch made serves the next invoice that names it.
+    const EInvoiceImported again = imp.import(read(rice(QStringLiteral("3"), QStringLiteral("DN1"), QStringLiteral("BÁNH QUY BƠ DANISA"))));
+    EXPECT_TRUE(again.newProducts.isEmpty());
+    EXPECT_EQ(count(data, "TblProduct"), 1);
+    batch.commit();
 }
 
 // A zip is read for its XML files only, and a zip claiming a huge entry is refused before

@@ -53,7 +53,8 @@ int main(int argc, char** argv)
         }
     }
     Tdata data;
-    data.DataModuleCreate();  // silent: the login names a missing or foreign file
+    data.setMappedReads(true);  // the windows read the same pages again on every search
+    data.DataModuleCreate();    // silent: the login names a missing or foreign file
 
     TfrmMain frmMain(data, prompt);
     prompt.setParent(&frmMain);

@@ -450,6 +450,7 @@ const std::map<QString, Command>& commands()
                       texts << a[i];
               }
               Tdata data(QStringLiteral("cli"));
+              data.setMappedReads(true);  // searched as the item picker searches, one after another
               openData(data, db);
               int kho = 0;
               if (!warehouse.isEmpty() && !(kho = data.TenKhoRaID_KHO(warehouse)))

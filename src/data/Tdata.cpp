@@ -66,10 +66,8 @@ bool Tdata::DataModuleCreate(const QString& path)
             q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
             // SQLite's own page cache: a larger one made the closing slower (measured), not faster.
             q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
-            // Pages read from the file in place instead of copied by a system call each: a
-            // search with the stock reads thousands of lines' pages on every keystroke (20 ms
-            // a search, 40 % of it in the kernel, before; 12 ms with). Writes are unchanged.
-            q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+            if (mappedReads_)
+                q.exec(mmapPragma(true));
             q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(defaultBusyTimeoutMs));
             q.finish();  // the pragma answers a row; an active statement would block the like below
             registerUnicodeLike(db);
@@ -151,6 +149,18 @@ void Tdata::migrate(int from)
         throw DataError(reason);
     t.commit();
     lastMigration_ = {from, migrations::current(), copy};
+}
+
+QString Tdata::mmapPragma(bool on)
+{
+    return QStringLiteral("PRAGMA mmap_size = %1").arg(on ? 256 * 1024 * 1024 : 0);
+}
+
+void Tdata::setMappedReads(bool on)
+{
+    mappedReads_ = on;
+    if (isOpen())
+        exec(mmapPragma(on));
 }
 
 void Tdata::setBusyTimeout(int ms)

@@ -62,6 +62,12 @@ public:
     // A file of an older version is upgraded when it is opened (after a copy of it is put
     // in Backup/ beside it); readers that must not write turn this off.
     void setMigrateOnOpen(bool migrate) { migrateOnOpen_ = migrate; }
+    // For a program that reads the same pages again and again (the windows: a search with the
+    // stock reads thousands of lines' pages on every keystroke): the file's pages are read in
+    // place instead of copied by a system call each (a search 20 ms before, 12.5 ms with).
+    // Not for a command that reads each page once: it gains nothing, and its memory would
+    // count the mapped file. Writes are unchanged.
+    void setMappedReads(bool on);
     struct Migration {
         int from = 0, to = 0;   // equal when nothing was done
         QString copy;           // the file as it was
@@ -74,6 +80,8 @@ private:
     friend class Transaction;
     friend class ReadTransaction;
     bool migrateOnOpen_ = true;
+    bool mappedReads_ = false;
+    static QString mmapPragma(bool on);
     Migration lastMigration_;
     int transactionDepth_ = 0;
     QString connectionName_;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace rpt {
 
 // Takes what a painter draws as paths, glyphs and pixmaps, each with the painter's state.
@@ -55,6 +57,14 @@ public:
 
     void drawRects(const QRectF* rects, int count) override
     {
+        // A table's borders come as a rectangle each: those drawn alike are drawn together.
+        if (!ops_->empty()) {
+            PaintRecording::Op& last = ops_->back();
+            if (last.kind == PaintRecording::Op::Rects && last.transform == transform_ && last.pen == pen_ && last.brush == brush_) {
+                last.rects.append(QList<QRectF>(rects, rects + count));
+                return;
+            }
+        }
         PaintRecording::Op op = state(PaintRecording::Op::Rects);
         op.rects = QList<QRectF>(rects, rects + count);
         ops_->push_back(std::move(op));
@@ -87,11 +97,25 @@ public:
         layout.endLayout();
         if (!line.isValid())
             return;
-        PaintRecording::Op op = state(PaintRecording::Op::Text);
-        op.at = baseline - QPointF(0, line.ascent());
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        op.runs.assign(runs.cbegin(), runs.cend());
-        ops_->push_back(std::move(op));
+        // The runs placed where they go; those of one font drawn together, as one text object.
+        const QPointF at = baseline - QPointF(0, line.ascent());
+        if (ops_->empty() || ops_->back().kind != PaintRecording::Op::Text || ops_->back().transform != transform_ ||
+            ops_->back().pen != pen_)
+            ops_->push_back(state(PaintRecording::Op::Text));
+        std::vector<QGlyphRun>& runs = ops_->back().runs;
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions)
+                p += at;
+            auto same = std::find_if(runs.begin(), runs.end(), [&](const QGlyphRun& r) { return r.rawFont() == run.rawFont(); });
+            if (same == runs.end()) {
+                run.setPositions(positions);
+                runs.push_back(run);
+            } else {
+                same->setGlyphIndexes(same->glyphIndexes() + run.glyphIndexes());
+                same->setPositions(same->positions() + positions);
+            }
+        }
     }
 
 private:
@@ -194,7 +218,7 @@ void PaintRecording::replay(QPainter& painter) const
         case Op::Text:
             painter.setPen(op.pen);
             for (const QGlyphRun& run : op.runs)
-                painter.drawGlyphRun(op.at, run);
+                painter.drawGlyphRun(QPointF(0, 0), run);
             break;
         case Op::Pixmap:
             painter.drawPixmap(op.target, op.pixmap, op.source);

@@ -32,8 +32,7 @@ public:
         QBrush brush;
         QPainterPath path;            // Fill: filled with the brush and outlined with the pen; Stroke: outlined only
         QList<QRectF> rects;          // Rects: filled and outlined as Fill (written as rectangles)
-        QPointF at;                   // Text: the top left of the line; Pixmap: the target's
-        std::vector<QGlyphRun> runs;  // Text
+        std::vector<QGlyphRun> runs;  // Text: one per font, placed
         QPixmap pixmap;               // Pixmap: drawn into `target` from `source`
         QRectF target, source;
     };

@@ -28,6 +28,61 @@ bool isNumberFormat(const QString& f)
     return !f.isEmpty() && (f.startsWith(u'%') || f.contains(u'#') || zeros.match(f).hasMatch());
 }
 
+// A format as read once: a book formats every cell of its thousands of rows with one of a
+// few formats.
+struct FormatSpec {
+    bool number = false;
+    QChar kind;  // of a Delphi format (%W.Dn, %d, %g), else null: a picture (#,##0.##)
+    int decimals = 0;
+    bool group = false;
+    int fixed = 0, optional = 0;  // a picture's decimals: 0s and #s
+    bool dayMonthYear = false;    // dd/MM/yyyy, the books' date
+    QString dateFormat;
+};
+
+QString qtDateFormat(QString f)
+{
+    // Delphi writes months "mm" and minutes "nn"; a format without a time has no minutes.
+    if (!f.contains(u':'))
+        f.replace(u'm', u'M');
+    else
+        f.replace(QStringLiteral("nn"), QStringLiteral("mm"));
+    return f;
+}
+
+const FormatSpec& formatSpec(const QString& f)
+{
+    thread_local QHash<QString, FormatSpec> known;
+    auto it = known.constFind(f);
+    if (it != known.cend())
+        return *it;
+    if (known.size() > 256)
+        known.clear();  // formats come from templates: a few; bounded all the same
+    FormatSpec spec;
+    spec.number = isNumberFormat(f);
+    static const QRegularExpression delphi(QStringLiteral("^%(\\d*)(?:\\.(\\d+))?([nfdgm])$"));
+    if (const auto m = delphi.match(f); m.hasMatch()) {
+        spec.kind = m.captured(3)[0];
+        spec.decimals = m.captured(2).isEmpty() ? (spec.kind == u'g' ? -1 : 2) : m.captured(2).toInt();
+        spec.group = spec.kind == u'n' || spec.kind == u'm';
+    } else {
+        // Picture style: #,##0  #,##0.00  #,##0.##  0.00
+        spec.group = f.contains(u',') && (f.indexOf(u',') < f.indexOf(u'.') || !f.contains(u'.'));
+        const qsizetype dot = f.lastIndexOf(u'.');
+        if (dot >= 0 && dot > f.lastIndexOf(u',')) {
+            for (const QChar c : f.mid(dot + 1)) {
+                if (c == u'0')
+                    ++spec.fixed;
+                else if (c == u'#')
+                    ++spec.optional;
+            }
+        }
+    }
+    spec.dateFormat = qtDateFormat(f);
+    spec.dayMonthYear = spec.dateFormat == QLatin1String("dd/MM/yyyy");
+    return *known.insert(f, spec);
+}
+
 QString groupedFixed(double v, int decimals, bool group)
 {
     // Whole amounts are rounded half to even, like every amount of the books.
@@ -44,52 +99,27 @@ QString groupedFixed(double v, int decimals, bool group)
     return decimals > 0 ? intPart + u',' + frac : intPart;
 }
 
-QString formatNumber(double v, const QString& f)
+QString formatNumber(double v, const FormatSpec& f)
 {
     // Delphi style: %W.Dn (grouped), %W.Df (plain), %d, %g.
-    static const QRegularExpression delphi(QStringLiteral("^%(\\d*)(?:\\.(\\d+))?([nfdgm])$"));
-    if (const auto m = delphi.match(f); m.hasMatch()) {
-        const QChar kind = m.captured(3)[0];
-        const int decimals = m.captured(2).isEmpty() ? (kind == u'g' ? -1 : 2) : m.captured(2).toInt();
-        if (kind == u'g')
+    if (!f.kind.isNull()) {
+        if (f.kind == u'g')
             return fmt::general(v);
-        if (kind == u'd')
+        if (f.kind == u'd')
             return groupedFixed(fmt::roundHalfEven(v), 0, false);
-        return groupedFixed(v, decimals, kind == u'n' || kind == u'm');
+        return groupedFixed(v, f.decimals, f.group);
     }
-    // Picture style: #,##0  #,##0.00  #,##0.##  0.00
-    const bool group = f.contains(u',') && (f.indexOf(u',') < f.indexOf(u'.') || !f.contains(u'.'));
-    const int dot = f.lastIndexOf(u'.');
-    int fixed = 0, optional = 0;
-    if (dot >= 0 && dot > f.lastIndexOf(u',')) {
-        for (const QChar c : f.mid(dot + 1)) {
-            if (c == u'0')
-                ++fixed;
-            else if (c == u'#')
-                ++optional;
-        }
-    }
-    QString s = groupedFixed(v, fixed + optional, group);
-    if (optional > 0) {
-        int keep = s.size();
-        const int comma = s.indexOf(u',');
-        while (keep > comma + 1 + fixed && s[keep - 1] == u'0')
+    QString s = groupedFixed(v, f.fixed + f.optional, f.group);
+    if (f.optional > 0) {
+        qsizetype keep = s.size();
+        const qsizetype comma = s.indexOf(u',');
+        while (keep > comma + 1 + f.fixed && s[keep - 1] == u'0')
             --keep;
         if (keep == comma + 1)
             --keep;  // no decimals left: no comma either
         s.truncate(keep);
     }
     return s;
-}
-
-QString dateFormat(QString f)
-{
-    // Delphi writes months "mm" and minutes "nn"; a format without a time has no minutes.
-    if (!f.contains(u':'))
-        f.replace(u'm', u'M');
-    else
-        f.replace(QStringLiteral("nn"), QStringLiteral("mm"));
-    return f;
 }
 
 bool looksLikeDbDate(const QString& s)
@@ -223,12 +253,19 @@ QString formatValue(const QVariant& value, const QString& format)
         }
         return s;
     }
-    if (isNumberFormat(format)) {
+    const FormatSpec& spec = formatSpec(format);
+    if (spec.number) {
         const auto n = asNumber(value, true);
-        return n ? formatNumber(*n, format) : value.toString();
+        return n ? formatNumber(*n, spec) : value.toString();
     }
     const QDateTime dt = fmt::dateTimeFromDb(value);
-    return dt.isValid() ? dt.toString(dateFormat(format)) : value.toString();
+    if (!dt.isValid())
+        return value.toString();
+    if (spec.dayMonthYear) {
+        const QDate d = dt.date();
+        return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
+    }
+    return dt.toString(spec.dateFormat);
 }
 
 QString excelFormat(const QString& format)

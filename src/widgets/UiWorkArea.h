@@ -11,5 +11,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QString path_;
+    // The picture drawn once at the area's size, when first painted: reading it while the
+    // window is built (with the image plugins it needs) held the login window back by 20 ms,
+    // and stretching it on every paint cost each paint.
     QPixmap picture_;
 };

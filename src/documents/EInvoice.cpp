@@ -393,7 +393,8 @@ QList<InvoiceFile> invoiceFiles(const QString& path)
         return {{name, {}, DocumentTexts::khongMoDuocTepLyDo().arg(reasons::reading(path))}};
     if (f.size() > limit)
         return {{name, {}, DocumentTexts::tepQuaLonChoHoa().arg(f.size() / (1024 * 1024))}};
-    const QByteArray bytes = f.read(limit + 1);
+    // What the file holds (a byte more tells one that grew meanwhile), not a buffer of the limit.
+    const QByteArray bytes = f.read(std::min(f.size(), limit) + 1);
     if (!zipped)
         return {{name, bytes, {}}};
     QList<zipfile::Entry> entries;

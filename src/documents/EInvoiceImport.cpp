@@ -16,6 +16,8 @@
 #include "Vouchers.h"
 #include "UnicodeLike.h"
 
+#include <optional>
+
 using einvoice::Invoice;
 using einvoice::ReceiptLine;
 
@@ -52,9 +54,10 @@ int EInvoiceImport::existingSupplier(const Invoice& inv, QString& name)
     return 0;
 }
 
-int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& o, EInvoiceImported& result)
+int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& o, const std::pair<int, QString>& existing, EInvoiceImported& result)
 {
-    if (const int id = existingSupplier(inv, result.supplier)) {
+    if (const int id = existing.first) {
+        result.supplier = existing.second;
         // A supplier typed by hand before, without its tax code: the invoice gives it.
         data_.exec(QStringLiteral("update TblSupplier set TaxCode = :M where SupplierID = :I and coalesce(trim(TaxCode), '') = ''"),
                    {inv.seller.taxCode, id});
@@ -267,8 +270,9 @@ EInvoiceImported EInvoiceImport::importReceipt(const Invoice& inv, const EInvoic
     const QList<ReceiptLine> all = einvoice::receiptLines(inv, &result.warnings);
     QStringList leftOut;
     double services = 0;
-    const QList<EInvoiceMatch> lines = goods(all, existingSupplier(inv, result.supplier), leftOut, &services);
-    result.supplier.clear();
+    QString existingName;
+    const int existing = existingSupplier(inv, existingName);
+    const QList<EInvoiceMatch> lines = goods(all, existing, leftOut, &services);
     if (lines.isEmpty() && (all.isEmpty() || o.serviceReason.isEmpty()))
         throw Refusal(all.isEmpty() ? DocumentTexts::hoaDonKhongCo().arg(inv.reference()) : DocumentTexts::hoaDonChiCoDichVu().arg(inv.reference()));
     Transaction t(data_);
@@ -289,7 +293,7 @@ EInvoiceImported EInvoiceImport::importReceipt(const Invoice& inv, const EInvoic
     if (!kho.isValid() || kho.isNull())
         throw Refusal(DocumentTexts::khongCoKho().arg(o.khoId));
 
-    const int supplierId = supplierOf(inv, o, result);
+    const int supplierId = supplierOf(inv, o, {existing, existingName}, result);
     int voucherId = 0;
     if (services > 0 && !o.serviceReason.isEmpty()) {
         std::tie(result.voucher, voucherId) = serviceVoucher(inv, result.supplier, services, o.serviceReason);
@@ -312,17 +316,22 @@ EInvoiceImported EInvoiceImport::importReceipt(const Invoice& inv, const EInvoic
                               "ID_Kho = :K, TenKHO = :KN, NguoiGiaoHang = :G, LyDoNhap = :L, SOCT_GOC = :O where PurchaseID = :I"),
                {inv.date, supplierId, result.supplier, inv.seller.address, o.khoId, kho, inv.seller.name,
                 DocumentTexts::nhapHangTheo(), source, result.purchaseId});
-    const int group = suggestedGroup(supplierId);
+    std::optional<int> group;  // asked only when a product is made
     for (int i = 0; i < lines.size(); ++i) {
         const ReceiptLine& l = lines[i].line;
         int productId = o.products.isEmpty() ? lines[i].productId : o.products[i];
-        if (productId <= 0)
-            productId = newProduct(supplierId, l, i < o.groups.size() ? o.groups[i] : group, i < o.prices.size() ? o.prices[i] : unitCost(l),
+        if (productId <= 0) {
+            if (!group && i >= o.groups.size())
+                group = suggestedGroup(supplierId);
+            productId = newProduct(supplierId, l, i < o.groups.size() ? o.groups[i] : *group, i < o.prices.size() ? o.prices[i] : unitCost(l),
                                    result);
+        }
         const Known p = known(productId);
         if (!p.exists)
             throw Refusal(DocumentTexts::sanPhamDa().arg(l.name));
-        if (!l.code.isEmpty())
+        // The supplier's code for the product, remembered (already so when the line was found by it).
+        const bool remembered = lines[i].how == DocumentTexts::timTheoMaHangDaNho() && productId == lines[i].productId;
+        if (!l.code.isEmpty() && !remembered)
             data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
                        {supplierId, l.code, productId});
         docs::checkLineFigures(l.qty, l.price, l.stockValue);
@@ -334,13 +343,12 @@ EInvoiceImported EInvoiceImport::importReceipt(const Invoice& inv, const EInvoic
                     l.stockValue, l.vat, p.price});
         ++result.lines;
     }
-    doc.refreshTotals(result.purchaseId);
+    result.total = doc.refreshTotals(result.purchaseId);
     data_.exec(QStringLiteral("insert into TblPurchaseEInvoice (PurchaseID, SellerTaxCode, Form, Series, Number, AuthorityCode, SellerSigned) "
                               "values (:P, :M, :F, :S, :N, :A, :G)"),
                {result.purchaseId, inv.key().taxCode, inv.key().form, inv.key().series, inv.key().number, inv.authorityCode,
                 inv.sellerSigned ? 1 : 0});
-    result.number = doc.header(result.purchaseId).value(QStringLiteral("PONo")).toString();
-    result.total = doc.total(result.purchaseId);
+    result.number = data_.scalar(QStringLiteral("select PONo from TblPurchase where PurchaseID = :I"), {result.purchaseId}).toString();
     t.commit();
     return result;
 }

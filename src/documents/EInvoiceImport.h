@@ -89,7 +89,10 @@ public:
     void setBatch(bool batch) { batch_ = batch; }
 
 private:
-    int supplierOf(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options, EInvoiceImported& result);
+    // The supplier the receipt goes to: `existing` (id and name, as existingSupplier found
+    // them), else a new one.
+    int supplierOf(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options, const std::pair<int, QString>& existing,
+                   EInvoiceImported& result);
     // The product a line matches and how, or 0.
     std::pair<int, QString> match(int supplierId, const einvoice::ReceiptLine& line);
     int newProduct(int supplierId, const einvoice::ReceiptLine& line, int groupId, double price, EInvoiceImported& result);

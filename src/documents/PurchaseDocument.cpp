@@ -139,7 +139,7 @@ void PurchaseDocument::deleteLine(int lineId)
     docs::deleteLine(data_, tables, lineId, [this](int id) { refreshTotals(id); });
 }
 
-void PurchaseDocument::refreshTotals(int purchaseId)
+double PurchaseDocument::refreshTotals(int purchaseId)
 {
     Query sums = data_.query(QStringLiteral("select total(Qty) as QtyTotal, total(SubTotal) as NetTotal, total(GiaTriNhapKho) as Value "
                                             "from TblPurchaseItem\nwhere PurchaseID = :D "),
@@ -149,6 +149,7 @@ void PurchaseDocument::refreshTotals(int purchaseId)
     data_.exec(QStringLiteral("update TblPurchase set QtyTotal = :Q, SubTotal = :T, TongGtNhapKho = :V, Tong_Chu = :W where PurchaseID = :ID"),
                {qlonglong(fmt::roundHalfEven(sums.value(0).toDouble())), sums.value(1).toDouble(), value,
                 value == 0 ? QString() : SoThanhChu(value), purchaseId});
+    return value;
 }
 
 docs::LineSnapshot PurchaseDocument::snapshot(int purchaseId) { return docs::snapshotLines(data_, tables, purchaseId); }

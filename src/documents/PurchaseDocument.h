@@ -64,8 +64,8 @@ public:
     LineFigures updateLine(int lineId, const QString& unit, double qty, double qtyIn, double rate);
     void deleteLine(int lineId) override;
     // The header's totals and words from the stored lines (every line change runs it, so
-    // the header always agrees with its lines).
-    void refreshTotals(int purchaseId);
+    // the header always agrees with its lines); returns the stock value, what it is worth.
+    double refreshTotals(int purchaseId);
     // The lines as they were when an edit began, and putting them back ("Bỏ qua").
     docs::LineSnapshot snapshot(int purchaseId) override;
     void restore(int purchaseId, const docs::LineSnapshot& lines) override;

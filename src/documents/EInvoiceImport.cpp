@@ -81,33 +81,22 @@ int EInvoiceImport::supplierOf(const Invoice& inv, const EInvoiceImportOptions& 
 
 std::pair<int, QString> EInvoiceImport::match(int supplierId, const ReceiptLine& line)
 {
-    // In one statement, in this order: the supplier's item code remembered from an earlier
-    // invoice, the product code, the name in any letter case and with or without diacritics
-    // (as the picker finds it); with what a receipt line copies of the product found.
-    const QString key = line.name.isEmpty() ? QString() : searchName(line.name);
-    Query q = data_.query(
-        QStringLiteral("with a as (select :S as s, coalesce(:C, '') as c, coalesce(:N, '') as n),\n"
-                       "f as (select\n"
-                       "  (select i.ProductID from a, TblSupplierItemCode i join TblProduct p on p.ProductID = i.ProductID\n"
-                       "     where i.SupplierID = a.s and i.ItemCode = a.c and a.c <> '') as remembered,\n"
-                       "  (select min(ProductID) from a, TblProduct where ProductCode = a.c and a.c <> '') as byCode,\n"
-                       "  (select min(ProductID) from a, TblProduct where SearchName = a.n and a.n <> '') as byName)\n"
-                       "select f.remembered, f.byCode, f.byName, p.CategoryID, p.RetailPrice, %1, p.ProductCode, p.ProductName, p.UnitName\n"
-                       "from f left join TblProduct p on p.ProductID = coalesce(f.remembered, f.byCode, f.byName)")
-            .arg(Products::isGoods()),
-        {supplierId, line.code, key});
-    if (!q.next())
-        return {0, QString()};
-    const QString hows[] = {DocumentTexts::timTheoMaHangDaNho(), DocumentTexts::timTheoMaSanPham(), DocumentTexts::timTheoTenSanPham()};
-    for (int k = 0; k < 3; ++k) {
-        if (q.value(k).isNull())
-            continue;
-        const int id = q.value(k).toInt();
-        if (!known_.contains(id))
-            known_.insert(id, {q.value(3).toInt(), q.value(4).toDouble(), q.value(5).toBool(), true, q.value(6).toString(), q.value(7).toString(),
-                               q.value(8).toString()});
-        return {id, hows[k]};
+    const auto found = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
+    if (!line.code.isEmpty()) {
+        const QVariant remembered = data_.scalar(
+            QStringLiteral("select i.ProductID from TblSupplierItemCode i join TblProduct p on p.ProductID = i.ProductID\n"
+                           "where i.SupplierID = :S and i.ItemCode = :C"),
+            {supplierId, line.code});
+        if (found(remembered))
+            return {remembered.toInt(), DocumentTexts::timTheoMaHangDaNho()};
+        const QVariant byCode =
+            data_.scalar(QStringLiteral("select ProductID from TblProduct where ProductCode = :C order by ProductID limit 1"), {line.code});
+        if (found(byCode))
+            return {byCode.toInt(), DocumentTexts::timTheoMaSanPham()};
     }
+    // The name in any letter case and with or without diacritics, as the picker finds it.
+    if (const int id = line.name.isEmpty() ? 0 : productNamed(line.name))
+        return {id, DocumentTexts::timTheoTenSanPham()};
     return {0, QString()};
 }
 
@@ -129,14 +118,28 @@ int EInvoiceImport::newProduct(int supplierId, const ReceiptLine& line, int grou
                {code, line.name, line.unit, unitCost(line), fmt::roundHalfEven(price), group.isNull() ? 0 : groupId, group})
         .lastInsertId()
         .toInt();
+    names_.insert(searchName(line.name), id);
     known_.insert(id, {group.isNull() ? 0 : groupId, fmt::roundHalfEven(price), true, true, code, line.name, line.unit});
     return id;
 }
 
 void EInvoiceImport::forgetLookups()
 {
-    // Each plan or import (or batch) looks the catalogue up afresh.
+    // Each plan or import looks the catalogue up afresh: a line by its folded name through the
+    // index, however many products the catalogue holds.
+    names_.clear();
     known_.clear();
+}
+
+int EInvoiceImport::productNamed(const QString& name)
+{
+    const QString key = searchName(name);
+    auto it = names_.find(key);
+    if (it == names_.end())
+        it = names_.insert(key, data_.scalar(QStringLiteral("select ProductID from TblProduct where SearchName = :S order by ProductID limit 1"),
+                                             {key})
+                                    .toInt());
+    return *it;
 }
 
 EInvoiceImport::Known EInvoiceImport::known(int productId)

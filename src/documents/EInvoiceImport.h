@@ -93,7 +93,7 @@ private:
     // them), else a new one.
     int supplierOf(const einvoice::Invoice& invoice, const EInvoiceImportOptions& options, const std::pair<int, QString>& existing,
                    EInvoiceImported& result);
-    // The product a line matches and how, or 0 (its details kept for known()).
+    // The product a line matches and how, or 0.
     std::pair<int, QString> match(int supplierId, const einvoice::ReceiptLine& line);
     int newProduct(int supplierId, const einvoice::ReceiptLine& line, int groupId, double price, EInvoiceImported& result);
     QString otherBuyer(const einvoice::Invoice& invoice);
@@ -123,6 +123,8 @@ private:
     };
     QList<Adjusted> adjustedLines(const einvoice::Invoice& invoice, int receiptId, const QString& receipt, QStringList* warnings);
     void forgetLookups();
+    // The first product of a name, by its folded name through the index (0: none).
+    int productNamed(const QString& name);
     struct Known {
         int group = 0;
         double price = 0;
@@ -134,7 +136,8 @@ private:
     Known known(int productId);
 
     Tdata& data_;
-    // The products this import has looked up, each read once.
+    // What this import has looked up, each read once: products by folded name, and their details.
+    QHash<QString, int> names_;
     QHash<int, Known> known_;
     bool batch_ = false;
 };

@@ -30,7 +30,7 @@ bool isNumberFormat(const QString& f)
 
 // A format as read once: a book formats every cell of its thousands of rows with one of a
 // few formats.
-struct FormatSpec {
+struct ParsedFormat {
     bool number = false;
     QChar kind;  // of a Delphi format (%W.Dn, %d, %g), else null: a picture (#,##0.##)
     int decimals = 0;
@@ -50,37 +50,37 @@ QString qtDateFormat(QString f)
     return f;
 }
 
-const FormatSpec& formatSpec(const QString& f)
+const ParsedFormat& parsedFormat(const QString& f)
 {
-    thread_local QHash<QString, FormatSpec> known;
+    thread_local QHash<QString, ParsedFormat> known;
     auto it = known.constFind(f);
     if (it != known.cend())
         return *it;
     if (known.size() > 256)
         known.clear();  // formats come from templates: a few; bounded all the same
-    FormatSpec spec;
-    spec.number = isNumberFormat(f);
+    ParsedFormat pf;
+    pf.number = isNumberFormat(f);
     static const QRegularExpression delphi(QStringLiteral("^%(\\d*)(?:\\.(\\d+))?([nfdgm])$"));
     if (const auto m = delphi.match(f); m.hasMatch()) {
-        spec.kind = m.captured(3)[0];
-        spec.decimals = m.captured(2).isEmpty() ? (spec.kind == u'g' ? -1 : 2) : m.captured(2).toInt();
-        spec.group = spec.kind == u'n' || spec.kind == u'm';
+        pf.kind = m.captured(3)[0];
+        pf.decimals = m.captured(2).isEmpty() ? (pf.kind == u'g' ? -1 : 2) : m.captured(2).toInt();
+        pf.group = pf.kind == u'n' || pf.kind == u'm';
     } else {
         // Picture style: #,##0  #,##0.00  #,##0.##  0.00
-        spec.group = f.contains(u',') && (f.indexOf(u',') < f.indexOf(u'.') || !f.contains(u'.'));
+        pf.group = f.contains(u',') && (f.indexOf(u',') < f.indexOf(u'.') || !f.contains(u'.'));
         const qsizetype dot = f.lastIndexOf(u'.');
         if (dot >= 0 && dot > f.lastIndexOf(u',')) {
             for (const QChar c : f.mid(dot + 1)) {
                 if (c == u'0')
-                    ++spec.fixed;
+                    ++pf.fixed;
                 else if (c == u'#')
-                    ++spec.optional;
+                    ++pf.optional;
             }
         }
     }
-    spec.dateFormat = qtDateFormat(f);
-    spec.dayMonthYear = spec.dateFormat == QLatin1String("dd/MM/yyyy");
-    return *known.insert(f, spec);
+    pf.dateFormat = qtDateFormat(f);
+    pf.dayMonthYear = pf.dateFormat == QLatin1String("dd/MM/yyyy");
+    return *known.insert(f, pf);
 }
 
 QString groupedFixed(double v, int decimals, bool group)
@@ -99,7 +99,7 @@ QString groupedFixed(double v, int decimals, bool group)
     return decimals > 0 ? intPart + u',' + frac : intPart;
 }
 
-QString formatNumber(double v, const FormatSpec& f)
+QString formatNumber(double v, const ParsedFormat& f)
 {
     // Delphi style: %W.Dn (grouped), %W.Df (plain), %d, %g.
     if (!f.kind.isNull()) {
@@ -253,19 +253,19 @@ QString formatValue(const QVariant& value, const QString& format)
         }
         return s;
     }
-    const FormatSpec& spec = formatSpec(format);
-    if (spec.number) {
+    const ParsedFormat& pf = parsedFormat(format);
+    if (pf.number) {
         const auto n = asNumber(value, true);
-        return n ? formatNumber(*n, spec) : value.toString();
+        return n ? formatNumber(*n, pf) : value.toString();
     }
     const QDateTime dt = fmt::dateTimeFromDb(value);
     if (!dt.isValid())
         return value.toString();
-    if (spec.dayMonthYear) {
+    if (pf.dayMonthYear) {
         const QDate d = dt.date();
         return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
     }
-    return dt.toString(spec.dateFormat);
+    return dt.toString(pf.dateFormat);
 }
 
 QString excelFormat(const QString& format)

@@ -68,5 +68,14 @@ public:
 
     // main
     static QString keToanHkd() { return tr("Kế toán HKD KAVORA - "); }
+    static QString cachDungChuongTrinh()
+    {
+        return tr("Cách dùng: kavora [--create-if-missing] [--version] [--help]\n"
+                  "Mở phần mềm kế toán hộ kinh doanh KAVORA HKD.\n"
+                  "  --create-if-missing  tạo dữ liệu mới khi chưa có (lần mở đầu tiên từ trình đơn)\n"
+                  "  --version            in phiên bản của chương trình\n"
+                  "  --help, -h           in hướng dẫn này\n"
+                  "Sổ sách, khóa sổ, sao lưu và nhập hóa đơn không cần cửa sổ: xem kavora-cli --help\n");
+    }
     static QString khongTaoDuoc() { return tr("Không tạo được dữ liệu cho lần chạy đầu tiên. %1"); }
 };

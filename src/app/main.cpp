@@ -25,6 +25,11 @@ int main(int argc, char** argv)
             std::printf("KAVORA HKD %s\n", KAVORA_VERSION);
             return 0;
         }
+        // Answered on the terminal, before any window or display is needed.
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s", AppTexts::cachDungChuongTrinh().toUtf8().constData());
+            return 0;
+        }
         // The menu launcher's: the first start creates the business's database.
         if (std::strcmp(argv[i], "--create-if-missing") == 0)
             createIfMissing = true;

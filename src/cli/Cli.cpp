@@ -729,7 +729,7 @@ int Cli::run(QStringList args)
         out_ << "kavora-cli (KAVORA HKD) " << KAVORA_VERSION << "\n";
         return 0;
     }
-    if (args.isEmpty() || args[0] == QLatin1String("help") || args[0] == QLatin1String("--help"))
+    if (args.isEmpty() || args[0] == QLatin1String("help") || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))
         return usage(args.isEmpty() ? CliTexts::thieuLenh() : QString());
     const auto it = commands().find(args[0]);
     if (it == commands().end())

@@ -1,6 +1,7 @@
 // The user's help: every picture and every link of its pages points at something that is there.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -31,5 +32,23 @@ TEST(Help, PicturesAndLinksExist)
                 EXPECT_TRUE(text[target].contains(QStringLiteral("id=\"%1\"").arg(anchor))) << page.toStdString() << ": " << href.toStdString();
             }
         }
+    }
+}
+
+// The program answers --help and -h on the terminal and ends, without a window or a display.
+TEST(Help, TheProgramsUsageWithoutAWindow)
+{
+    for (const char* option : {"--help", "-h"}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KAVORA_PROGRAM), {QString::fromLatin1(option)});
+        ASSERT_TRUE(p.waitForFinished(10000)) << option;
+        EXPECT_EQ(p.exitCode(), 0) << option;
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(QStringLiteral("Cách dùng: kavora"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("--create-if-missing"))) << option;
     }
 }

@@ -109,6 +109,13 @@ TEST(Cli, CommandsAndTheirBadInput)
             EXPECT_FALSE(r.err.isEmpty()) << c.args.join(u' ').toStdString();
         }
     }
+    // Asked for, the usage is an answer, not a fault.
+    for (const char* help : {"-h", "--help", "help"}) {
+        const CliRun r = cli({QString::fromLatin1(help)});
+        EXPECT_EQ(r.code, 0) << help;
+        EXPECT_TRUE(r.out.contains(QStringLiteral("import-einvoice"))) << help;
+        EXPECT_TRUE(r.err.isEmpty()) << help;
+    }
 }
 
 TEST(Cli, WritersWaitForTheProgramReadersDoNot)

@@ -105,7 +105,14 @@ std::optional<int> parseInt(const QString& text)
     return t.toInt();
 }
 
-QString date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString date(const QDate& d)
+{
+    // Written digit by digit: the books write a date on every row, and Qt's formatter goes
+    // through the locale for each.
+    if (!d.isValid())
+        return QString();
+    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
+}
 
 QString dateTime(const QDateTime& dt)
 {

@@ -74,17 +74,21 @@ void Report::repeatTable(const QString& dataset, QList<Section> sections)
 
 void Report::appendTemplate(const QString& name) { template_.bands += Template::load(QDir(reportsDir()).filePath(name)).bands; }
 
-Dataset Dataset::of(const QString& name, Query& query)
+Dataset Dataset::of(const QString& name, Query& query, const QStringList& keep)
 {
     Dataset ds;
     ds.name = name;
+    QList<int> kept;
     const QSqlRecord rec = query.record();
     for (int i = 0; i < rec.count(); ++i)
-        ds.columns << rec.fieldName(i);
+        if (keep.isEmpty() || keep.contains(rec.fieldName(i), Qt::CaseInsensitive)) {
+            ds.columns << rec.fieldName(i);
+            kept << i;
+        }
     while (query.next()) {
         QVariantList row;
-        row.reserve(ds.columns.size());
-        for (int i = 0; i < ds.columns.size(); ++i)
+        row.reserve(kept.size());
+        for (const int i : std::as_const(kept))
             row << query.value(i);
         ds.rows << row;
     }
@@ -96,12 +100,15 @@ void Report::addDataset(const QString& name, Query& query)
     // A book's statement reads whole rows, its form prints a few of their columns: only those
     // are kept (a year's revenue book held 30 columns of 70 000 rows for the 6 it prints).
     // A template not loaded yet, or naming none of the dataset's columns, keeps them all.
+    // A field is named as ds."Field" (values, sums, blank-if-zero) or in <img src="blob:ds.Field">.
     QStringList named;
-    const QRegularExpression ref(QStringLiteral("\\b%1\\.\"([^\"]+)\"").arg(QRegularExpression::escape(name)),
+    const QString ds = QRegularExpression::escape(name);
+    const QRegularExpression ref(QStringLiteral("\\b%1\\.\"([^\"]+)\"|\\bblob:%1\\.([^\"#]+)").arg(ds),
                                  QRegularExpression::CaseInsensitiveOption);
     auto scan = [&](const QString& text) {
         for (auto it = ref.globalMatch(text); it.hasNext();) {
-            const QString field = it.next().captured(1);
+            const QRegularExpressionMatch m = it.next();
+            const QString field = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
             if (!named.contains(field, Qt::CaseInsensitive))
                 named << field;
         }
@@ -112,27 +119,7 @@ void Report::addDataset(const QString& name, Query& query)
         for (const QStringList& texts : {QStringList{b.html}, b.headerRows, b.dataRows, b.footerRows})
             for (const QString& t : texts)
                 scan(t);
-    if (named.isEmpty()) {
-        addDataset(Dataset::of(name, query));
-        return;
-    }
-    Dataset ds;
-    ds.name = name;
-    QList<int> kept;
-    const QSqlRecord rec = query.record();
-    for (int i = 0; i < rec.count(); ++i)
-        if (named.contains(rec.fieldName(i), Qt::CaseInsensitive)) {
-            ds.columns << rec.fieldName(i);
-            kept << i;
-        }
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(kept.size());
-        for (const int i : std::as_const(kept))
-            row << query.value(i);
-        ds.rows << row;
-    }
-    addDataset(std::move(ds));
+    addDataset(Dataset::of(name, query, named));
 }
 
 void Report::addDataset(Dataset ds)
@@ -405,11 +392,16 @@ private:
     QVariant fieldValue(const QString& dsName, const QString& field, int line) const
     {
         const Dataset& ds = needDataset(dsName, line);
-        const int col = needColumn(ds, field, line);
-        if (col < 0)
+        return valueIn(ds, needColumn(ds, field, line));
+    }
+
+    // A column's value in the row being evaluated (the first row of another dataset).
+    QVariant valueIn(const Dataset& ds, int column) const
+    {
+        if (column < 0)
             return {};
         const int r = (rowDataset == &ds) ? row : 0;
-        return r >= 0 && r < ds.rows.size() ? ds.rows[r].value(col) : QVariant();
+        return r >= 0 && r < ds.rows.size() ? ds.rows[r].value(column) : QVariant();
     }
 
     QVariant aggregate(const Expression& e, int line) const
@@ -449,11 +441,7 @@ private:
                 p.column = needColumn(*p.dataset, e.field, line);
                 p.resolved = true;
             }
-            if (p.column >= 0) {
-                const int r = (rowDataset == p.dataset) ? row : 0;
-                if (r >= 0 && r < p.dataset->rows.size())
-                    v = p.dataset->rows[r].value(p.column);
-            }
+            v = valueIn(*p.dataset, p.column);
             break;
         case Expression::Kind::Aggregate:
             v = aggregate(e, line);

@@ -25,8 +25,9 @@ struct Dataset {
     QStringList columns;
     QList<QVariantList> rows;
     int column(const QString& field) const;  // -1 when there is none; ignores case
-    // The rows a statement answers, from where it stands.
-    static Dataset of(const QString& name, Query& query);
+    // The rows a statement answers, from where it stands; only the columns named in `keep` (any
+    // letter case) when it names any.
+    static Dataset of(const QString& name, Query& query, const QStringList& keep = {});
 };
 
 class Report {

@@ -261,27 +261,22 @@ QString formatValue(const QVariant& value, const QString& format)
     const QDateTime dt = fmt::dateTimeFromDb(value);
     if (!dt.isValid())
         return value.toString();
-    if (pf.dayMonthYear) {
-        const QDate d = dt.date();
-        return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
-    }
-    return dt.toString(pf.dateFormat);
+    return pf.dayMonthYear ? fmt::date(dt.date()) : dt.toString(pf.dateFormat);
 }
 
 QString excelFormat(const QString& format)
 {
-    static const QRegularExpression delphi(QStringLiteral("^%(\\d*)(?:\\.(\\d+))?([nfdgm])$"));
-    if (const auto m = delphi.match(format); m.hasMatch()) {
-        const QChar kind = m.captured(3)[0];
-        if (kind == u'g')
+    const ParsedFormat& pf = parsedFormat(format);
+    if (!pf.kind.isNull()) {
+        if (pf.kind == u'g')
             return QStringLiteral("General");
-        const int decimals = kind == u'd' ? 0 : (m.captured(2).isEmpty() ? 2 : m.captured(2).toInt());
-        QString f = (kind == u'n' || kind == u'm') ? QStringLiteral("#,##0") : QStringLiteral("0");
+        const int decimals = pf.kind == u'd' ? 0 : pf.decimals;
+        QString f = pf.group ? QStringLiteral("#,##0") : QStringLiteral("0");
         if (decimals > 0)
             f += u'.' + QString(decimals, u'0');
         return f;
     }
-    return isNumberFormat(format) ? format : QStringLiteral("General");
+    return pf.number ? format : QStringLiteral("General");
 }
 
 }  // namespace rpt

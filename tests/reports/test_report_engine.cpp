@@ -169,6 +169,15 @@ TEST(ReportEngine, DatasetsKeepThePrintedColumns)
     Query other = db.data().query(sql);
     r.addDataset(QStringLiteral("frxOther"), other);
     EXPECT_EQ(r.dataset(QStringLiteral("frxOther"))->columns.size(), 5);
+
+    // A picture's field is named by its <img>: kept too.
+    Report pictured;
+    pictured.setTemplate(Template::parse(QStringLiteral("<report><table dataset=\"frxDB_Items\"><data><tr><td>[frxDB_Items.\"ProductName\"]"
+                                                        "<img src=\"blob:frxDB_Items.Internal\"/></td></tr></data></table></report>"),
+                                         QStringLiteral("Anh.krp")));
+    Query withPicture = db.data().query(sql);
+    pictured.addDataset(QStringLiteral("frxDB_Items"), withPicture);
+    EXPECT_EQ(pictured.dataset(QStringLiteral("frxDB_Items"))->columns, (QStringList{"ProductName", "Internal"}));
 }
 
 TEST(ReportEngine, FaultsNameTheTemplateAndLine)

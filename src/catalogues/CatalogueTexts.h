@@ -10,6 +10,9 @@ class CatalogueTexts {
 
 public:
     // Catalogue
+    static QString maVachSai() { return tr("Mã vạch \"%1\" sai: số cuối của mã EAN không khớp, hãy quét hoặc gõ lại."); }
+    static QString maVachDaCo() { return tr("Mã vạch \"%1\" đã dùng cho \"%2\"."); }
+    static QString maVach() { return tr("Mã vạch"); }
     static QString bangKhongCo() { return tr("Bảng %1 không có cột \"%2\"."); }
     static QString khongXoaDuoc() { return tr("Không xóa được \"%1\": đang có %2 dùng đến. Hãy xóa hoặc sửa các dòng đó trước."); }
     static QString tenNhomNay() { return tr("Tên nhóm này đã có !"); }

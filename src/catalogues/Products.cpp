@@ -1,5 +1,7 @@
 #include "Products.h"
 
+#include "Barcode.h"
+
 #include "UnicodeLike.h"
 #include "CatalogueTexts.h"
 #include "Errors.h"
@@ -12,7 +14,7 @@ Products::Products(Tdata& data)
       catalogue_(data, {QStringLiteral("TblProduct"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),
                         duplicateName(), CatalogueTexts::hayNhapTenSan(), QStringLiteral("ProductCode")})
 {
-    catalogue_.beforeSave = [this](int, QVariantMap& v) {
+    catalogue_.beforeSave = [this](int id, QVariantMap& v) {
         for (const char* rate : {"PtGTGT", "ptTNCN"})
             if (v.contains(QLatin1String(rate)) && !v.value(QLatin1String(rate)).isNull()) {
                 const double r = v.value(QLatin1String(rate)).toDouble();
@@ -22,6 +24,19 @@ Products::Products(Tdata& data)
         for (const char* price : {"RetailPrice", "ProductCost", "PartnerPrice", "WholesalePrice"})
             if (v.contains(QLatin1String(price)) && v.value(QLatin1String(price)).toDouble() < 0)
                 throw Refusal(CatalogueTexts::giaKhongDuoc());
+        if (v.contains(QStringLiteral("Barcode"))) {
+            const QString code = barcode::normalized(v.value(QStringLiteral("Barcode")).toString());
+            if (!barcode::checkDigitRight(code))
+                throw Refusal(CatalogueTexts::maVachSai().arg(code), QStringLiteral("Barcode"));
+            // A scan finds one product: a code already on another is refused.
+            if (!code.isEmpty()) {
+                const QVariant other = data_.scalar(
+                    QStringLiteral("select ProductName from TblProduct where Barcode = :B and ProductID <> :I"), {code, id});
+                if (other.isValid())
+                    throw Refusal(CatalogueTexts::maVachDaCo().arg(code, other.toString()), QStringLiteral("Barcode"));
+            }
+            v[QStringLiteral("Barcode")] = code.isEmpty() ? QVariant() : QVariant(code);
+        }
         const QString category = v.value(QStringLiteral("CategoryName")).toString();
         const QString sub = v.value(QStringLiteral("SubCategoryName")).toString();
         v[QStringLiteral("CategoryID")] =

@@ -4,6 +4,8 @@
 #include "DataTexts.h"
 #include "DocumentTexts.h"
 #include "EInvoiceImport.h"
+#include "SheetImport.h"
+#include "SheetTexts.h"
 #include "ItemPicker.h"
 
 #include "AmountInWords.h"
@@ -305,6 +307,64 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     return refused ? 1 : 0;
 }
 
+QStringList kindNames()
+{
+    QStringList names;
+    for (sheets::Kind k : sheets::kinds())
+        names << sheets::nameOf(k);
+    return names;
+}
+
+int importSheet(const QStringList& a, const QString& db, QTextStream& out)
+{
+    const auto kind = sheets::kindNamed(a[0]);
+    if (!kind)
+        throw Refusal(SheetTexts::loaiKhongCo().arg(a[0], kindNames().join(QStringLiteral(", "))));
+    QString file, sheet;
+    bool trial = false, update = false, makeTemplate = false;
+    for (int i = 1; i < a.size(); ++i) {
+        if (a[i] == QLatin1String("--dry-run"))
+            trial = true;
+        else if (a[i] == QLatin1String("--update"))
+            update = true;
+        else if ((a[i] == QLatin1String("--sheet") || a[i] == QLatin1String("--template")) && i + 1 < a.size()) {
+            (a[i] == QLatin1String("--sheet") ? sheet : file) = a[i + 1];
+            makeTemplate = makeTemplate || a[i] == QLatin1String("--template");
+            ++i;
+        } else if (!a[i].startsWith(QLatin1String("--")) && file.isEmpty())
+            file = a[i];
+        else
+            throw Refusal(CliTexts::thamSoKhong().arg(a[i]));
+    }
+    if (file.isEmpty())
+        throw Refusal(CliTexts::lenhCan().arg(QStringLiteral("import-sheet"), CliTexts::importSheetLoai()));
+    Tdata data(QStringLiteral("cli"));
+    openData(data, db);
+    if (makeTemplate) {
+        sheets::writeTemplate(data, *kind, file);
+        out << SheetTexts::daGhiMau().arg(sheets::titleOf(*kind), QDir::toNativeSeparators(file)) << "\n";
+        return 0;
+    }
+    const sheetfile::Workbook book = sheetfile::Workbook::open(file);
+    const QStringList names = book.sheetNames();
+    int index = 0;
+    if (!sheet.isEmpty()) {
+        const auto number = fmt::parseInt(sheet);
+        index = number && *number >= 1 && *number <= names.size() ? *number - 1 : int(names.indexOf(sheet));
+        if (index < 0)
+            throw Refusal(CliTexts::khongCoTrangTinh().arg(sheet, names.join(QStringLiteral(", "))));
+    }
+    const sheets::Result r = sheets::importRows(data, *kind, book.rows(index), update ? sheets::Existing::Update : sheets::Existing::Skip, trial);
+    out << CliTexts::trangTinhDung().arg(names[index]).arg(r.headingLine) << "\n";
+    for (const sheets::RowOutcome& row : r.rows)
+        if (row.action == sheets::RowOutcome::Action::LeftOut)
+            out << SheetTexts::dongLoi().arg(row.line).arg(row.problem) << "\n";
+    out << r.summary() << "\n";
+    if (trial)
+        out << SheetTexts::thuChuaGhi() << "\n";
+    return r.count(sheets::RowOutcome::Action::LeftOut) ? 1 : 0;
+}
+
 const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> all{
@@ -502,6 +562,8 @@ const std::map<QString, Command>& commands()
               out << CliTexts::daPhucHoiXong().arg(QDir::toNativeSeparators(a[0])) << "\n";
               return 0;
           }}},
+        {QStringLiteral("import-sheet"),
+         {CliTexts::importSheetLoai(), CliTexts::nhapBangTinh().arg(kindNames().join(QStringLiteral(", "))), 2, 7, importSheet}},
         {QStringLiteral("import-einvoice"),
          {CliTexts::importEinvoiceTap(),
           CliTexts::nhapHoaDon(),

@@ -34,6 +34,12 @@ public:
     static QString saoLuuDu() { return tr("sao lưu dữ liệu vào thư mục (tên db_bkddMMyy_hhmmss.bkp)"); }
     static QString restoreTapTin() { return tr("restore TẬP_TIN"); }
     static QString phucHoiDu() { return tr("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"); }
+    static QString importSheetLoai() { return tr("import-sheet LOẠI TẬP_TIN [--dry-run] [--update] [--sheet SỐ|TÊN]  |  import-sheet LOẠI --template TẬP_TIN.xlsx"); }
+    static QString nhapBangTinh() { return tr("nhập danh mục hoặc số dư đầu kỳ từ bảng tính (.xlsx, .csv); LOẠI: %1. Dòng đã có (cùng mã hoặc tên) "
+                                              "được bỏ qua, --update để sửa theo bảng tính; --dry-run kiểm tra mà không ghi gì; --template ghi mẫu "
+                                              "của loại đó (dòng tiêu đề rồi các dòng đang có); mã thoát 1 khi có dòng không nhập được"); }
+    static QString khongCoTrangTinh() { return tr("Bảng tính không có trang \"%1\". Các trang: %2"); }
+    static QString trangTinhDung() { return tr("Trang \"%1\", dòng tiêu đề %2."); }
     static QString importEinvoiceTap() { return tr("import-einvoice TẬP_TIN|THƯ_MỤC… [--kho TÊN_KHO] [--any-buyer] [--replace] "
                                                    "[--services-as-payment LÝ_DO_CHI]"); }
     static QString nhapHoaDon() { return tr("nhập hóa đơn điện tử (XML) của nhà cung cấp thành phiếu nhập kho, mỗi hóa đơn một phiếu (hóa đơn điều chỉnh: "

@@ -209,6 +209,9 @@ const QList<QByteArray>& steps()
         "  UPDATE TblSupplier SET SearchName = searchname(NEW.SupplierName) WHERE SupplierID = NEW.SupplierID; END;\n",
         // 9: a supplier's invoice finds its seller by tax code without reading every supplier.
         "CREATE INDEX ixSupplier_TaxCode ON TblSupplier (TaxCode);\n",
+        // 10: a product's barcode, which a scanner types at the counter.
+        "ALTER TABLE TblProduct ADD COLUMN Barcode TEXT;\n"
+        "CREATE INDEX ixProduct_Barcode ON TblProduct (Barcode);\n",
     };
     return all;
 }

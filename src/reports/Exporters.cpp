@@ -119,8 +119,6 @@ QStringList ImageExporter::write(Paginator& pages, const QString& path, const Pr
     return files;
 }
 
-namespace {
-// A number for a CSV file: no thousands separators, "," before decimals.
 QString csvNumber(double v)
 {
     QString s = fmt::generalWithPoint(v);
@@ -135,6 +133,8 @@ QString csvField(QString s)
     }
     return s;
 }
+
+namespace {
 
 QString csvCell(const SheetCell& c)
 {

@@ -40,6 +40,11 @@ private:
     double dpi_;
 };
 
+// A number and a text as a field of our CSV files: no thousands separators and "," before
+// decimals; quoted when it holds ";", a quote or a line break.
+QString csvNumber(double v);
+QString csvField(QString s);
+
 // The tables' rows with their captions, ";" between fields, UTF-8 with its mark.
 class CsvExporter : public Exporter {
 public:

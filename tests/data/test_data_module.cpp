@@ -526,6 +526,8 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     data.exec(QStringLiteral("update TblProduct set ProductName = 'Nước ĐÁ' where ProductCode = 'X1'"));
     EXPECT_EQ(data.scalar(QStringLiteral("select SearchName from TblProduct where ProductCode = 'X1'")).toString(), QStringLiteral("nuoc da"));
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name = 'ixSupplier_TaxCode'")).toInt(), 1);
+    EXPECT_TRUE(data.scalar(QStringLiteral("select Barcode from TblProduct where ProductCode = 'X1'")).isNull());
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name = 'ixProduct_Barcode'")).toInt(), 1);
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

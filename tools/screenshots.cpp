@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <functional>
 #include "TfrmDanhmuc.h"
+#include "TfrmNhapExcel.h"
+#include "SheetImport.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
 #include "TfrmSettings.h"
@@ -121,6 +123,25 @@ int main(int argc, char** argv)
         editor.setEditMode(QStringLiteral("EDIT"), products->currentProductId());
         editor.show();
         save(&editor, "product-editor.png");
+    }
+    {
+        // A products sheet as a shop brings it: the program's template with a few rows typed wrong.
+        const QString sheet = out.filePath(QStringLiteral("hang-hoa-nhap.csv"));
+        sheets::writeTemplate(data, sheets::Kind::Products, sheet);
+        QFile f(sheet);
+        if (f.open(QIODevice::Append)) {
+            f.write(QStringLiteral("X-01;Bánh mới;Hàng hóa;;;Kg;10.000;30,000\r\n"
+                                   "X-02;;Hàng hóa\r\n"
+                                   "X-03;Nước cam;;;;;;15.000;;8934563138166\r\n")
+                        .toUtf8());
+            f.close();
+        }
+        TfrmNhapExcel window(data, prompt, &w);
+        window.setUpdateExisting(true);
+        window.openFile(sheet);
+        window.show();
+        save(&window, "nhap-excel.png");
+        QFile::remove(sheet);
     }
     w.btCustomerClick();
     save(&w, "customers.png");

@@ -20,6 +20,7 @@ public:
     static QString danhMucNhan() { return tr("Danh mục nhân viên"); }
     static QString lyDoThu() { return tr("Lý do thu/chi"); }
     static QString thongSoTinh() { return tr("Thông số tính lương"); }
+    static QString nhapTuExcel() { return tr("Nhập từ Excel (danh mục, số dư)"); }
     static QString nhapSoDu() { return tr("Nhập số dư ban đầu (Các kỳ sau sẽ tự động chuyển khi khóa sổ)"); }
     static QString phanNhapSo() { return tr("Phần nhập số dư ban đầu, bạn chỉ nhập 1 lần khi bắt đầu sử dụng phần mềm\n"
                                             "khi khóa sổ  để sang kỳ sau thì phần mềm sẽ tự động chuyển số liệu cuối kỳ\n"

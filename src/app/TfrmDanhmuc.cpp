@@ -73,7 +73,8 @@ TfrmDanhmuc::TfrmDanhmuc(QWidget* parent) : QWidget(parent)
                         {"btKhachhang", AppTexts::noPhaiThu()},
                         {"btSoDuTKNganHang", AppTexts::soDuTai()},
                         {"btSoduTienMat", AppTexts::soDuTien()},
-                        {"btThueBD", AppTexts::thueConPhaiNop()}},
+                        {"btThueBD", AppTexts::thueConPhaiNop()},
+                        {"btNhapExcel", AppTexts::nhapTuExcel()}},
                        this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(24, 16, 24, 16);

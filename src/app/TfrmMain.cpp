@@ -14,6 +14,7 @@
 #include "UiClosingWiring.h"
 #include "UiDocumentsWiring.h"
 #include "UiOpeningWiring.h"
+#include "UiSheetsWiring.h"
 #include "UiPayrollWiring.h"
 #include "UiSettingsWiring.h"
 #include "UiEnterKey.h"
@@ -113,6 +114,7 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     wireClosing(*this, data_, prompt_);
     wireCatalogues(*this, data_, prompt_);
     wireOpening(*this, data_, prompt_);
+    wireSheets(*this, data_, prompt_);
     wireCash(*this, data_, prompt_);
     wirePayroll(*this, data_, prompt_);
     wireDocuments(*this, data_, prompt_);

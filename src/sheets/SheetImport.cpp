@@ -289,14 +289,31 @@ std::pair<int, QList<int>> findHeadings(const KindDef& def, const QList<sheetfil
 // Names as a catalogue compares them: whatever the letter case.
 QString key(const QString& s) { return s.trimmed().toLower(); }
 
+// A sheet typed without accents ("Goi") names the catalogue's "Gói" when no other name
+// folds the same way: kept under "~" and the folded name, with no value when two fold alike.
+QString foldedKey(const QString& s) { return u'~' + searchName(s); }
+
 QHash<QString, QVariant> lookup(Tdata& data, const QString& sql)
 {
     QHash<QString, QVariant> m;
     Query q = data.query(sql);
-    while (q.next())
-        if (const QString k = key(q.value(0).toString()); !k.isEmpty() && !m.contains(k))
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (const QString k = key(name); !k.isEmpty() && !m.contains(k))
             m.insert(k, q.value(1));
+        const QString f = foldedKey(name);
+        if (const auto it = m.constFind(f); it == m.constEnd())
+            m.insert(f, q.value(1));
+        else if (*it != q.value(1))
+            m[f] = QVariant();
+    }
     return m;
+}
+
+QVariant find(const QHash<QString, QVariant>& names, const QString& name)
+{
+    const QVariant exact = names.value(key(name));
+    return exact.isValid() ? exact : names.value(foldedKey(name));
 }
 
 // One import: the catalogues' names read once, the file's own keys remembered as its rows
@@ -367,7 +384,7 @@ QVariant Importer::known(const QString& sql, const QString& name, const QString&
     auto it = names_.find(sql);
     if (it == names_.end())
         it = names_.insert(sql, lookup(data_, sql));
-    const QVariant v = it->value(key(name));
+    const QVariant v = find(*it, name);
     if (!v.isValid())
         throw Refusal(SheetTexts::chuaCo().arg(what, name));
     return v;
@@ -505,13 +522,13 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
             auto it = names_.find(QStringLiteral("codes"));
             if (it == names_.end())
                 it = names_.insert(QStringLiteral("codes"), lookup(data_, QStringLiteral("select ProductCode, ProductID from TblProduct")));
-            product = it->value(key(code));
+            product = find(*it, code);
         }
         if (!product.isValid() && !name.isEmpty()) {
             auto it = names_.find(QStringLiteral("names"));
             if (it == names_.end())
                 it = names_.insert(QStringLiteral("names"), lookup(data_, QStringLiteral("select ProductName, ProductID from TblProduct")));
-            product = it->value(key(name));
+            product = find(*it, name);
         }
         if (!product.isValid())
             throw Refusal(SheetTexts::khongCoSanPham().arg(code.isEmpty() ? name : code));

@@ -24,6 +24,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiRecordDialog(data, prompt,
                      {{QStringLiteral("ProductCode"), CommonTexts::ma()},
                       {QStringLiteral("ProductName"), CommonTexts::tenSanPham()},
+                      {QStringLiteral("Barcode"), CatalogueTexts::maVach()},
                       {QStringLiteral("ProductCost"), CommonTexts::giaMua(), FieldDef::Kind::Amount},
                       {QStringLiteral("RetailPrice"), CatalogueTexts::giaBanLe(), FieldDef::Kind::Amount},
                       {QStringLiteral("PartnerPrice"), CatalogueTexts::giaBanSi(), FieldDef::Kind::Amount},
@@ -65,6 +66,7 @@ TfrmNewProduct::TfrmNewProduct(Tdata& data, Prompt& prompt, QWidget* parent)
     };
     add(CommonTexts::ma(), f->editor(QStringLiteral("ProductCode")));
     add(CommonTexts::tenSanPham(), f->editor(QStringLiteral("ProductName")));
+    add(CatalogueTexts::maVach(), f->editor(QStringLiteral("Barcode")));
     add(CatalogueTexts::loaiSanPham(), cboKind_);
     add(CommonTexts::nhomHangCap1(), cboCategory_);
     add(CommonTexts::nhomHangCap2(), cboSubCategory_);

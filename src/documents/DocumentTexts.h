@@ -9,6 +9,9 @@ class DocumentTexts {
     Q_DECLARE_TR_FUNCTIONS(DocumentTexts)
 
 public:
+    static QString quetMaVach() { return tr("Quét mã vạch (hoặc gõ mã rồi Enter)"); }
+    static QString khongCoMaVach() { return tr("Không có hàng nào mang mã vạch \"%1\". Hãy ghi mã vạch cho hàng trong danh mục sản phẩm."); }
+    static QString quetKhiDangNhap() { return tr("Hãy bấm \"Thêm\" hoặc \"Sửa\" phiếu trước khi quét mã vạch."); }
     // DeliveryDocument
     static QString khongTimThay() { return tr("Không tìm thấy sản phẩm"); }
     static QString tenKhachHangKhong() { return tr("Tên khách hàng không được trống"); }

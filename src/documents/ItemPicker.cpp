@@ -1,4 +1,5 @@
 #include "ItemPicker.h"
+#include "Barcode.h"
 #include "Products.h"
 #include "UnicodeLike.h"
 
@@ -98,5 +99,9 @@ ListQuery byName(const QString& text, int khoId)
     // Any part of the name, letter case and diacritics aside, on the folded names kept beside them.
     return withStock(QStringLiteral("TblProduct"), QStringLiteral("where instr(p.SearchName, :P) > 0"), QStringLiteral("\norder by p.ProductCode"),
                      {searchName(text)}, khoId);
+}
+ListQuery byBarcode(const QString& code, int khoId)
+{
+    return withStock(QStringLiteral("TblProduct"), QStringLiteral("where p.Barcode = :B"), {}, {barcode::normalized(code)}, khoId);
 }
 }  // namespace picker

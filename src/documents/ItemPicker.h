@@ -19,4 +19,6 @@ ListQuery byCategory(const QString& category, int khoId = 0);
 ListQuery bySubCategory(const QString& category, const QString& subCategory, int khoId = 0);
 // Products whose name contains the text.
 ListQuery byName(const QString& text, int khoId = 0);
+// The product whose barcode a scanner typed (none when no product carries it).
+ListQuery byBarcode(const QString& code, int khoId = 0);
 }  // namespace picker

@@ -1,4 +1,5 @@
 #include "TfrmAddItemTo.h"
+#include "Barcode.h"
 #include "UiAttempt.h"
 
 #include "UiEnterKey.h"
@@ -258,6 +259,12 @@ void TfrmAddItemTo::search()
     const QString text = eProduct_->text();
     if (text.isEmpty())
         return;
+    // A scan is a code and Enter: the next scan goes into the same box.
+    if (addScanned(text)) {
+        eProduct_->clear();
+        eProduct_->setFocus();
+        return;
+    }
     cboCategory_->setCurrentIndex(0);
     fillSubCategories();
     attempt(prompt_, [&] {
@@ -314,7 +321,27 @@ PickedItem TfrmAddItemTo::picked() const
     return item;
 }
 
-void TfrmAddItemTo::AddItemClick()
+bool TfrmAddItemTo::addScanned(const QString& code)
+{
+    if (target_.isEmpty() || barcode::normalized(code).isEmpty())
+        return false;
+    bool found = false;
+    attempt(prompt_, [&] {
+        const ListQuery q = picker::byBarcode(code, khoId_);
+        products_->load(q.sql, q.params);
+        found = products_->rowCount() == 1;
+    });
+    if (!found)
+        return false;
+    grid_->setCurrentIndex(products_->index(0, 0));
+    selectRow(0);
+    add(false);
+    return true;
+}
+
+void TfrmAddItemTo::AddItemClick() { add(true); }
+
+void TfrmAddItemTo::add(bool tell)
 {
     if (products_->rowCount() == 0 || eProductName_->text().isEmpty() || target_.isEmpty() || !add_)
         return;
@@ -336,7 +363,8 @@ void TfrmAddItemTo::AddItemClick()
         prompt_.error(e.text());
         return;
     }
-    prompt_.info(DocumentTexts::sanPhamBan());
+    if (tell)
+        prompt_.info(DocumentTexts::sanPhamBan());
 }
 
 void TfrmAddItemTo::Button1Click()

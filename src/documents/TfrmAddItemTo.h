@@ -48,6 +48,9 @@ public:
     void categoryChosen(int index);
     void subCategoryChosen(int index);
     void search();
+    // A scanner's code: the product that carries it is added, one of it, without a question;
+    // false when no product carries it.
+    bool addScanned(const QString& code);
     void selectRow(int row);
     void AddItemClick();
     void Button1Click();
@@ -62,6 +65,7 @@ private:
     void qtyOrPriceChanged();
     void stockQtyChanged();
     PickedItem picked() const;
+    void add(bool tell);
 
     Tdata& data_;
     Prompt& prompt_;

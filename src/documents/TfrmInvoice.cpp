@@ -167,7 +167,7 @@ void TfrmInvoice::storeLine(int row, int lineId, int column, const QList<double>
     lines_->item(row, ColValue)->setText(fmt::number(typed.value_or(figures[1] * figures[2])));
 }
 
-void TfrmInvoice::addItem(int id)
+void TfrmInvoice::aimPicker(int id)
 {
     picker_->setTarget(
         QStringLiteral("INVOICE"),
@@ -177,7 +177,6 @@ void TfrmInvoice::addItem(int id)
             loadLines();
         },
         warehouseId());
-    picker_->exec();
 }
 
 DeliveryHeader TfrmInvoice::header() const

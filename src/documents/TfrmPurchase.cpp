@@ -182,7 +182,7 @@ void TfrmPurchase::storeLine(int row, int lineId, int, const QList<double>& figu
     lines_->item(row, ColValue)->setText(fmt::amount(f.value));
 }
 
-void TfrmPurchase::addItem(int id)
+void TfrmPurchase::aimPicker(int id)
 {
     picker_->setTarget(
         QStringLiteral("PURCHASE"),
@@ -191,7 +191,6 @@ void TfrmPurchase::addItem(int id)
             loadLines();
         },
         warehouseId());
-    picker_->exec();
 }
 
 PurchaseHeader TfrmPurchase::header() const

@@ -175,14 +175,13 @@ void TfrmQuote::storeLine(int row, int lineId, int, const QList<double>& figures
     lines_->item(row, ColTotal)->setText(fmt::amount(lineTotal));
 }
 
-void TfrmQuote::addItem(int id)
+void TfrmQuote::aimPicker(int id)
 {
     picker_->setTarget(QStringLiteral("QUOTE"), [this, id](const PickedItem& item) {
         const PickedItem::Figures f = item.figures();
         doc_.addProduct(id, item.productId, f.qty, f.price, 0, 0);
         loadLines();
     }, picker::allWarehouses);  // a quotation names no warehouse: what the shop holds
-    picker_->exec();
 }
 
 QuoteHeader TfrmQuote::header() const

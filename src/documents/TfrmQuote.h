@@ -35,7 +35,7 @@ protected:
     const char* lineKey() const override { return "QuoteItemID"; }
     QList<int> figureColumns() const override;
     void storeLine(int row, int lineId, int column, const QList<double>& figures) override;
-    void addItem(int id) override;
+    void aimPicker(int id) override;
     bool saveHeader(bool editing) override;
     void fillForm(rpt::Report& report, int id) override { doc_.fillQuote(report, id); }
     std::function<void()> historyOf(const QString& party) override;

@@ -176,6 +176,10 @@ TotalsArea makeTotalsArea(const QString& totalCaption)
     TotalsArea a;
     a.addItem = new QPushButton(DocumentTexts::themSanPhamVaoPhieu());
     a.delRow = new QPushButton(DocumentTexts::xoaSanPhamKhoiPhieu());
+    a.scan = new QLineEdit;
+    a.scan->setObjectName(QStringLiteral("txtMaVach"));
+    a.scan->setPlaceholderText(DocumentTexts::quetMaVach());
+    a.scan->setClearButtonEnabled(true);
     a.total = new QLineEdit;
     a.total->setReadOnly(true);
     a.total->setAlignment(Qt::AlignRight);
@@ -185,6 +189,7 @@ TotalsArea makeTotalsArea(const QString& totalCaption)
     a.layout = new QGridLayout;
     a.layout->addWidget(a.addItem, 0, 0);
     a.layout->addWidget(a.delRow, 0, 1);
+    a.layout->addWidget(a.scan, 0, 2);
     a.layout->addWidget(new QLabel(totalCaption), 0, 3, Qt::AlignRight);
     a.layout->addWidget(a.total, 0, 4);
     a.layout->addWidget(new QLabel(DocumentTexts::tongSoTienViet()), 1, 0);

@@ -84,6 +84,7 @@ namespace docui {
 // amount in words and the source documents.
 struct TotalsArea {
     QPushButton *addItem, *delRow;
+    QLineEdit* scan;  // a scanner's code
     QLineEdit *total, *words, *sourceDocuments;
     QGridLayout* layout;
 };

@@ -96,6 +96,8 @@ void UiDocumentWindow::layOutStockDocument(const QString& title, QLayout* top, c
     const docui::TotalsArea under = docui::makeTotalsArea(totalCaption);
     btAddItem_ = under.addItem;
     btDelRow_ = under.delRow;
+    scan_ = under.scan;
+    connect(scan_, &QLineEdit::returnPressed, this, &UiDocumentWindow::scanned);
     total_ = under.total;
     words_ = under.words;
     sourceDocuments_ = under.sourceDocuments;
@@ -333,8 +335,26 @@ void UiDocumentWindow::btAddClick()
 
 void UiDocumentWindow::btAddItemClick()
 {
-    if (id_ && btSave_->isEnabled())
-        addItem(id_);
+    if (id_ && btSave_->isEnabled()) {
+        aimPicker(id_);
+        picker_->exec();
+    }
+}
+
+void UiDocumentWindow::scanned()
+{
+    const QString code = scan_->text().trimmed();
+    scan_->clear();
+    if (code.isEmpty())
+        return;
+    if (!id_ || !btSave_->isEnabled()) {
+        prompt_.error(DocumentTexts::quetKhiDangNhap());
+        return;
+    }
+    aimPicker(id_);
+    if (!picker_->addScanned(code))
+        prompt_.error(DocumentTexts::khongCoMaVach().arg(code));
+    scan_->setFocus();
 }
 
 void UiDocumentWindow::btDelRowClick()

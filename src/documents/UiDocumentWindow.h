@@ -61,6 +61,8 @@ public:
     void btAddClick();
     void partyChosen(int index);
     void btAddItemClick();
+    // A scanner's code and Enter in the box under the lines: its product joins the lines.
+    void scanned();
     void btDelRowClick();
     void btSaveClick();
     void btCancelClick();
@@ -98,7 +100,8 @@ protected:
     // The cells read as figures when a line is edited, and the line's store.
     virtual QList<int> figureColumns() const = 0;
     virtual void storeLine(int row, int lineId, int column, const QList<double>& figures) = 0;
-    virtual void addItem(int id) = 0;  // the item picker for this document
+    // Points the item picker at this document: what adding a product means for it.
+    virtual void aimPicker(int id) = 0;
     // The save checks, the question and the write; false when refused or declined.
     virtual bool saveHeader(bool editing) = 0;
     virtual void fillForm(rpt::Report& report, int id) = 0;
@@ -125,6 +128,7 @@ protected:
     QPushButton* btHistory_;
     // Made by each kind under its grid.
     QPushButton *btAddItem_ = nullptr, *btDelRow_ = nullptr;
+    QLineEdit* scan_ = nullptr;
     QLineEdit *total_ = nullptr, *words_ = nullptr;
     QStandardItemModel* lines_;
     UiLineGrid* grid_;

@@ -92,6 +92,48 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
+    // At the counter: a scanner's code and Enter add the product; a second scan adds one more;
+    // a code no product carries is said; the picker's search box takes a scan too.
+    void scannedCodesJoinTheLines()
+    {
+        TestDb db;
+        seed(db.data());
+        db.data().exec(QStringLiteral("update TblProduct set Barcode = '4006381333931' where ProductCode = 'M1'"));
+        ScriptedPrompt prompt;
+        TfrmInvoice w(db.data(), prompt);
+        w.show();
+        auto* scan = w.findChild<QLineEdit*>(QStringLiteral("txtMaVach"));
+        QVERIFY(scan);
+        auto scanCode = [&](const char* code) {
+            scan->setText(QLatin1String(code));
+            QTest::keyClick(scan, Qt::Key_Return);
+        };
+        scanCode("4006381333931");  // no document open yet
+        QCOMPARE(prompt.errors.last(), QStringLiteral("Hãy bấm \"Thêm\" hoặc \"Sửa\" phiếu trước khi quét mã vạch."));
+        w.btAddClick();
+        scanCode("4006381333931");
+        scanCode("4006381333931");
+        QCOMPARE(w.lines()->rowCount(), 1);
+        QCOMPARE(w.lines()->item(0, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(w.eTongtienhang()->text(), QStringLiteral("12.000"));
+        QVERIFY(scan->text().isEmpty());
+        scanCode("8930000000000");
+        QCOMPARE(prompt.errors.last(), QStringLiteral("Không có hàng nào mang mã vạch \"8930000000000\". Hãy ghi mã vạch cho hàng trong danh mục sản phẩm."));
+        QCOMPARE(w.lines()->rowCount(), 1);
+        QVERIFY(!prompt.infos.contains(QStringLiteral("Sản phẩm bạn chọn đã thêm vào phiếu")));  // a scan asks nothing
+
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<TfrmAddItemTo*>(QApplication::activeModalWidget());
+            QVERIFY(p);
+            p->eProduct()->setText(QStringLiteral("4006381333931"));
+            QTest::keyClick(p->eProduct(), Qt::Key_Return);
+            QVERIFY(p->eProduct()->text().isEmpty());  // ready for the next scan
+            p->reject();
+        });
+        w.btAddItemClick();
+        QCOMPARE(w.lines()->item(0, 3)->text(), QStringLiteral("3"));
+    }
+
     void goodsComeBack();
     void leavingDuringAnEntry()
     {

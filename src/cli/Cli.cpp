@@ -705,8 +705,21 @@ const std::map<QString, Command>& commands()
           }}},
         {QStringLiteral("print"),
          {CliTexts::printPayrollThang(),
-          CliTexts::inBangLuong(), 4, 5,
+          CliTexts::inBangLuong(), 4, 6,
           [](const QStringList& a, const QString& db, QTextStream& out) {
+              if (a[0] == QLatin1String("till-receipt")) {
+                  const auto o = options(a, 2, {QStringLiteral("--width"), QStringLiteral("--out")});
+                  if (o.value(QStringLiteral("--out")).isEmpty())
+                      throw Refusal(CliTexts::lenhPrintCan());
+                  Tdata data(QStringLiteral("cli"));
+                  DeliveryDocument doc(openData(data, db));
+                  rpt::Report report;
+                  doc.fillTillReceipt(report, doc.idOfNumber(a[1]), needInt(o.value(QStringLiteral("--width"), QStringLiteral("80")),
+                                                                            CliTexts::khoGiay(), 1, 1000));
+                  const auto rendered = report.render();
+                  out << CliTexts::daInPhieu().arg(a[1], exportReport(*rendered, o.value(QStringLiteral("--out"))).join(QStringLiteral(", "))) << "\n";
+                  return 0;
+              }
               const bool voucher = a[0] == QLatin1String("receipt-voucher") || a[0] == QLatin1String("payment-voucher");
               const bool document = a[0] == QLatin1String("receipt") || a[0] == QLatin1String("issue") || a[0] == QLatin1String("quote");
               if ((voucher || document) && a.size() == 4 && a[2] == QLatin1String("--out")) {

@@ -67,10 +67,13 @@ public:
     static QString demoDataScale() { return tr("demo-data --scale small|large [--seed N] [--year NĂM] [--years SỐ_NĂM]"); }
     static QString taoDuLieu() { return tr("tạo dữ liệu mẫu của một hộ kinh doanh (trên tập tin mới): không ghi năm là năm trước và năm nay, năm sau mở sổ bằng số khóa sổ của năm trước; --year một năm"); }
     static QString scaleLaSmall() { return tr("--scale là small hoặc large."); }
-    static QString printPayrollThang() { return tr("print payroll THÁNG NĂM --out TẬP_TIN | print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"); }
-    static QString inBangLuong() { return tr("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, báo giá, phiếu thu hay phiếu chi ra .pdf .png .jpg .csv .xlsx .odt"); }
+    static QString printPayrollThang() { return tr("print payroll THÁNG NĂM --out TẬP_TIN | print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN | print till-receipt SỐ [--width 80|58] --out TẬP_TIN"); }
+    static QString inBangLuong() { return tr("in bảng lương của một tháng, một phiếu nhập kho, phiếu xuất kho, báo giá, phiếu thu, phiếu chi hay phiếu tính tiền "
+                                             "(giấy cuộn 80 hoặc 58 mm) ra .pdf .png .jpg .csv .xlsx .odt"); }
     static QString lenhPrintCan() { return tr("Lệnh print cần: print payroll THÁNG NĂM --out TẬP_TIN, hoặc "
-                                              "print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN"); }
+                                              "print receipt|issue|quote|receipt-voucher|payment-voucher SỐ --out TẬP_TIN, hoặc "
+                                              "print till-receipt SỐ [--width 80|58] --out TẬP_TIN"); }
+    static QString khoGiay() { return tr("khổ giấy"); }
     static QString checkLockThang() { return tr("check-lock THÁNG NĂM"); }
     static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
     static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }

@@ -8,6 +8,9 @@
 #include "Formats.h"
 #include "Money.h"
 #include "Report.h"
+#include "ReportTemplate.h"
+#include <QSizeF>
+#include "TaxCode.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -175,16 +178,48 @@ void DeliveryDocument::remove(int deliveryId, const QDate& date)
 
 int DeliveryDocument::idOfNumber(const QString& invoiceNo) { return docs::idOfNumber(data_, tables, invoiceNo); }
 
-void DeliveryDocument::fillIssue(rpt::Report& report, int id)
+void DeliveryDocument::fillTillReceipt(rpt::Report& report, int id, int widthMm)
+{
+    if (widthMm != 80 && widthMm != 58)
+        throw Refusal(DocumentTexts::khoGiayCuon().arg(widthMm));
+    const QString number = fillSale(report, id, QStringLiteral("PhieuTinhTien.krp"));
+    rpt::Template t = report.templ();
+    // 58 mm paper prints on about 48 mm: narrower margins, the same lines wrapped.
+    t.pageSize = QPageSize(QSizeF(widthMm, rpt::Limits::pageMm), QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch);
+    if (widthMm == 58)
+        t.marginsMm = QMarginsF(2, 3, 2, 3);
+    report.setTemplate(std::move(t));
+    const QSqlRecord s = data_.settings();
+    QStringList address;
+    for (const char* part : {"Address", "Phuong", "Quan_Huyen", "City"})
+        if (const QString p = s.value(QLatin1String(part)).toString().trimmed(); !p.isEmpty())
+            address << p;
+    if (const QString phone = s.value(QStringLiteral("TelephoneOffice")).toString().trimmed(); !phone.isEmpty())
+        address << DocumentTexts::dienThoaiNgan().arg(phone);
+    report.setVariable(QStringLiteral("DiaChi"), address.join(QStringLiteral(", ")).toHtmlEscaped());
+    const QString mst = s.value(QStringLiteral("MaSoThue")).toString().trimmed();
+    report.setVariable(QStringLiteral("MST"), mst.isEmpty() || !taxcode::problem(mst).isEmpty() ? QString() : DocumentTexts::mstNgan().arg(mst));
+    report.setFileTitle(QStringLiteral("PhieuTinhTien_") + number);
+    report.setTitle(DocumentTexts::phieuTinhTien().arg(number));
+}
+
+QString DeliveryDocument::fillSale(rpt::Report& report, int id, const QString& templateName)
 {
     Query h = data_.query(QStringLiteral("select * from TblDelivery where DeliveryID = :I"), {id});
     rpt::Dataset head = docs::headerDataset(QStringLiteral("frxDB_Delivery"), h, DocumentTexts::phieuXuatNay());
-    report.loadTemplate(QStringLiteral("PhieuXK.krp"));
+    // The template first: the lines keep the columns it prints.
+    report.loadTemplate(templateName);
     const QString number = head.rows.value(0).value(head.column(QStringLiteral("InvoiceNo"))).toString();
-    report.setFileTitle(QStringLiteral("PhieuXuatKho_") + number);
-    report.setTitle(CommonTexts::tieuDePhieuXuat().arg(number));
     report.addSettings(data_);
     report.addDataset(std::move(head));
     Query items = lines(id);
     report.addDataset(QStringLiteral("frxDB_Items"), items);
+    return number;
+}
+
+void DeliveryDocument::fillIssue(rpt::Report& report, int id)
+{
+    const QString number = fillSale(report, id, QStringLiteral("PhieuXK.krp"));
+    report.setFileTitle(QStringLiteral("PhieuXuatKho_") + number);
+    report.setTitle(CommonTexts::tieuDePhieuXuat().arg(number));
 }

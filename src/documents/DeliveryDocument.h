@@ -66,7 +66,11 @@ public:
     int idOfNumber(const QString& invoiceNo);
     // PhieuXK.krp with this issue and its lines.
     void fillIssue(rpt::Report& report, int deliveryId);
+    // The till receipt of a sale, on a roll of paper 80 or 58 mm wide; Refusal for another width.
+    void fillTillReceipt(rpt::Report& report, int deliveryId, int widthMm = 80);
 
 private:
+    // Loads the template and the sale's datasets; the sale's number.
+    QString fillSale(rpt::Report& report, int deliveryId, const QString& templateName);
     Tdata& data_;
 };

@@ -9,6 +9,12 @@ class DocumentTexts {
     Q_DECLARE_TR_FUNCTIONS(DocumentTexts)
 
 public:
+    static QString khoGiayCuon() { return tr("Khổ giấy %1 mm không có: phiếu tính tiền in trên giấy cuộn 80 mm hoặc 58 mm."); }
+    static QString dienThoaiNgan() { return tr("ĐT: %1"); }
+    static QString mstNgan() { return tr("MST: %1"); }
+    static QString phieuTinhTien() { return tr("Phiếu tính tiền %1"); }
+    static QString inPhieuTinhTien() { return tr("Phiếu tính tiền (F9)"); }
+    static QString phimPhieuTinhTien() { return tr("In phiếu tính tiền của lần bán này trên giấy cuộn: F9 khổ 80 mm, Shift+F9 khổ 58 mm"); }
     static QString quetMaVach() { return tr("Quét mã vạch (hoặc gõ mã rồi Enter)"); }
     static QString khongCoMaVach() { return tr("Không có hàng nào mang mã vạch \"%1\". Hãy ghi mã vạch cho hàng trong danh mục sản phẩm."); }
     static QString quetKhiDangNhap() { return tr("Hãy bấm \"Thêm\" hoặc \"Sửa\" phiếu trước khi quét mã vạch."); }

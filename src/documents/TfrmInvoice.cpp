@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QShortcut>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,17 @@ TfrmInvoice::TfrmInvoice(Tdata& data, Prompt& prompt, QWidget* parent)
     : UiDocumentWindow(data, prompt, invoiceOptions(), parent), doc_(data)
 {
     address_->setFixedHeight(48);
+    // The till receipt: F9 on 80 mm paper, Shift+F9 on 58 mm.
+    auto* till = new QPushButton(DocumentTexts::inPhieuTinhTien());
+    till->setObjectName(QStringLiteral("btPhieuTinhTien"));
+    till->setToolTip(DocumentTexts::phimPhieuTinhTien());
+    bar_->insertWidget(bar_->count() - 1, till);
+    connect(till, &QPushButton::clicked, this, [this] { printTillReceipt(80); });
+    for (const auto& [key, width] : {std::pair{QKeySequence(Qt::Key_F9), 80}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F9), 58}}) {
+        auto* s = new QShortcut(key, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, [this, w = width] { printTillReceipt(w); });
+    }
     dbeMasothue_ = new QLineEdit;
     dbcheckNKSC_ = new QCheckBox(DocumentTexts::ghiSoDoanh());
     warehouse_ = new QComboBox;
@@ -166,6 +178,8 @@ void TfrmInvoice::storeLine(int row, int lineId, int column, const QList<double>
         lines_->item(row, cols[i])->setText(fmt::number(figures[i]));
     lines_->item(row, ColValue)->setText(fmt::number(typed.value_or(figures[1] * figures[2])));
 }
+
+void TfrmInvoice::fillTillReceipt(rpt::Report& report, int id, int widthMm) { doc_.fillTillReceipt(report, id, widthMm); }
 
 void TfrmInvoice::aimPicker(int id)
 {

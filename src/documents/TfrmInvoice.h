@@ -41,6 +41,7 @@ protected:
     QList<int> figureColumns() const override;
     void storeLine(int row, int lineId, int column, const QList<double>& figures) override;
     void aimPicker(int id) override;
+    void fillTillReceipt(rpt::Report& report, int id, int widthMm) override;
     bool saveHeader(bool editing) override;
     void fillForm(rpt::Report& report, int id) override { doc_.fillIssue(report, id); }
     std::function<void()> historyOf(const QString& party) override;

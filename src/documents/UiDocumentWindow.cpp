@@ -454,6 +454,17 @@ void UiDocumentWindow::btprintClick()
     docui::preview(prompt_, this, [this, id](rpt::Report& report) { fillForm(report, id); });
 }
 
+void UiDocumentWindow::printTillReceipt(int widthMm)
+{
+    // One key at the counter: the sale being typed is saved (after its question), then printed.
+    if (id_ && btSave_->isEnabled() && !save())
+        return;
+    if (!id_)
+        return;
+    const int id = id_;
+    docui::preview(prompt_, this, [this, id, widthMm](rpt::Report& report) { fillTillReceipt(report, id, widthMm); });
+}
+
 void UiDocumentWindow::btTraLaiClick()
 {
     if (!id_ || btSave_->isEnabled()) {

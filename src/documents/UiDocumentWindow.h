@@ -69,6 +69,8 @@ public:
     void btEditClick();
     void btDelClick();
     void btprintClick();
+    // The till receipt of the sale shown, on a roll `widthMm` wide; an entry is saved first.
+    void printTillReceipt(int widthMm);
     void btCustomerTransClick();
     void btListClick();
     // The return of the document shown, and the list of returns.
@@ -105,6 +107,8 @@ protected:
     // The save checks, the question and the write; false when refused or declined.
     virtual bool saveHeader(bool editing) = 0;
     virtual void fillForm(rpt::Report& report, int id) = 0;
+    // A sale's till receipt; documents that have none print nothing.
+    virtual void fillTillReceipt(rpt::Report&, int, int) {}
     // Opens the list of the party's documents; taken before the entry ends.
     virtual std::function<void()> historyOf(const QString& party) = 0;
     virtual void openList() {}

@@ -114,6 +114,14 @@ std::unique_ptr<QTextDocument> RenderedReport::makeBandDocument(const QString& h
     return doc;
 }
 
+double RenderedReport::usedLengthMm() const
+{
+    auto doc = makeBandDocument(joinedHtml());
+    doc->setTextWidth(pageSize_.width() - margins_.left() - margins_.right());
+    const double px = margins_.top() + margins_.bottom() + headerHeight_ + footerHeight_ + doc->size().height() + 2;
+    return px / pointsToPx / 72.0 * 25.4;
+}
+
 bool RenderedReport::isLong() const
 {
     qsizetype rows = 0;

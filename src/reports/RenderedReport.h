@@ -57,13 +57,16 @@ public:
     const Template& templ() const { return template_; }
     // The whole report as one document (no pages).
     std::unique_ptr<QTextDocument> wholeDocument() const;
+    // A body of many rows, cut into pages row by row.
+    bool isLong() const;
+    // The length of paper a short report takes, its margins and page bands included, in mm.
+    double usedLengthMm() const;
 
 private:
     friend class Paginator;
     std::unique_ptr<QTextDocument> makeBandDocument(const QString& html, QSizeF pageSize = {}) const;
     QString tableHtml(const Piece& piece, int from, int to, bool foot) const;
     QString joinedHtml() const;
-    bool isLong() const;
     QString rowHtml(const Piece& piece, int r) const { return rows_->row(piece.index, r, nullptr); }
     // Calls `each` with every table row as cells, in order.
     void forEachCellRow(const std::function<void(const CellRow&)>& each) const;

@@ -628,6 +628,14 @@ std::unique_ptr<RenderedReport> Report::render() const
     }
 
     auto rendered = std::make_unique<RenderedReport>(t, body, rows, t.pageHeader, t.pageFooter, pageBand, pictures);
+    if (t.roll && !rendered->isLong()) {
+        // A roll is cut where the printing ends: laid out again on a page of that length.
+        Template cut = t;
+        const QSizeF size = t.pageSize.size(QPageSize::Millimeter);
+        cut.pageSize = QPageSize(QSizeF(size.width(), std::clamp(rendered->usedLengthMm(), 30.0, Limits::pageMm)),
+                                 QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch);
+        rendered = std::make_unique<RenderedReport>(cut, body, rows, t.pageHeader, t.pageFooter, pageBand, pictures);
+    }
     rendered->setFileTitle(fileTitle());
     rendered->setTitle(title());
     return rendered;

@@ -170,7 +170,9 @@ Template Template::parse(const QString& text, const QString& path)
     else if (page == QLatin1String("letter"))
         t.pageSize = QPageSize(QPageSize::Letter);
     else if (page == QLatin1String("custom")) {
-        const auto w = mm(attr(ra, QStringLiteral("width"))), h = mm(attr(ra, QStringLiteral("height")));
+        t.roll = attr(ra, QStringLiteral("height")).trimmed().toLower() == QLatin1String("auto");
+        const auto w = mm(attr(ra, QStringLiteral("width")));
+        const auto h = t.roll ? std::optional<double>(Limits::pageMm) : mm(attr(ra, QStringLiteral("height")));
         if (!w || !h || *w < 20 || *h < 20)
             p.fail(rm.capturedStart(), ReportTexts::khoGiayCustom());
         if (*w > Limits::pageMm || *h > Limits::pageMm)

@@ -25,6 +25,8 @@ struct Band {
 struct Template {
     QString path;
     QPageSize pageSize{QPageSize::A4};
+    // A till's paper roll (height="auto"): the page is as long as what is printed on it.
+    bool roll = false;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF marginsMm{10, 10, 10, 10};
     QString fontFamily = QStringLiteral("Noto Sans");

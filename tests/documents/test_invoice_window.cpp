@@ -132,6 +132,30 @@ private slots:
         });
         w.btAddItemClick();
         QCOMPARE(w.lines()->item(0, 3)->text(), QStringLiteral("3"));
+
+        // "Phiếu tính tiền" (F9) saves the sale (after its question) and shows its till receipt, cut where it ends.
+        qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+        w.CboCustomer()->setCurrentIndex(w.CboCustomer()->findText(QStringLiteral("Chị Lan")));
+        QSizeF paper;
+        QString text;
+        prompt.answers = {true};
+        QTimer poll;  // the preview opens after the save
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* p = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget())) {
+                paper = p->report().pageLayout().pageSize().size(QPageSize::Millimeter);
+                text = p->report().plainText();
+                poll.stop();
+                p->accept();
+            }
+        });
+        poll.start(20);
+        w.findChild<QPushButton*>(QStringLiteral("btPhieuTinhTien"))->click();  // the button of F9
+        QVERIFY2(!w.btSave()->isEnabled(), qPrintable(prompt.all.join(u'|')));
+        QCOMPARE(paper.width(), 80.0);
+        QVERIFY(paper.height() > 60 && paper.height() < 150);
+        QVERIFY(text.contains(QStringLiteral("PHIẾU TÍNH TIỀN")));
+        QVERIFY(text.contains(QStringLiteral("18.000")));
+        QVERIFY(text.contains(QStringLiteral("Cảm ơn quý khách")));
     }
 
     void goodsComeBack();

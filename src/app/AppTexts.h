@@ -59,12 +59,13 @@ public:
     static QString saoLuuPhuc() { return tr("Sao lưu/Phục hồi"); }
     static QString huongDan() { return tr("Hướng dẫn"); }
     static QString phanMemKe() { return tr("Phần mềm kế toán hộ kinh doanh Theo thông tư Số: 40/2021/TT-BTC và thông tư "
-                                           "số 88/2021/TT-BTC - KAVORAHKD 1.7.1 "); }
+                                           "số 88/2021/TT-BTC - KAVORAHKD %1 "); }
     static QString thanhCongCu() { return tr("Thanh công cụ"); }
     static QString quyDangMo() { return tr("Quý đang mở: %1/%2"); }
     static QString nguoiDung() { return tr("Người dùng: %1"); }
     static QString duLieu() { return tr("Dữ liệu: %1"); }
     static QString khongTimThay() { return tr("Không tìm thấy tập tin hướng dẫn \"%1\"."); }
+    static QString thieuXdgOpen() { return tr("Không mở được tập tin hướng dẫn \"%1\": máy chưa có xdg-open. Hãy cài gói xdg-utils (sudo apt install xdg-utils)."); }
     static QString khongMoDuocTapTinHuong() { return tr("Không mở được tập tin hướng dẫn \"%1\": máy chưa có chương trình xem trang web."); }
 
     // main

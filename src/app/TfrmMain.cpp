@@ -27,6 +27,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QSysInfo>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -69,8 +71,8 @@ TfrmMain::TfrmMain(Tdata& data, Prompt& prompt, QWidget* parent)
     : QMainWindow(parent), data_(data), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(AppTexts::phanMemKe());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/baocao.svg")));
+    setWindowTitle(AppTexts::phanMemKe().arg(QStringLiteral(KAVORA_VERSION)));
+    setWindowIcon(QIcon(QStringLiteral(":/kavora-hkd.svg")));  // the program's own, as in the menu
 
     auto* bar = new QToolBar(AppTexts::thanhCongCu());
     bar->setObjectName(QStringLiteral("ToolBar"));
@@ -333,7 +335,10 @@ void TfrmMain::openHelp()
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        prompt_.error(AppTexts::khongMoDuocTapTinHuong()
+        // On Linux the help opens through xdg-open, which the package only recommends.
+        prompt_.error((QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() && QSysInfo::kernelType() == QLatin1String("linux")
+                           ? AppTexts::thieuXdgOpen()
+                           : AppTexts::khongMoDuocTapTinHuong())
                           .arg(QDir::toNativeSeparators(file)));
 }
 

@@ -9,6 +9,7 @@
 #include "AppTexts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QScreen>
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTexts::keToanHkd() + QStringLiteral(KAVORA_VERSION));
     QApplication::setApplicationVersion(QStringLiteral(KAVORA_VERSION));
+    // The desktop matches the windows with the menu entry kavora-hkd.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kavora-hkd"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kavora-hkd.svg")));
     setUpLook(app);
 
     // The program is the one writer of its file from the login on; a second copy says

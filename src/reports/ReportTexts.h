@@ -73,6 +73,7 @@ public:
     static QString xuatTapTin() { return tr("Xuất tập tin"); }
     static QString dangXuatTrang() { return tr("Đang xuất trang %1/%2"); }
     static QString daXuatRa() { return tr("Đã xuất ra: "); }
+    static QString chuaCoMayIn() { return tr("Máy này chưa có máy in nào. Hãy cài gói cups-client (sudo apt install cups-client) và thêm máy in trong phần cài đặt máy in của máy; vẫn có thể in ra tệp PDF."); }
     static QString khongInDuoc() { return tr("Không in được: máy in không sẵn sàng."); }
     static QString dangIn() { return tr("Đang in..."); }
     static QString dangInTrang() { return tr("Đang in trang %1/%2"); }

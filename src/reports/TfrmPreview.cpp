@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -272,6 +273,9 @@ void TfrmPreview::chooseExport(const QString& kind)
 
 void TfrmPreview::print()
 {
+    // Printing to a printer goes through CUPS, which the package only recommends.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        prompt_.info(ReportTexts::chuaCoMayIn());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report_->pageLayout());
     printer.setFullPage(true);

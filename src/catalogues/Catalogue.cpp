@@ -8,6 +8,7 @@
 #include "TaxCode.h"
 #include "Tdata.h"
 #include "Transaction.h"
+#include "UnicodeLike.h"
 
 Catalogue::Catalogue(Tdata& data, CatalogueTable table) : data_(data), table_(std::move(table)) {}
 
@@ -24,8 +25,18 @@ QSqlRecord Catalogue::record(int id)
 
 bool Catalogue::nameTaken(const QString& name, int exceptId)
 {
-    // The schema folds only Latin letters; compare Vietnamese letters here. The
-    // accent-blind like narrows the rows, the exact comparison decides.
+    // The schema folds only Latin letters; compare Vietnamese letters here. The folded name
+    // (indexed where the table keeps it) or else the accent-blind like narrows the rows, the
+    // exact comparison decides.
+    loadColumns();
+    if (columns_.contains(QStringLiteral("SearchName"))) {
+        Query q = data_.query(QStringLiteral("select %1 from %2 where SearchName = :S and %3 <> :ID").arg(table_.nameColumn, table_.table, table_.key),
+                              {searchName(name), exceptId});
+        while (q.next())
+            if (q.value(0).toString().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
     QString pattern = name.trimmed();
     pattern.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
     Query q = data_.query(QStringLiteral("select %1 from %2 where %1 like :N escape '\\' and %3 <> :ID")
@@ -54,13 +65,7 @@ int Catalogue::save(int id, QVariantMap values)
         if (!name.isEmpty() && nameTaken(name, id))
             throw Refusal(table_.duplicateMessage);
     }
-    // The table's columns are read on first use: windows build their catalogues before
-    // the database may be open.
-    if (columns_.isEmpty()) {
-        Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {table_.table});
-        while (q.next())
-            columns_ << q.value(0).toString();
-    }
+    loadColumns();
     QStringList names;
     QVariantList params;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -109,6 +114,17 @@ int Catalogue::save(int id, QVariantMap values)
     t.commit();
     data_.changes().notify(table_.table);
     return id;
+}
+
+void Catalogue::loadColumns()
+{
+    // The table's columns are read on first use: windows build their catalogues before
+    // the database may be open.
+    if (!columns_.isEmpty())
+        return;
+    Query q = data_.query(QStringLiteral("select name from pragma_table_info(:T)"), {table_.table});
+    while (q.next())
+        columns_ << q.value(0).toString();
 }
 
 void Catalogue::remove(int id)

@@ -52,6 +52,8 @@ public:
     QList<Follower> followers;
 
 private:
+    void loadColumns();
+
     Tdata& data_;
     CatalogueTable table_;
     QStringList columns_;

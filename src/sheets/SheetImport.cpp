@@ -180,7 +180,8 @@ QVariant valueOf(const Field& f, const QVariant& cell, QString& problem)
             v = cell.toDouble();
         } else {
             QString t = text;
-            t.remove(QRegularExpression(QStringLiteral("\\s*(\\x{20AB}|VND|VN\\x{0110}|\\x{0111})$"), QRegularExpression::CaseInsensitiveOption));
+            static const QRegularExpression currency(QStringLiteral("\\s*(\\x{20AB}|VND|VN\\x{0110}|\\x{0111})$"), QRegularExpression::CaseInsensitiveOption);
+            t.remove(currency);
             t.remove(u' ');
             // "30,000": thirty thousand in an English sheet, thirty in a Vietnamese one.
             static const QRegularExpression commaGroups(QStringLiteral("^-?\\d{1,3}(,\\d{3})+$"));

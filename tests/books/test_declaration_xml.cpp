@@ -173,8 +173,9 @@ TEST(DeclarationXml, QuarterOfAMonth)
     EXPECT_EQ(at(all, rows + QStringLiteral("/ct18")), QStringLiteral("8"));   // two of each of four bought
     EXPECT_EQ(at(all, rows + QStringLiteral("/ct22")), QStringLiteral("2"));   // half a unit of each left
     for (const Element& e : all)
-        if (e.path == rows + QStringLiteral("/CTietHKDCNKD/ct14"))
+        if (e.path == rows + QStringLiteral("/CTietHKDCNKD/ct14")) {
             EXPECT_EQ(e.text, QStringLiteral("0.5"));  // "." before decimals
+        }
 
     // ct31 is the sum of this run's costs, however often the export runs.
     for (int run = 0; run < 2; ++run) {

@@ -52,8 +52,9 @@ TEST(Periods, DaysCaptionsAndNames)
         EXPECT_EQ(c.p.caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(c.p.name(), QLatin1String(c.name));
         EXPECT_EQ(c.p.quarterNumber(), c.quarter) << c.caption;
-        if (!c.p.name().isEmpty())
+        if (!c.p.name().isEmpty()) {
             EXPECT_EQ(Period::parse(c.p.name(), c.p.yearNumber()), c.p) << c.caption;
+        }
     }
     EXPECT_FALSE(Period::parse(QStringLiteral("quy-5"), 2025));
     EXPECT_FALSE(Period::parse(QStringLiteral("thang-0"), 2025));

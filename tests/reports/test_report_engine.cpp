@@ -274,8 +274,9 @@ TEST(ReportEngine, LongTablesPageRowByRow)
             const QString page = out->pageText(p);
             EXPECT_TRUE(page.contains(QStringLiteral("Theo chứng từ"))) << plainRows << " page " << p + 1;
             for (const QString& line : page.split(u'\n'))
-                if (line.contains(QStringLiteral("Bánh mì số ")))
+                if (line.contains(QStringLiteral("Bánh mì số "))) {
                     EXPECT_TRUE(line.startsWith(QStringLiteral("%1\tBánh mì số %1").arg(next++))) << line.toStdString();
+                }
             EXPECT_EQ(page.contains(QStringLiteral("Bằng chữ")), p == pages - 1) << plainRows << " page " << p + 1;
             EXPECT_EQ(page.contains(QStringLiteral("Cộng")), p == pages - 1) << plainRows << " page " << p + 1;
         }
@@ -402,8 +403,9 @@ TEST(ReportEngine, TheSignaturesKeepTheLastRowsCompany)
         const QRegularExpression lastRow(QStringLiteral("Bánh mì số %1(?!\\d)").arg(rows));
         EXPECT_TRUE(last.contains(lastRow)) << rows << " rows, " << pages << " pages";
         EXPECT_TRUE(last.contains(QStringLiteral("Cộng"))) << rows;
-        if (pages > 1)  // every row printed once
+        if (pages > 1) {  // every row printed once
             EXPECT_FALSE(out->pageText(pages - 2).contains(lastRow)) << rows;
+        }
     }
 }
 

@@ -131,6 +131,9 @@ QString text(const QVariant& cell)
 
 Workbook Workbook::open(const QString& path, const Limits& limits)
 {
+    // A FIFO or a device would block the read or never end: only a file is read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        throw Refusal(SheetTexts::khongPhaiTep().arg(path));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Refusal(SheetTexts::khongMoDuoc().arg(path, f.errorString()));
@@ -155,8 +158,9 @@ Workbook Workbook::fromBytes(const QByteArray& bytes, bool csv, const Limits& li
     QList<zipfile::Entry> entries;
     zipfile::Limits zl;
     zl.entries = 5000;
-    zl.entrySize = 8 * limits.fileSize;
-    zl.totalSize = 16 * limits.fileSize;
+    // A sheet's XML is some ten times its zipped size; more is a bomb, refused before inflating.
+    zl.entrySize = 4 * limits.fileSize;
+    zl.totalSize = 6 * limits.fileSize;
     if (!zipfile::read(bytes, entries, zl))
         throw Refusal(SheetTexts::khongPhaiXlsx());
     QHash<QString, QByteArray> parts;

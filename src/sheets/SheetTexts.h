@@ -11,6 +11,7 @@ class SheetTexts {
 public:
     // Reading a file
     static QString khongMoDuoc() { return tr("Không mở được tệp \"%1\": %2"); }
+    static QString khongPhaiTep() { return tr("\"%1\" không phải là một tệp bảng tính."); }
     static QString tepQuaLon() { return tr("Tệp quá lớn để nhập (tối đa %1 MB)."); }
     static QString khongPhaiXlsx() { return tr("Tệp này không phải là bảng tính Excel (.xlsx) đọc được: tệp hỏng, có mật khẩu, hoặc là dạng .xls cũ. Hãy mở bằng Excel và lưu lại dạng .xlsx hoặc CSV UTF-8."); }
     static QString tepHong() { return tr("Bảng tính bị hỏng: không đọc được nội dung."); }

@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 namespace sheetfile {
 
 namespace {
@@ -115,6 +117,24 @@ QString stringItem(QXmlStreamReader& xml, int maxLength)
 
 QString attr(const QXmlStreamReader& xml, const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); }
 
+// Calls `start` at each element of a part as it opens (and `end` as it closes); a part that is
+// absent has none. Refusal for a damaged part or one with a document type declaration.
+void eachElement(const QByteArray& part, const std::function<void(QXmlStreamReader&)>& start,
+                 const std::function<void(QXmlStreamReader&)>& end = {})
+{
+    QXmlStreamReader xml(part);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        checkToken(xml);
+        if (xml.isStartElement())
+            start(xml);
+        else if (end && xml.isEndElement())
+            end(xml);
+    }
+    if (xml.hasError() && !part.isEmpty())
+        damaged();
+}
+
 }  // namespace
 
 QString text(const QVariant& cell)
@@ -171,84 +191,54 @@ Workbook Workbook::fromBytes(const QByteArray& bytes, bool csv, const Limits& li
 
     // Where each sheet's part is, from the workbook's relationships.
     QHash<QString, QString> targets;
-    {
-        QXmlStreamReader xml(parts.value(QStringLiteral("xl/_rels/workbook.xml.rels")));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            checkToken(xml);
-            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
-                QString target = attr(xml, "Target");
-                target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-                targets.insert(attr(xml, "Id"), target);
-            }
+    eachElement(parts.value(QStringLiteral("xl/_rels/workbook.xml.rels")), [&](QXmlStreamReader& xml) {
+        if (xml.name() == QLatin1String("Relationship")) {
+            QString target = attr(xml, "Target");
+            target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+            targets.insert(attr(xml, "Id"), target);
         }
-        if (xml.hasError())
-            damaged();
-    }
-    {
-        QXmlStreamReader xml(parts.value(QStringLiteral("xl/workbook.xml")));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            checkToken(xml);
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("workbookPr")) {
-                const QString d = attr(xml, "date1904");
-                w.date1904_ = d == QLatin1String("1") || d == QLatin1String("true");
-            } else if (xml.name() == QLatin1String("sheet")) {
-                const QString rel = xml.attributes().value(QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
-                                                           QStringLiteral("id")).toString();
-                const QString target = targets.value(rel.isEmpty() ? attr(xml, "id") : rel);
-                // A chart sheet or a part that is missing has no cells to read.
-                if (parts.contains(target) && target.contains(QLatin1String("worksheets/")))
-                    w.sheets_ << SheetPart{attr(xml, "name"), parts.value(target)};
-            }
+    });
+    eachElement(parts.value(QStringLiteral("xl/workbook.xml")), [&](QXmlStreamReader& xml) {
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QString d = attr(xml, "date1904");
+            w.date1904_ = d == QLatin1String("1") || d == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("sheet")) {
+            const QString rel = xml.attributes().value(QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
+                                                       QStringLiteral("id")).toString();
+            const QString target = targets.value(rel.isEmpty() ? attr(xml, "id") : rel);
+            // A chart sheet or a part that is missing has no cells to read.
+            if (parts.contains(target) && target.contains(QLatin1String("worksheets/")))
+                w.sheets_ << SheetPart{attr(xml, "name"), parts.value(target)};
         }
-        if (xml.hasError())
-            damaged();
-    }
+    });
     if (w.sheets_.isEmpty())
         throw Refusal(SheetTexts::khongCoTrang());
 
-    if (parts.contains(QStringLiteral("xl/sharedStrings.xml"))) {
-        QXmlStreamReader xml(parts.value(QStringLiteral("xl/sharedStrings.xml")));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            checkToken(xml);
-            if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
-                if (w.shared_.size() >= limits.sharedStrings)
-                    throw Refusal(SheetTexts::quaNhieuChu());
-                w.shared_ << stringItem(xml, limits.cellLength);
-            }
+    eachElement(parts.value(QStringLiteral("xl/sharedStrings.xml")), [&](QXmlStreamReader& xml) {
+        if (xml.name() == QLatin1String("si")) {
+            if (w.shared_.size() >= limits.sharedStrings)
+                throw Refusal(SheetTexts::quaNhieuChu());
+            w.shared_ << stringItem(xml, limits.cellLength);
         }
-        if (xml.hasError())
-            damaged();
-    }
-    if (parts.contains(QStringLiteral("xl/styles.xml"))) {
-        QHash<int, QString> codes;
-        QXmlStreamReader xml(parts.value(QStringLiteral("xl/styles.xml")));
-        bool inCellXfs = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            checkToken(xml);
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("numFmt"))
-                    codes.insert(attr(xml, "numFmtId").toInt(), attr(xml, "formatCode"));
-                else if (xml.name() == QLatin1String("cellXfs"))
-                    inCellXfs = true;
-                else if (inCellXfs && xml.name() == QLatin1String("xf")) {
-                    if (w.dateStyles_.size() >= 65536)
-                        damaged();
-                    const int id = attr(xml, "numFmtId").toInt();
-                    w.dateStyles_ << isDateFormat(id, codes.value(id));
-                }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
-                inCellXfs = false;
+    });
+    // The styles whose number format shows a date: the cell formats (cellXfs) name them.
+    QHash<int, QString> codes;
+    bool inCellXfs = false;
+    eachElement(
+        parts.value(QStringLiteral("xl/styles.xml")),
+        [&](QXmlStreamReader& xml) {
+            if (xml.name() == QLatin1String("numFmt")) {
+                codes.insert(attr(xml, "numFmtId").toInt(), attr(xml, "formatCode"));
+            } else if (xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                if (w.dateStyles_.size() >= 65536)
+                    damaged();
+                const int id = attr(xml, "numFmtId").toInt();
+                w.dateStyles_ << isDateFormat(id, codes.value(id));
             }
-        }
-        if (xml.hasError())
-            damaged();
-    }
+        },
+        [&](QXmlStreamReader& xml) { inCellXfs = inCellXfs && xml.name() != QLatin1String("cellXfs"); });
     return w;
 }
 

@@ -12,6 +12,17 @@
 #include <QTableWidget>
 #include <QtTest>
 
+namespace {
+QString writeFile(const QString& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = QDir(dir).filePath(QLatin1String(name));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+}  // namespace
+
 class TestSheetWindow : public QObject {
     Q_OBJECT
 
@@ -23,12 +34,7 @@ private slots:
         data.exec(QStringLiteral("insert into TblUnit (UnitName) values ('Gói')"));
         ScriptedPrompt prompt;
         TfrmNhapExcel w(data, prompt);
-        const QString csv = QDir(db.dir()).filePath(QStringLiteral("hang.csv"));
-        QFile f(csv);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Ten hang;Don vi tinh;Gia ban le\nKeo dua;Goi;30.000\nKeo lac;Lit;1\n;Goi;5\n");
-        f.close();
-        w.openFile(csv);
+        w.openFile(writeFile(db.dir(), "hang.csv", "Ten hang;Don vi tinh;Gia ban le\nKeo dua;Goi;30.000\nKeo lac;Lit;1\n;Goi;5\n"));
         auto* grid = w.findChild<QTableWidget*>(QStringLiteral("grdXemTruoc"));
         QCOMPARE(grid->rowCount(), 3);
         // The rows to mend first, each with its problem; then what will be done.
@@ -65,12 +71,7 @@ private slots:
         QVERIFY(!nhap->isEnabled());
 
         // A file that is no workbook: its message, and the window keeps nothing of it.
-        const QString bad = QDir(db.dir()).filePath(QStringLiteral("hong.xlsx"));
-        QFile b(bad);
-        QVERIFY(b.open(QIODevice::WriteOnly));
-        b.write("PK\x03\x04 no zip");
-        b.close();
-        w.openFile(bad);
+        w.openFile(writeFile(db.dir(), "hong.xlsx", "PK\x03\x04 no zip"));
         QVERIFY(prompt.errors.last().startsWith(QStringLiteral("Tệp này không phải là bảng tính Excel (.xlsx) đọc được")));
         QCOMPARE(grid->rowCount(), 0);
         QVERIFY(!nhap->isEnabled());

@@ -57,7 +57,7 @@ const QList<KindDef>& defs()
           {"PartnerPrice", &SheetTexts::cotGiaBanSi, T::Amount, false},
           {"Barcode", &SheetTexts::cotMaVach, T::Text, false},
           {"Size", &SheetTexts::cotKichThuoc, T::Text, false},
-          {"MaDMNN", &SheetTexts::cotNganhNghe, T::Whole, false},
+          {"MaDMNN", &SheetTexts::cotNganhNghe, T::Text, false},  // its number or its name
           {"Notes", &SheetTexts::cotGhiChu, T::Text, false}},
          "select ProductCode, ProductName, IDLoaiSP, CategoryName, SubCategoryName, UnitName, ProductCost, RetailPrice, "
          "PartnerPrice, Barcode, Size, MaDMNN, Notes from TblProduct order by ProductCode, ProductID"},
@@ -444,8 +444,11 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
                 known(QStringLiteral("select SubCategoryName, SubCategoryName from TblSubCategory"), sub, headingOf(def_.fields[4]));
         }
         if (v.contains(QStringLiteral("MaDMNN"))) {
-            const int line = known(QStringLiteral("select MaDMNN, MaDMNN from TblNganhNghe"), text("MaDMNN"), headingOf(def_.fields[11])).toInt();
+            const int line = known(QStringLiteral("select MaDMNN, MaDMNN from TblNganhNghe union all select Ten_DMNN, MaDMNN from TblNganhNghe"),
+                                   text("MaDMNN"), headingOf(def_.fields[11]))
+                                 .toInt();
             const auto [vat, pit] = products_.lineRates(line);
+            v[QStringLiteral("MaDMNN")] = line;
             v[QStringLiteral("PtGTGT")] = vat;
             v[QStringLiteral("ptTNCN")] = pit;
         }

@@ -121,7 +121,7 @@ struct Shop {
     int count(const char* table) { return data.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
 };
 
-const Row productHeading{s("Mã hàng"), s("Tên hàng"), s("Đơn vị tính"), s("Nhóm hàng"), s("Giá bán lẻ"), s("Mã vạch")};
+const Row productHeading{s("Mã hàng"), s("Tên hàng"), s("Đơn vị tính"), s("Nhóm hàng"), s("Giá bán lẻ"), s("Mã vạch"), s("Ngành nghề")};
 }  // namespace
 
 TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
@@ -147,6 +147,8 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
         {{s("K11"), s("Cà phê sữa"), s("Gói"), QVariant(), 1.0, s("4006381333931")},
          "Mã vạch \"4006381333931\" đã dùng cho \"Kẹo dừa\"."},
         {{s("K12"), s("Nhãn riêng"), s("Gói"), QVariant(), 1.0, s("SHOP-001")}, ""},
+        {{s("K13"), s("Sửa xe"), s("Gói"), QVariant(), 1.0, QVariant(), s("dich vu, xay dung khong bao thau nguyen vat lieu")}, ""},
+        {{s("K14"), s("Chở hàng"), s("Gói"), QVariant(), 1.0, QVariant(), 7.0}, "Ngành nghề \"7\" chưa có trong danh mục."},
     };
     QList<Row> rows{{s("DANH MỤC HÀNG")}, productHeading};
     for (const auto& c : cases)
@@ -162,7 +164,10 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
         EXPECT_EQ(r.rows[i].problem, QString::fromUtf8(cases[i].problem));
         EXPECT_EQ(r.rows[i].action == sheets::RowOutcome::Action::LeftOut, *cases[i].problem != '\0');
     }
-    EXPECT_EQ(shop.count("TblProduct"), 3);
+    EXPECT_EQ(shop.count("TblProduct"), 4);
+    // A business line named (without its accents) gives its code and its rates.
+    EXPECT_EQ(shop.data.scalar(QStringLiteral("select MaDMNN || ' ' || PtGTGT || ' ' || ptTNCN from TblProduct where ProductCode = 'K13'")).toString(),
+              QStringLiteral("2 5.0 2.0"));
     // The catalogue's spelling, the price as đồng, goods with the first line's rates.
     Query q = shop.data.query(QStringLiteral("select UnitName, CategoryName, CategoryID, RetailPrice, IDLoaiSP, MaDMNN, PtGTGT "
                                              "from TblProduct where ProductCode = 'K2'"));
@@ -174,7 +179,7 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
     EXPECT_EQ(q.value(4).toInt(), Products::goodsKind);
     EXPECT_EQ(q.value(5).toInt(), 1);
     EXPECT_EQ(q.value(6).toDouble(), 1.0);
-    EXPECT_EQ(r.summary(), QStringLiteral("Đã thêm 3, sửa 0, bỏ qua 0 dòng đã có; 10 dòng không nhập."));
+    EXPECT_EQ(r.summary(), QStringLiteral("Đã thêm 4, sửa 0, bỏ qua 0 dòng đã có; 11 dòng không nhập."));
 }
 
 TEST(SheetImport, ExistingRowsAreSkippedOrUpdatedAndATrialWritesNothing)

@@ -35,10 +35,11 @@ TEST(Help, PicturesAndLinksExist)
     }
 }
 
-// The program answers --help and -h on the terminal and ends, without a window or a display.
+// The program answers --help, -h and --version on the terminal and ends, without a window or a
+// display.
 TEST(Help, TheProgramsUsageWithoutAWindow)
 {
-    for (const char* option : {"--help", "-h"}) {
+    for (const char* option : {"--help", "-h", "--version"}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -48,6 +49,10 @@ TEST(Help, TheProgramsUsageWithoutAWindow)
         ASSERT_TRUE(p.waitForFinished(10000)) << option;
         EXPECT_EQ(p.exitCode(), 0) << option;
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        if (QLatin1String(option) == QLatin1String("--version")) {
+            EXPECT_EQ(out, QStringLiteral("KAVORA HKD " KAVORA_VERSION "\n"));
+            continue;
+        }
         EXPECT_TRUE(out.startsWith(QStringLiteral("Cách dùng: kavora"))) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("--create-if-missing"))) << option;
     }

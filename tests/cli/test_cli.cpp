@@ -364,6 +364,7 @@ TEST(Cli, PrintsStoredReceiptsAndIssues)
         {"issue", "XKH-202600001", 0, "Đã in phiếu XKH-202600001"},
         {"issue", "XKH-202600002", 2, "Không có phiếu xuất số"},  // not a goods issue
         {"receipt", "NKH-9", 2, "Không có phiếu nhập số"},
+        {"till-receipt", "XKH-202600001", 0, "Đã in phiếu XKH-202600001"},
     };
     for (const auto& c : cases) {
         const QString out = db.dir() + QStringLiteral("/phieu.pdf");
@@ -372,6 +373,45 @@ TEST(Cli, PrintsStoredReceiptsAndIssues)
         EXPECT_EQ(r.code, c.code) << c.number;
         EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.says))) << (r.out + r.err).toStdString();
     }
+    const CliRun narrow = cli({QStringLiteral("--db"), db.path(), QStringLiteral("print"), QStringLiteral("till-receipt"), QStringLiteral("XKH-202600001"),
+                               QStringLiteral("--width"), QStringLiteral("70"), QStringLiteral("--out"), db.dir() + QStringLiteral("/r.pdf")});
+    EXPECT_EQ(narrow.code, 2);
+    EXPECT_EQ(narrow.err, QStringLiteral("Khổ giấy 70 mm không có: phiếu tính tiền in trên giấy cuộn 80 mm hoặc 58 mm.\n"));
+}
+
+// A sheet: its rows left out printed with their line (exit 1), a trial writing nothing, a kind
+// or a file that is none refused (exit 2), the template of a kind.
+TEST(Cli, ImportSheetSaysEachRowLeftOut)
+{
+    TestDb db;  // its units: Gói, not "Bao tải"
+    const QString csv = db.dir() + QStringLiteral("/hang.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Tên hàng;Đơn vị tính\nKẹo;Gói\nBánh;Bao tải\n");
+    f.close();
+    auto run = [&](QStringList args) { return cli(QStringList{QStringLiteral("--db"), db.path(), QStringLiteral("import-sheet")} + args); };
+    const auto products = [&] { return db.data().scalar(QStringLiteral("select count(*) from TblProduct")).toInt(); };
+
+    CliRun r = run({QStringLiteral("hang-hoa"), csv, QStringLiteral("--dry-run")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, QStringLiteral("Trang \"CSV\", dòng tiêu đề 1.\nDòng 3: Đơn vị tính \"Bao tải\" chưa có trong danh mục.\n"
+                                    "Đã thêm 1, sửa 0, bỏ qua 0 dòng đã có; 1 dòng không nhập.\nChạy thử: chưa ghi gì vào dữ liệu.\n"));
+    EXPECT_EQ(products(), 0);
+    EXPECT_EQ(run({QStringLiteral("hang-hoa"), csv}).code, 1);
+    EXPECT_EQ(products(), 1);
+
+    r = run({QStringLiteral("hang"), csv});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Không có loại \"hang\". Các loại: hang-hoa, khach-hang, nha-cung-cap, nhan-vien, ton-dau-ky, no-dau-ky")));
+    EXPECT_EQ(run({QStringLiteral("hang-hoa"), db.dir() + QStringLiteral("/khong-co.xlsx")}).code, 2);
+
+    const QString mau = db.dir() + QStringLiteral("/mau.xlsx");
+    r = run({QStringLiteral("khach-hang"), QStringLiteral("--template"), mau});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, QStringLiteral("Đã ghi mẫu \"Khách hàng\" vào %1\n").arg(QDir::toNativeSeparators(mau)));
+    r = run({QStringLiteral("khach-hang"), mau, QStringLiteral("--sheet"), QStringLiteral("2")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, QStringLiteral("Bảng tính không có trang \"2\". Các trang: Khách hàng\n"));
 }
 
 // The form follows the period: 473 of Circular 40/2021 until 2025, 1240 of Circular 18/2026 from

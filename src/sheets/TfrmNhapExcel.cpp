@@ -6,6 +6,7 @@
 #include "UiAttempt.h"
 #include "UiFolders.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,19 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QScopeGuard>
+
+namespace {
+// Every row of a sheet is tried or saved at once: a second for thousands, under a wait cursor
+// that is gone before any message.
+template <class F>
+auto busy(F work)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    return work();
+}
+}  // namespace
 
 TfrmNhapExcel::TfrmNhapExcel(Tdata& data, Prompt& prompt, QWidget* parent) : QDialog(parent), data_(data), prompt_(prompt)
 {
@@ -141,7 +155,7 @@ void TfrmNhapExcel::preview()
     }
     QString refused;
     try {
-        result_ = sheets::importRows(data_, kind(), book_->rows(cboSheet_->currentIndex()), existing(), true);
+        result_ = busy([&] { return sheets::importRows(data_, kind(), book_->rows(cboSheet_->currentIndex()), existing(), true); });
     } catch (const Refusal& r) {
         refused = r.text();  // no heading row, a damaged sheet: said under the grid
     } catch (const HkdError& e) {
@@ -211,7 +225,10 @@ void TfrmNhapExcel::btNhapClick()
     if (!prompt_.confirm(SheetTexts::hoiNhap().arg(good).arg(sheets::titleOf(kind())).arg(result_.count(A::LeftOut))))
         return;
     sheets::Result done;
-    if (!attempt(prompt_, [&] { done = sheets::importRows(data_, kind(), book_->rows(cboSheet_->currentIndex()), existing(), false); }, this))
+    if (!attempt(
+            prompt_,
+            [&] { done = busy([&] { return sheets::importRows(data_, kind(), book_->rows(cboSheet_->currentIndex()), existing(), false); }); },
+            this))
         return;
     result_ = done;
     showRows(result_);

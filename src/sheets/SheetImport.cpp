@@ -438,7 +438,10 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
             const QString owner = known(QStringLiteral("select SubCategoryName, CategoryName from TblSubCategory"), sub,
                                         headingOf(def_.fields[4]))
                                       .toString();
-            if (key(owner) != key(text("CategoryName")))
+            // A sub-group names its group when the sheet has none.
+            if (!v.contains(QStringLiteral("CategoryName")))
+                v[QStringLiteral("CategoryName")] = owner;
+            else if (key(owner) != key(text("CategoryName")))
                 throw Refusal(SheetTexts::khongThuocNhom().arg(sub, text("CategoryName")));
             v[QStringLiteral("SubCategoryName")] =
                 known(QStringLiteral("select SubCategoryName, SubCategoryName from TblSubCategory"), sub, headingOf(def_.fields[4]));
@@ -466,8 +469,6 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
                 v[QStringLiteral("PtGTGT")] = vat;
                 v[QStringLiteral("ptTNCN")] = pit;
             }
-        } else if (!v.contains(QStringLiteral("CategoryName")) && v.contains(QStringLiteral("SubCategoryName"))) {
-            v[QStringLiteral("CategoryName")] = data_.scalar(QStringLiteral("select CategoryName from TblProduct where ProductID = :I"), {target});
         }
         const int saved = products_.save(target, v);
         if (target == 0)

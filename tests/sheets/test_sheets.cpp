@@ -121,7 +121,8 @@ struct Shop {
     int count(const char* table) { return data.scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(); }
 };
 
-const Row productHeading{s("Mã hàng"), s("Tên hàng"), s("Đơn vị tính"), s("Nhóm hàng"), s("Giá bán lẻ"), s("Mã vạch"), s("Ngành nghề")};
+const Row productHeading{s("Mã hàng"), s("Tên hàng"), s("Đơn vị tính"), s("Nhóm hàng"), s("Giá bán lẻ"), s("Mã vạch"), s("Ngành nghề"),
+                         s("Nhóm hàng cấp 2")};
 }  // namespace
 
 TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
@@ -149,6 +150,8 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
         {{s("K12"), s("Nhãn riêng"), s("Gói"), QVariant(), 1.0, s("SHOP-001")}, ""},
         {{s("K13"), s("Sửa xe"), s("Gói"), QVariant(), 1.0, QVariant(), s("dich vu, xay dung khong bao thau nguyen vat lieu")}, ""},
         {{s("K14"), s("Chở hàng"), s("Gói"), QVariant(), 1.0, QVariant(), 7.0}, "Ngành nghề \"7\" chưa có trong danh mục."},
+        {{s("K15"), s("Kẹo me"), s("Gói"), s("Đồ uống"), 1.0, QVariant(), QVariant(), s("Kẹo")}, "Nhóm hàng cấp 2 \"Kẹo\" không thuộc nhóm hàng \"Đồ uống\"."},
+        {{s("K16"), s("Kẹo me chua"), s("Gói"), QVariant(), 1.0, QVariant(), QVariant(), s("kẹo")}, ""},
     };
     QList<Row> rows{{s("DANH MỤC HÀNG")}, productHeading};
     for (const auto& c : cases)
@@ -164,7 +167,11 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
         EXPECT_EQ(r.rows[i].problem, QString::fromUtf8(cases[i].problem));
         EXPECT_EQ(r.rows[i].action == sheets::RowOutcome::Action::LeftOut, *cases[i].problem != '\0');
     }
-    EXPECT_EQ(shop.count("TblProduct"), 4);
+    EXPECT_EQ(shop.count("TblProduct"), 5);
+    // A sub-group without its group: the group it belongs to.
+    EXPECT_EQ(shop.data.scalar(QStringLiteral("select CategoryName || '/' || SubCategoryName || ' ' || CategoryID || ' ' || SubCategoryID "
+                                              "from TblProduct where ProductCode = 'K16'")).toString(),
+              QStringLiteral("Bánh kẹo/Kẹo 1 1"));
     // A business line named (without its accents) gives its code and its rates.
     EXPECT_EQ(shop.data.scalar(QStringLiteral("select MaDMNN || ' ' || PtGTGT || ' ' || ptTNCN from TblProduct where ProductCode = 'K13'")).toString(),
               QStringLiteral("2 5.0 2.0"));
@@ -179,7 +186,7 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
     EXPECT_EQ(q.value(4).toInt(), Products::goodsKind);
     EXPECT_EQ(q.value(5).toInt(), 1);
     EXPECT_EQ(q.value(6).toDouble(), 1.0);
-    EXPECT_EQ(r.summary(), QStringLiteral("Đã thêm 4, sửa 0, bỏ qua 0 dòng đã có; 11 dòng không nhập."));
+    EXPECT_EQ(r.summary(), QStringLiteral("Đã thêm 5, sửa 0, bỏ qua 0 dòng đã có; 12 dòng không nhập."));
 }
 
 TEST(SheetImport, ExistingRowsAreSkippedOrUpdatedAndATrialWritesNothing)

@@ -14,6 +14,8 @@
 #include "KhoaSo.h"
 #include "Payroll.h"
 #include "Books.h"
+#include "BookFigures.h"
+#include "Overview.h"
 #include "Checks.h"
 #include "ClosedPeriods.h"
 #include "DeclarationXml.h"
@@ -42,6 +44,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <cstdio>
 #include <unistd.h>
@@ -365,6 +370,66 @@ int importSheet(const QStringList& a, const QString& db, QTextStream& out)
     return r.count(sheets::RowOutcome::Action::LeftOut) ? 1 : 0;
 }
 
+int overview(const QStringList& a, const QString& db, QTextStream& out)
+{
+    const bool json = a.contains(QStringLiteral("--json"));
+    QStringList rest = a;
+    rest.removeAll(QStringLiteral("--json"));
+    const Period period = periodOf(options(rest, 0, {QStringLiteral("--period"), QStringLiteral("--year")}));
+    Tdata data(QStringLiteral("cli"));
+    openData(data, db);
+    ReadTransaction reading(data);  // every figure from the file as it was at the first read
+    Overview o(data);
+    const int year = period.yearNumber();
+    const auto months = o.revenueByMonth(year), before = o.revenueByMonth(year - 1);
+    const QList<LineFigures> lines = BookFigures(data).revenueByLine(period);
+    Money revenue;
+    for (const LineFigures& l : lines)
+        revenue += l.revenue;
+    const QList<Overview::Share> warehouses = o.revenueByWarehouse(period), top = o.topProducts(period);
+    if (json) {
+        auto amounts = [](const std::array<Money, 12>& m) {
+            QJsonArray a;
+            for (Money v : m)
+                a.append(qint64(v.dong()));
+            return a;
+        };
+        auto shares = [](const QList<Overview::Share>& list) {
+            QJsonArray a;
+            for (const Overview::Share& s : list)
+                a.append(QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("revenue"), qint64(s.revenue.dong())}});
+            return a;
+        };
+        QJsonArray byLine;
+        for (const LineFigures& l : lines)
+            byLine.append(QJsonObject{{QStringLiteral("line"), l.line}, {QStringLiteral("revenue"), qint64(l.revenue.dong())}});
+        const QJsonObject doc{{QStringLiteral("period"), period.name()},
+                              {QStringLiteral("year"), year},
+                              {QStringLiteral("revenue"), qint64(revenue.dong())},
+                              {QStringLiteral("revenueByMonth"), amounts(months)},
+                              {QStringLiteral("revenueByMonthYearBefore"), amounts(before)},
+                              {QStringLiteral("revenueByLine"), byLine},
+                              {QStringLiteral("revenueByWarehouse"), shares(warehouses)},
+                              {QStringLiteral("topProducts"), shares(top)}};
+        out << QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented));
+        return 0;
+    }
+    out << CliTexts::tongQuanTieuDe().arg(period.shortCaption()) << "\n" << CliTexts::doanhThuKy().arg(fmt::amount(revenue)) << "\n"
+        << CliTexts::doanhThuTheoThang().arg(year).arg(year - 1) << "\n";
+    for (int m = 0; m < 12; ++m)
+        out << CliTexts::thangDong().arg(m + 1).arg(fmt::amount(months[m]), fmt::amount(before[m])) << "\n";
+    out << CliTexts::theoNganh() << "\n";
+    for (const LineFigures& l : lines)
+        out << "  " << l.line << ": " << fmt::amount(l.revenue) << "\n";
+    out << CliTexts::theoKho() << "\n";
+    for (const Overview::Share& s : warehouses)
+        out << "  " << s.name << ": " << fmt::amount(s.revenue) << "\n";
+    out << CliTexts::banChay() << "\n";
+    for (int i = 0; i < top.size(); ++i)
+        out << "  " << i + 1 << ". " << top[i].name << ": " << fmt::amount(top[i].revenue) << "\n";
+    return 0;
+}
+
 const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> all{
@@ -562,6 +627,7 @@ const std::map<QString, Command>& commands()
               out << CliTexts::daPhucHoiXong().arg(QDir::toNativeSeparators(a[0])) << "\n";
               return 0;
           }}},
+        {QStringLiteral("overview"), {CliTexts::overviewPeriod(), CliTexts::tongQuanKinh(), 4, 5, overview, Access::Reads}},
         {QStringLiteral("import-sheet"),
          {CliTexts::importSheetLoai(), CliTexts::nhapBangTinh().arg(kindNames().join(QStringLiteral(", "))), 2, 7, importSheet}},
         {QStringLiteral("import-einvoice"),

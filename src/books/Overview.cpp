@@ -1,6 +1,10 @@
 #include "Overview.h"
 
+#include "BookFigures.h"
+#include "DebtReports.h"
+#include "Report.h"
 #include "Rules.h"
+#include "StockValuation.h"
 #include "Tdata.h"
 
 namespace {
@@ -55,5 +59,78 @@ QList<Overview::Share> Overview::topProducts(const Period& period, int count)
                           {period.d1(), period.d2(), rules::saleInvoice, count});
     while (q.next())
         out.append({q.value(0).toString(), Money::round(q.value(1).toDouble())});
+    return out;
+}
+
+Overview::Profit Overview::profit(const Period& period)
+{
+    Profit p;
+    for (const LineFigures& l : BookFigures(data_).revenueByLine(period))
+        p.revenue += l.revenue;
+    // Each quarter's issues at its own average cost; a month's are those of its days.
+    const QString valued = stock::valued(stock::movements({}, {}, QStringLiteral("and i.InvoiceDate between :m1 and :m2")),
+                                         QStringLiteral("ID_Kho, ProductID"), QStringLiteral("g.name"), QStringLiteral("g.unit"));
+    for (const Period& q : period.quarters()) {
+        p.costOfGoods += Money::of(data_.scalar(QStringLiteral("select total(xv) from (%1)").arg(valued),
+                                                {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2(),
+                                                 std::max(q.d1(), period.d1()), std::min(q.d2(), period.d2())}));
+        if (!period.isMonth())
+            p.costs += BookFigures(data_).costs(q).CP31;
+    }
+    if (period.isMonth())
+        p.costs = BookFigures(data_).costs(period).CP31;
+    return p;
+}
+
+namespace {
+Overview::Debts debts(Tdata& data, const Period& period, int count, bool customers)
+{
+    rpt::Report report;
+    DebtReports books(data);
+    const DebtReports::Result r = customers ? books.customerBalances(report, period) : books.supplierBalances(report, period);
+    Overview::Debts d;
+    d.total = r.closing;
+    const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
+    for (const QVariantList& row : rows->rows)
+        if (const Money owed = Money::of(row.value(rows->column(QStringLiteral("NoCuoiKy")))); owed > Money())
+            d.largest.append({row.value(rows->column(QStringLiteral("Ten"))).toString(), owed});
+    std::stable_sort(d.largest.begin(), d.largest.end(), [](const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; });
+    if (d.largest.size() > count)
+        d.largest.resize(count);
+    return d;
+}
+}  // namespace
+
+Overview::Debts Overview::receivables(const Period& period, int count) { return debts(data_, period, count, true); }
+Overview::Debts Overview::payables(const Period& period, int count) { return debts(data_, period, count, false); }
+
+QList<Overview::Balance> Overview::moneyOn(const QDate& day)
+{
+    const Period q = Period::quarter(day.year(), Period::quarterOfMonth(day.month()));
+    const QVariantList range{q.d1(), QDateTime(day, QTime(23, 59, 59))};
+    QList<Balance> out;
+    // Cash: the quarter's opening and the cash vouchers since.
+    const QVariant cash = data_.scalar(QStringLiteral("select SoDuBD from TblTienMatBD where Quy = :Q and Nam = :N order by 1 limit 1"),
+                                       {q.quarterNumber(), q.yearNumber()});
+    auto flows = [&](const QString& where, QVariantList params) {
+        const Money in = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu where (NgayCT between :d1 and :d2) ") + where, params));
+        const Money out = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi where (NgayCT between :d1 and :d2) ") + where, params));
+        return in - out;
+    };
+    out.append({QString(), cash.isValid() ? std::optional<Money>(Money::of(cash) + flows(QStringLiteral("and ID_PTTT = %1").arg(rules::paidInCash), range))
+                                          : std::nullopt});
+    Query accounts = data_.query(QStringLiteral("select SoTK, TenNH from TblTKNganHang order by ID_TKNganHang"));
+    while (accounts.next()) {
+        const QString soTK = accounts.value(0).toString(), tenNH = accounts.value(1).toString();
+        const QVariant opening = data_.scalar(QStringLiteral("select SoDuBD from TblTonTKNHBD where Quy = :Q and Nam = :N and SoTK = :S and TenNH = :B "
+                                                             "order by 1 limit 1"),
+                                              {q.quarterNumber(), q.yearNumber(), soTK, tenNH});
+        QVariantList params = range;
+        params << soTK << tenNH;
+        out.append({QStringLiteral("%1 - %2").arg(soTK, tenNH),
+                    opening.isValid() ? std::optional<Money>(Money::of(opening) +
+                                                             flows(QStringLiteral("and ID_PTTT = %1 and SoTK = :STK and TenNH = :TNH").arg(rules::paidByBank), params))
+                                      : std::nullopt});
+    }
     return out;
 }

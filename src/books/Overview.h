@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 class Tdata;
 
@@ -26,6 +27,34 @@ public:
     QList<Share> revenueByWarehouse(const Period& period);
     // The period's best-selling products by revenue, at most `count`, the largest first.
     QList<Share> topProducts(const Period& period, int count = 10);
+
+    // What the period earned: its revenue (the revenue books'), the cost of the goods that left
+    // the warehouses in it (each quarter's issues at that quarter's average cost, as the closing
+    // values them), and the costs of the cost book (reasons [24] to [30]).
+    struct Profit {
+        Money revenue, costOfGoods, costs;
+        Money gross() const { return revenue - costOfGoods; }
+        Money net() const { return gross() - costs; }
+    };
+    Profit profit(const Period& period);
+
+    // What customers owe at the end of the period's quarter (or year) and what is owed to
+    // suppliers, as the debt balances report totals them, with the largest balances.
+    struct Debts {
+        Money total;
+        QList<Share> largest;
+    };
+    Debts receivables(const Period& period, int count = 5);
+    Debts payables(const Period& period, int count = 5);
+
+    // Cash and each bank account on a day: the opening balance of its quarter and the
+    // vouchers since, as the cash and bank books carry them. No value where the quarter has
+    // no opening balance typed.
+    struct Balance {
+        QString name;  // the account ("1234 - Vietcombank"), empty for cash
+        std::optional<Money> amount;
+    };
+    QList<Balance> moneyOn(const QDate& day);
 
 private:
     Tdata& data_;

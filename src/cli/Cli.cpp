@@ -387,6 +387,10 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     for (const LineFigures& l : lines)
         revenue += l.revenue;
     const QList<Overview::Share> warehouses = o.revenueByWarehouse(period), top = o.topProducts(period);
+    const Overview::Profit profit = o.profit(period);
+    const Overview::Debts owed = o.receivables(period), owing = o.payables(period);
+    // Money on the period's last day, or today while the period runs.
+    const QList<Overview::Balance> money = o.moneyOn(std::min(period.last(), QDate::currentDate()));
     if (json) {
         auto amounts = [](const std::array<Money, 12>& m) {
             QJsonArray a;
@@ -400,6 +404,10 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
                 a.append(QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("revenue"), qint64(s.revenue.dong())}});
             return a;
         };
+        QJsonArray balances;
+        for (const Overview::Balance& b : money)
+            balances.append(QJsonObject{{QStringLiteral("account"), b.name},
+                                        {QStringLiteral("amount"), b.amount ? QJsonValue(qint64(b.amount->dong())) : QJsonValue()}});
         QJsonArray byLine;
         for (const LineFigures& l : lines)
             byLine.append(QJsonObject{{QStringLiteral("line"), l.line}, {QStringLiteral("revenue"), qint64(l.revenue.dong())}});
@@ -410,7 +418,15 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
                               {QStringLiteral("revenueByMonthYearBefore"), amounts(before)},
                               {QStringLiteral("revenueByLine"), byLine},
                               {QStringLiteral("revenueByWarehouse"), shares(warehouses)},
-                              {QStringLiteral("topProducts"), shares(top)}};
+                              {QStringLiteral("topProducts"), shares(top)},
+                              {QStringLiteral("costOfGoods"), qint64(profit.costOfGoods.dong())},
+                              {QStringLiteral("grossProfit"), qint64(profit.gross().dong())},
+                              {QStringLiteral("costs"), qint64(profit.costs.dong())},
+                              {QStringLiteral("receivables"), qint64(owed.total.dong())},
+                              {QStringLiteral("largestReceivables"), shares(owed.largest)},
+                              {QStringLiteral("payables"), qint64(owing.total.dong())},
+                              {QStringLiteral("largestPayables"), shares(owing.largest)},
+                              {QStringLiteral("money"), balances}};
         out << QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented));
         return 0;
     }
@@ -427,6 +443,16 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     out << CliTexts::banChay() << "\n";
     for (int i = 0; i < top.size(); ++i)
         out << "  " << i + 1 << ". " << top[i].name << ": " << fmt::amount(top[i].revenue) << "\n";
+    out << CliTexts::giaVonLai().arg(fmt::amount(profit.costOfGoods), fmt::amount(profit.gross()), fmt::amount(profit.costs)) << "\n"
+        << CliTexts::phaiThu().arg(fmt::amount(owed.total)) << "\n";
+    for (const Overview::Share& s : owed.largest)
+        out << "  " << s.name << ": " << fmt::amount(s.revenue) << "\n";
+    out << CliTexts::phaiTra().arg(fmt::amount(owing.total)) << "\n";
+    for (const Overview::Share& s : owing.largest)
+        out << "  " << s.name << ": " << fmt::amount(s.revenue) << "\n";
+    for (const Overview::Balance& b : money)
+        out << (b.name.isEmpty() ? CliTexts::tienMat() : CliTexts::taiKhoanNgan().arg(b.name))
+            << (b.amount ? fmt::amount(*b.amount) : CliTexts::chuaCoSoDu()) << "\n";
     return 0;
 }
 

@@ -36,7 +36,7 @@ public:
     static QString phucHoiDu() { return tr("phục hồi dữ liệu từ tập tin sao lưu (giữ bản an toàn trong data/Backup)"); }
     static QString overviewPeriod() { return tr("overview --period thang-1…thang-12|quy-1…quy-4|ca-nam --year NĂM [--json]"); }
     static QString tongQuanKinh() { return tr("tổng quan kinh doanh của kỳ: doanh thu theo tháng (năm nay và năm trước), theo ngành nghề, theo kho, "
-                                              "mười mặt hàng bán chạy; --json cho chương trình khác đọc"); }
+                                              "mười mặt hàng bán chạy, giá vốn và lãi gộp, công nợ phải thu và phải trả, tiền mặt và tiền gửi cuối kỳ; --json cho chương trình khác đọc"); }
     static QString tongQuanTieuDe() { return tr("Tổng quan kinh doanh %1"); }
     static QString doanhThuKy() { return tr("Doanh thu: %1"); }
     static QString doanhThuTheoThang() { return tr("Doanh thu theo tháng năm %1 (năm %2):"); }
@@ -44,6 +44,12 @@ public:
     static QString theoNganh() { return tr("Theo ngành nghề:"); }
     static QString theoKho() { return tr("Theo kho:"); }
     static QString banChay() { return tr("Mặt hàng bán chạy:"); }
+    static QString giaVonLai() { return tr("Giá vốn hàng bán: %1; lãi gộp: %2; chi phí: %3"); }
+    static QString phaiThu() { return tr("Khách hàng còn nợ: %1"); }
+    static QString phaiTra() { return tr("Còn nợ nhà cung cấp: %1"); }
+    static QString tienMat() { return tr("Tiền mặt: "); }
+    static QString taiKhoanNgan() { return tr("Tài khoản %1: "); }
+    static QString chuaCoSoDu() { return tr("chưa có số dư đầu quý"); }
     static QString importSheetLoai() { return tr("import-sheet LOẠI TẬP_TIN [--dry-run] [--update] [--sheet SỐ|TÊN]  |  import-sheet LOẠI --template TẬP_TIN.xlsx"); }
     static QString nhapBangTinh() { return tr("nhập danh mục hoặc số dư đầu kỳ từ bảng tính (.xlsx, .csv); LOẠI: %1. Dòng đã có (cùng mã hoặc tên) "
                                               "được bỏ qua, --update để sửa theo bảng tính; --dry-run kiểm tra mà không ghi gì; --template ghi mẫu "

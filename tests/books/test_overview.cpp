@@ -1,7 +1,10 @@
 // The overview's figures are the books' figures: each month's revenue is that month's revenue
 // book, the warehouses add up to the period's revenue, and the command line says the same.
 #include "BookFigures.h"
+#include "Books.h"
 #include "Cli.h"
+#include "DebtReports.h"
+#include "Report.h"
 #include "DemoData.h"
 #include "Overview.h"
 #include "TestDb.h"
@@ -45,6 +48,44 @@ TEST(Overview, TheFiguresAreTheBooks)
     ASSERT_EQ(top.size(), 5);
     for (int i = 1; i < top.size(); ++i)
         EXPECT_GE(top[i - 1].revenue, top[i].revenue);
+
+    // Gross profit: the revenue books less the issues at the closing's average cost, as the
+    // appendix values them; the costs of the cost book.
+    const Overview::Profit profit = o.profit(q2);
+    EXPECT_EQ(profit.revenue, bookRevenue(data, q2));
+    Money issued;
+    Query appendix = BookFigures(data).appendixRows(q2);
+    while (appendix.next())
+        issued += Money::of(appendix.value(QStringLiteral("Tien_XuatKy")));
+    EXPECT_EQ(profit.costOfGoods, issued);
+    EXPECT_FALSE(issued.isZero());
+    EXPECT_EQ(profit.costs, BookFigures(data).costs(q2).CP31);
+    Money months46;
+    for (int m = 4; m <= 6; ++m)
+        months46 += o.profit(Period::month(2025, m)).costOfGoods;
+    EXPECT_EQ(months46, issued);  // the months of a quarter add up to it
+
+    // Debts: the debt reports of every party.
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    rpt::Report r1, r2;
+    const Overview::Debts owed = o.receivables(q2), owing = o.payables(q2);
+    EXPECT_EQ(owed.total, DebtReports(data).customers(r1, q2, 0).closing);
+    EXPECT_EQ(owing.total, DebtReports(data).suppliers(r2, q2, 0).closing);
+    ASSERT_FALSE(owed.largest.isEmpty());
+    EXPECT_LE(owed.largest.size(), 5);
+    EXPECT_GE(owed.largest.first().revenue, owed.largest.last().revenue);
+
+    // Cash at the end of the first quarter (the one with an opening balance typed): the cash
+    // book's closing balance; the second has none until the first is closed.
+    rpt::Report cashBook;
+    Books::Choice choice;
+    choice.period = Period::quarter(2025, 1);
+    Books(data).fill(cashBook, Books::Book::Cash, choice);
+    const rpt::Dataset* head = cashBook.dataset(QStringLiteral("frxDB"));
+    const QList<Overview::Balance> money = o.moneyOn(QDate(2025, 3, 31));
+    ASSERT_TRUE(money.first().amount.has_value());
+    EXPECT_FALSE(o.moneyOn(QDate(2025, 6, 30)).first().amount.has_value());
+    EXPECT_EQ(*money.first().amount, Money::of(head->rows.first().value(head->column(QStringLiteral("SoDuCK_Temp")))));
 
     // The command line's figures, for a user's script.
     QString out, err;

@@ -21,6 +21,7 @@
 #include <functional>
 #include "TfrmDanhmuc.h"
 #include "TfrmNhapExcel.h"
+#include "TfrmTongQuan.h"
 #include "SheetImport.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
@@ -113,6 +114,13 @@ int main(int argc, char** argv)
     w.frmLogin()->hide();
     w.showStatus({1, QStringLiteral("Quản trị viên"), QStringLiteral("Admin"), false});
     save(&w, "main.png");
+    if (auto* overview = w.workArea()->findChild<TfrmTongQuan*>()) {
+        w.showWorkWindow(overview);
+        overview->setPeriod(Period::quarter(2025, 1));  // the demo data's year
+        save(&w, "overview.png");
+        overview->setPeriod(Period::year(2025));
+        save(&w, "overview-year.png");
+    }
     w.showWorkWindow(w.frmDanhmuc());
     save(&w, "danhmuc.png");
     w.frmDanhmuc()->button(QStringLiteral("btSanPham"))->click();  // as the hub opens it

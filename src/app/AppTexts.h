@@ -57,6 +57,7 @@ public:
     static QString nhapBanDau() { return tr("Nhập ban đầu"); }
     static QString thongTinChung() { return tr("Thông tin chung"); }
     static QString saoLuuPhuc() { return tr("Sao lưu/Phục hồi"); }
+    static QString tongQuan() { return tr("Tổng quan"); }
     static QString huongDan() { return tr("Hướng dẫn"); }
     static QString phanMemKe() { return tr("Phần mềm kế toán hộ kinh doanh Theo thông tư Số: 40/2021/TT-BTC và thông tư "
                                            "số 88/2021/TT-BTC - KAVORAHKD %1 "); }

@@ -5,7 +5,7 @@ namespace Rights {
 QList<ToolButton> rightControlled()
 {
     using enum ToolButton;
-    return {btSetting, btReport, btTienluong, btBaogia, btKhoaSo, btInvoice, btBackup, btPurchase, btThuChi, btList};
+    return {btTongQuan, btSetting, btReport, btTienluong, btBaogia, btKhoaSo, btInvoice, btBackup, btPurchase, btThuChi, btList};
 }
 
 QList<ToolButton> forUser()
@@ -22,7 +22,7 @@ QList<ToolButton> enabledFor(const QString& currentRight)
 QList<ToolButton> lockedWhileEditing()
 {
     using enum ToolButton;
-    return {btBaogia, btThuChi, btPurchase, btInvoice, btTienluong, btKhoaSo,
+    return {btTongQuan, btBaogia, btThuChi, btPurchase, btInvoice, btTienluong, btKhoaSo,
             btReport, btList, btSetting, btBackup, btExit};
 }
 

@@ -50,6 +50,7 @@ const QList<ButtonDef>& toolbarButtons()
 {
     using enum ToolButton;
     static const QList<ButtonDef> defs{
+        {btTongQuan, "btTongQuan", AppTexts::tongQuan(), "tongquan"},
         {btBaogia, "btBaogia", CommonTexts::baoGia(), "baogia"},
         {btPurchase, "btPurchase", CommonTexts::nhapKho(), "nhapkho"},
         {btInvoice, "btInvoice", CommonTexts::xuatKho(), "xuatkho"},
@@ -305,6 +306,9 @@ void TfrmMain::onLoggedIn(const LoginState& state)
     setAllowed(Rights::enabledFor(state.CurrentRight), true);
     loginState_ = state;
     showStatus(state);
+    // The owner sees the business at a glance first; a plain user the picture, as before.
+    if (QToolButton* overview = buttons_.at(ToolButton::btTongQuan); overview->isEnabled())
+        overview->click();
     emit loggedIn(state);
 }
 

@@ -9,6 +9,44 @@ class BookTexts {
     Q_DECLARE_TR_FUNCTIONS(BookTexts)
 
 public:
+    // The overview
+    static QString tongQuan() { return tr("Tổng quan"); }
+    static QString tongQuanKinhDoanh() { return tr("Tổng quan kinh doanh %1"); }
+    static QString ky() { return tr("Kỳ:"); }
+    static QString nam() { return tr("Năm:"); }
+    static QString lamMoi() { return tr("Làm mới"); }
+    static QString xuatTongQuan() { return tr("Xuất ra PDF/PNG..."); }
+    static QString locTongQuan() { return tr("PDF (*.pdf);;Ảnh PNG (*.png)"); }
+    static QString daXuat() { return tr("Đã xuất tổng quan ra %1"); }
+    static QString khongXuatDuoc() { return tr("Không ghi được %1"); }
+    static QString doanhThu() { return tr("Doanh thu"); }
+    static QString laiGop() { return tr("Lãi gộp"); }
+    static QString giaVonLaiGop() { return tr("giá vốn %1"); }
+    static QString chiPhi() { return tr("Chi phí"); }
+    static QString theoSoChiPhi() { return tr("theo sổ chi phí; lãi sau chi phí %1"); }
+    static QString khachConNo() { return tr("Khách hàng còn nợ"); }
+    static QString noNhaCungCap() { return tr("Còn nợ nhà cung cấp"); }
+    static QString cuoiKy() { return tr("cuối %1"); }
+    static QString tienMatNganHang() { return tr("Tiền mặt và tiền gửi"); }
+    static QString tienMatVa() { return tr("tiền mặt %1, ngân hàng %2"); }
+    static QString chuaCoSoDuDauQuy() { return tr("chưa có số dư đầu quý"); }
+    static QString chuaKhoaSoQuyTruoc() { return tr("ngày %1: quý này chưa có số dư đầu kỳ (hãy khóa sổ quý trước hoặc nhập số dư)"); }
+    static QString nganhNgan1() { return tr("Phân phối hàng hóa"); }
+    static QString nganhNgan2() { return tr("Dịch vụ"); }
+    static QString nganhNgan3() { return tr("Sản xuất, vận tải"); }
+    static QString nganhNgan4() { return tr("Khác"); }
+    static QString ngay() { return tr("ngày %1"); }
+    static QString doanhThuTheoThang() { return tr("Doanh thu theo tháng (triệu đồng)"); }
+    static QString namSo() { return tr("Năm %1"); }
+    static QString thangNgan() { return tr("T%1"); }
+    static QString theoNganhNghe() { return tr("Doanh thu theo ngành nghề"); }
+    static QString theoKho() { return tr("Doanh thu theo kho"); }
+    static QString banChay() { return tr("Mười mặt hàng bán chạy (triệu đồng)"); }
+    static QString chuaCoDoanhThu() { return tr("Chưa có doanh thu trong kỳ"); }
+    static QString congNoLonNhat() { return tr("Khách hàng nợ nhiều nhất"); }
+    static QString noNccLonNhat() { return tr("Nhà cung cấp được nợ nhiều nhất"); }
+    static QString khongCo() { return tr("(không có)"); }
+
     // Books
     static QString chuaKhaiBao() { return tr("Chưa khai báo kho hàng!"); }
     static QString chuaCoSoDuTaiKhoan() { return tr("Chưa thấy số dư ban đầu, hãy cập nhật số dư ban đầu cho tài khoản này"); }

@@ -102,7 +102,7 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const Period& chosen, 
 }  // namespace
 
 namespace {
-DebtReports::Result balances(Tdata& data, rpt::Report& report, const Period& chosen, const Side& s)
+DebtReports::Result balanceRows(Tdata& data, const Period& chosen, const Side& s, rpt::Dataset& ds)
 {
     DebtReports::Result r;
     r.period = chosen.asQuarter();
@@ -126,13 +126,20 @@ DebtReports::Result balances(Tdata& data, rpt::Report& report, const Period& cho
                             .arg(s.returnKind)
                             .arg(QLatin1String(s.nameColumn));
     Query q = data.query(sql, {opens.quarterNumber(), opens.yearNumber(), p.d1(), p.d2(), p.d1(), p.d2(), p.d1(), p.d2()});
-    rpt::Dataset ds = rpt::Dataset::of(QStringLiteral("frxDB"), q);
+    ds = rpt::Dataset::of(QStringLiteral("frxDB"), q);
     for (const QVariantList& row : ds.rows) {
         r.opening += Money::of(row.value(ds.column(QStringLiteral("NoBD"))));
         r.raised += Money::of(row.value(ds.column(QStringLiteral("TangTrongKy"))));
         r.lowered += Money::of(row.value(ds.column(QStringLiteral("GiamTrongKy"))));
     }
     r.closing = r.opening + r.raised - r.lowered;
+    return r;
+}
+
+DebtReports::Result balances(Tdata& data, rpt::Report& report, const Period& chosen, const Side& s)
+{
+    rpt::Dataset ds;
+    const DebtReports::Result r = balanceRows(data, chosen, s, ds);
     report.loadTemplate(QStringLiteral("BangCongNo.krp"));
     report.addSettings(data);
     report.addDataset(std::move(ds));
@@ -144,6 +151,11 @@ DebtReports::Result balances(Tdata& data, rpt::Report& report, const Period& cho
     return r;
 }
 }  // namespace
+
+DebtReports::Result DebtReports::partyBalances(const Period& chosen, bool customers, rpt::Dataset& rows)
+{
+    return balanceRows(data_, chosen, customers ? customerSide : supplierSide, rows);
+}
 
 DebtReports::Result DebtReports::customerBalances(rpt::Report& report, const Period& chosen)
 {

@@ -9,6 +9,7 @@
 class Tdata;
 namespace rpt {
 class Report;
+struct Dataset;
 }
 
 class DebtReports {
@@ -32,6 +33,9 @@ public:
     // (Ten, DiaChi, NoBD, TangTrongKy, GiamTrongKy, NoCuoiKy) in Vietnamese order, and the
     // totals, which are the all-parties report's: BangCongNo.krp with frxDB.
     Result customerBalances(rpt::Report& report, const Period& chosen);
+    // The same rows (Ten, DiaChi, NoBD, TangTrongKy, GiamTrongKy, NoCuoiKy) and totals without
+    // the form: customers' or suppliers'.
+    Result partyBalances(const Period& chosen, bool customers, rpt::Dataset& rows);
     Result supplierBalances(rpt::Report& report, const Period& chosen);
 
 private:

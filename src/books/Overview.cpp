@@ -85,15 +85,13 @@ Overview::Profit Overview::profit(const Period& period)
 namespace {
 Overview::Debts debts(Tdata& data, const Period& period, int count, bool customers)
 {
-    rpt::Report report;
-    DebtReports books(data);
-    const DebtReports::Result r = customers ? books.customerBalances(report, period) : books.supplierBalances(report, period);
+    rpt::Dataset rows;
+    const DebtReports::Result r = DebtReports(data).partyBalances(period, customers, rows);
     Overview::Debts d;
     d.total = r.closing;
-    const rpt::Dataset* rows = report.dataset(QStringLiteral("frxDB"));
-    for (const QVariantList& row : rows->rows)
-        if (const Money owed = Money::of(row.value(rows->column(QStringLiteral("NoCuoiKy")))); owed > Money())
-            d.largest.append({row.value(rows->column(QStringLiteral("Ten"))).toString(), owed});
+    for (const QVariantList& row : rows.rows)
+        if (const Money owed = Money::of(row.value(rows.column(QStringLiteral("NoCuoiKy")))); owed > Money())
+            d.largest.append({row.value(rows.column(QStringLiteral("Ten"))).toString(), owed});
     std::stable_sort(d.largest.begin(), d.largest.end(), [](const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; });
     if (d.largest.size() > count)
         d.largest.resize(count);

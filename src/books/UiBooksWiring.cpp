@@ -1,4 +1,5 @@
 #include "UiBooksWiring.h"
+#include "TfrmTongQuan.h"
 
 #include "TfrmReport.h"
 #include "TfrmTonTien.h"
@@ -7,6 +8,8 @@
 
 void wireBooks(Workbench& bench, Tdata& data, Prompt& prompt)
 {
+    // The business at a glance: the first thing the owner sees after the login.
+    bench.setWorkWindow(ToolButton::btTongQuan, bench.lazy([&data, &prompt] { return new TfrmTongQuan(data, prompt); }));
     bench.setWorkWindow(ToolButton::btReport, bench.lazy([&data, &prompt] {
         auto* books = new TfrmReport(data, prompt);
         books->setAccountChooser([&data, &prompt, books] {

@@ -30,7 +30,7 @@ using Lazy = std::shared_ptr<LazyWindow>;
 
 // The toolbar's buttons.
 enum class ToolButton {
-    btBaogia, btPurchase, btInvoice, btThuChi, btTienluong, btReport,
+    btTongQuan, btBaogia, btPurchase, btInvoice, btThuChi, btTienluong, btReport,
     btKhoaSo, btList, btSetting, btBackup, btHelp, btExit
 };
 

@@ -133,18 +133,19 @@ TEST(CardReaderKeys, ACardThatAUserCarriesLogsHimIn)
     EXPECT_FALSE(login.loginByCard(QString()).has_value());
 }
 
-TEST(RightsTable, PlainUserGetsSixButtonsAdministratorTen)
+TEST(RightsTable, PlainUserGetsSixButtonsAdministratorEleven)
 {
     using enum ToolButton;
     const QList<ToolButton> user = Rights::enabledFor(QStringLiteral("User"));
     EXPECT_EQ(user.size(), 6);
-    for (ToolButton b : {btSetting, btReport, btKhoaSo, btBackup})
+    // The overview shows the profit and the debts: the administrator's.
+    for (ToolButton b : {btSetting, btReport, btKhoaSo, btBackup, btTongQuan})
         EXPECT_FALSE(user.contains(b));
-    EXPECT_EQ(Rights::enabledFor(QStringLiteral("Admin")).size(), 10);
+    EXPECT_EQ(Rights::enabledFor(QStringLiteral("Admin")).size(), 11);
     EXPECT_FALSE(Rights::rightControlled().contains(btHelp));
     EXPECT_FALSE(Rights::rightControlled().contains(btExit));
     const QList<ToolButton> locked = Rights::lockedWhileEditing();
-    EXPECT_EQ(locked.size(), 11);
+    EXPECT_EQ(locked.size(), 12);
     EXPECT_TRUE(locked.contains(btExit));
     EXPECT_FALSE(locked.contains(btHelp));
 }

@@ -26,7 +26,7 @@
 
 namespace {
 const QList<ToolButton> allButtons{
-    ToolButton::btBaogia, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btBaogia, ToolButton::btThuChi,
+    ToolButton::btTongQuan, ToolButton::btBaogia, ToolButton::btPurchase, ToolButton::btInvoice, ToolButton::btBaogia, ToolButton::btThuChi,
     ToolButton::btTienluong, ToolButton::btReport, ToolButton::btKhoaSo, ToolButton::btList,
     ToolButton::btSetting, ToolButton::btBackup, ToolButton::btHelp, ToolButton::btExit};
 
@@ -152,8 +152,8 @@ private slots:
         QTest::addColumn<int>("enabled");
         QTest::addColumn<bool>("settings");
         QTest::newRow("plain user") << "User" << 8 << false;  // six + help + exit
-        QTest::newRow("administrator") << "Admin" << 12 << true;
-        QTest::newRow("other right") << "Kế toán" << 12 << true;
+        QTest::newRow("administrator") << "Admin" << 13 << true;
+        QTest::newRow("other right") << "Kế toán" << 13 << true;
     }
 
     void lockedUntilLoginThenByRight()
@@ -166,6 +166,8 @@ private slots:
         ScriptedPrompt prompt;
         TfrmMain w(db.data(), prompt);
         wireAll(w);
+        bool overviewShown = false;
+        w.setAction(ToolButton::btTongQuan, [&overviewShown] { overviewShown = true; });
         w.show();
         QVERIFY(w.frmLogin()->isVisible());
         QCOMPARE(enabledButtons(w), (QSet<ToolButton>{ToolButton::btHelp, ToolButton::btExit}));
@@ -176,6 +178,8 @@ private slots:
         QVERIFY(!w.frmLogin()->isVisible());
         QCOMPARE(enabledButtons(w).size(), enabled);
         QCOMPARE(w.button(ToolButton::btSetting)->isEnabled(), settings);
+        // The overview is the first thing the owner sees; a plain user keeps the picture.
+        QCOMPARE(overviewShown, settings);
         QCOMPARE(w.button(ToolButton::btKhoaSo)->isEnabled(), settings);
         QCOMPARE(w.frmLogin()->state().CurrentRight, right == QLatin1String("User") ? right : QStringLiteral("Admin"));
         // The status bar tells who works on which file, in which open quarter.

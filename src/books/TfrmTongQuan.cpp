@@ -1,0 +1,364 @@
+#include "TfrmTongQuan.h"
+
+#include "BookFigures.h"
+#include "BookTexts.h"
+#include "Books.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Prompt.h"
+#include "UiAttempt.h"
+#include "UiFolders.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+// Millions of đồng, as the charts' axes count.
+double millions(Money m) { return double(m.dong()) / 1e6; }
+
+QChartView* chartView(const QString& name)
+{
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(220);
+    return view;
+}
+
+// A fresh chart in the view for new figures: a chart emptied of its series and axes keeps
+// painting the old axes' labels.
+QChart* emptied(QChartView* view, const QString& title)
+{
+    QChart* old = view->chart();
+    auto* c = new QChart;
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setMargins(old->margins());
+    c->setTitle(title);
+    view->setChart(c);
+    delete old;
+    return c;
+}
+
+void pie(QChartView* view, const QString& title, const QList<Overview::Share>& shares)
+{
+    QChart* c = emptied(view, title);
+    auto* series = new QPieSeries;
+    Money total;
+    for (const Overview::Share& s : shares)
+        if (s.revenue > Money())
+            total += s.revenue;
+    // The names in the legend beside the pie: a line's name is too long to stand by its slice.
+    for (const Overview::Share& s : shares)
+        if (s.revenue > Money()) {
+            const QString name = s.name.size() > 30 ? s.name.left(29) + QChar(0x2026) : s.name;
+            series->append(QStringLiteral("%1 (%2%)").arg(name, fmt::number(100.0 * double(s.revenue.dong()) / double(total.dong()), 0)),
+                           millions(s.revenue));
+        }
+    if (total.isZero())
+        c->setTitle(title + QStringLiteral(": ") + BookTexts::chuaCoDoanhThu());
+    series->setPieSize(0.85);
+    c->addSeries(series);
+    c->legend()->setVisible(true);
+    c->legend()->setAlignment(Qt::AlignRight);
+    QFont small = c->legend()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    c->legend()->setFont(small);
+}
+}  // namespace
+
+TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidget(parent), data_(data), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmTongQuan"));
+    setAutoFillBackground(true);
+    title_ = new QLabel;
+    title_->setObjectName(QStringLiteral("lblTieuDe"));
+    QFont f = title_->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    title_->setFont(f);
+    title_->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    cboKy_ = new QComboBox;
+    cboKy_->setObjectName(QStringLiteral("cboKy"));
+    spnNam_ = new QSpinBox;
+    spnNam_->setObjectName(QStringLiteral("spnNam"));
+    spnNam_->setRange(2000, 2100);
+    spnNam_->setValue(QDate::currentDate().year());
+    auto* btRefresh = new QPushButton(BookTexts::lamMoi());
+    btRefresh->setObjectName(QStringLiteral("btLamMoi"));
+    auto* btExport = new QPushButton(BookTexts::xuatTongQuan());
+    btExport->setObjectName(QStringLiteral("btXuat"));
+    auto* head = new QHBoxLayout;
+    head->addWidget(title_, 1);
+    head->addWidget(new QLabel(BookTexts::ky()));
+    head->addWidget(cboKy_);
+    head->addWidget(new QLabel(BookTexts::nam()));
+    head->addWidget(spnNam_);
+    head->addWidget(btRefresh);
+    head->addWidget(btExport);
+
+    cards_ = new QGridLayout;
+    cards_->setHorizontalSpacing(10);
+    months_ = chartView(QStringLiteral("chartThang"));
+    lines_ = chartView(QStringLiteral("chartNganh"));
+    warehouses_ = chartView(QStringLiteral("chartKho"));
+    top_ = chartView(QStringLiteral("chartBanChay"));
+    debts_ = new QTextBrowser;
+    debts_->setObjectName(QStringLiteral("txtCongNo"));
+    debts_->setFrameShape(QFrame::NoFrame);
+    auto* grid = new QGridLayout;
+    auto* pies = new QHBoxLayout;
+    pies->addWidget(lines_);
+    pies->addWidget(warehouses_);
+    grid->addWidget(months_, 0, 0);
+    grid->addWidget(top_, 0, 1);
+    grid->addLayout(pies, 1, 0);
+    grid->addWidget(debts_, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(16, 10, 16, 10);
+    v->addLayout(head);
+    v->addLayout(cards_);
+    v->addLayout(grid, 1);
+
+    fillChoices();
+    cboKy_->setCurrentIndex(QDate::currentDate().month() - 1);  // this month
+    connect(spnNam_, &QSpinBox::valueChanged, this, [this] {
+        const int i = cboKy_->currentIndex();
+        fillChoices();
+        cboKy_->setCurrentIndex(i);
+        refresh();
+    });
+    connect(cboKy_, &QComboBox::activated, this, &TfrmTongQuan::refresh);
+    connect(btRefresh, &QPushButton::clicked, this, &TfrmTongQuan::refresh);
+    connect(btExport, &QPushButton::clicked, this, [this] {
+        const QString suggested = QDir(folders::start(QStringLiteral("export/folder"))).filePath(QStringLiteral("TongQuan_") + period().fileTag() + QStringLiteral(".pdf"));
+        const QString file = QFileDialog::getSaveFileName(this, BookTexts::xuatTongQuan(), suggested, BookTexts::locTongQuan());
+        if (file.isEmpty())
+            return;
+        if (exportTo(file))
+            prompt_.info(BookTexts::daXuat().arg(QDir::toNativeSeparators(file)));
+        else
+            prompt_.error(BookTexts::khongXuatDuoc().arg(QDir::toNativeSeparators(file)));
+    });
+}
+
+void TfrmTongQuan::fillChoices()
+{
+    const QSignalBlocker quiet(cboKy_);
+    cboKy_->clear();
+    for (const Period& p : Period::choices(spnNam_->value()))
+        cboKy_->addItem(p.choiceCaption());
+}
+
+Period TfrmTongQuan::period() const
+{
+    return Period::choices(spnNam_->value()).value(cboKy_->currentIndex(), Period::year(spnNam_->value()));
+}
+
+void TfrmTongQuan::setPeriod(const Period& p)
+{
+    {
+        const QSignalBlocker quiet(spnNam_);
+        spnNam_->setValue(p.yearNumber());
+    }
+    fillChoices();
+    cboKy_->setCurrentIndex(int(Period::choices(p.yearNumber()).indexOf(p)));
+    refresh();
+}
+
+void TfrmTongQuan::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    refresh();  // the figures of the moment the window is looked at
+}
+
+void TfrmTongQuan::setCard(int index, const QString& name, const QString& caption, const QString& value, const QString& note)
+{
+    auto* card = findChild<QFrame*>(name);
+    if (!card) {
+        card = new QFrame;
+        card->setObjectName(name);
+        card->setFrameShape(QFrame::StyledPanel);
+        card->setStyleSheet(QStringLiteral("QFrame#%1 { background: #f4f8fc; border: 1px solid #c9d6e3; border-radius: 6px; }").arg(name));
+        auto* v = new QVBoxLayout(card);
+        v->setContentsMargins(10, 6, 10, 6);
+        for (const char* part : {"caption", "value", "note"}) {
+            auto* l = new QLabel;
+            l->setObjectName(QLatin1String(part));
+            if (qstrcmp(part, "value") == 0) {
+                QFont f = l->font();
+                f.setPointSizeF(f.pointSizeF() * 1.5);
+                f.setBold(true);
+                l->setFont(f);
+            } else if (qstrcmp(part, "note") == 0) {
+                l->setStyleSheet(QStringLiteral("color: #5f6b78;"));
+                l->setWordWrap(true);
+            }
+            v->addWidget(l);
+        }
+        cards_->addWidget(card, 0, index);
+    }
+    card->findChild<QLabel*>(QStringLiteral("caption"))->setText(caption);
+    card->findChild<QLabel*>(QStringLiteral("value"))->setText(value);
+    card->findChild<QLabel*>(QStringLiteral("note"))->setText(note);
+}
+
+QString TfrmTongQuan::cardText(const QString& name) const
+{
+    const auto* card = findChild<QFrame*>(name);
+    return card ? card->findChild<QLabel*>(QStringLiteral("value"))->text() : QString();
+}
+
+void TfrmTongQuan::refresh()
+{
+    const Period p = period();
+    title_->setText(BookTexts::tongQuanKinhDoanh().arg(p.shortCaption()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    attempt(prompt_, [&] {
+        Overview o(data_);
+        const Overview::Profit profit = o.profit(p);
+        const Overview::Debts owed = o.receivables(p), owing = o.payables(p);
+        const QDate day = std::min(p.last(), QDate::currentDate());
+        Money cash, banks;
+        bool known = true;
+        for (const Overview::Balance& b : o.moneyOn(day)) {
+            known = known && b.amount.has_value();
+            (b.name.isEmpty() ? cash : banks) += b.amount.value_or(Money());
+        }
+        setCard(0, QStringLiteral("theDoanhThu"), BookTexts::doanhThu(), fmt::amount(profit.revenue), p.shortCaption());
+        setCard(1, QStringLiteral("theLaiGop"), BookTexts::laiGop(), fmt::amount(profit.gross()),
+                BookTexts::giaVonLaiGop().arg(fmt::amount(profit.costOfGoods)));
+        setCard(2, QStringLiteral("theChiPhi"), BookTexts::chiPhi(), fmt::amount(profit.costs), BookTexts::theoSoChiPhi().arg(fmt::amount(profit.net())));
+        setCard(3, QStringLiteral("thePhaiThu"), BookTexts::khachConNo(), fmt::amount(owed.total), BookTexts::cuoiKy().arg(p.asQuarter().shortCaption()));
+        setCard(4, QStringLiteral("thePhaiTra"), BookTexts::noNhaCungCap(), fmt::amount(owing.total), BookTexts::cuoiKy().arg(p.asQuarter().shortCaption()));
+        setCard(5, QStringLiteral("theTien"), BookTexts::tienMatNganHang(), known ? fmt::amount(cash + banks) : BookTexts::chuaCoSoDuDauQuy(),
+                known ? BookTexts::ngay().arg(fmt::date(day)) + QStringLiteral("; ") + BookTexts::tienMatVa().arg(fmt::amount(cash), fmt::amount(banks))
+                      : BookTexts::chuaKhoaSoQuyTruoc().arg(fmt::date(day)));
+
+        // Revenue by month, this year against the one before where it had any.
+        const int year = p.yearNumber();
+        const auto now = o.revenueByMonth(year), before = o.revenueByMonth(year - 1);
+        QChart* c = emptied(months_, BookTexts::doanhThuTheoThang());
+        auto* series = new QBarSeries;
+        auto* last = new QBarSet(BookTexts::namSo().arg(year - 1));
+        auto* current = new QBarSet(BookTexts::namSo().arg(year));
+        QStringList categories;
+        bool hadBefore = false;
+        for (int m = 0; m < 12; ++m) {
+            *last << millions(before[m]);
+            *current << millions(now[m]);
+            hadBefore = hadBefore || !before[m].isZero();
+            categories << BookTexts::thangNgan().arg(m + 1);
+        }
+        if (hadBefore)
+            series->append(last);
+        else
+            delete last;
+        series->append(current);
+        c->addSeries(series);
+        c->legend()->setAlignment(Qt::AlignBottom);
+        auto* x = new QBarCategoryAxis;
+        x->append(categories);
+        c->addAxis(x, Qt::AlignBottom);
+        series->attachAxis(x);
+        auto* y = new QValueAxis;
+        y->setLabelFormat(QStringLiteral("%.0f"));
+        c->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(y);
+        y->applyNiceNumbers();
+        c->legend()->setVisible(true);
+
+        QList<Overview::Share> byLine;
+        const QStringList names{BookTexts::nganhNgan1(), BookTexts::nganhNgan2(), BookTexts::nganhNgan3(), BookTexts::nganhNgan4()};
+        for (const LineFigures& l : BookFigures(data_).revenueByLine(p))
+            byLine.append({names.value(l.line - 1, QString::number(l.line)), l.revenue});
+        pie(lines_, BookTexts::theoNganhNghe(), byLine);
+        pie(warehouses_, BookTexts::theoKho(), o.revenueByWarehouse(p));
+
+        // The best sellers, the first at the top.
+        const QList<Overview::Share> top = o.topProducts(p);
+        QChart* t = emptied(top_, BookTexts::banChay());
+        auto* bars = new QHorizontalBarSeries;
+        auto* set = new QBarSet(BookTexts::doanhThu());
+        QStringList products;
+        for (qsizetype i = top.size() - 1; i >= 0; --i) {
+            *set << millions(top[i].revenue);
+            products << (top[i].name.size() > 30 ? top[i].name.left(29) + QChar(0x2026) : top[i].name);
+        }
+        bars->append(set);
+        t->addSeries(bars);
+        auto* names2 = new QBarCategoryAxis;
+        names2->append(products);
+        QFont small = names2->labelsFont();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        names2->setLabelsFont(small);
+        names2->setTruncateLabels(false);  // a name cut to "…" says nothing
+        t->addAxis(names2, Qt::AlignLeft);
+        bars->attachAxis(names2);
+        auto* amounts = new QValueAxis;
+        amounts->setLabelFormat(QStringLiteral("%.0f"));
+        t->addAxis(amounts, Qt::AlignBottom);
+        bars->attachAxis(amounts);
+        amounts->applyNiceNumbers();
+        t->legend()->setVisible(false);
+
+        auto list = [](const QString& caption, const QList<Overview::Share>& rows) {
+            QString html = QStringLiteral("<p><b>%1</b></p><table width='100%'>").arg(caption.toHtmlEscaped());
+            for (const Overview::Share& s : rows)
+                html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td></tr>").arg(s.name.toHtmlEscaped(), fmt::amount(s.revenue));
+            if (rows.isEmpty())
+                html += QStringLiteral("<tr><td>%1</td></tr>").arg(BookTexts::khongCo());
+            return html + QStringLiteral("</table>");
+        };
+        debts_->setHtml(list(BookTexts::congNoLonNhat(), owed.largest) + list(BookTexts::noNccLonNhat(), owing.largest));
+    }, this);
+}
+
+bool TfrmTongQuan::exportTo(const QString& path)
+{
+    // The window as it shows, on one landscape page (vector in a PDF).
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return grab().save(path, "PNG");
+    QPdfWriter pdf(path);
+    pdf.setTitle(title_->text());
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+    const double scale = std::min(double(page.width()) / width(), double(page.height()) / height());
+    painter.scale(scale, scale);
+    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return painter.end();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// "Tổng quan": the business at a glance for a period the user picks (this month unless
+// chosen): what was sold by month against the year before, by business line and warehouse,
+// the best-selling products, the gross profit, what is owed both ways and the money on hand.
+// The figures are the books' (Overview); this window only lays them out.
+#include "Overview.h"
+#include "Period.h"
+
+#include <QWidget>
+
+class Prompt;
+class QChartView;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QSpinBox;
+class QTextBrowser;
+class Tdata;
+
+class TfrmTongQuan : public QWidget {
+    Q_OBJECT
+public:
+    TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent = nullptr);
+
+    Period period() const;
+    void setPeriod(const Period& p);
+    // Reads the figures again (the documents may have changed since).
+    void refresh();
+    // The figures on show, as read by the last refresh.
+    QString cardText(const QString& name) const;
+    // The page "Tổng quan kinh doanh" with its period, as a PDF or a picture by the extension.
+    bool exportTo(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Tdata& data_;
+    Prompt& prompt_;
+    QComboBox* cboKy_;
+    QSpinBox* spnNam_;
+    QLabel* title_;
+    QGridLayout* cards_;
+    QChartView *months_, *lines_, *warehouses_, *top_;
+    QTextBrowser* debts_;
+
+    void fillChoices();
+    void setCard(int index, const QString& name, const QString& caption, const QString& value, const QString& note = {});
+};

@@ -1,0 +1,50 @@
+// "Tổng quan": the cards show the overview's figures for the period chosen, and the page
+// exports as a PDF and a picture.
+#include "DemoData.h"
+#include "Formats.h"
+#include "Overview.h"
+#include "ScriptedPrompt.h"
+#include "TestDb.h"
+#include "TfrmTongQuan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QtTest>
+
+class TestOverviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardsFollowThePeriod()
+    {
+        TestDb db;
+        generateDemoData(db.data(), DemoSize::small(), 7, 2025);
+        ScriptedPrompt prompt;
+        TfrmTongQuan w(db.data(), prompt);
+        w.resize(1300, 700);
+        w.show();
+        // This month by default.
+        QCOMPARE(w.period(), Period::month(QDate::currentDate().year(), QDate::currentDate().month()));
+        Overview o(db.data());
+        for (const Period& p : {Period::quarter(2025, 1), Period::year(2025), Period::month(2025, 2)}) {
+            w.setPeriod(p);
+            QCOMPARE(w.period(), p);
+            QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblTieuDe"))->text(), QStringLiteral("Tổng quan kinh doanh %1").arg(p.shortCaption()));
+            const Overview::Profit profit = o.profit(p);
+            QCOMPARE(w.cardText(QStringLiteral("theDoanhThu")), fmt::amount(profit.revenue));
+            QCOMPARE(w.cardText(QStringLiteral("theLaiGop")), fmt::amount(profit.gross()));
+            QCOMPARE(w.cardText(QStringLiteral("thePhaiThu")), fmt::amount(o.receivables(p).total));
+        }
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+
+        for (const char* name : {"tongquan.pdf", "tongquan.png"}) {
+            const QString file = QDir(db.dir()).filePath(QLatin1String(name));
+            QVERIFY(w.exportTo(file));
+            QVERIFY(QFileInfo(file).size() > 10000);
+        }
+    }
+};
+
+QTEST_MAIN(TestOverviewWindow)
+#include "test_overview_window.moc"

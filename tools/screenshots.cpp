@@ -118,6 +118,7 @@ int main(int argc, char** argv)
         w.showWorkWindow(overview);
         overview->setPeriod(Period::quarter(2025, 1));  // the demo data's year
         save(&w, "overview.png");
+        overview->exportTo(out.filePath(QStringLiteral("overview.pdf")));  // as the owner exports it
         overview->setPeriod(Period::year(2025));
         save(&w, "overview-year.png");
     }

@@ -115,9 +115,13 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     btExport->setObjectName(QStringLiteral("btXuat"));
     auto* head = new QHBoxLayout;
     head->addWidget(title_, 1);
-    head->addWidget(new QLabel(BookTexts::ky()));
+    auto* lblKy = new QLabel(BookTexts::ky());
+    lblKy->setObjectName(QStringLiteral("lblKy"));
+    auto* lblNam = new QLabel(BookTexts::nam());
+    lblNam->setObjectName(QStringLiteral("lblNam"));
+    head->addWidget(lblKy);
     head->addWidget(cboKy_);
-    head->addWidget(new QLabel(BookTexts::nam()));
+    head->addWidget(lblNam);
     head->addWidget(spnNam_);
     head->addWidget(btRefresh);
     head->addWidget(btExport);
@@ -345,7 +349,17 @@ void TfrmTongQuan::refresh()
 
 bool TfrmTongQuan::exportTo(const QString& path)
 {
-    // The window as it shows, on one landscape page (vector in a PDF).
+    // The window as it shows, on one landscape page (vector in a PDF), without its controls.
+    QList<QWidget*> controls;
+    for (const char* name : {"cboKy", "spnNam", "btLamMoi", "btXuat", "lblKy", "lblNam"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(name)); w && w->isVisible())
+            controls << w;
+    for (QWidget* w : controls)
+        w->setVisible(false);
+    const auto back = qScopeGuard([&] {
+        for (QWidget* w : controls)
+            w->setVisible(true);
+    });
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return grab().save(path, "PNG");
     QPdfWriter pdf(path);
@@ -353,12 +367,20 @@ bool TfrmTongQuan::exportTo(const QString& path)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    // Drawn as a picture at twice the screen's size: the charts' legends drawn straight onto a
+    // PDF painter lose their entries.
+    QImage picture(size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        QPainter p(&picture);
+        p.scale(2, 2);
+        render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
     const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const double scale = std::min(double(page.width()) / width(), double(page.height()) / height());
-    painter.scale(scale, scale);
-    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(0, 0), fitted), picture);
     return painter.end();
 }

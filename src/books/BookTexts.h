@@ -46,6 +46,11 @@ public:
     static QString congNoLonNhat() { return tr("Khách hàng nợ nhiều nhất"); }
     static QString noNccLonNhat() { return tr("Nhà cung cấp được nợ nhiều nhất"); }
     static QString khongCo() { return tr("(không có)"); }
+    static QString bamDeXem() { return tr("Bấm để xem sổ của con số này, cùng kỳ"); }
+    static QString thueKy() { return tr("Thuế GTGT và TNCN"); }
+    static QString thueGtgtTncn() { return tr("GTGT %1, TNCN %2 của %3; hạn nộp %4"); }
+    static QString sapHetHang() { return tr("Hàng sắp hết (tồn kho / bán mỗi tháng)"); }
+    static QString banThang() { return tr("bán %1/tháng"); }
 
     // Books
     static QString chuaKhaiBao() { return tr("Chưa khai báo kho hàng!"); }

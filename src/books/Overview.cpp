@@ -2,6 +2,8 @@
 
 #include "BookFigures.h"
 #include "DebtReports.h"
+#include "Declaration2026.h"
+#include "ItemPicker.h"
 #include "Report.h"
 #include "Rules.h"
 #include "StockValuation.h"
@@ -130,5 +132,58 @@ QList<Overview::Balance> Overview::moneyOn(const QDate& day)
                                                              flows(QStringLiteral("and ID_PTTT = %1 and SoTK = :STK and TenNH = :TNH").arg(rules::paidByBank), params))
                                       : std::nullopt});
     }
+    return out;
+}
+
+Overview::Tax Overview::tax(const Period& period)
+{
+    Tax t;
+    const Period declared = period.isMonth() ? period.asQuarter() : period;
+    t.declared = declared;
+    if (Declaration2026::applies(declared)) {
+        const Figures2026 f = Declaration2026(data_).compute(declared);
+        t.vat = f.vatDue;
+        t.pit = f.pitDue;
+        t.due = Declaration2026::dueDate(declared);
+        return t;
+    }
+    // Until 2025 a quarter's declaration: a year is its four.
+    for (const Period& q : declared.quarters()) {
+        const DeclarationValues v = BookFigures::declaration(BookFigures(data_).revenueByLine(q));
+        t.vat += v.THUE_GTGT;
+        t.pit += v.THUE_TNCN;
+        t.due = Declaration2026::dueDate(q);
+    }
+    return t;
+}
+
+QList<Overview::Running> Overview::runningLow(const QDate& day, int count)
+{
+    // What sold of each product in the three months up to the day, and its stock now.
+    QHash<int, double> sold;
+    Query s = data_.query(QStringLiteral("select d.ProductID, total(d.Qty_Kho) from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID "
+                                         "where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = :S group by d.ProductID"),
+                          {QDateTime(day.addMonths(-3).addDays(1), QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), rules::saleInvoice});
+    while (s.next())
+        sold.insert(s.value(0).toInt(), s.value(1).toDouble() / 3);
+    const ListQuery all = picker::byCategory({}, picker::allWarehouses);
+    Query q = data_.query(all.sql, all.params);
+    QList<Running> out;
+    while (q.next()) {
+        const QVariant stock = q.value(QStringLiteral("TonKho"));
+        const double monthly = sold.value(q.value(QStringLiteral("ProductID")).toInt());
+        if (stock.isNull() || (monthly <= 0 && stock.toDouble() >= 0))
+            continue;  // a service, or goods that do not sell
+        out.append({q.value(QStringLiteral("ProductName")).toString(), stock.toDouble(), monthly});
+    }
+    // Below zero first, then the fewest months of sales in stock.
+    std::stable_sort(out.begin(), out.end(), [](const Running& a, const Running& b) {
+        if ((a.stock < 0) != (b.stock < 0))
+            return a.stock < 0;
+        const double ma = a.monthlySales > 0 ? a.stock / a.monthlySales : 1e12, mb = b.monthlySales > 0 ? b.stock / b.monthlySales : 1e12;
+        return ma < mb;
+    });
+    if (out.size() > count)
+        out.resize(count);
     return out;
 }

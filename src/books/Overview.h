@@ -56,6 +56,23 @@ public:
     };
     QList<Balance> moneyOn(const QDate& day);
 
+    // The VAT and PIT of the period as the declaration in force computes them (a month stands
+    // for its quarter, a year for its quarters until 2025) and the last day to pay them.
+    struct Tax {
+        Period declared;
+        Money vat, pit;
+        QDate due;
+    };
+    Tax tax(const Period& period);
+
+    // The goods whose stock (all warehouses, now) lasts least against what sold in a month on
+    // average over the three months up to `day`; stock below zero first.
+    struct Running {
+        QString name;
+        double stock = 0, monthlySales = 0;
+    };
+    QList<Running> runningLow(const QDate& day, int count = 10);
+
 private:
     Tdata& data_;
 };

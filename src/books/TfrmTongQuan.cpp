@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
+#include "TfrmPreview.h"
 #include "UiAttempt.h"
 #include "UiFolders.h"
 
@@ -17,6 +18,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -152,6 +154,7 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     v->addLayout(cards_);
     v->addLayout(grid, 1);
 
+    preview = [this](rpt::Report& report) { TfrmPreview::preview(report, prompt_, this); };
     fillChoices();
     cboKy_->setCurrentIndex(QDate::currentDate().month() - 1);  // this month
     connect(spnNam_, &QSpinBox::valueChanged, this, [this] {
@@ -172,6 +175,34 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
         else
             prompt_.error(BookTexts::khongXuatDuoc().arg(QDir::toNativeSeparators(file)));
     });
+}
+
+bool TfrmTongQuan::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && watched->objectName().startsWith(QLatin1String("the")))
+        openBook(watched->objectName());
+    return QWidget::eventFilter(watched, e);
+}
+
+void TfrmTongQuan::openBook(const QString& card)
+{
+    // Each figure opens the book it comes from, for the same period.
+    static const QHash<QString, Books::Book> books{
+        {QStringLiteral("theDoanhThu"), Books::Book::Revenue},         {QStringLiteral("theLaiGop"), Books::Book::Appendix},
+        {QStringLiteral("theChiPhi"), Books::Book::Costs},             {QStringLiteral("thePhaiThu"), Books::Book::DebtBalancesCustomers},
+        {QStringLiteral("thePhaiTra"), Books::Book::DebtBalancesSuppliers}, {QStringLiteral("theTien"), Books::Book::Cash},
+        {QStringLiteral("theThue"), Books::Book::Declaration}};
+    const auto it = books.constFind(card);
+    if (it == books.constEnd())
+        return;
+    attempt(prompt_, [&] {
+        Books::Choice choice;
+        choice.period = period();
+        choice.everyWarehouse = choice.everyLine = true;
+        rpt::Report report;
+        Books(data_).fill(report, *it, choice);
+        preview(report);
+    }, this);
 }
 
 void TfrmTongQuan::fillChoices()
@@ -229,6 +260,9 @@ void TfrmTongQuan::setCard(int index, const QString& name, const QString& captio
             v->addWidget(l);
         }
         cards_->addWidget(card, 0, index);
+        card->setCursor(Qt::PointingHandCursor);
+        card->setToolTip(BookTexts::bamDeXem());
+        card->installEventFilter(this);
     }
     card->findChild<QLabel*>(QStringLiteral("caption"))->setText(caption);
     card->findChild<QLabel*>(QStringLiteral("value"))->setText(value);
@@ -264,6 +298,9 @@ void TfrmTongQuan::refresh()
         setCard(2, QStringLiteral("theChiPhi"), BookTexts::chiPhi(), fmt::amount(profit.costs), BookTexts::theoSoChiPhi().arg(fmt::amount(profit.net())));
         setCard(3, QStringLiteral("thePhaiThu"), BookTexts::khachConNo(), fmt::amount(owed.total), BookTexts::cuoiKy().arg(p.asQuarter().shortCaption()));
         setCard(4, QStringLiteral("thePhaiTra"), BookTexts::noNhaCungCap(), fmt::amount(owing.total), BookTexts::cuoiKy().arg(p.asQuarter().shortCaption()));
+        const Overview::Tax tax = o.tax(p);
+        setCard(6, QStringLiteral("theThue"), BookTexts::thueKy(), fmt::amount(tax.vat + tax.pit),
+                BookTexts::thueGtgtTncn().arg(fmt::amount(tax.vat), fmt::amount(tax.pit), tax.declared.shortCaption(), fmt::date(tax.due)));
         setCard(5, QStringLiteral("theTien"), BookTexts::tienMatNganHang(), known ? fmt::amount(cash + banks) : BookTexts::chuaCoSoDuDauQuy(),
                 known ? BookTexts::ngay().arg(fmt::date(day)) + QStringLiteral("; ") + BookTexts::tienMatVa().arg(fmt::amount(cash), fmt::amount(banks))
                       : BookTexts::chuaKhoaSoQuyTruoc().arg(fmt::date(day)));
@@ -343,7 +380,14 @@ void TfrmTongQuan::refresh()
                 html += QStringLiteral("<tr><td>%1</td></tr>").arg(BookTexts::khongCo());
             return html + QStringLiteral("</table>");
         };
-        debts_->setHtml(list(BookTexts::congNoLonNhat(), owed.largest) + list(BookTexts::noNccLonNhat(), owing.largest));
+        // Goods running out: below zero in red.
+        QString low = QStringLiteral("<p><b>%1</b></p><table width='100%'>").arg(BookTexts::sapHetHang().toHtmlEscaped());
+        for (const Overview::Running& r : o.runningLow(day))
+            low += QStringLiteral("<tr%1><td>%2</td><td align='right'>%3</td><td align='right'>%4</td></tr>")
+                       .arg(r.stock < 0 ? QStringLiteral(" style='color:#c62828'") : QString(), r.name.toHtmlEscaped(), fmt::number(r.stock),
+                            BookTexts::banThang().arg(fmt::number(r.monthlySales, 1)));
+        low += QStringLiteral("</table>");
+        debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed.largest) + list(BookTexts::noNccLonNhat(), owing.largest));
     }, this);
 }
 

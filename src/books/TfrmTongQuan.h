@@ -7,6 +7,11 @@
 #include "Period.h"
 
 #include <QWidget>
+#include <functional>
+
+namespace rpt {
+class Report;
+}
 
 class Prompt;
 class QChartView;
@@ -30,9 +35,14 @@ public:
     QString cardText(const QString& name) const;
     // The page "Tổng quan kinh doanh" with its period, as a PDF or a picture by the extension.
     bool exportTo(const QString& path);
+    // A card's book for the period on show, in the print preview (what a click on it does).
+    void openBook(const QString& card);
+    // How a book is shown; tests replace the preview.
+    std::function<void(rpt::Report&)> preview;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     Tdata& data_;

@@ -87,6 +87,22 @@ TEST(Overview, TheFiguresAreTheBooks)
     EXPECT_FALSE(o.moneyOn(QDate(2025, 6, 30)).first().amount.has_value());
     EXPECT_EQ(*money.first().amount, Money::of(head->rows.first().value(head->column(QStringLiteral("SoDuCK_Temp")))));
 
+    // The tax: the declaration's, due when its rules say; a month stands for its quarter.
+    const Overview::Tax tax = o.tax(Period::month(2025, 5));
+    const DeclarationValues declared = BookFigures::declaration(BookFigures(data).revenueByLine(q2));
+    EXPECT_EQ(tax.declared, q2);
+    EXPECT_EQ(tax.vat, declared.THUE_GTGT);
+    EXPECT_EQ(tax.pit, declared.THUE_TNCN);
+    EXPECT_EQ(tax.due, QDate(2025, 7, 31));
+    EXPECT_EQ(o.tax(Period::year(2025)).due, QDate(2026, 1, 31));
+
+    // Goods running out: below zero first, then the fewest months of sales in stock.
+    const QList<Overview::Running> low = o.runningLow(QDate(2025, 6, 30), 10);
+    ASSERT_FALSE(low.isEmpty());
+    for (int i = 1; i < low.size(); ++i)
+        if (low[i - 1].stock >= 0 && low[i].stock >= 0)
+            EXPECT_LE(low[i - 1].stock / low[i - 1].monthlySales, low[i].stock / low[i].monthlySales) << i;
+
     // The command line's figures, for a user's script.
     QString out, err;
     QTextStream o1(&out), e1(&err);

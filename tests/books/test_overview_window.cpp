@@ -5,6 +5,7 @@
 #include "Overview.h"
 #include "ScriptedPrompt.h"
 #include "TestDb.h"
+#include "Report.h"
 #include "TfrmTongQuan.h"
 
 #include <QDir>
@@ -36,6 +37,17 @@ private slots:
             QCOMPARE(w.cardText(QStringLiteral("theLaiGop")), fmt::amount(profit.gross()));
             QCOMPARE(w.cardText(QStringLiteral("thePhaiThu")), fmt::amount(o.receivables(p).total));
         }
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+
+        // A figure opens its book for the same period (the first quarter has its cash opening).
+        qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+        w.setPeriod(Period::quarter(2025, 1));
+        QStringList opened;
+        w.preview = [&](rpt::Report& report) { opened << report.title(); };
+        for (const char* card : {"theDoanhThu", "theChiPhi", "thePhaiThu", "theTien"})
+            w.openBook(QLatin1String(card));
+        QVERIFY2(opened.size() == 4, qPrintable(prompt.errors.join(u'\n')));
+        QVERIFY2(opened[0].contains(QStringLiteral("quý 1/2025"), Qt::CaseInsensitive), qPrintable(opened.join(u'|')));
         QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
 
         for (const char* name : {"tongquan.pdf", "tongquan.png"}) {

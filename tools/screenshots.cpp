@@ -54,6 +54,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -116,10 +117,18 @@ int main(int argc, char** argv)
     save(&w, "main.png");
     if (auto* overview = w.workArea()->findChild<TfrmTongQuan*>()) {
         w.showWorkWindow(overview);
+        const auto settled = [overview] {  // the figures are read away from the window
+            QElapsedTimer t;
+            t.start();
+            while (overview->busy() && t.elapsed() < 30000)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        };
         overview->setPeriod(Period::quarter(2025, 1));  // the demo data's year
+        settled();
         save(&w, "overview.png");
         overview->exportTo(out.filePath(QStringLiteral("overview.pdf")));  // as the owner exports it
         overview->setPeriod(Period::year(2025));
+        settled();
         save(&w, "overview-year.png");
     }
     w.showWorkWindow(w.frmDanhmuc());

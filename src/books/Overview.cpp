@@ -7,7 +7,11 @@
 #include "Report.h"
 #include "Rules.h"
 #include "StockValuation.h"
+#include "Errors.h"
 #include "Tdata.h"
+#include "Transaction.h"
+
+#include <atomic>
 
 namespace {
 // The rows of the revenue books: issues booked as revenue and their returns.
@@ -186,4 +190,44 @@ QList<Overview::Running> Overview::runningLow(const QDate& day, int count)
     if (out.size() > count)
         out.resize(count);
     return out;
+}
+
+Overview::Figures Overview::figures(const Period& period, const QDate& today)
+{
+    ReadTransaction reading(data_);  // every figure from the file as it was at the first read
+    Figures f;
+    f.period = period;
+    f.day = std::min(period.last(), today);
+    f.profit = profit(period);
+    f.owed = receivables(period);
+    f.owing = payables(period);
+    f.money = moneyOn(f.day);
+    f.tax = tax(period);
+    f.months = revenueByMonth(period.yearNumber());
+    f.monthsBefore = revenueByMonth(period.yearNumber() - 1);
+    for (const LineFigures& l : BookFigures(data_).revenueByLine(period))
+        f.lines.append({l.line, l.revenue});
+    f.warehouses = revenueByWarehouse(period);
+    f.top = topProducts(period);
+    f.low = runningLow(f.day);
+    return f;
+}
+
+Overview::Figures Overview::figuresOf(const QString& path, const Period& period, const QDate& today)
+{
+    static std::atomic<int> runs{0};
+    Figures f;
+    f.period = period;
+    Tdata data(QStringLiteral("overview-%1").arg(++runs));
+    if (!data.DataModuleCreate(path)) {
+        f.error = data.openError();
+        return f;
+    }
+    try {
+        f = Overview(data).figures(period, today);
+    } catch (const HkdError& e) {
+        f.error = e.text();
+    }
+    data.close();
+    return f;
 }

@@ -4,6 +4,8 @@
 #include "Money.h"
 #include "Period.h"
 
+#include <QDate>
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -73,6 +75,28 @@ public:
     };
     QList<Running> runningLow(const QDate& day, int count = 10);
 
+    // Every figure of the overview of a period, read in one transaction; `today` is the day
+    // whose money and stock are shown while the period runs.
+    struct Figures;
+    Figures figures(const Period& period, const QDate& today);
+    // The same on the file at `path` through a connection of its own, for a thread other than
+    // the window's. A failure is said in Figures::error.
+    static Figures figuresOf(const QString& path, const Period& period, const QDate& today);
+
 private:
     Tdata& data_;
+};
+
+struct Overview::Figures {
+    Period period = Period::year(2000);
+    QDate day;  // of the money and the stock
+    Profit profit;
+    Debts owed, owing;
+    QList<Balance> money;
+    Tax tax;
+    std::array<Money, 12> months{}, monthsBefore{};
+    QList<std::pair<int, Money>> lines;  // business line, revenue
+    QList<Share> warehouses, top;
+    QList<Running> low;
+    QString error;
 };

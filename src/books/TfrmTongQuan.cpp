@@ -6,11 +6,14 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
+#include "Tdata.h"
 #include "TfrmPreview.h"
 #include "UiAttempt.h"
 #include "UiFolders.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -115,8 +118,15 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     btRefresh->setObjectName(QStringLiteral("btLamMoi"));
     auto* btExport = new QPushButton(BookTexts::xuatTongQuan());
     btExport->setObjectName(QStringLiteral("btXuat"));
+    busy_ = new QLabel;
+    busy_->setObjectName(QStringLiteral("lblDangTinh"));
+    busy_->setStyleSheet(QStringLiteral("color: #5f6b78; font-style: italic;"));
+    busy_->hide();
     auto* head = new QHBoxLayout;
-    head->addWidget(title_, 1);
+    head->addWidget(title_);
+    head->addSpacing(16);
+    head->addWidget(busy_);
+    head->addStretch(1);
     auto* lblKy = new QLabel(BookTexts::ky());
     lblKy->setObjectName(QStringLiteral("lblKy"));
     auto* lblNam = new QLabel(BookTexts::nam());
@@ -279,16 +289,40 @@ void TfrmTongQuan::refresh()
 {
     const Period p = period();
     title_->setText(BookTexts::tongQuanKinhDoanh().arg(p.shortCaption()));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    attempt(prompt_, [&] {
-        Overview o(data_);
-        const Overview::Profit profit = o.profit(p);
-        const Overview::Debts owed = o.receivables(p), owing = o.payables(p);
-        const QDate day = std::min(p.last(), QDate::currentDate());
+    if (!data_.isOpen())
+        return;
+    // Read on a connection of its own away from the window, which stays usable; the figures
+    // are drawn when they are all there. A later choice makes an earlier answer void.
+    const int run = ++runs_;
+    busy_->setText(BookTexts::dangTinh());
+    busy_->show();
+    auto* watcher = new QFutureWatcher<Overview::Figures>(this);
+    connect(watcher, &QFutureWatcher<Overview::Figures>::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        if (run != runs_)
+            return;
+        busy_->hide();
+        draw(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&Overview::figuresOf, data_.path(), p, QDate::currentDate()));
+}
+
+bool TfrmTongQuan::busy() const { return busy_->isVisible() || busy_->isVisibleTo(const_cast<TfrmTongQuan*>(this)); }
+
+void TfrmTongQuan::draw(const Overview::Figures& f)
+{
+    if (!f.error.isEmpty()) {
+        prompt_.error(f.error);
+        return;
+    }
+    const Period& p = f.period;
+    {
+        const Overview::Profit& profit = f.profit;
+        const Overview::Debts &owed = f.owed, &owing = f.owing;
+        const QDate day = f.day;
         Money cash, banks;
         bool known = true;
-        for (const Overview::Balance& b : o.moneyOn(day)) {
+        for (const Overview::Balance& b : f.money) {
             known = known && b.amount.has_value();
             (b.name.isEmpty() ? cash : banks) += b.amount.value_or(Money());
         }
@@ -298,7 +332,7 @@ void TfrmTongQuan::refresh()
         setCard(2, QStringLiteral("theChiPhi"), BookTexts::chiPhi(), fmt::amount(profit.costs), BookTexts::theoSoChiPhi().arg(fmt::amount(profit.net())));
         setCard(3, QStringLiteral("thePhaiThu"), BookTexts::khachConNo(), fmt::amount(owed.total), BookTexts::cuoiKy().arg(p.asQuarter().shortCaption()));
         setCard(4, QStringLiteral("thePhaiTra"), BookTexts::noNhaCungCap(), fmt::amount(owing.total), BookTexts::cuoiKy().arg(p.asQuarter().shortCaption()));
-        const Overview::Tax tax = o.tax(p);
+        const Overview::Tax& tax = f.tax;
         setCard(6, QStringLiteral("theThue"), BookTexts::thueKy(), fmt::amount(tax.vat + tax.pit),
                 BookTexts::thueGtgtTncn().arg(fmt::amount(tax.vat), fmt::amount(tax.pit), tax.declared.shortCaption(), fmt::date(tax.due)));
         setCard(5, QStringLiteral("theTien"), BookTexts::tienMatNganHang(), known ? fmt::amount(cash + banks) : BookTexts::chuaCoSoDuDauQuy(),
@@ -307,7 +341,7 @@ void TfrmTongQuan::refresh()
 
         // Revenue by month, this year against the one before where it had any.
         const int year = p.yearNumber();
-        const auto now = o.revenueByMonth(year), before = o.revenueByMonth(year - 1);
+        const auto &now = f.months, &before = f.monthsBefore;
         QChart* c = emptied(months_, BookTexts::doanhThuTheoThang());
         auto* series = new QBarSeries;
         auto* last = new QBarSet(BookTexts::namSo().arg(year - 1));
@@ -340,13 +374,13 @@ void TfrmTongQuan::refresh()
 
         QList<Overview::Share> byLine;
         const QStringList names{BookTexts::nganhNgan1(), BookTexts::nganhNgan2(), BookTexts::nganhNgan3(), BookTexts::nganhNgan4()};
-        for (const LineFigures& l : BookFigures(data_).revenueByLine(p))
-            byLine.append({names.value(l.line - 1, QString::number(l.line)), l.revenue});
+        for (const auto& [line, revenue] : f.lines)
+            byLine.append({names.value(line - 1, QString::number(line)), revenue});
         pie(lines_, BookTexts::theoNganhNghe(), byLine);
-        pie(warehouses_, BookTexts::theoKho(), o.revenueByWarehouse(p));
+        pie(warehouses_, BookTexts::theoKho(), f.warehouses);
 
         // The best sellers, the first at the top.
-        const QList<Overview::Share> top = o.topProducts(p);
+        const QList<Overview::Share>& top = f.top;
         QChart* t = emptied(top_, BookTexts::banChay());
         auto* bars = new QHorizontalBarSeries;
         auto* set = new QBarSet(BookTexts::doanhThu());
@@ -382,13 +416,13 @@ void TfrmTongQuan::refresh()
         };
         // Goods running out: below zero in red.
         QString low = QStringLiteral("<p><b>%1</b></p><table width='100%'>").arg(BookTexts::sapHetHang().toHtmlEscaped());
-        for (const Overview::Running& r : o.runningLow(day))
+        for (const Overview::Running& r : f.low)
             low += QStringLiteral("<tr%1><td>%2</td><td align='right'>%3</td><td align='right'>%4</td></tr>")
                        .arg(r.stock < 0 ? QStringLiteral(" style='color:#c62828'") : QString(), r.name.toHtmlEscaped(), fmt::number(r.stock),
                             BookTexts::banThang().arg(fmt::number(r.monthlySales, 1)));
         low += QStringLiteral("</table>");
         debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed.largest) + list(BookTexts::noNccLonNhat(), owing.largest));
-    }, this);
+    }
 }
 
 bool TfrmTongQuan::exportTo(const QString& path)

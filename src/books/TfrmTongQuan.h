@@ -29,8 +29,11 @@ public:
 
     Period period() const;
     void setPeriod(const Period& p);
-    // Reads the figures again (the documents may have changed since).
+    // Reads the figures again (the documents may have changed since), away from the window;
+    // they are drawn when they are all read.
     void refresh();
+    // True while figures are being read.
+    bool busy() const;
     // The figures on show, as read by the last refresh.
     QString cardText(const QString& name) const;
     // The page "Tổng quan kinh doanh" with its period, as a PDF or a picture by the extension.
@@ -53,6 +56,10 @@ private:
     QGridLayout* cards_;
     QChartView *months_, *lines_, *warehouses_, *top_;
     QTextBrowser* debts_;
+    QLabel* busy_;
+    int runs_ = 0;
+
+    void draw(const Overview::Figures& f);
 
     void fillChoices();
     void setCard(int index, const QString& name, const QString& caption, const QString& value, const QString& note = {});

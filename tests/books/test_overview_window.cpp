@@ -31,6 +31,7 @@ private slots:
         for (const Period& p : {Period::quarter(2025, 1), Period::year(2025), Period::month(2025, 2)}) {
             w.setPeriod(p);
             QCOMPARE(w.period(), p);
+            QTRY_VERIFY(!w.busy());  // read away from the window
             QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblTieuDe"))->text(), QStringLiteral("Tổng quan kinh doanh %1").arg(p.shortCaption()));
             const Overview::Profit profit = o.profit(p);
             QCOMPARE(w.cardText(QStringLiteral("theDoanhThu")), fmt::amount(profit.revenue));
@@ -42,6 +43,7 @@ private slots:
         // A figure opens its book for the same period (the first quarter has its cash opening).
         qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
         w.setPeriod(Period::quarter(2025, 1));
+        QTRY_VERIFY(!w.busy());
         QStringList opened;
         w.preview = [&](rpt::Report& report) { opened << report.title(); };
         for (const char* card : {"theDoanhThu", "theChiPhi", "thePhaiThu", "theTien"})

@@ -100,8 +100,9 @@ TEST(Overview, TheFiguresAreTheBooks)
     const QList<Overview::Running> low = o.runningLow(QDate(2025, 6, 30), 10);
     ASSERT_FALSE(low.isEmpty());
     for (int i = 1; i < low.size(); ++i)
-        if (low[i - 1].stock >= 0 && low[i].stock >= 0)
+        if (low[i - 1].stock >= 0 && low[i].stock >= 0) {
             EXPECT_LE(low[i - 1].stock / low[i - 1].monthlySales, low[i].stock / low[i].monthlySales) << i;
+        }
 
     // The command line's figures, for a user's script.
     QString out, err;

@@ -17,61 +17,132 @@ namespace {
 // The rows of the revenue books: issues booked as revenue and their returns.
 const char* const sold = "from qryChiTietDoanhThu d where (d.InvoiceDate between :d1 and :d2) and d.GhiNhanDoanhThu = 1 "
                          "and d.InvoiceType = :S";
-}  // namespace
 
-std::array<Money, 12> Overview::revenueByMonth(int year)
+// A year's revenue rows added up per month and business line before any rounding: the revenue
+// and its VAT and PIT at the products' rates. The books round per line over their period, so
+// every figure of a month, a quarter or the year is rounded from these sums, read in one pass.
+struct MonthLine {
+    int month, line;
+    double revenue, vat, pit;
+};
+QList<MonthLine> monthLines(Tdata& data, int year)
+{
+    const Period y = Period::year(year);
+    Query q = data.query(QStringLiteral("select cast(substr(d.InvoiceDate, 6, 2) as integer), d.MaDMNN, total(d.TongGT_XuatKho), "
+                                        "total(d.TongGT_XuatKho * d.PtGTGT / 100), total(d.TongGT_XuatKho * d.PtTNCN / 100) ") +
+                             QLatin1String(sold) + QStringLiteral(" group by 1, 2"),
+                         {y.d1(), y.d2(), rules::saleInvoice});
+    QList<MonthLine> out;
+    while (q.next())
+        out.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()});
+    return out;
+}
+
+std::array<Money, 12> monthsOf(const QList<MonthLine>& rows)
 {
     std::array<Money, 12> months{};
-    const Period y = Period::year(year);
-    // Rounded per month and business line, as the book of each month rounds its lines.
-    Query q = data_.query(QStringLiteral("select cast(strftime('%m', d.InvoiceDate) as integer), total(d.TongGT_XuatKho) ") +
-                              QLatin1String(sold) + QStringLiteral(" group by 1, d.MaDMNN"),
-                          {y.d1(), y.d2(), rules::saleInvoice});
-    while (q.next())
-        if (const int m = q.value(0).toInt(); m >= 1 && m <= 12)
-            months[m - 1] += Money::roundHalfEven(q.value(1).toDouble());
+    for (const MonthLine& r : rows)
+        if (r.month >= 1 && r.month <= 12)
+            months[r.month - 1] += Money::roundHalfEven(r.revenue);
     return months;
 }
 
-QList<Overview::Share> Overview::revenueByWarehouse(const Period& period)
+// The business lines of the catalogue over a period of the year, as BookFigures::revenueByLine
+// gives them: each line's sums over the period's months, rounded once.
+QList<LineFigures> linesOf(Tdata& data, const QList<MonthLine>& rows, const Period& period)
 {
-    // Each warehouse's lines rounded as its book rounds them, then added; named as the
-    // catalogue names it now.
-    Query q = data_.query(QStringLiteral("select d.ID_Kho, coalesce((select w.TenKho from TblDMKho w where w.ID_Kho = d.ID_Kho), max(d.TenKho)), "
-                                         "total(d.TongGT_XuatKho) ") +
-                              QLatin1String(sold) + QStringLiteral(" group by d.ID_Kho, d.MaDMNN"),
-                          {period.d1(), period.d2(), rules::saleInvoice});
-    QList<int> ids;
-    QList<Share> out;
-    while (q.next()) {
-        const int id = q.value(0).toInt();
-        qsizetype i = ids.indexOf(id);
-        if (i < 0) {
-            ids << id;
-            out.append({q.value(1).toString(), Money()});
-            i = out.size() - 1;
-        }
-        out[i].revenue += Money::roundHalfEven(q.value(2).toDouble());
+    QList<LineFigures> out;
+    Query codes = data.query(QStringLiteral("select MaDMNN from TblNganhNghe order by MaDMNN"));
+    while (codes.next()) {
+        const int line = codes.value(0).toInt();
+        double revenue = 0, vat = 0, pit = 0;
+        for (const MonthLine& r : rows)
+            if (r.line == line && r.month >= period.first().month() && r.month <= period.last().month()) {
+                revenue += r.revenue;
+                vat += r.vat;
+                pit += r.pit;
+            }
+        out.append({line, Money::roundHalfEven(revenue), Money::roundHalfEven(vat), Money::roundHalfEven(pit)});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Share& a, const Share& b) { return a.revenue > b.revenue; });
     return out;
 }
 
-QList<Overview::Share> Overview::topProducts(const Period& period, int count)
+// A period's revenue rows per warehouse, product and business line, before rounding.
+struct Sold {
+    int kho;
+    QString warehouse;
+    qlonglong product;  // -1 for a line without one
+    QString name;
+    int line;
+    double revenue;
+};
+QList<Sold> soldIn(Tdata& data, const Period& period)
 {
-    QList<Share> out;
-    Query q = data_.query(QStringLiteral("select max(d.ProductName), total(d.TongGT_XuatKho) as t ") + QLatin1String(sold) +
-                              QStringLiteral(" group by d.ProductID order by t desc limit :N"),
-                          {period.d1(), period.d2(), rules::saleInvoice, count});
+    Query q = data.query(QStringLiteral("select d.ID_Kho, coalesce((select w.TenKho from TblDMKho w where w.ID_Kho = d.ID_Kho), max(d.TenKho)), "
+                                        "d.ProductID, max(d.ProductName), d.MaDMNN, total(d.TongGT_XuatKho) ") +
+                             QLatin1String(sold) + QStringLiteral(" group by d.ID_Kho, d.ProductID, d.MaDMNN"),
+                         {period.d1(), period.d2(), rules::saleInvoice});
+    QList<Sold> out;
     while (q.next())
-        out.append({q.value(0).toString(), Money::round(q.value(1).toDouble())});
+        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).isNull() ? -1 : q.value(2).toLongLong(), q.value(3).toString(),
+                    q.value(4).toInt(), q.value(5).toDouble()});
     return out;
 }
 
-Overview::Profit Overview::profit(const Period& period)
+bool larger(const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; }
+
+// Each warehouse's lines rounded as its book rounds them, then added; named as the catalogue
+// names it now.
+QList<Overview::Share> warehousesOf(const QList<Sold>& rows)
+{
+    QMap<std::pair<int, int>, double> byLine;
+    QMap<int, QString> names;
+    for (const Sold& r : rows) {
+        byLine[{r.kho, r.line}] += r.revenue;
+        names.insert(r.kho, r.warehouse);
+    }
+    QMap<int, Money> byWarehouse;
+    for (auto it = byLine.cbegin(); it != byLine.cend(); ++it)
+        byWarehouse[it.key().first] += Money::roundHalfEven(it.value());
+    QList<Overview::Share> out;
+    for (auto it = byWarehouse.cbegin(); it != byWarehouse.cend(); ++it)
+        out.append({names.value(it.key()), it.value()});
+    std::stable_sort(out.begin(), out.end(), larger);
+    return out;
+}
+
+QList<Overview::Share> topOf(const QList<Sold>& rows, int count)
+{
+    QHash<qlonglong, std::pair<QString, double>> byProduct;
+    for (const Sold& r : rows) {
+        auto& p = byProduct[r.product];
+        p.first = std::max(p.first, r.name);
+        p.second += r.revenue;
+    }
+    QList<Overview::Share> out;
+    for (auto it = byProduct.cbegin(); it != byProduct.cend(); ++it)
+        out.append({it.value().first, Money::round(it.value().second)});
+    std::stable_sort(out.begin(), out.end(), [](const Overview::Share& a, const Overview::Share& b) {
+        return a.revenue != b.revenue ? a.revenue > b.revenue : a.name < b.name;
+    });
+    if (out.size() > count)
+        out.resize(count);
+    return out;
+}
+}  // namespace
+
+std::array<Money, 12> Overview::revenueByMonth(int year) { return monthsOf(monthLines(data_, year)); }
+
+QList<Overview::Share> Overview::revenueByWarehouse(const Period& period) { return warehousesOf(soldIn(data_, period)); }
+
+QList<Overview::Share> Overview::topProducts(const Period& period, int count) { return topOf(soldIn(data_, period), count); }
+
+Overview::Profit Overview::profit(const Period& period) { return profit(period, BookFigures(data_).revenueByLine(period)); }
+
+Overview::Profit Overview::profit(const Period& period, const QList<LineFigures>& lines)
 {
     Profit p;
-    for (const LineFigures& l : BookFigures(data_).revenueByLine(period))
+    for (const LineFigures& l : lines)
         p.revenue += l.revenue;
     // Each quarter's issues at its own average cost; a month's are those of its days.
     const QString valued = stock::valued(stock::movements({}, {}, QStringLiteral("and i.InvoiceDate between :m1 and :m2")),
@@ -141,6 +212,11 @@ QList<Overview::Balance> Overview::moneyOn(const QDate& day)
 
 Overview::Tax Overview::tax(const Period& period)
 {
+    return tax(period, [this](const Period& q) { return BookFigures(data_).revenueByLine(q); });
+}
+
+Overview::Tax Overview::tax(const Period& period, const std::function<QList<LineFigures>(const Period& quarter)>& lines)
+{
     Tax t;
     const Period declared = period.isMonth() ? period.asQuarter() : period;
     t.declared = declared;
@@ -153,7 +229,7 @@ Overview::Tax Overview::tax(const Period& period)
     }
     // Until 2025 a quarter's declaration: a year is its four.
     for (const Period& q : declared.quarters()) {
-        const DeclarationValues v = BookFigures::declaration(BookFigures(data_).revenueByLine(q));
+        const DeclarationValues v = BookFigures::declaration(lines(q));
         t.vat += v.THUE_GTGT;
         t.pit += v.THUE_TNCN;
         t.due = Declaration2026::dueDate(q);
@@ -198,17 +274,21 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     Figures f;
     f.period = period;
     f.day = std::min(period.last(), today);
-    f.profit = profit(period);
+    // The revenue rows read once for the year and once for the period; the rest from them.
+    const QList<MonthLine> year = monthLines(data_, period.yearNumber());
+    f.months = monthsOf(year);
+    f.monthsBefore = revenueByMonth(period.yearNumber() - 1);
+    const QList<LineFigures> lines = linesOf(data_, year, period);
+    for (const LineFigures& l : lines)
+        f.lines.append({l.line, l.revenue});
+    const QList<Sold> rows = soldIn(data_, period);
+    f.warehouses = warehousesOf(rows);
+    f.top = topOf(rows, 10);
+    f.profit = profit(period, lines);
     f.owed = receivables(period);
     f.owing = payables(period);
     f.money = moneyOn(f.day);
-    f.tax = tax(period);
-    f.months = revenueByMonth(period.yearNumber());
-    f.monthsBefore = revenueByMonth(period.yearNumber() - 1);
-    for (const LineFigures& l : BookFigures(data_).revenueByLine(period))
-        f.lines.append({l.line, l.revenue});
-    f.warehouses = revenueByWarehouse(period);
-    f.top = topProducts(period);
+    f.tax = tax(period, [&](const Period& q) { return linesOf(data_, year, q); });
     f.low = runningLow(f.day);
     return f;
 }

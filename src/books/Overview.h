@@ -4,11 +4,14 @@
 #include "Money.h"
 #include "Period.h"
 
+#include "BookFigures.h"
+
 #include <QDate>
 
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class Tdata;
@@ -85,6 +88,10 @@ public:
 
 private:
     Tdata& data_;
+
+    // The same figures from rows already read.
+    Profit profit(const Period& period, const QList<LineFigures>& lines);
+    Tax tax(const Period& period, const std::function<QList<LineFigures>(const Period& quarter)>& linesOf);
 };
 
 struct Overview::Figures {

@@ -378,19 +378,18 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     const Period period = periodOf(options(rest, 0, {QStringLiteral("--period"), QStringLiteral("--year")}));
     Tdata data(QStringLiteral("cli"));
     openData(data, db);
-    ReadTransaction reading(data);  // every figure from the file as it was at the first read
-    Overview o(data);
+    // The window's figures: money on the period's last day, or today while the period runs.
+    const Overview::Figures f = Overview(data).figures(period, QDate::currentDate());
     const int year = period.yearNumber();
-    const auto months = o.revenueByMonth(year), before = o.revenueByMonth(year - 1);
-    const QList<LineFigures> lines = BookFigures(data).revenueByLine(period);
-    Money revenue;
-    for (const LineFigures& l : lines)
-        revenue += l.revenue;
-    const QList<Overview::Share> warehouses = o.revenueByWarehouse(period), top = o.topProducts(period);
-    const Overview::Profit profit = o.profit(period);
-    const Overview::Debts owed = o.receivables(period), owing = o.payables(period);
-    // Money on the period's last day, or today while the period runs.
-    const QList<Overview::Balance> money = o.moneyOn(std::min(period.last(), QDate::currentDate()));
+    const auto &months = f.months, &before = f.monthsBefore;
+    QList<LineFigures> lines;
+    for (const auto& [line, amount] : f.lines)
+        lines.append({line, amount, {}, {}});
+    const Money revenue = f.profit.revenue;
+    const QList<Overview::Share>&warehouses = f.warehouses, &top = f.top;
+    const Overview::Profit& profit = f.profit;
+    const Overview::Debts &owed = f.owed, &owing = f.owing;
+    const QList<Overview::Balance>& money = f.money;
     if (json) {
         auto amounts = [](const std::array<Money, 12>& m) {
             QJsonArray a;

@@ -3,7 +3,6 @@
 #include "BookFigures.h"
 #include "DebtReports.h"
 #include "Declaration2026.h"
-#include "ItemPicker.h"
 #include "Report.h"
 #include "Rules.h"
 #include "StockValuation.h"
@@ -137,22 +136,42 @@ QList<Overview::Share> Overview::revenueByWarehouse(const Period& period) { retu
 
 QList<Overview::Share> Overview::topProducts(const Period& period, int count) { return topOf(soldIn(data_, period), count); }
 
-Overview::Profit Overview::profit(const Period& period) { return profit(period, BookFigures(data_).revenueByLine(period)); }
+Overview::Profit Overview::profit(const Period& period) { return profit(period, BookFigures(data_).revenueByLine(period), nullptr); }
 
-Overview::Profit Overview::profit(const Period& period, const QList<LineFigures>& lines)
+// One quarter valued as the closing values it, issues counted from i1 to i2: the issued value,
+// and each product's stock at the end (all warehouses) with its name.
+struct Overview::Valued {
+    Money issued;
+    QHash<qlonglong, std::pair<QString, double>> stock;
+};
+
+Overview::Valued Overview::valueQuarter(Tdata& data, const Period& q, const QDateTime& i1, const QDateTime& i2)
+{
+    static const QString valued = stock::valued(stock::movements({}, {}, QStringLiteral("and i.InvoiceDate between :m1 and :m2")),
+                                                QStringLiteral("ID_Kho, ProductID"), QStringLiteral("g.name"), QStringLiteral("g.unit"));
+    Query rows = data.query(QStringLiteral("select ProductID, max(Ten), total(dq + nq - xq), total(xv) from (%1) group by ProductID").arg(valued),
+                            {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2(), i1, i2});
+    Valued v;
+    while (rows.next()) {
+        v.issued += Money::of(rows.value(3));
+        v.stock.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toDouble()});
+    }
+    return v;
+}
+
+Overview::Profit Overview::profit(const Period& period, const QList<LineFigures>& lines, Valued* last)
 {
     Profit p;
     for (const LineFigures& l : lines)
         p.revenue += l.revenue;
     // Each quarter's issues at its own average cost; a month's are those of its days.
-    const QString valued = stock::valued(stock::movements({}, {}, QStringLiteral("and i.InvoiceDate between :m1 and :m2")),
-                                         QStringLiteral("ID_Kho, ProductID"), QStringLiteral("g.name"), QStringLiteral("g.unit"));
     for (const Period& q : period.quarters()) {
-        p.costOfGoods += Money::of(data_.scalar(QStringLiteral("select total(xv) from (%1)").arg(valued),
-                                                {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2(),
-                                                 std::max(q.d1(), period.d1()), std::min(q.d2(), period.d2())}));
+        Valued v = valueQuarter(data_, q, std::max(q.d1(), period.d1()), std::min(q.d2(), period.d2()));
+        p.costOfGoods += v.issued;
         if (!period.isMonth())
             p.costs += BookFigures(data_).costs(q).CP31;
+        if (last && !period.isMonth())
+            *last = std::move(v);  // the last quarter's stock, at its end
     }
     if (period.isMonth())
         p.costs = BookFigures(data_).costs(period).CP31;
@@ -237,31 +256,38 @@ Overview::Tax Overview::tax(const Period& period, const std::function<QList<Line
     return t;
 }
 
-QList<Overview::Running> Overview::runningLow(const QDate& day, int count)
+QList<Overview::Running> Overview::runningLow(const Period& period, int count) { return runningLow(period, count, nullptr); }
+
+QList<Overview::Running> Overview::runningLow(const Period& period, int count, Valued* valued)
 {
-    // What sold of each product in the three months up to the day, and its stock now.
-    QHash<int, double> sold;
+    // The stock at the end of the period's last quarter, as the closing carries it.
+    const Period q = period.quarters().last();
+    Valued own;
+    if (!valued) {
+        own = valueQuarter(data_, q, q.d1(), q.d2());
+        valued = &own;
+    }
+    // What sold of each product in the three months up to the period's end.
+    const QDate day = period.last();
+    QHash<qlonglong, double> sold;
     Query s = data_.query(QStringLiteral("select d.ProductID, total(d.Qty_Kho) from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID "
                                          "where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = :S group by d.ProductID"),
                           {QDateTime(day.addMonths(-3).addDays(1), QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), rules::saleInvoice});
     while (s.next())
-        sold.insert(s.value(0).toInt(), s.value(1).toDouble() / 3);
-    const ListQuery all = picker::byCategory({}, picker::allWarehouses);
-    Query q = data_.query(all.sql, all.params);
+        sold.insert(s.value(0).toLongLong(), s.value(1).toDouble() / 3);
     QList<Running> out;
-    while (q.next()) {
-        const QVariant stock = q.value(QStringLiteral("TonKho"));
-        const double monthly = sold.value(q.value(QStringLiteral("ProductID")).toInt());
-        if (stock.isNull() || (monthly <= 0 && stock.toDouble() >= 0))
-            continue;  // a service, or goods that do not sell
-        out.append({q.value(QStringLiteral("ProductName")).toString(), stock.toDouble(), monthly});
+    for (auto it = valued->stock.cbegin(); it != valued->stock.cend(); ++it) {
+        const double stock = it.value().second, monthly = sold.value(it.key());
+        if (monthly <= 0 && stock >= 0)
+            continue;  // goods that do not sell
+        out.append({it.value().first, stock, monthly});
     }
     // Below zero first, then the fewest months of sales in stock.
     std::stable_sort(out.begin(), out.end(), [](const Running& a, const Running& b) {
         if ((a.stock < 0) != (b.stock < 0))
             return a.stock < 0;
         const double ma = a.monthlySales > 0 ? a.stock / a.monthlySales : 1e12, mb = b.monthlySales > 0 ? b.stock / b.monthlySales : 1e12;
-        return ma < mb;
+        return ma != mb ? ma < mb : a.name < b.name;
     });
     if (out.size() > count)
         out.resize(count);
@@ -284,12 +310,13 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     const QList<Sold> rows = soldIn(data_, period);
     f.warehouses = warehousesOf(rows);
     f.top = topOf(rows, 10);
-    f.profit = profit(period, lines);
+    Valued last;
+    f.profit = profit(period, lines, &last);
     f.owed = receivables(period);
     f.owing = payables(period);
     f.money = moneyOn(f.day);
     f.tax = tax(period, [&](const Period& q) { return linesOf(data_, year, q); });
-    f.low = runningLow(f.day);
+    f.low = runningLow(period, 10, period.isMonth() ? nullptr : &last);
     return f;
 }
 

@@ -70,13 +70,14 @@ public:
     };
     Tax tax(const Period& period);
 
-    // The goods whose stock (all warehouses, now) lasts least against what sold in a month on
-    // average over the three months up to `day`; stock below zero first.
+    // The goods whose stock (all warehouses, at the end of the period's last quarter, as the
+    // closing values it) lasts least against what sold in a month on average over the three
+    // months up to the period's end; stock below zero first.
     struct Running {
         QString name;
         double stock = 0, monthlySales = 0;
     };
-    QList<Running> runningLow(const QDate& day, int count = 10);
+    QList<Running> runningLow(const Period& period, int count = 10);
 
     // Every figure of the overview of a period, read in one transaction; `today` is the day
     // whose money and stock are shown while the period runs.
@@ -89,8 +90,12 @@ public:
 private:
     Tdata& data_;
 
-    // The same figures from rows already read.
-    Profit profit(const Period& period, const QList<LineFigures>& lines);
+    // The same figures from rows already read; `last` receives the valuation of the period's
+    // last quarter (not for a month, whose issues are only some of its quarter's).
+    struct Valued;
+    static Valued valueQuarter(Tdata& data, const Period& quarter, const QDateTime& issuedFrom, const QDateTime& issuedTo);
+    Profit profit(const Period& period, const QList<LineFigures>& lines, Valued* last);
+    QList<Running> runningLow(const Period& period, int count, Valued* valued);
     Tax tax(const Period& period, const std::function<QList<LineFigures>(const Period& quarter)>& linesOf);
 };
 

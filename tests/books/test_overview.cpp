@@ -97,7 +97,7 @@ TEST(Overview, TheFiguresAreTheBooks)
     EXPECT_EQ(o.tax(Period::year(2025)).due, QDate(2026, 1, 31));
 
     // Goods running out: below zero first, then the fewest months of sales in stock.
-    const QList<Overview::Running> low = o.runningLow(QDate(2025, 6, 30), 10);
+    const QList<Overview::Running> low = o.runningLow(q2, 10);
     ASSERT_FALSE(low.isEmpty());
     for (int i = 1; i < low.size(); ++i)
         if (low[i - 1].stock >= 0 && low[i].stock >= 0) {

@@ -70,6 +70,24 @@ QChart* emptied(QChartView* view, const QString& title)
     return c;
 }
 
+// A name as a chart shows it: 30 characters at most.
+QString shortName(const QString& name) { return name.size() > 30 ? name.left(29) + QChar(0x2026) : name; }
+
+// A bar series' two axes: its categories on one side, millions of đồng on the other.
+QBarCategoryAxis* barAxes(QChart* c, QAbstractBarSeries* series, const QStringList& categories, Qt::Alignment categoriesAt)
+{
+    auto* names = new QBarCategoryAxis;
+    names->append(categories);
+    c->addAxis(names, categoriesAt);
+    series->attachAxis(names);
+    auto* amounts = new QValueAxis;
+    amounts->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(amounts, categoriesAt == Qt::AlignBottom ? Qt::AlignLeft : Qt::AlignBottom);
+    series->attachAxis(amounts);
+    amounts->applyNiceNumbers();
+    return names;
+}
+
 void pie(QChartView* view, const QString& title, const QList<Overview::Share>& shares)
 {
     QChart* c = emptied(view, title);
@@ -81,8 +99,7 @@ void pie(QChartView* view, const QString& title, const QList<Overview::Share>& s
     // The names in the legend beside the pie: a line's name is too long to stand by its slice.
     for (const Overview::Share& s : shares)
         if (s.revenue > Money()) {
-            const QString name = s.name.size() > 30 ? s.name.left(29) + QChar(0x2026) : s.name;
-            series->append(QStringLiteral("%1 (%2%)").arg(name, fmt::number(100.0 * double(s.revenue.dong()) / double(total.dong()), 0)),
+            series->append(QStringLiteral("%1 (%2%)").arg(shortName(s.name), fmt::number(100.0 * double(s.revenue.dong()) / double(total.dong()), 0)),
                            millions(s.revenue));
         }
     if (total.isZero())
@@ -361,15 +378,7 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         series->append(current);
         c->addSeries(series);
         c->legend()->setAlignment(Qt::AlignBottom);
-        auto* x = new QBarCategoryAxis;
-        x->append(categories);
-        c->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        auto* y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        c->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
-        y->applyNiceNumbers();
+        barAxes(c, series, categories, Qt::AlignBottom);
         c->legend()->setVisible(true);
 
         QList<Overview::Share> byLine;
@@ -387,23 +396,15 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         QStringList products;
         for (qsizetype i = top.size() - 1; i >= 0; --i) {
             *set << millions(top[i].revenue);
-            products << (top[i].name.size() > 30 ? top[i].name.left(29) + QChar(0x2026) : top[i].name);
+            products << shortName(top[i].name);
         }
         bars->append(set);
         t->addSeries(bars);
-        auto* names2 = new QBarCategoryAxis;
-        names2->append(products);
+        QBarCategoryAxis* names2 = barAxes(t, bars, products, Qt::AlignLeft);
         QFont small = names2->labelsFont();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         names2->setLabelsFont(small);
         names2->setTruncateLabels(false);  // a name cut to "…" says nothing
-        t->addAxis(names2, Qt::AlignLeft);
-        bars->attachAxis(names2);
-        auto* amounts = new QValueAxis;
-        amounts->setLabelFormat(QStringLiteral("%.0f"));
-        t->addAxis(amounts, Qt::AlignBottom);
-        bars->attachAxis(amounts);
-        amounts->applyNiceNumbers();
         t->legend()->setVisible(false);
 
         auto list = [](const QString& caption, const QList<Overview::Share>& rows) {

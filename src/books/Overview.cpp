@@ -1,6 +1,7 @@
 #include "Overview.h"
 
 #include "BookFigures.h"
+#include "ClosedPeriods.h"
 #include "DebtReports.h"
 #include "Declaration2026.h"
 #include "Report.h"
@@ -317,6 +318,10 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     f.money = moneyOn(f.day);
     f.tax = tax(period, [&](const Period& q) { return linesOf(data_, year, q); });
     f.low = runningLow(period, 10, period.isMonth() ? nullptr : &last);
+    if (const Period open = ClosedPeriods(data_).nextOpenQuarter(today); open.last() < today) {
+        f.undeclared = open;
+        f.undeclaredDue = Declaration2026::dueDate(open);
+    }
     return f;
 }
 

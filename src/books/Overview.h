@@ -110,5 +110,9 @@ struct Overview::Figures {
     QList<std::pair<int, Money>> lines;  // business line, revenue
     QList<Share> warehouses, top;
     QList<Running> low;
+    // The oldest finished quarter the books have not closed: its declaration is likely still to
+    // be made (the program keeps no record of a print; the closing comes after the declaring).
+    std::optional<Period> undeclared;
+    QDate undeclaredDue;
     QString error;
 };

@@ -175,9 +175,14 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
+    undeclared_ = new QLabel;
+    undeclared_->setObjectName(QStringLiteral("lblChuaLap"));
+    undeclared_->setStyleSheet(QStringLiteral("color: #c62828; font-weight: bold;"));
+    undeclared_->hide();
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 10, 16, 10);
     v->addLayout(head);
+    v->addWidget(undeclared_);
     v->addLayout(cards_);
     v->addLayout(grid, 1);
 
@@ -333,6 +338,9 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         return;
     }
     const Period& p = f.period;
+    undeclared_->setVisible(f.undeclared.has_value());
+    if (f.undeclared)
+        undeclared_->setText(BookTexts::toKhaiChuaLap().arg(f.undeclared->shortCaption(), fmt::date(f.undeclaredDue)));
     {
         const Overview::Profit& profit = f.profit;
         const Overview::Debts &owed = f.owed, &owing = f.owing;

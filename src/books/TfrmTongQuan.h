@@ -57,6 +57,7 @@ private:
     QChartView *months_, *lines_, *warehouses_, *top_;
     QTextBrowser* debts_;
     QLabel* busy_;
+    QLabel* undeclared_;
     int runs_ = 0;
 
     void draw(const Overview::Figures& f);

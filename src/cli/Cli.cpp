@@ -15,6 +15,7 @@
 #include "Payroll.h"
 #include "Books.h"
 #include "BookFigures.h"
+#include "BookTexts.h"
 #include "Overview.h"
 #include "Checks.h"
 #include "ClosedPeriods.h"
@@ -425,7 +426,12 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
                               {QStringLiteral("largestReceivables"), shares(owed.largest)},
                               {QStringLiteral("payables"), qint64(owing.total.dong())},
                               {QStringLiteral("largestPayables"), shares(owing.largest)},
-                              {QStringLiteral("money"), balances}};
+                              {QStringLiteral("money"), balances},
+                              {QStringLiteral("vat"), qint64(f.tax.vat.dong())},
+                              {QStringLiteral("pit"), qint64(f.tax.pit.dong())},
+                              {QStringLiteral("taxDue"), f.tax.due.toString(Qt::ISODate)},
+                              {QStringLiteral("undeclaredQuarter"), f.undeclared ? QJsonValue(f.undeclared->name() + u'/' + QString::number(f.undeclared->yearNumber()))
+                                                                                 : QJsonValue()}};
         out << QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented));
         return 0;
     }
@@ -452,6 +458,9 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     for (const Overview::Balance& b : money)
         out << (b.name.isEmpty() ? CliTexts::tienMat() : CliTexts::taiKhoanNgan().arg(b.name))
             << (b.amount ? fmt::amount(*b.amount) : CliTexts::chuaCoSoDu()) << "\n";
+    out << CliTexts::thueKy().arg(fmt::amount(f.tax.vat), fmt::amount(f.tax.pit), f.tax.declared.shortCaption(), fmt::date(f.tax.due)) << "\n";
+    if (f.undeclared)
+        out << BookTexts::toKhaiChuaLap().arg(f.undeclared->shortCaption(), fmt::date(f.undeclaredDue)) << "\n";
     return 0;
 }
 

@@ -50,6 +50,7 @@ public:
     static QString tienMat() { return tr("Tiền mặt: "); }
     static QString taiKhoanNgan() { return tr("Tài khoản %1: "); }
     static QString chuaCoSoDu() { return tr("chưa có số dư đầu quý"); }
+    static QString thueKy() { return tr("Thuế GTGT %1, thuế TNCN %2 của %3; hạn nộp %4"); }
     static QString importSheetLoai() { return tr("import-sheet LOẠI TẬP_TIN [--dry-run] [--update] [--sheet SỐ|TÊN]  |  import-sheet LOẠI --template TẬP_TIN.xlsx"); }
     static QString nhapBangTinh() { return tr("nhập danh mục hoặc số dư đầu kỳ từ bảng tính (.xlsx, .csv); LOẠI: %1. Dòng đã có (cùng mã hoặc tên) "
                                               "được bỏ qua, --update để sửa theo bảng tính; --dry-run kiểm tra mà không ghi gì; --template ghi mẫu "

@@ -104,6 +104,13 @@ TEST(Overview, TheFiguresAreTheBooks)
             EXPECT_LE(low[i - 1].stock / low[i - 1].monthlySales, low[i].stock / low[i].monthlySales) << i;
         }
 
+    // The oldest finished quarter not closed: its declaration is likely still to be made.
+    Overview::Figures all = o.figures(q2, QDate(2026, 12, 13));
+    ASSERT_TRUE(all.undeclared.has_value());
+    EXPECT_EQ(*all.undeclared, Period::quarter(2025, 1));
+    EXPECT_EQ(all.undeclaredDue, QDate(2025, 4, 30));
+    EXPECT_FALSE(o.figures(q2, QDate(2025, 3, 20)).undeclared.has_value());  // the first quarter still runs
+
     // The command line's figures, for a user's script.
     QString out, err;
     QTextStream o1(&out), e1(&err);

@@ -8,6 +8,7 @@
 #include "Rules.h"
 #include "StockValuation.h"
 #include "Errors.h"
+#include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -192,6 +193,27 @@ Overview::Debts debts(Tdata& data, const Period& period, int count, bool custome
     std::stable_sort(d.largest.begin(), d.largest.end(), [](const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; });
     if (d.largest.size() > count)
         d.largest.resize(count);
+    // How old the debt is: payments settle the oldest documents first, so what is owed is the
+    // newest documents' amounts; the oldest of those (or the opening balance) is the age.
+    const QString docs = customers ? QStringLiteral("select InvoiceDate, SubTotal from TblDelivery where CustomerID = :I and InvoiceDate <= :D "
+                                                    "order by InvoiceDate desc, DeliveryID desc")
+                                   : QStringLiteral("select PurchaseDate, TongGtNhapKho from TblPurchase where SupplierID = :I and PurchaseDate <= :D "
+                                                    "order by PurchaseDate desc, PurchaseID desc");
+    const QString idOf = customers ? QStringLiteral("select CustomerID from TblCustomer where CustomerName = :N")
+                                   : QStringLiteral("select SupplierID from TblSupplier where SupplierName = :N");
+    const QDate opening = period.asQuarter().quarters().first().first();
+    for (Overview::Share& s : d.largest) {
+        Money covered;
+        QDate oldest = opening;  // not covered by documents: the opening balance
+        Query q = data.query(docs, {data.scalar(idOf, {s.name}), period.d2()});
+        while (covered < s.revenue && q.next()) {
+            covered += Money::of(q.value(1));
+            oldest = fmt::dateFromDb(q.value(0));
+        }
+        if (covered < s.revenue)
+            oldest = std::min(oldest, opening);
+        d.since.append(oldest);
+    }
     return d;
 }
 }  // namespace

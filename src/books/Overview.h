@@ -48,6 +48,7 @@ public:
     struct Debts {
         Money total;
         QList<Share> largest;
+        QList<QDate> since;  // of each of the largest: its oldest document not yet paid
     };
     Debts receivables(const Period& period, int count = 5);
     Debts payables(const Period& period, int count = 5);

@@ -415,10 +415,15 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         names2->setTruncateLabels(false);  // a name cut to "…" says nothing
         t->legend()->setVisible(false);
 
-        auto list = [](const QString& caption, const QList<Overview::Share>& rows) {
+        auto list = [day](const QString& caption, const Overview::Debts& debts) {
+            const QList<Overview::Share>& rows = debts.largest;
             QString html = QStringLiteral("<p><b>%1</b></p><table width='100%'>").arg(caption.toHtmlEscaped());
-            for (const Overview::Share& s : rows)
-                html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td></tr>").arg(s.name.toHtmlEscaped(), fmt::amount(s.revenue));
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QDate since = debts.since.value(i);
+                html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td></tr>")
+                            .arg(rows[i].name.toHtmlEscaped(), fmt::amount(rows[i].revenue),
+                                 since.isValid() ? BookTexts::noTu().arg(fmt::date(since)).arg(since.daysTo(day)) : QString());
+            }
             if (rows.isEmpty())
                 html += QStringLiteral("<tr><td>%1</td></tr>").arg(BookTexts::khongCo());
             return html + QStringLiteral("</table>");
@@ -430,7 +435,7 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
                        .arg(r.stock < 0 ? QStringLiteral(" style='color:#c62828'") : QString(), r.name.toHtmlEscaped(), fmt::number(r.stock),
                             BookTexts::banThang().arg(fmt::number(r.monthlySales, 1)));
         low += QStringLiteral("</table>");
-        debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed.largest) + list(BookTexts::noNccLonNhat(), owing.largest));
+        debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed) + list(BookTexts::noNccLonNhat(), owing));
     }
 }
 

@@ -448,13 +448,13 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     out << CliTexts::banChay() << "\n";
     for (int i = 0; i < top.size(); ++i)
         out << "  " << i + 1 << ". " << top[i].name << ": " << fmt::amount(top[i].revenue) << "\n";
-    out << CliTexts::giaVonLai().arg(fmt::amount(profit.costOfGoods), fmt::amount(profit.gross()), fmt::amount(profit.costs)) << "\n"
-        << CliTexts::phaiThu().arg(fmt::amount(owed.total)) << "\n";
-    for (const Overview::Share& s : owed.largest)
-        out << "  " << s.name << ": " << fmt::amount(s.revenue) << "\n";
-    out << CliTexts::phaiTra().arg(fmt::amount(owing.total)) << "\n";
-    for (const Overview::Share& s : owing.largest)
-        out << "  " << s.name << ": " << fmt::amount(s.revenue) << "\n";
+    out << CliTexts::giaVonLai().arg(fmt::amount(profit.costOfGoods), fmt::amount(profit.gross()), fmt::amount(profit.costs)) << "\n";
+    for (const auto& [caption, debts] : {std::pair{CliTexts::phaiThu(), &owed}, std::pair{CliTexts::phaiTra(), &owing}}) {
+        out << caption.arg(fmt::amount(debts->total)) << "\n";
+        for (qsizetype i = 0; i < debts->largest.size(); ++i)
+            out << "  " << debts->largest[i].name << ": " << fmt::amount(debts->largest[i].revenue) << " "
+                << BookTexts::noTu().arg(fmt::date(debts->since.value(i))).arg(debts->since.value(i).daysTo(f.day)) << "\n";
+    }
     for (const Overview::Balance& b : money)
         out << (b.name.isEmpty() ? CliTexts::tienMat() : CliTexts::taiKhoanNgan().arg(b.name))
             << (b.amount ? fmt::amount(*b.amount) : CliTexts::chuaCoSoDu()) << "\n";

@@ -15,6 +15,7 @@ public:
     static QString ky() { return tr("Kỳ:"); }
     static QString nam() { return tr("Năm:"); }
     static QString lamMoi() { return tr("Làm mới"); }
+    static QString inTongQuan() { return tr("In..."); }
     static QString xuatTongQuan() { return tr("Xuất ra PDF/PNG..."); }
     static QString locTongQuan() { return tr("PDF (*.pdf);;Ảnh PNG (*.png)"); }
     static QString daXuat() { return tr("Đã xuất tổng quan ra %1"); }

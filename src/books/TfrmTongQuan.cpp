@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Prompt.h"
+#include "ReportTexts.h"
 #include "Tdata.h"
 #include "TfrmPreview.h"
 #include "UiAttempt.h"
@@ -31,6 +32,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
@@ -135,6 +139,9 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     btRefresh->setObjectName(QStringLiteral("btLamMoi"));
     auto* btExport = new QPushButton(BookTexts::xuatTongQuan());
     btExport->setObjectName(QStringLiteral("btXuat"));
+    auto* btPrint = new QPushButton(BookTexts::inTongQuan());
+    btPrint->setObjectName(QStringLiteral("btIn"));
+    connect(btPrint, &QPushButton::clicked, this, &TfrmTongQuan::print);
     busy_ = new QLabel;
     busy_->setObjectName(QStringLiteral("lblDangTinh"));
     busy_->setStyleSheet(QStringLiteral("color: #5f6b78; font-style: italic;"));
@@ -153,6 +160,7 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     head->addWidget(lblNam);
     head->addWidget(spnNam_);
     head->addWidget(btRefresh);
+    head->addWidget(btPrint);
     head->addWidget(btExport);
 
     cards_ = new QGridLayout;
@@ -441,26 +449,37 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
 
 bool TfrmTongQuan::exportTo(const QString& path)
 {
-    // The window as it shows, on one landscape page (vector in a PDF), without its controls.
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return page().save(path, "PNG");
+    QPdfWriter pdf(path);
+    pdf.setTitle(title_->text());
+    return paintOn(pdf, pdf.resolution());
+}
+
+void TfrmTongQuan::print()
+{
+    // Printing to a printer goes through CUPS, which the package only recommends.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        prompt_.info(ReportTexts::chuaCoMayIn());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title_->text());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!paintOn(printer, printer.resolution()))
+        prompt_.error(ReportTexts::khongInDuoc());
+}
+
+QImage TfrmTongQuan::page()
+{
+    // The window as it shows, without its controls, at twice the screen's size: the charts'
+    // legends drawn straight onto a PDF painter lose their entries.
     QList<QWidget*> controls;
-    for (const char* name : {"cboKy", "spnNam", "btLamMoi", "btXuat", "lblKy", "lblNam"})
+    for (const char* name : {"cboKy", "spnNam", "btLamMoi", "btXuat", "btIn", "lblKy", "lblNam"})
         if (auto* w = findChild<QWidget*>(QLatin1String(name)); w && w->isVisible())
             controls << w;
     for (QWidget* w : controls)
         w->setVisible(false);
-    const auto back = qScopeGuard([&] {
-        for (QWidget* w : controls)
-            w->setVisible(true);
-    });
-    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return grab().save(path, "PNG");
-    QPdfWriter pdf(path);
-    pdf.setTitle(title_->text());
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    // Drawn as a picture at twice the screen's size: the charts' legends drawn straight onto a
-    // PDF painter lose their entries.
     QImage picture(size() * 2, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     {
@@ -468,11 +487,22 @@ bool TfrmTongQuan::exportTo(const QString& path)
         p.scale(2, 2);
         render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
     }
+    for (QWidget* w : controls)
+        w->setVisible(true);
+    return picture;
+}
+
+bool TfrmTongQuan::paintOn(QPagedPaintDevice& device, int resolution)
+{
+    // One landscape A4 page "Tổng quan kinh doanh" with its period.
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Landscape);
+    device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const QImage picture = page();
     QPainter painter;
-    if (!painter.begin(&pdf))
+    if (!painter.begin(&device))
         return false;
-    const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(QPoint(0, 0), fitted), picture);
+    const QRect area = device.pageLayout().paintRectPixels(resolution);
+    painter.drawImage(QRect(QPoint(0, 0), picture.size().scaled(area.size(), Qt::KeepAspectRatio)), picture);
     return painter.end();
 }

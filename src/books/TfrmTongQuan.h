@@ -6,6 +6,7 @@
 #include "Overview.h"
 #include "Period.h"
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -15,6 +16,7 @@ class Report;
 
 class Prompt;
 class QChartView;
+class QPagedPaintDevice;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -38,6 +40,8 @@ public:
     QString cardText(const QString& name) const;
     // The page "Tổng quan kinh doanh" with its period, as a PDF or a picture by the extension.
     bool exportTo(const QString& path);
+    // The same page on a printer the user chooses.
+    void print();
     // A card's book for the period on show, in the print preview (what a click on it does).
     void openBook(const QString& card);
     // How a book is shown; tests replace the preview.
@@ -61,6 +65,8 @@ private:
     int runs_ = 0;
 
     void draw(const Overview::Figures& f);
+    QImage page();
+    bool paintOn(QPagedPaintDevice& device, int resolution);
 
     void fillChoices();
     void setCard(int index, const QString& name, const QString& caption, const QString& value, const QString& note = {});

@@ -205,7 +205,9 @@ Overview::Debts debts(Tdata& data, const Period& period, int count, bool custome
     for (Overview::Share& s : d.largest) {
         Money covered;
         QDate oldest = opening;  // not covered by documents: the opening balance
-        Query q = data.query(docs, {data.scalar(idOf, {s.name}), period.d2()});
+        const QVariant id = data.scalar(idOf, {s.name});
+        d.ids.append(id.toInt());
+        Query q = data.query(docs, {id, period.d2()});
         while (covered < s.revenue && q.next()) {
             covered += Money::of(q.value(1));
             oldest = fmt::dateFromDb(q.value(0));

@@ -49,6 +49,7 @@ public:
         Money total;
         QList<Share> largest;
         QList<QDate> since;  // of each of the largest: its oldest document not yet paid
+        QList<int> ids;      // and its key (CustomerID, SupplierID)
     };
     Debts receivables(const Period& period, int count = 5);
     Debts payables(const Period& period, int count = 5);

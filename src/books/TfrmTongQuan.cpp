@@ -172,6 +172,11 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     debts_ = new QTextBrowser;
     debts_->setObjectName(QStringLiteral("txtCongNo"));
     debts_->setFrameShape(QFrame::NoFrame);
+    debts_->setOpenLinks(false);
+    connect(debts_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        const bool customer = link.scheme() == QLatin1String("kh");
+        showBook(customer ? Books::Book::DebtCustomers : Books::Book::DebtSuppliers, period(), link.path().toInt());
+    });
     auto* grid = new QGridLayout;
     auto* pies = new QHBoxLayout;
     pies->addWidget(lines_);
@@ -235,12 +240,18 @@ void TfrmTongQuan::openBook(const QString& card)
     const auto it = books.constFind(card);
     if (it == books.constEnd())
         return;
+    showBook(*it, period());
+}
+
+void TfrmTongQuan::showBook(Books::Book book, const Period& p, int partnerId)
+{
     attempt(prompt_, [&] {
         Books::Choice choice;
-        choice.period = period();
+        choice.period = p;
         choice.everyWarehouse = choice.everyLine = true;
+        choice.partnerId = partnerId;
         rpt::Report report;
-        Books(data_).fill(report, *it, choice);
+        Books(data_).fill(report, book, choice);
         preview(report);
     }, this);
 }
@@ -392,6 +403,11 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         else
             delete last;
         series->append(current);
+        // A month's bar opens that month's revenue book.
+        for (QBarSet* set : series->barSets()) {
+            const int y = set == current ? year : year - 1;
+            connect(set, &QBarSet::clicked, this, [this, y](int index) { showBook(Books::Book::Revenue, Period::month(y, index + 1)); });
+        }
         c->addSeries(series);
         c->legend()->setAlignment(Qt::AlignBottom);
         barAxes(c, series, categories, Qt::AlignBottom);
@@ -423,14 +439,16 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         names2->setTruncateLabels(false);  // a name cut to "…" says nothing
         t->legend()->setVisible(false);
 
-        auto list = [day](const QString& caption, const Overview::Debts& debts) {
+        // A partner's name opens its debt report for the period.
+        auto list = [day](const QString& caption, const Overview::Debts& debts, const QString& scheme) {
             const QList<Overview::Share>& rows = debts.largest;
             QString html = QStringLiteral("<p><b>%1</b></p><table width='100%'>").arg(caption.toHtmlEscaped());
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 const QDate since = debts.since.value(i);
-                html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td></tr>")
+                html += QStringLiteral("<tr><td><a href='%4:%5'>%1</a></td><td align='right'>%2</td><td align='right'>%3</td></tr>")
                             .arg(rows[i].name.toHtmlEscaped(), fmt::amount(rows[i].revenue),
-                                 since.isValid() ? BookTexts::noTu().arg(fmt::date(since)).arg(since.daysTo(day)) : QString());
+                                 since.isValid() ? BookTexts::noTu().arg(fmt::date(since)).arg(since.daysTo(day)) : QString(), scheme)
+                            .arg(debts.ids.value(i));
             }
             if (rows.isEmpty())
                 html += QStringLiteral("<tr><td>%1</td></tr>").arg(BookTexts::khongCo());
@@ -443,7 +461,8 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
                        .arg(r.stock < 0 ? QStringLiteral(" style='color:#c62828'") : QString(), r.name.toHtmlEscaped(), fmt::number(r.stock),
                             BookTexts::banThang().arg(fmt::number(r.monthlySales, 1)));
         low += QStringLiteral("</table>");
-        debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed) + list(BookTexts::noNccLonNhat(), owing));
+        debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed, QStringLiteral("kh")) +
+                        list(BookTexts::noNccLonNhat(), owing, QStringLiteral("ncc")));
     }
 }
 

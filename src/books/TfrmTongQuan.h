@@ -3,6 +3,7 @@
 // chosen): what was sold by month against the year before, by business line and warehouse,
 // the best-selling products, the gross profit, what is owed both ways and the money on hand.
 // The figures are the books' (Overview); this window only lays them out.
+#include "Books.h"
 #include "Overview.h"
 #include "Period.h"
 
@@ -65,6 +66,7 @@ private:
     int runs_ = 0;
 
     void draw(const Overview::Figures& f);
+    void showBook(Books::Book book, const Period& p, int partnerId = 0);
     QImage page();
     bool paintOn(QPagedPaintDevice& device, int resolution);
 

@@ -8,7 +8,13 @@
 #include "Report.h"
 #include "TfrmTongQuan.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QFileInfo>
 #include <QLabel>
 #include <QtTest>
@@ -50,6 +56,19 @@ private slots:
             w.openBook(QLatin1String(card));
         QVERIFY2(opened.size() == 4, qPrintable(prompt.errors.join(u'\n')));
         QVERIFY2(opened[0].contains(QStringLiteral("quý 1/2025"), Qt::CaseInsensitive), qPrintable(opened.join(u'|')));
+        // A month's bar opens that month's revenue book; a partner's name its debt report.
+        auto* months = w.findChild<QChartView*>(QStringLiteral("chartThang"));
+        auto* bars = qobject_cast<QBarSeries*>(months->chart()->series().value(0));
+        QVERIFY(bars);
+        emit bars->barSets().last()->clicked(1);
+        QVERIFY2(opened.last().contains(QStringLiteral("2/2025")), qPrintable(opened.last()));
+        auto* debts = w.findChild<QTextBrowser*>(QStringLiteral("txtCongNo"));
+        const QRegularExpression partner(QStringLiteral("href=\"(kh:\\d+)\""));
+        const QRegularExpressionMatch m = partner.match(debts->toHtml());
+        QVERIFY(m.hasMatch());
+        const int before = int(opened.size());
+        emit debts->anchorClicked(QUrl(m.captured(1)));
+        QCOMPARE(opened.size(), before + 1);
         QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
 
         for (const char* name : {"tongquan.pdf", "tongquan.png"}) {

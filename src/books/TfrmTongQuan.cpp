@@ -92,7 +92,8 @@ QBarCategoryAxis* barAxes(QChart* c, QAbstractBarSeries* series, const QStringLi
     return names;
 }
 
-void pie(QChartView* view, const QString& title, const QList<Overview::Share>& shares)
+// A pie of the shares; `chosen` is called with the index of a slice clicked.
+void pie(QChartView* view, const QString& title, const QList<Overview::Share>& shares, const std::function<void(qsizetype)>& chosen)
 {
     QChart* c = emptied(view, title);
     auto* series = new QPieSeries;
@@ -101,10 +102,12 @@ void pie(QChartView* view, const QString& title, const QList<Overview::Share>& s
         if (s.revenue > Money())
             total += s.revenue;
     // The names in the legend beside the pie: a line's name is too long to stand by its slice.
-    for (const Overview::Share& s : shares)
-        if (s.revenue > Money()) {
-            series->append(QStringLiteral("%1 (%2%)").arg(shortName(s.name), fmt::number(100.0 * double(s.revenue.dong()) / double(total.dong()), 0)),
-                           millions(s.revenue));
+    for (qsizetype i = 0; i < shares.size(); ++i)
+        if (const Overview::Share& s = shares[i]; s.revenue > Money()) {
+            QPieSlice* slice = series->append(
+                QStringLiteral("%1 (%2%)").arg(shortName(s.name), fmt::number(100.0 * double(s.revenue.dong()) / double(total.dong()), 0)),
+                millions(s.revenue));
+            QObject::connect(slice, &QPieSlice::clicked, view, [chosen, i] { chosen(i); });
         }
     if (total.isZero())
         c->setTitle(title + QStringLiteral(": ") + BookTexts::chuaCoDoanhThu());
@@ -245,11 +248,16 @@ void TfrmTongQuan::openBook(const QString& card)
 
 void TfrmTongQuan::showBook(Books::Book book, const Period& p, int partnerId)
 {
+    Books::Choice choice;
+    choice.period = p;
+    choice.everyWarehouse = choice.everyLine = true;
+    choice.partnerId = partnerId;
+    showBook(book, choice);
+}
+
+void TfrmTongQuan::showBook(Books::Book book, const Books::Choice& choice)
+{
     attempt(prompt_, [&] {
-        Books::Choice choice;
-        choice.period = p;
-        choice.everyWarehouse = choice.everyLine = true;
-        choice.partnerId = partnerId;
         rpt::Report report;
         Books(data_).fill(report, book, choice);
         preview(report);
@@ -413,12 +421,28 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         barAxes(c, series, categories, Qt::AlignBottom);
         c->legend()->setVisible(true);
 
+        // A slice opens the revenue book of its line, or of its warehouse.
         QList<Overview::Share> byLine;
+        QList<int> codes;
         const QStringList names{BookTexts::nganhNgan1(), BookTexts::nganhNgan2(), BookTexts::nganhNgan3(), BookTexts::nganhNgan4()};
-        for (const auto& [line, revenue] : f.lines)
+        for (const auto& [line, revenue] : f.lines) {
             byLine.append({names.value(line - 1, QString::number(line)), revenue});
-        pie(lines_, BookTexts::theoNganhNghe(), byLine);
-        pie(warehouses_, BookTexts::theoKho(), f.warehouses);
+            codes << line;
+        }
+        pie(lines_, BookTexts::theoNganhNghe(), byLine, [this, p, codes](qsizetype i) {
+            Books::Choice c;
+            c.period = p;
+            c.businessLine = codes.value(i);
+            c.everyWarehouse = true;
+            showBook(Books::Book::Revenue, c);
+        });
+        pie(warehouses_, BookTexts::theoKho(), f.warehouses, [this, p, warehouses = f.warehouses](qsizetype i) {
+            Books::Choice c;
+            c.period = p;
+            c.warehouse = warehouses.value(i).name;
+            c.everyLine = true;
+            showBook(Books::Book::Revenue, c);
+        });
 
         // The best sellers, the first at the top.
         const QList<Overview::Share>& top = f.top;

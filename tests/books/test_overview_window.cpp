@@ -12,6 +12,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -69,6 +71,12 @@ private slots:
         const int before = int(opened.size());
         emit debts->anchorClicked(QUrl(m.captured(1)));
         QCOMPARE(opened.size(), before + 1);
+        // A slice opens the revenue book of its warehouse.
+        auto* warehouses = qobject_cast<QPieSeries*>(w.findChild<QChartView*>(QStringLiteral("chartKho"))->chart()->series().value(0));
+        QVERIFY(warehouses && warehouses->count() > 0);
+        emit warehouses->slices().first()->clicked();
+        QCOMPARE(opened.size(), before + 2);
+        QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
         QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
 
         for (const char* name : {"tongquan.pdf", "tongquan.png"}) {

@@ -270,35 +270,66 @@ void Books::byWarehouseAndLine(rpt::Report& report, const Choice& choice, const 
     report.repeatTable(QStringLiteral("frxDB"), std::move(sections));
 }
 
+namespace {
+// The cash book's (no account) or one bank account's statements over a period: its opening row
+// (of the period's first quarter: a year's book opens with it) and the vouchers of the period.
+struct MoneyScope {
+    QString opening, where;
+    QVariantList openingParams, range;
+};
+MoneyScope moneyScope(const Period& period, const QString& soTK, const QString& tenNH)
+{
+    const bool bank = !soTK.isEmpty();
+    const Period opens = period.quarters().first();
+    MoneyScope s;
+    s.opening = bank ? QStringLiteral("select * from TblTonTKNHBD\nwhere  Quy = :Q and Nam = :N and SoTK = :STK and TenNH = :TNH order by 1 limit 1")
+                     : QStringLiteral("select * from TblTienMatBD\nwhere  Quy = :Q and Nam = :N order by 1 limit 1");
+    s.openingParams = {opens.quarterNumber(), opens.yearNumber()};
+    s.range = {period.d1(), period.d2()};
+    if (bank) {
+        s.openingParams << soTK << tenNH;
+        s.range << soTK << tenNH;
+    }
+    s.where = QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2")
+                  .arg(bank ? rules::paidByBank : rules::paidInCash)
+                  .arg(bank ? QStringLiteral(" and (SoTK = :STK) and (TenNH = :TNH)") : QString());
+    return s;
+}
+
+// Receipts less payments of the scope's vouchers.
+Money moneyFlow(Tdata& data, const MoneyScope& s)
+{
+    return Money::of(data.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + s.where, s.range)) -
+           Money::of(data.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + s.where, s.range));
+}
+}  // namespace
+
+std::optional<Money> Books::moneyBalance(const Period& period, const QString& soTK, const QString& tenNH)
+{
+    const MoneyScope s = moneyScope(period, soTK, tenNH);
+    Query first = data_.query(s.opening, s.openingParams);
+    if (!first.next())
+        return std::nullopt;
+    return Money::of(first.value(QStringLiteral("SoDuBD"))) + moneyFlow(data_, s);
+}
+
 void Books::moneyBook(rpt::Report& report, const Period& period, bool bank, const Choice& choice)
 {
-    // A year's book opens with the first quarter's balance.
-    const Period opens = period.quarters().first();
-    const QString account = bank ? QStringLiteral(" and (SoTK = :STK) and (TenNH = :TNH)") : QString();
     // An account given by its number alone takes the bank of the catalogue.
     const QString tenNH = bank && choice.tenNH.isEmpty()
                               ? data_.scalar(QStringLiteral("select TenNH from TblTKNganHang\nwhere SoTK = :TK"), {choice.soTK}).toString()
                               : choice.tenNH;
-    QVariantList range{period.d1(), period.d2()};
-    if (bank)
-        range << choice.soTK << tenNH;
-    const QString opening = bank ? QStringLiteral("select * from TblTonTKNHBD\nwhere  Quy = :Q and Nam = :N and SoTK = :STK and TenNH = :TNH")
-                                 : QStringLiteral("select * from TblTienMatBD\nwhere  Quy = :Q and Nam = :N");
-    QVariantList openingParams{opens.quarterNumber(), opens.yearNumber()};
-    if (bank)
-        openingParams << choice.soTK << tenNH;
-    Query first = data_.query(opening + QStringLiteral(" order by 1 limit 1"), openingParams);
+    const MoneyScope s = moneyScope(period, bank ? choice.soTK : QString(), tenNH);
+    const QString& where = s.where;
+    const QVariantList& range = s.range;
+    Query first = data_.query(s.opening, s.openingParams);
     rpt::Dataset head = rpt::Dataset::of(QStringLiteral("frxDB"), first);
     if (head.rows.isEmpty())
         throw Refusal(bank ? BookTexts::chuaCoSoDuTaiKhoan()
                            : BookTexts::chuaCoSoDuTienMat());
-    const QString where =
-        QStringLiteral("where (NgayCT between :d1 and :d2)  and (ID_PTTT = %1)%2").arg(bank ? rules::paidByBank : rules::paidInCash).arg(account);
-    const Money thu = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu ") + where, range));
-    const Money chi = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi ") + where, range));
     const QVariant openingBalance = head.rows.first()[head.column(QStringLiteral("SoDuBD"))];
     // The opening row prints the period's closing balance too.
-    head.rows.first()[head.column(QStringLiteral("SoDuCK_Temp"))] = (Money::of(openingBalance) + thu - chi).toVariant();
+    head.rows.first()[head.column(QStringLiteral("SoDuCK_Temp"))] = (Money::of(openingBalance) + moneyFlow(data_, s)).toVariant();
     report.addDataset(std::move(head));
     Query receipts = data_.query(QStringLiteral("select * from TblThu ") + where + QStringLiteral(" order by NgayCT, SOCT"), range);
     report.addDataset(QStringLiteral("frxThu"), receipts);

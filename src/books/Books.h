@@ -70,6 +70,11 @@ public:
     void setVariables(rpt::Report& report, const Period& period, const Choice& choice, const DeclarationValues& values = {},
                       const CostValues& costs = {});
 
+    // Cash (no account) or one bank account at the end of the period, as its book carries it:
+    // the opening balance of the period's first quarter and the vouchers of the period; none
+    // when that quarter has no opening balance.
+    std::optional<Money> moneyBalance(const Period& period, const QString& soTK = {}, const QString& tenNH = {});
+
 private:
     // The chosen warehouse's key: by its id, or (command line) by its name whatever the letter case.
     int warehouseId(const Choice& choice);

@@ -115,7 +115,7 @@ DebtReports::Result balanceRows(Tdata& data, const Period& chosen, const Side& s
         "  m as (select id, cast(round(total(v)) as integer) as v from (\n"
         "    select %3 as id, Tien_TT as v from %7 where (NgayCT between :d3 and :d4)%8\n"
         "    union all select PartyID, Total from TblReturn where Kind = %9 and (ReturnDate between :d5 and :d6)) group by id)\n"
-        "select p.%10 as Ten, p.Address as DiaChi, coalesce(o.v, 0) as NoBD, coalesce(d.v, 0) as TangTrongKy, coalesce(m.v, 0) as GiamTrongKy,\n"
+        "select p.%3 as ID, p.%10 as Ten, p.Address as DiaChi, coalesce(o.v, 0) as NoBD, coalesce(d.v, 0) as TangTrongKy, coalesce(m.v, 0) as GiamTrongKy,\n"
         "  coalesce(o.v, 0) + coalesce(d.v, 0) - coalesce(m.v, 0) as NoCuoiKy\n"
         "from %2 p left join o on o.id = p.%3 left join d on d.id = p.%3 left join m on m.id = p.%3\n"
         "where coalesce(o.v, 0) <> 0 or coalesce(d.v, 0) <> 0 or coalesce(m.v, 0) <> 0\n"
@@ -155,6 +155,26 @@ DebtReports::Result balances(Tdata& data, rpt::Report& report, const Period& cho
 DebtReports::Result DebtReports::partyBalances(const Period& chosen, bool customers, rpt::Dataset& rows)
 {
     return balanceRows(data_, chosen, customers ? customerSide : supplierSide, rows);
+}
+
+QDate DebtReports::oldestUnpaid(const Period& chosen, bool customers, int id, Money owed)
+{
+    // Payments settle the oldest documents first: what is owed is the newest documents'
+    // amounts, and the oldest of those is how long the debt has run. What they do not cover
+    // is the opening balance, of the first day of the report's first quarter.
+    const Side& s = customers ? customerSide : supplierSide;
+    const Period p = chosen.asQuarter();
+    const QDate opening = p.quarters().first().first();
+    Query q = data_.query(QStringLiteral("select %2, %3 from %1 where %4 = :I and %2 <= :D order by %2 desc, rowid desc")
+                              .arg(QLatin1String(s.docTable), QLatin1String(s.docDate), QLatin1String(s.docAmount), QLatin1String(s.idColumn)),
+                          {id, p.d2()});
+    Money covered;
+    QDate oldest = opening;
+    while (covered < owed && q.next()) {
+        covered += Money::of(q.value(1));
+        oldest = fmt::dateFromDb(q.value(0));
+    }
+    return covered < owed ? std::min(oldest, opening) : oldest;
 }
 
 DebtReports::Result DebtReports::customerBalances(rpt::Report& report, const Period& chosen)

@@ -4,6 +4,7 @@
 #include "Money.h"
 #include "Period.h"
 
+#include <QDate>
 #include <QString>
 
 class Tdata;
@@ -33,9 +34,12 @@ public:
     // (Ten, DiaChi, NoBD, TangTrongKy, GiamTrongKy, NoCuoiKy) in Vietnamese order, and the
     // totals, which are the all-parties report's: BangCongNo.krp with frxDB.
     Result customerBalances(rpt::Report& report, const Period& chosen);
-    // The same rows (Ten, DiaChi, NoBD, TangTrongKy, GiamTrongKy, NoCuoiKy) and totals without
-    // the form: customers' or suppliers'.
+    // The same rows (ID, Ten, DiaChi, NoBD, TangTrongKy, GiamTrongKy, NoCuoiKy) and totals
+    // without the form: customers' or suppliers'.
     Result partyBalances(const Period& chosen, bool customers, rpt::Dataset& rows);
+    // The date of a party's oldest document (issue or receipt) not yet paid when it owes `owed`
+    // at the end of the chosen period, the oldest paid first.
+    QDate oldestUnpaid(const Period& chosen, bool customers, int id, Money owed);
     Result supplierBalances(rpt::Report& report, const Period& chosen);
 
 private:

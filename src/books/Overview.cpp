@@ -1,6 +1,7 @@
 #include "Overview.h"
 
 #include "BookFigures.h"
+#include "Books.h"
 #include "ClosedPeriods.h"
 #include "DebtReports.h"
 #include "Declaration2026.h"
@@ -8,7 +9,6 @@
 #include "Rules.h"
 #include "StockValuation.h"
 #include "Errors.h"
-#include "Formats.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -184,37 +184,19 @@ namespace {
 Overview::Debts debts(Tdata& data, const Period& period, int count, bool customers)
 {
     rpt::Dataset rows;
-    const DebtReports::Result r = DebtReports(data).partyBalances(period, customers, rows);
+    DebtReports reports(data);
+    const DebtReports::Result r = reports.partyBalances(period, customers, rows);
     Overview::Debts d;
     d.total = r.closing;
+    QList<std::pair<int, Overview::Share>> owing;
     for (const QVariantList& row : rows.rows)
         if (const Money owed = Money::of(row.value(rows.column(QStringLiteral("NoCuoiKy")))); owed > Money())
-            d.largest.append({row.value(rows.column(QStringLiteral("Ten"))).toString(), owed});
-    std::stable_sort(d.largest.begin(), d.largest.end(), [](const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; });
-    if (d.largest.size() > count)
-        d.largest.resize(count);
-    // How old the debt is: payments settle the oldest documents first, so what is owed is the
-    // newest documents' amounts; the oldest of those (or the opening balance) is the age.
-    const QString docs = customers ? QStringLiteral("select InvoiceDate, SubTotal from TblDelivery where CustomerID = :I and InvoiceDate <= :D "
-                                                    "order by InvoiceDate desc, DeliveryID desc")
-                                   : QStringLiteral("select PurchaseDate, TongGtNhapKho from TblPurchase where SupplierID = :I and PurchaseDate <= :D "
-                                                    "order by PurchaseDate desc, PurchaseID desc");
-    const QString idOf = customers ? QStringLiteral("select CustomerID from TblCustomer where CustomerName = :N")
-                                   : QStringLiteral("select SupplierID from TblSupplier where SupplierName = :N");
-    const QDate opening = period.asQuarter().quarters().first().first();
-    for (Overview::Share& s : d.largest) {
-        Money covered;
-        QDate oldest = opening;  // not covered by documents: the opening balance
-        const QVariant id = data.scalar(idOf, {s.name});
-        d.ids.append(id.toInt());
-        Query q = data.query(docs, {id, period.d2()});
-        while (covered < s.revenue && q.next()) {
-            covered += Money::of(q.value(1));
-            oldest = fmt::dateFromDb(q.value(0));
-        }
-        if (covered < s.revenue)
-            oldest = std::min(oldest, opening);
-        d.since.append(oldest);
+            owing.append({row.value(rows.column(QStringLiteral("ID"))).toInt(), {row.value(rows.column(QStringLiteral("Ten"))).toString(), owed}});
+    std::stable_sort(owing.begin(), owing.end(), [](const auto& a, const auto& b) { return a.second.revenue > b.second.revenue; });
+    for (const auto& [id, share] : owing.mid(0, count)) {
+        d.largest.append(share);
+        d.ids.append(id);
+        d.since.append(reports.oldestUnpaid(period, customers, id, share.revenue));
     }
     return d;
 }
@@ -225,31 +207,15 @@ Overview::Debts Overview::payables(const Period& period, int count) { return deb
 
 QList<Overview::Balance> Overview::moneyOn(const QDate& day)
 {
+    // The cash and bank books of the day's quarter, up to the day.
     const Period q = Period::quarter(day.year(), Period::quarterOfMonth(day.month()));
-    const QVariantList range{q.d1(), QDateTime(day, QTime(23, 59, 59))};
-    QList<Balance> out;
-    // Cash: the quarter's opening and the cash vouchers since.
-    const QVariant cash = data_.scalar(QStringLiteral("select SoDuBD from TblTienMatBD where Quy = :Q and Nam = :N order by 1 limit 1"),
-                                       {q.quarterNumber(), q.yearNumber()});
-    auto flows = [&](const QString& where, QVariantList params) {
-        const Money in = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblThu where (NgayCT between :d1 and :d2) ") + where, params));
-        const Money out = Money::of(data_.scalar(QStringLiteral("select total(Tien_TT) from TblChi where (NgayCT between :d1 and :d2) ") + where, params));
-        return in - out;
-    };
-    out.append({QString(), cash.isValid() ? std::optional<Money>(Money::of(cash) + flows(QStringLiteral("and ID_PTTT = %1").arg(rules::paidInCash), range))
-                                          : std::nullopt});
+    const Period upTo = q.narrowedTo(q.first(), day);
+    Books books(data_);
+    QList<Balance> out{{QString(), books.moneyBalance(upTo)}};
     Query accounts = data_.query(QStringLiteral("select SoTK, TenNH from TblTKNganHang order by ID_TKNganHang"));
     while (accounts.next()) {
         const QString soTK = accounts.value(0).toString(), tenNH = accounts.value(1).toString();
-        const QVariant opening = data_.scalar(QStringLiteral("select SoDuBD from TblTonTKNHBD where Quy = :Q and Nam = :N and SoTK = :S and TenNH = :B "
-                                                             "order by 1 limit 1"),
-                                              {q.quarterNumber(), q.yearNumber(), soTK, tenNH});
-        QVariantList params = range;
-        params << soTK << tenNH;
-        out.append({QStringLiteral("%1 - %2").arg(soTK, tenNH),
-                    opening.isValid() ? std::optional<Money>(Money::of(opening) +
-                                                             flows(QStringLiteral("and ID_PTTT = %1 and SoTK = :STK and TenNH = :TNH").arg(rules::paidByBank), params))
-                                      : std::nullopt});
+        out.append({QStringLiteral("%1 - %2").arg(soTK, tenNH), books.moneyBalance(upTo, soTK, tenNH)});
     }
     return out;
 }
@@ -329,14 +295,12 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     const QList<MonthLine> year = monthLines(data_, period.yearNumber());
     f.months = monthsOf(year);
     f.monthsBefore = revenueByMonth(period.yearNumber() - 1);
-    const QList<LineFigures> lines = linesOf(data_, year, period);
-    for (const LineFigures& l : lines)
-        f.lines.append({l.line, l.revenue});
+    f.lines = linesOf(data_, year, period);
     const QList<Sold> rows = soldIn(data_, period);
     f.warehouses = warehousesOf(rows);
     f.top = topOf(rows, 10);
     Valued last;
-    f.profit = profit(period, lines, &last);
+    f.profit = profit(period, f.lines, &last);
     f.owed = receivables(period);
     f.owing = payables(period);
     f.money = moneyOn(f.day);

@@ -109,7 +109,7 @@ struct Overview::Figures {
     QList<Balance> money;
     Tax tax;
     std::array<Money, 12> months{}, monthsBefore{};
-    QList<std::pair<int, Money>> lines;  // business line, revenue
+    QList<LineFigures> lines;
     QList<Share> warehouses, top;
     QList<Running> low;
     // The oldest finished quarter the books have not closed: its declaration is likely still to

@@ -350,13 +350,14 @@ void TfrmTongQuan::refresh()
         watcher->deleteLater();
         if (run != runs_)
             return;
+        drawn_ = run;
         busy_->hide();
         draw(watcher->result());
     });
     watcher->setFuture(QtConcurrent::run(&Overview::figuresOf, data_.path(), p, QDate::currentDate()));
 }
 
-bool TfrmTongQuan::busy() const { return busy_->isVisible() || busy_->isVisibleTo(const_cast<TfrmTongQuan*>(this)); }
+bool TfrmTongQuan::busy() const { return drawn_ != runs_; }
 
 void TfrmTongQuan::draw(const Overview::Figures& f)
 {
@@ -425,9 +426,9 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         QList<Overview::Share> byLine;
         QList<int> codes;
         const QStringList names{BookTexts::nganhNgan1(), BookTexts::nganhNgan2(), BookTexts::nganhNgan3(), BookTexts::nganhNgan4()};
-        for (const auto& [line, revenue] : f.lines) {
-            byLine.append({names.value(line - 1, QString::number(line)), revenue});
-            codes << line;
+        for (const LineFigures& l : f.lines) {
+            byLine.append({names.value(l.line - 1, QString::number(l.line)), l.revenue});
+            codes << l.line;
         }
         pie(lines_, BookTexts::theoNganhNghe(), byLine, [this, p, codes](qsizetype i) {
             Books::Choice c;

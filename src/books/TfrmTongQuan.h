@@ -63,7 +63,7 @@ private:
     QTextBrowser* debts_;
     QLabel* busy_;
     QLabel* undeclared_;
-    int runs_ = 0;
+    int runs_ = 0, drawn_ = 0;  // the last reading asked for, the last drawn
 
     void draw(const Overview::Figures& f);
     void showBook(Books::Book book, const Period& p, int partnerId = 0);

@@ -383,9 +383,7 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     const Overview::Figures f = Overview(data).figures(period, QDate::currentDate());
     const int year = period.yearNumber();
     const auto &months = f.months, &before = f.monthsBefore;
-    QList<LineFigures> lines;
-    for (const auto& [line, amount] : f.lines)
-        lines.append({line, amount, {}, {}});
+    const QList<LineFigures>& lines = f.lines;
     const Money revenue = f.profit.revenue;
     const QList<Overview::Share>&warehouses = f.warehouses, &top = f.top;
     const Overview::Profit& profit = f.profit;

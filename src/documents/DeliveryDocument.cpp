@@ -10,7 +10,6 @@
 #include "Report.h"
 #include "ReportTemplate.h"
 #include <QSizeF>
-#include "TaxCode.h"
 #include "Tdata.h"
 #include "Transaction.h"
 
@@ -184,21 +183,28 @@ void DeliveryDocument::fillTillReceipt(rpt::Report& report, int id, int widthMm)
         throw Refusal(DocumentTexts::khoGiayCuon().arg(widthMm));
     const QString number = fillSale(report, id, QStringLiteral("PhieuTinhTien.krp"));
     rpt::Template t = report.templ();
-    // 58 mm paper prints on about 48 mm: narrower margins, the same lines wrapped.
-    t.pageSize = QPageSize(QSizeF(widthMm, rpt::Limits::pageMm), QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch);
+    // The template's roll, this wide; 58 mm paper prints on about 48 mm: narrower margins, the
+    // same lines wrapped.
+    t.pageSize = QPageSize(QSizeF(widthMm, t.pageSize.size(QPageSize::Millimeter).height()), QPageSize::Millimeter, QStringLiteral("Custom"),
+                           QPageSize::ExactMatch);
     if (widthMm == 58)
         t.marginsMm = QMarginsF(2, 3, 2, 3);
     report.setTemplate(std::move(t));
-    const QSqlRecord s = data_.settings();
+    // The business's lines from the settings as every form has them (a wrong tax code left off),
+    // without the separators of the parts left empty.
+    const rpt::Dataset* settings = report.dataset(QStringLiteral("frxDB_Settings"));
+    const auto setting = [settings](const char* column) {
+        return settings->rows.value(0).value(settings->column(QLatin1String(column))).toString().trimmed();
+    };
     QStringList address;
     for (const char* part : {"Address", "Phuong", "Quan_Huyen", "City"})
-        if (const QString p = s.value(QLatin1String(part)).toString().trimmed(); !p.isEmpty())
+        if (const QString p = setting(part); !p.isEmpty())
             address << p;
-    if (const QString phone = s.value(QStringLiteral("TelephoneOffice")).toString().trimmed(); !phone.isEmpty())
+    if (const QString phone = setting("TelephoneOffice"); !phone.isEmpty())
         address << DocumentTexts::dienThoaiNgan().arg(phone);
     report.setVariable(QStringLiteral("DiaChi"), address.join(QStringLiteral(", ")).toHtmlEscaped());
-    const QString mst = s.value(QStringLiteral("MaSoThue")).toString().trimmed();
-    report.setVariable(QStringLiteral("MST"), mst.isEmpty() || !taxcode::problem(mst).isEmpty() ? QString() : DocumentTexts::mstNgan().arg(mst));
+    const QString mst = setting("MaSoThue");
+    report.setVariable(QStringLiteral("MST"), mst.isEmpty() ? QString() : DocumentTexts::mstNgan().arg(mst));
     report.setFileTitle(QStringLiteral("PhieuTinhTien_") + number);
     report.setTitle(DocumentTexts::phieuTinhTien().arg(number));
 }

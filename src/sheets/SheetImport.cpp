@@ -332,11 +332,14 @@ private:
     const KindDef& def_;
     Existing existing_;
     Products products_;
-    std::optional<Catalogue> catalogue_;
+    std::optional<Catalogue> catalogue_, suppliers_;  // the opening debts: customers', suppliers'
+    std::optional<QString> onlyWarehouse_;           // the warehouse a stock row may leave out
     QHash<QString, int> seen_;         // the file's keys: their line
     QHash<QString, QVariant> byKey_;   // the catalogue's rows by key: their id
     bool loaded_ = false;
 
+    // The names of a catalogue (read once) and the value kept for `name`, none when absent.
+    QVariant found(const QString& sql, const QString& name);
     QVariant known(const QString& sql, const QString& name, const QString& what);
     void load();
     QHash<QString, QHash<QString, QVariant>> names_;
@@ -375,17 +378,24 @@ void Importer::load()
     case Kind::OpeningDebts:
         byKey_ = lookup(data_, QStringLiteral("select '1:' || CustomerID || ':' || Quy || ':' || Nam, NoBDID from TblNoBD "
                                               "union all select '2:' || SupplierID || ':' || Quy || ':' || Nam, NoNccBDID from TblNoNccBD"));
+        catalogue_.emplace(opening::customerDebts(data_));
+        suppliers_.emplace(opening::supplierDebts(data_));
         break;
     }
+}
+
+QVariant Importer::found(const QString& sql, const QString& name)
+{
+    auto it = names_.find(sql);
+    if (it == names_.end())
+        it = names_.insert(sql, lookup(data_, sql));
+    return find(*it, name);
 }
 
 // The stored spelling or id of a name a catalogue has; Refusal naming `what` when it has none.
 QVariant Importer::known(const QString& sql, const QString& name, const QString& what)
 {
-    auto it = names_.find(sql);
-    if (it == names_.end())
-        it = names_.insert(sql, lookup(data_, sql));
-    const QVariant v = find(*it, name);
+    const QVariant v = found(sql, name);
     if (!v.isValid())
         throw Refusal(SheetTexts::chuaCo().arg(what, name));
     return v;
@@ -516,25 +526,17 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
         if (code.isEmpty() && name.isEmpty())
             throw Refusal(SheetTexts::thieu().arg(headingOf(def_.fields[2])));
         // The warehouse may be left out where there is only one.
+        if (!onlyWarehouse_)
+            onlyWarehouse_ = data_.scalar(QStringLiteral("select case when count(*) = 1 then max(TenKho) else '' end from TblDMKho")).toString();
         QString kho = text("TenKHO").trimmed();
-        if (kho.isEmpty() && data_.scalar(QStringLiteral("select count(*) from TblDMKho")).toInt() == 1)
-            kho = data_.scalar(QStringLiteral("select TenKho from TblDMKho")).toString();
+        if (kho.isEmpty())
+            kho = *onlyWarehouse_;
         if (kho.isEmpty())
             throw Refusal(SheetTexts::thieu().arg(headingOf(def_.fields[0])));
         const QVariant khoId = known(QStringLiteral("select TenKho, ID_Kho from TblDMKho"), kho, headingOf(def_.fields[0]));
-        QVariant product;
-        if (!code.isEmpty()) {
-            auto it = names_.find(QStringLiteral("codes"));
-            if (it == names_.end())
-                it = names_.insert(QStringLiteral("codes"), lookup(data_, QStringLiteral("select ProductCode, ProductID from TblProduct")));
-            product = find(*it, code);
-        }
-        if (!product.isValid() && !name.isEmpty()) {
-            auto it = names_.find(QStringLiteral("names"));
-            if (it == names_.end())
-                it = names_.insert(QStringLiteral("names"), lookup(data_, QStringLiteral("select ProductName, ProductID from TblProduct")));
-            product = find(*it, name);
-        }
+        QVariant product = code.isEmpty() ? QVariant() : found(QStringLiteral("select ProductCode, ProductID from TblProduct"), code);
+        if (!product.isValid() && !name.isEmpty())
+            product = found(QStringLiteral("select ProductName, ProductID from TblProduct"), name);
         if (!product.isValid())
             throw Refusal(SheetTexts::khongCoSanPham().arg(code.isEmpty() ? name : code));
         const QString k = khoId.toString() + u':' + product.toString() + u':' + period();
@@ -554,15 +556,11 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
         const bool customer = v.value(QStringLiteral("DoiTuong")).toInt() == 1;
         const QString name = text("Ten").trimmed();
         const QString what = customer ? SheetTexts::khachHang() : SheetTexts::nhaCungCap();
-        const QVariant party = [&] {
-            try {
-                return known(customer ? QStringLiteral("select CustomerName, CustomerID from TblCustomer")
-                                      : QStringLiteral("select SupplierName, SupplierID from TblSupplier"),
-                             name, what);
-            } catch (const Refusal&) {
-                throw Refusal(SheetTexts::khongCoDoiTuong().arg(what.toLower(), name));
-            }
-        }();
+        const QVariant party = found(customer ? QStringLiteral("select CustomerName, CustomerID from TblCustomer")
+                                              : QStringLiteral("select SupplierName, SupplierID from TblSupplier"),
+                                     name);
+        if (!party.isValid())
+            throw Refusal(SheetTexts::khongCoDoiTuong().arg(what.toLower(), name));
         const QString k = QString::number(customer ? 1 : 2) + u':' + party.toString() + u':' + period();
         noteSeen(k, what, name, out);
         const int target = decide(byKey_.value(k), out);
@@ -572,8 +570,7 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
                         {QStringLiteral("NoBD"), v.value(QStringLiteral("NoBD"), 0)},
                         {QStringLiteral("Thang"), v.value(QStringLiteral("Thang"))},
                         {QStringLiteral("Nam"), v.value(QStringLiteral("Nam"))}};
-        Catalogue debts = customer ? opening::customerDebts(data_) : opening::supplierDebts(data_);
-        byKey_.insert(k, debts.save(target, row));
+        byKey_.insert(k, (customer ? catalogue_ : suppliers_)->save(target, row));
         break;
     }
     }

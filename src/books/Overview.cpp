@@ -19,23 +19,23 @@ namespace {
 const char* const sold = "from qryChiTietDoanhThu d where (d.InvoiceDate between :d1 and :d2) and d.GhiNhanDoanhThu = 1 "
                          "and d.InvoiceType = :S";
 
-// A year's revenue rows added up per month and business line before any rounding: the revenue
-// and its VAT and PIT at the products' rates. The books round per line over their period, so
-// every figure of a month, a quarter or the year is rounded from these sums, read in one pass.
+// A year's revenue added up per month and business line, read in one pass. The lines' amounts
+// are whole đồng, so these sums are exact and every revenue of a month, a quarter or the year is
+// rounded from them as the books round their lines. (The taxes at the products' rates are not:
+// they are left to the declaration's own computation.)
 struct MonthLine {
     int month, line;
-    double revenue, vat, pit;
+    double revenue;
 };
 QList<MonthLine> monthLines(Tdata& data, int year)
 {
     const Period y = Period::year(year);
-    Query q = data.query(QStringLiteral("select cast(substr(d.InvoiceDate, 6, 2) as integer), d.MaDMNN, total(d.TongGT_XuatKho), "
-                                        "total(d.TongGT_XuatKho * d.PtGTGT / 100), total(d.TongGT_XuatKho * d.PtTNCN / 100) ") +
+    Query q = data.query(QStringLiteral("select cast(substr(d.InvoiceDate, 6, 2) as integer), d.MaDMNN, total(d.TongGT_XuatKho) ") +
                              QLatin1String(sold) + QStringLiteral(" group by 1, 2"),
                          {y.d1(), y.d2(), rules::saleInvoice});
     QList<MonthLine> out;
     while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()});
+        out.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble()});
     return out;
 }
 
@@ -48,22 +48,19 @@ std::array<Money, 12> monthsOf(const QList<MonthLine>& rows)
     return months;
 }
 
-// The business lines of the catalogue over a period of the year, as BookFigures::revenueByLine
-// gives them: each line's sums over the period's months, rounded once.
+// The revenue of the business lines of the catalogue over a period of the year, as
+// BookFigures::revenueByLine gives it: each line's sum over the period's months, rounded once.
 QList<LineFigures> linesOf(Tdata& data, const QList<MonthLine>& rows, const Period& period)
 {
     QList<LineFigures> out;
     Query codes = data.query(QStringLiteral("select MaDMNN from TblNganhNghe order by MaDMNN"));
     while (codes.next()) {
         const int line = codes.value(0).toInt();
-        double revenue = 0, vat = 0, pit = 0;
+        double revenue = 0;
         for (const MonthLine& r : rows)
-            if (r.line == line && r.month >= period.first().month() && r.month <= period.last().month()) {
+            if (r.line == line && r.month >= period.first().month() && r.month <= period.last().month())
                 revenue += r.revenue;
-                vat += r.vat;
-                pit += r.pit;
-            }
-        out.append({line, Money::roundHalfEven(revenue), Money::roundHalfEven(vat), Money::roundHalfEven(pit)});
+        out.append({line, Money::roundHalfEven(revenue), {}, {}});
     }
     return out;
 }
@@ -222,11 +219,6 @@ QList<Overview::Balance> Overview::moneyOn(const QDate& day)
 
 Overview::Tax Overview::tax(const Period& period)
 {
-    return tax(period, [this](const Period& q) { return BookFigures(data_).revenueByLine(q); });
-}
-
-Overview::Tax Overview::tax(const Period& period, const std::function<QList<LineFigures>(const Period& quarter)>& lines)
-{
     Tax t;
     const Period declared = period.isMonth() ? period.asQuarter() : period;
     t.declared = declared;
@@ -239,7 +231,7 @@ Overview::Tax Overview::tax(const Period& period, const std::function<QList<Line
     }
     // Until 2025 a quarter's declaration: a year is its four.
     for (const Period& q : declared.quarters()) {
-        const DeclarationValues v = BookFigures::declaration(lines(q));
+        const DeclarationValues v = BookFigures::declaration(BookFigures(data_).revenueByLine(q));
         t.vat += v.THUE_GTGT;
         t.pit += v.THUE_TNCN;
         t.due = Declaration2026::dueDate(q);
@@ -304,7 +296,7 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     f.owed = receivables(period);
     f.owing = payables(period);
     f.money = moneyOn(f.day);
-    f.tax = tax(period, [&](const Period& q) { return linesOf(data_, year, q); });
+    f.tax = tax(period);
     f.low = runningLow(period, 10, period.isMonth() ? nullptr : &last);
     if (const Period open = ClosedPeriods(data_).nextOpenQuarter(today); open.last() < today) {
         f.undeclared = open;

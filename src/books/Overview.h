@@ -11,7 +11,6 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 class Tdata;
@@ -98,7 +97,6 @@ private:
     static Valued valueQuarter(Tdata& data, const Period& quarter, const QDateTime& issuedFrom, const QDateTime& issuedTo);
     Profit profit(const Period& period, const QList<LineFigures>& lines, Valued* last);
     QList<Running> runningLow(const Period& period, int count, Valued* valued);
-    Tax tax(const Period& period, const std::function<QList<LineFigures>(const Period& quarter)>& linesOf);
 };
 
 struct Overview::Figures {
@@ -109,7 +107,7 @@ struct Overview::Figures {
     QList<Balance> money;
     Tax tax;
     std::array<Money, 12> months{}, monthsBefore{};
-    QList<LineFigures> lines;
+    QList<LineFigures> lines;  // the revenue of each business line (its taxes: see tax)
     QList<Share> warehouses, top;
     QList<Running> low;
     // The oldest finished quarter the books have not closed: its declaration is likely still to

@@ -379,16 +379,9 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     const Period period = periodOf(options(rest, 0, {QStringLiteral("--period"), QStringLiteral("--year")}));
     Tdata data(QStringLiteral("cli"));
     openData(data, db);
-    // The window's figures: money on the period's last day, or today while the period runs.
+    // The window's figures: f.money on the period's last day, or today while the period runs.
     const Overview::Figures f = Overview(data).figures(period, QDate::currentDate());
     const int year = period.yearNumber();
-    const auto &months = f.months, &before = f.monthsBefore;
-    const QList<LineFigures>& lines = f.lines;
-    const Money revenue = f.profit.revenue;
-    const QList<Overview::Share>&warehouses = f.warehouses, &top = f.top;
-    const Overview::Profit& profit = f.profit;
-    const Overview::Debts &owed = f.owed, &owing = f.owing;
-    const QList<Overview::Balance>& money = f.money;
     if (json) {
         auto amounts = [](const std::array<Money, 12>& m) {
             QJsonArray a;
@@ -403,28 +396,28 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
             return a;
         };
         QJsonArray balances;
-        for (const Overview::Balance& b : money)
+        for (const Overview::Balance& b : f.money)
             balances.append(QJsonObject{{QStringLiteral("account"), b.name},
                                         {QStringLiteral("amount"), b.amount ? QJsonValue(qint64(b.amount->dong())) : QJsonValue()}});
         QJsonArray byLine;
-        for (const LineFigures& l : lines)
+        for (const LineFigures& l : f.lines)
             byLine.append(QJsonObject{{QStringLiteral("line"), l.line}, {QStringLiteral("revenue"), qint64(l.revenue.dong())}});
         const QJsonObject doc{{QStringLiteral("period"), period.name()},
                               {QStringLiteral("year"), year},
-                              {QStringLiteral("revenue"), qint64(revenue.dong())},
-                              {QStringLiteral("revenueByMonth"), amounts(months)},
-                              {QStringLiteral("revenueByMonthYearBefore"), amounts(before)},
+                              {QStringLiteral("revenue"), qint64(f.profit.revenue.dong())},
+                              {QStringLiteral("revenueByMonth"), amounts(f.months)},
+                              {QStringLiteral("revenueByMonthYearBefore"), amounts(f.monthsBefore)},
                               {QStringLiteral("revenueByLine"), byLine},
-                              {QStringLiteral("revenueByWarehouse"), shares(warehouses)},
-                              {QStringLiteral("topProducts"), shares(top)},
-                              {QStringLiteral("costOfGoods"), qint64(profit.costOfGoods.dong())},
-                              {QStringLiteral("grossProfit"), qint64(profit.gross().dong())},
-                              {QStringLiteral("costs"), qint64(profit.costs.dong())},
-                              {QStringLiteral("receivables"), qint64(owed.total.dong())},
-                              {QStringLiteral("largestReceivables"), shares(owed.largest)},
-                              {QStringLiteral("payables"), qint64(owing.total.dong())},
-                              {QStringLiteral("largestPayables"), shares(owing.largest)},
-                              {QStringLiteral("money"), balances},
+                              {QStringLiteral("revenueByWarehouse"), shares(f.warehouses)},
+                              {QStringLiteral("topProducts"), shares(f.top)},
+                              {QStringLiteral("costOfGoods"), qint64(f.profit.costOfGoods.dong())},
+                              {QStringLiteral("grossProfit"), qint64(f.profit.gross().dong())},
+                              {QStringLiteral("costs"), qint64(f.profit.costs.dong())},
+                              {QStringLiteral("receivables"), qint64(f.owed.total.dong())},
+                              {QStringLiteral("largestReceivables"), shares(f.owed.largest)},
+                              {QStringLiteral("payables"), qint64(f.owing.total.dong())},
+                              {QStringLiteral("largestPayables"), shares(f.owing.largest)},
+                              {QStringLiteral("f.money"), balances},
                               {QStringLiteral("vat"), qint64(f.tax.vat.dong())},
                               {QStringLiteral("pit"), qint64(f.tax.pit.dong())},
                               {QStringLiteral("taxDue"), f.tax.due.toString(Qt::ISODate)},
@@ -433,27 +426,27 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
         out << QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented));
         return 0;
     }
-    out << CliTexts::tongQuanTieuDe().arg(period.shortCaption()) << "\n" << CliTexts::doanhThuKy().arg(fmt::amount(revenue)) << "\n"
+    out << CliTexts::tongQuanTieuDe().arg(period.shortCaption()) << "\n" << CliTexts::doanhThuKy().arg(fmt::amount(f.profit.revenue)) << "\n"
         << CliTexts::doanhThuTheoThang().arg(year).arg(year - 1) << "\n";
     for (int m = 0; m < 12; ++m)
-        out << CliTexts::thangDong().arg(m + 1).arg(fmt::amount(months[m]), fmt::amount(before[m])) << "\n";
+        out << CliTexts::thangDong().arg(m + 1).arg(fmt::amount(f.months[m]), fmt::amount(f.monthsBefore[m])) << "\n";
     out << CliTexts::theoNganh() << "\n";
-    for (const LineFigures& l : lines)
-        out << "  " << l.line << ": " << fmt::amount(l.revenue) << "\n";
+    for (const LineFigures& l : f.lines)
+        out << "  " << Books::businessLines().value(l.line - 1, QString::number(l.line)) << ": " << fmt::amount(l.revenue) << "\n";
     out << CliTexts::theoKho() << "\n";
-    for (const Overview::Share& s : warehouses)
+    for (const Overview::Share& s : f.warehouses)
         out << "  " << s.name << ": " << fmt::amount(s.revenue) << "\n";
     out << CliTexts::banChay() << "\n";
-    for (int i = 0; i < top.size(); ++i)
-        out << "  " << i + 1 << ". " << top[i].name << ": " << fmt::amount(top[i].revenue) << "\n";
-    out << CliTexts::giaVonLai().arg(fmt::amount(profit.costOfGoods), fmt::amount(profit.gross()), fmt::amount(profit.costs)) << "\n";
-    for (const auto& [caption, debts] : {std::pair{CliTexts::phaiThu(), &owed}, std::pair{CliTexts::phaiTra(), &owing}}) {
+    for (int i = 0; i < f.top.size(); ++i)
+        out << "  " << i + 1 << ". " << f.top[i].name << ": " << fmt::amount(f.top[i].revenue) << "\n";
+    out << CliTexts::giaVonLai().arg(fmt::amount(f.profit.costOfGoods), fmt::amount(f.profit.gross()), fmt::amount(f.profit.costs)) << "\n";
+    for (const auto& [caption, debts] : {std::pair{CliTexts::phaiThu(), &f.owed}, std::pair{CliTexts::phaiTra(), &f.owing}}) {
         out << caption.arg(fmt::amount(debts->total)) << "\n";
         for (qsizetype i = 0; i < debts->largest.size(); ++i)
             out << "  " << debts->largest[i].name << ": " << fmt::amount(debts->largest[i].revenue) << " "
                 << BookTexts::noTu().arg(fmt::date(debts->since.value(i))).arg(debts->since.value(i).daysTo(f.day)) << "\n";
     }
-    for (const Overview::Balance& b : money)
+    for (const Overview::Balance& b : f.money)
         out << (b.name.isEmpty() ? CliTexts::tienMat() : CliTexts::taiKhoanNgan().arg(b.name))
             << (b.amount ? fmt::amount(*b.amount) : CliTexts::chuaCoSoDu()) << "\n";
     out << CliTexts::thueKy().arg(fmt::amount(f.tax.vat), fmt::amount(f.tax.pit), f.tax.declared.shortCaption(), fmt::date(f.tax.due)) << "\n";

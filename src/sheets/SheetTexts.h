@@ -99,7 +99,6 @@ public:
     static QString them() { return tr("Thêm"); }
     static QString sua() { return tr("Sửa"); }
     static QString boQua() { return tr("Bỏ qua (đã có)"); }
-    static QString khongNhap() { return tr("Không nhập"); }
     static QString dong() { return tr("Dòng"); }
     static QString ketQua() { return tr("Kết quả"); }
     static QString dongLoi() { return tr("Dòng %1: %2"); }

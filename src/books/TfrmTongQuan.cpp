@@ -11,6 +11,7 @@
 #include "TfrmPreview.h"
 #include "UiAttempt.h"
 #include "UiFolders.h"
+#include "UiWidgets.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -125,13 +126,8 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("frmTongQuan"));
     setAutoFillBackground(true);
-    title_ = new QLabel;
+    title_ = makeHeader(QString());  // the period's title, as every work window has its header
     title_->setObjectName(QStringLiteral("lblTieuDe"));
-    QFont f = title_->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    title_->setFont(f);
-    title_->setStyleSheet(QStringLiteral("color: #0d47a1;"));
     cboKy_ = new QComboBox;
     cboKy_->setObjectName(QStringLiteral("cboKy"));
     spnNam_ = new QSpinBox;

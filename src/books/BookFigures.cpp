@@ -1,5 +1,6 @@
 #include "BookFigures.h"
 #include "Rules.h"
+#include "SoldRows.h"
 
 #include "BookTexts.h"
 #include "Errors.h"
@@ -26,16 +27,36 @@ const QString catalogueUnit = QStringLiteral("coalesce(p.UnitName, g.unit)");
 
 QList<LineFigures> BookFigures::revenueByLine(const Period& period)
 {
-    Query q = data_.query(QStringLiteral("select n.MaDMNN, total(d.TongGT_XuatKho), total(d.TongGT_XuatKho * d.PtGTGT / 100),\n"
-                                         "  total(d.TongGT_XuatKho * d.PtTNCN / 100)\n"
-                                         "from TblNganhNghe n left join qryChiTietDoanhThu d on d.MaDMNN = n.MaDMNN\n"
-                                         "  and (d.InvoiceDate between :d1 and :d2) and d.GhiNhanDoanhThu = 1 and d.InvoiceType = :S\n"
-                                         "group by n.MaDMNN order by n.MaDMNN"),
-                          {period.d1(), period.d2(), rules::saleInvoice});
+    Query sums = data_.query(QStringLiteral("select p.MaDMNN, g.Amount, p.PtGTGT, p.ptTNCN\n"
+                                            "from (select s.ProductID, total(s.Amount) as Amount from (%1) s group by s.ProductID) g\n"
+                                            "  join TblProduct p on p.ProductID = g.ProductID")
+                                 .arg(sold::rows(false)),
+                             sold::params(period));
+    QList<ProductSales> products;
+    while (sums.next())
+        products.append({sums.value(0).toInt(), Money::roundHalfEven(sums.value(1).toDouble()), sums.value(2).toDouble(), sums.value(3).toDouble()});
+    return linesOf(products);
+}
+
+QList<LineFigures> BookFigures::linesOf(const QList<ProductSales>& products)
+{
+    struct Sums {
+        Money revenue;
+        double vat = 0, pit = 0;
+    };
+    QHash<int, Sums> byLine;
+    for (const ProductSales& p : products) {
+        Sums& s = byLine[p.line];
+        s.revenue += p.revenue;
+        s.vat += p.revenue.toDouble() * p.vatRate;
+        s.pit += p.revenue.toDouble() * p.pitRate;
+    }
     QList<LineFigures> out;
-    while (q.next())
-        out.append({q.value(0).toInt(), Money::roundHalfEven(q.value(1).toDouble()), Money::roundHalfEven(q.value(2).toDouble()),
-                    Money::roundHalfEven(q.value(3).toDouble())});
+    Query codes = data_.query(QStringLiteral("select MaDMNN from TblNganhNghe order by MaDMNN"));
+    while (codes.next()) {
+        const Sums s = byLine.value(codes.value(0).toInt());
+        out.append({codes.value(0).toInt(), s.revenue, Money::roundHalfEven(s.vat / 100), Money::roundHalfEven(s.pit / 100)});
+    }
     return out;
 }
 

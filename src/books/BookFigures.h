@@ -28,6 +28,14 @@ struct CostValues {
     Money CP31;
 };
 
+// What one product sold over a period: its revenue and, as the catalogue has them now, its
+// business line and VAT and PIT rates.
+struct ProductSales {
+    int line = 0;
+    Money revenue;
+    double vatRate = 0, pitRate = 0;
+};
+
 class BookFigures {
 public:
     explicit BookFigures(Tdata& data) : data_(data) {}
@@ -35,6 +43,9 @@ public:
     // Every business line of the catalogue, in code order: issues booked as revenue, taxes at
     // the sold products' rates. A year is counted and rounded as a quarter is, over its days.
     QList<LineFigures> revenueByLine(const Period& period);
+    // The same from the products' sales: each line's taxes are its products' revenue × rate,
+    // added up and divided once (exact for rates of whole or half per cent, in any order).
+    QList<LineFigures> linesOf(const QList<ProductSales>& products);
     // Lines 1 to 4 and their totals.
     static DeclarationValues declaration(const QList<LineFigures>& lines);
     // Payments of reasons 1 to 7 into [24] … [30] and their total [31].

@@ -1,4 +1,5 @@
 #include "Declaration2026.h"
+#include "SoldRows.h"
 #include "Rules.h"
 
 #include "BookFigures.h"
@@ -47,39 +48,47 @@ Figures2026 Declaration2026::compute(const Period& period)
     if (!applies(period))
         throw Refusal(BookTexts::kyKhongThuocMau2026().arg(period.caption()));
     ReadTransaction reading(data_);
+    // The revenue of each location and group in the period; a warehouse without a location
+    // belongs to the head office.
+    Revenue revenue;
+    Query q = data_.query(QStringLiteral("select coalesce(k.DiaDiemKDID, (select DiaDiemKDID from TblDiaDiemKD order by TruSoChinh desc, "
+                                         "DiaDiemKDID limit 1)) as loc,\n"
+                                         "  s.MaDMNN, total(s.Amount)\n"
+                                         "from (%1) s left join TblDMKho k on k.ID_Kho = s.ID_Kho\n"
+                                         "group by loc, s.MaDMNN")
+                              .arg(sold::rows(true)),
+                          sold::params(period));
+    while (q.next())
+        revenue[{q.value(0).toInt(), q.value(1).toInt()}] += Money::round(q.value(2).toDouble());
+    const QDate day = period.first();
+    const Money before =
+        Money::of(data_.scalar(sold::total(), sold::params(QDateTime(QDate(day.year(), 1, 1), QTime(0, 0)), QDateTime(day.addDays(-1), QTime(23, 59, 59)))));
+    return compute(period, revenue, before);
+}
+
+Figures2026 Declaration2026::compute(const Period& period, const Revenue& sums, Money before)
+{
+    if (!applies(period))
+        throw Refusal(BookTexts::kyKhongThuocMau2026().arg(period.caption()));
     Figures2026 f;
     f.period = period;
     f.pitOnRevenue = data_.settings().value(QStringLiteral("ThueTNCNTheo")).toInt() != Settings::pitOnIncome;
-    const QDate day = period.first();
-    const QList<TaxRule> rules = TaxRules(data_).inForce(day);
+    const QList<TaxRule> rules = TaxRules(data_).inForce(period.first());
 
-    // The revenue of each location and group in the period; a warehouse without a location
-    // belongs to the head office.
-    const QString sales = QStringLiteral("where d.GhiNhanDoanhThu = 1 and d.InvoiceType = %1 and d.InvoiceDate between :d1 and :d2")
-                              .arg(rules::saleInvoice);
-    std::map<std::pair<int, int>, Money> revenue;
-    Query q = data_.query(QStringLiteral("select coalesce(k.DiaDiemKDID, (select DiaDiemKDID from TblDiaDiemKD order by TruSoChinh desc, "
-                                         "DiaDiemKDID limit 1)) as loc,\n"
-                                         "  d.MaDMNN, total(d.TongGT_XuatKho)\n"
-                                         "from qryChiTietDoanhThu d left join TblDMKho k on k.ID_Kho = d.ID_Kho %1\n"
-                                         "group by loc, d.MaDMNN")
-                              .arg(sales),
-                          {period.d1(), period.d2()});
     // A warehouse of a location that is no longer there sells at the head office: no đồng is
     // left off the form.
     const QList<Location2026> all = locations();
-    while (q.next()) {
-        int location = q.value(0).toInt();
+    Revenue revenue;
+    for (const auto& [key, amount] : sums) {
+        int location = key.first;
         if (std::none_of(all.cbegin(), all.cend(), [&](const Location2026& l) { return l.id == location; }))
             location = all.first().id;
-        revenue[{location, q.value(1).toInt()}] += Money::round(q.value(2).toDouble());
+        revenue[{location, key.second}] += amount;
     }
 
     // The year's deduction: each period uses what is left of it, up to its revenue, so the
     // earlier periods have used the smaller of the threshold and their revenue.
     const Money threshold = Money::round(TaxRules::find(rules, QStringLiteral("THRESHOLD"), 0).value_or(0));
-    const Money before = Money::of(data_.scalar(QStringLiteral("select total(d.TongGT_XuatKho) from qryChiTietDoanhThu d ") + sales,
-                                                {QDateTime(QDate(day.year(), 1, 1), QTime(0, 0)), QDateTime(day.addDays(-1), QTime(23, 59, 59))}));
     Money left = f.pitOnRevenue ? threshold - std::min(threshold, before) : Money();
 
     for (const Location2026& location : all)
@@ -150,9 +159,7 @@ Yearly2026 Declaration2026::yearly(int year)
     ReadTransaction reading(data_);
     Yearly2026 f;
     f.year = year;
-    f.revenue = Money::of(data_.scalar(QStringLiteral("select total(d.TongGT_XuatKho) from qryChiTietDoanhThu d\n"
-                                                      "where d.GhiNhanDoanhThu = 1 and d.InvoiceType = :S and d.InvoiceDate between :d1 and :d2"),
-                                       {rules::saleInvoice, y.d1(), y.d2()}));
+    f.revenue = Money::of(data_.scalar(sold::total(), sold::params(y)));
     // The cost of the goods sold is what the quarters' valuations issued, as the appendix adds it up.
     BookFigures figures(data_);
     for (const Period& q : y.quarters()) {

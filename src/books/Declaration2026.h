@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <map>
 #include <QString>
 
 class Tdata;
@@ -82,6 +83,10 @@ public:
     static bool applies(const Period& period);
     // Refusal for a period that starts before 2026 or reaches into another year.
     Figures2026 compute(const Period& period);
+    // The same from revenue already added up: each location's (a warehouse's location, the head
+    // office's for one without) per business line over the period, and the year's before it.
+    using Revenue = std::map<std::pair<int, int>, Money>;
+    Figures2026 compute(const Period& period, const Revenue& revenue, Money before);
     QList<Location2026> locations();
     // Section D: the VAT and the PIT of each location, to the tax office of the settings.
     QList<Payment2026> payments(const Figures2026& figures);

@@ -7,6 +7,7 @@
 #include "Declaration2026.h"
 #include "Report.h"
 #include "Rules.h"
+#include "SoldRows.h"
 #include "StockValuation.h"
 #include "Errors.h"
 #include "Tdata.h"
@@ -14,167 +15,219 @@
 
 #include <atomic>
 
-namespace {
-// The rows of the revenue books: issues booked as revenue and their returns.
-const char* const sold = "from qryChiTietDoanhThu d where (d.InvoiceDate between :d1 and :d2) and d.GhiNhanDoanhThu = 1 "
-                         "and d.InvoiceType = :S";
-
-// A year's revenue added up per month and business line, read in one pass. The lines' amounts
-// are whole đồng, so these sums are exact and every revenue of a month, a quarter or the year is
-// rounded from them as the books round their lines. (The taxes at the products' rates are not:
-// they are left to the declaration's own computation.)
-struct MonthLine {
-    int month, line;
-    double revenue;
+// A period's sales per warehouse and product, with the product's business line and rates as
+// the catalogue has them now: the revenue (whole đồng, so every sum of them is exact) and the
+// quantity of every sale, booked as revenue or not, less what customers brought back. A key may
+// come more than once (a quarter's valuation, the sales it does not value); names are looked
+// up for the few rows shown.
+struct Overview::Sold {
+    int kho;
+    qlonglong product;  // 0 for a line without one
+    ProductSales sales;
+    double quantity;
 };
-QList<MonthLine> monthLines(Tdata& data, int year)
+
+// The quarters of a period valued as the closing values them: the value of what was issued,
+// each product's stock at the end of the last (all warehouses) with its name in the catalogue,
+// and the sales of every product (services too, from the same sort).
+struct Overview::Valued {
+    Money issued;
+    QHash<qlonglong, std::pair<QString, double>> stock;
+    QList<Sold> sales;
+};
+
+// The sales of products come with their quarter's valuation (one sort of the quarter's lines,
+// not two); these are the rest: lines without a product, and customers' returns.
+QList<Overview::Sold> Overview::notValued(const Period& period)
 {
-    const Period y = Period::year(year);
-    Query q = data.query(QStringLiteral("select cast(substr(d.InvoiceDate, 6, 2) as integer), d.MaDMNN, total(d.TongGT_XuatKho) ") +
-                             QLatin1String(sold) + QStringLiteral(" group by 1, 2"),
-                         {y.d1(), y.d2(), rules::saleInvoice});
-    QList<MonthLine> out;
+    Query q = data_.query(QStringLiteral("select s.ID_Kho, s.ProductID, p.MaDMNN, p.PtGTGT, p.ptTNCN, total(s.Amount), total(s.Qty)\n"
+                                         "from (%1) s left join TblProduct p on p.ProductID = s.ProductID\n"
+                                         "where s.Tra = 1 or s.ProductID is null\n"
+                                         "group by s.ID_Kho, s.ProductID")
+                              .arg(sold::rows(false, true)),
+                          sold::params(period));
+    QList<Sold> out;
     while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble()});
+        out.append({q.value(0).toInt(), q.value(1).toLongLong(), {q.value(2).toInt(), Money::roundHalfEven(q.value(5).toDouble()), q.value(3).toDouble(), q.value(4).toDouble()},
+                    q.value(6).toDouble()});
     return out;
 }
 
-std::array<Money, 12> monthsOf(const QList<MonthLine>& rows)
+QList<Overview::Sold> Overview::soldIn(const Period& period) { return value(period).sales + notValued(period); }
+
+// Each warehouse's name and business location as the catalogue has them (a warehouse without a
+// location is the head office's; one no longer there is named as its sales named it).
+struct Overview::Place {
+    QString name;
+    int location = 0;
+};
+
+QHash<int, Overview::Place> Overview::places(const QList<Sold>& rows)
+{
+    QHash<int, Place> out;
+    Query q = data_.query(QStringLiteral("select ID_Kho, TenKho, coalesce(DiaDiemKDID, (select DiaDiemKDID from TblDiaDiemKD "
+                                         "order by TruSoChinh desc, DiaDiemKDID limit 1)) from TblDMKho"));
+    while (q.next())
+        out.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toInt()});
+    for (const Sold& r : rows)
+        if (!out.contains(r.kho))
+            out.insert(r.kho, {data_.scalar(QStringLiteral("select max(TenKHO) from TblDelivery where ID_Kho = :K"), {r.kho}).toString(),
+                               data_.scalar(QStringLiteral("select DiaDiemKDID from TblDiaDiemKD order by TruSoChinh desc, DiaDiemKDID limit 1")).toInt()});
+    return out;
+}
+
+// A product's name in the catalogue, or as its lines named it.
+QString Overview::productName(qlonglong product)
+{
+    return data_
+        .scalar(QStringLiteral("select coalesce((select ProductName from TblProduct where ProductID = :P), "
+                               "(select max(ProductName) from TblDeliveryItem where ProductID is :P2))"),
+                {product ? QVariant(product) : QVariant(), product ? QVariant(product) : QVariant()})
+        .toString();
+}
+
+namespace {
+// A year's revenue month by month: each month's lines are whole đồng, so its sum is the
+// revenue books' of that month in any order.
+std::array<Money, 12> monthsOf(Tdata& data, int year)
 {
     std::array<Money, 12> months{};
-    for (const MonthLine& r : rows)
-        if (r.month >= 1 && r.month <= 12)
-            months[r.month - 1] += Money::roundHalfEven(r.revenue);
+    for (int m = 1; m <= 12; ++m)
+        months[m - 1] = Money::roundHalfEven(data.scalar(sold::total(), sold::params(Period::month(year, m))).toDouble());
     return months;
 }
 
-// The revenue of the business lines of the catalogue over a period of the year, as
-// BookFigures::revenueByLine gives it: each line's sum over the period's months, rounded once.
-QList<LineFigures> linesOf(Tdata& data, const QList<MonthLine>& rows, const Period& period)
+// The revenue of the rows by a key, the largest first; keys that sold nothing booked as
+// revenue left out. Named by `name` (for the first `count`, when given), then ordered by name
+// among equals.
+template <typename Rows, typename Key, typename Name>
+QList<Overview::Share> sharesOf(const Rows& rows, Key key, Name name, qsizetype count = -1)
 {
-    QList<LineFigures> out;
-    Query codes = data.query(QStringLiteral("select MaDMNN from TblNganhNghe order by MaDMNN"));
-    while (codes.next()) {
-        const int line = codes.value(0).toInt();
-        double revenue = 0;
-        for (const MonthLine& r : rows)
-            if (r.line == line && r.month >= period.first().month() && r.month <= period.last().month())
-                revenue += r.revenue;
-        out.append({line, Money::roundHalfEven(revenue), {}, {}});
-    }
-    return out;
-}
-
-// A period's revenue rows per warehouse, product and business line, before rounding.
-struct Sold {
-    int kho;
-    QString warehouse;
-    qlonglong product;  // -1 for a line without one
-    QString name;
-    int line;
-    double revenue;
-};
-QList<Sold> soldIn(Tdata& data, const Period& period)
-{
-    Query q = data.query(QStringLiteral("select d.ID_Kho, coalesce((select w.TenKho from TblDMKho w where w.ID_Kho = d.ID_Kho), max(d.TenKho)), "
-                                        "d.ProductID, max(d.ProductName), d.MaDMNN, total(d.TongGT_XuatKho) ") +
-                             QLatin1String(sold) + QStringLiteral(" group by d.ID_Kho, d.ProductID, d.MaDMNN"),
-                         {period.d1(), period.d2(), rules::saleInvoice});
-    QList<Sold> out;
-    while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).isNull() ? -1 : q.value(2).toLongLong(), q.value(3).toString(),
-                    q.value(4).toInt(), q.value(5).toDouble()});
-    return out;
-}
-
-bool larger(const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; }
-
-// Each warehouse's lines rounded as its book rounds them, then added; named as the catalogue
-// names it now.
-QList<Overview::Share> warehousesOf(const QList<Sold>& rows)
-{
-    QMap<std::pair<int, int>, double> byLine;
-    QMap<int, QString> names;
-    for (const Sold& r : rows) {
-        byLine[{r.kho, r.line}] += r.revenue;
-        names.insert(r.kho, r.warehouse);
-    }
-    QMap<int, Money> byWarehouse;
-    for (auto it = byLine.cbegin(); it != byLine.cend(); ++it)
-        byWarehouse[it.key().first] += Money::roundHalfEven(it.value());
     QList<Overview::Share> out;
-    for (auto it = byWarehouse.cbegin(); it != byWarehouse.cend(); ++it)
-        out.append({names.value(it.key()), it.value()});
+    QHash<qlonglong, qsizetype> at;
+    for (const auto& r : rows) {
+        const qlonglong id = key(r);
+        const auto it = at.constFind(id);
+        if (it == at.cend()) {
+            at.insert(id, out.size());
+            out.append({QString(), r.sales.revenue, id});
+        } else {
+            out[*it].revenue += r.sales.revenue;
+        }
+    }
+    out.removeIf([](const Overview::Share& s) { return s.revenue.isZero(); });
+    auto larger = [](const Overview::Share& a, const Overview::Share& b) { return a.revenue > b.revenue; };
     std::stable_sort(out.begin(), out.end(), larger);
-    return out;
-}
-
-QList<Overview::Share> topOf(const QList<Sold>& rows, int count)
-{
-    QHash<qlonglong, std::pair<QString, double>> byProduct;
-    for (const Sold& r : rows) {
-        auto& p = byProduct[r.product];
-        p.first = std::max(p.first, r.name);
-        p.second += r.revenue;
-    }
-    QList<Overview::Share> out;
-    for (auto it = byProduct.cbegin(); it != byProduct.cend(); ++it)
-        out.append({it.value().first, Money::round(it.value().second)});
-    std::stable_sort(out.begin(), out.end(), [](const Overview::Share& a, const Overview::Share& b) {
+    // Names for the shares shown, and for those tied with the last of them.
+    qsizetype named = count < 0 || count >= out.size() ? out.size() : count;
+    while (named < out.size() && out[named].revenue == out[named - 1].revenue)
+        ++named;
+    for (qsizetype i = 0; i < named; ++i)
+        out[i].name = name(out[i].id);
+    out.resize(named);
+    std::stable_sort(out.begin(), out.end(), [&](const Overview::Share& a, const Overview::Share& b) {
         return a.revenue != b.revenue ? a.revenue > b.revenue : a.name < b.name;
     });
-    if (out.size() > count)
+    if (count >= 0 && out.size() > count)
         out.resize(count);
     return out;
 }
 }  // namespace
 
-std::array<Money, 12> Overview::revenueByMonth(int year) { return monthsOf(monthLines(data_, year)); }
-
-QList<Overview::Share> Overview::revenueByWarehouse(const Period& period) { return warehousesOf(soldIn(data_, period)); }
-
-QList<Overview::Share> Overview::topProducts(const Period& period, int count) { return topOf(soldIn(data_, period), count); }
-
-Overview::Profit Overview::profit(const Period& period) { return profit(period, BookFigures(data_).revenueByLine(period), nullptr); }
-
-// One quarter valued as the closing values it, issues counted from i1 to i2: the issued value,
-// and each product's stock at the end (all warehouses) with its name.
-struct Overview::Valued {
-    Money issued;
-    QHash<qlonglong, std::pair<QString, double>> stock;
-};
-
-Overview::Valued Overview::valueQuarter(Tdata& data, const Period& q, const QDateTime& i1, const QDateTime& i2)
+// Each product's sales over all warehouses.
+QList<ProductSales> Overview::productsOf(const QList<Sold>& rows)
 {
-    static const QString valued = stock::valued(stock::movements({}, {}, QStringLiteral("and i.InvoiceDate between :m1 and :m2")),
-                                                QStringLiteral("ID_Kho, ProductID"), QStringLiteral("g.name"), QStringLiteral("g.unit"));
-    Query rows = data.query(QStringLiteral("select ProductID, max(Ten), total(dq + nq - xq), total(xv) from (%1) group by ProductID").arg(valued),
-                            {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2(), i1, i2});
-    Valued v;
-    while (rows.next()) {
-        v.issued += Money::of(rows.value(3));
-        v.stock.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toDouble()});
+    QHash<qlonglong, qsizetype> at;
+    QList<ProductSales> out;
+    for (const Sold& r : rows) {
+        const auto it = at.constFind(r.product);
+        if (it == at.cend()) {
+            at.insert(r.product, out.size());
+            out.append(r.sales);
+        } else {
+            out[*it].revenue += r.sales.revenue;
+        }
     }
-    return v;
+    return out;
 }
 
-Overview::Profit Overview::profit(const Period& period, const QList<LineFigures>& lines, Valued* last)
+QList<Overview::Share> Overview::warehousesOf(const QList<Sold>& rows, const QHash<int, Place>& at)
+{
+    return sharesOf(rows, [](const Sold& r) { return qlonglong(r.kho); }, [&](qlonglong kho) { return at.value(int(kho)).name; });
+}
+
+QList<Overview::Share> Overview::locationsOf(const QList<Sold>& rows, const QHash<int, Place>& at)
+{
+    QHash<int, QString> names;
+    Query q = data_.query(QStringLiteral("select DiaDiemKDID, TenDiaDiem from TblDiaDiemKD"));
+    while (q.next())
+        names.insert(q.value(0).toInt(), q.value(1).toString());
+    return sharesOf(rows, [&](const Sold& r) { return qlonglong(at.value(r.kho).location); }, [&](qlonglong id) { return names.value(int(id)); });
+}
+
+QList<Overview::Share> Overview::topOf(const QList<Sold>& rows, int count)
+{
+    return sharesOf(rows, [](const Sold& r) { return r.product; }, [this](qlonglong id) { return productName(id); }, count);
+}
+
+std::array<Money, 12> Overview::revenueByMonth(int year) { return monthsOf(data_, year); }
+
+QList<Overview::Share> Overview::revenueByWarehouse(const Period& period)
+{
+    const QList<Sold> rows = soldIn(period);
+    return warehousesOf(rows, places(rows));
+}
+
+QList<Overview::Share> Overview::topProducts(const Period& period, int count) { return topOf(soldIn(period), count); }
+
+Overview::Profit Overview::profit(const Period& period)
 {
     Profit p;
-    for (const LineFigures& l : lines)
+    for (const LineFigures& l : BookFigures(data_).revenueByLine(period))
         p.revenue += l.revenue;
+    p.costOfGoods = value(period).issued;
+    p.costs = costs(period);
+    return p;
+}
+
+Money Overview::costs(const Period& period)
+{
+    if (period.isMonth())
+        return BookFigures(data_).costs(period).CP31;
+    Money sum;
+    for (const Period& q : period.quarters())
+        sum += BookFigures(data_).costs(q).CP31;
+    return sum;
+}
+
+Overview::Valued Overview::value(const Period& period)
+{
+    static const QString valued =
+        QStringLiteral("select v.ID_Kho, v.ProductID, v.Ten, v.dq + v.nq - v.xq, v.xv, v.rv, v.sq, p.MaDMNN, p.PtGTGT, p.ptTNCN, v.goods\n"
+                       "from (%1) v left join TblProduct p on p.ProductID = v.ProductID")
+            .arg(stock::valued(stock::movements({}, {}, QStringLiteral("and i.InvoiceDate between :m1 and :m2"), {.names = false, .sales = true}),
+                               QStringLiteral("ID_Kho, ProductID"),
+                               QStringLiteral("coalesce(p.ProductName, (select max(ProductName) from TblDeliveryItem x where x.ProductID = g.ProductID))"),
+                               QStringLiteral("null"), {QStringLiteral("rv"), QStringLiteral("sq")}, true));
+    Valued v;
     // Each quarter's issues at its own average cost; a month's are those of its days.
     for (const Period& q : period.quarters()) {
-        Valued v = valueQuarter(data_, q, std::max(q.d1(), period.d1()), std::min(q.d2(), period.d2()));
-        p.costOfGoods += v.issued;
-        if (!period.isMonth())
-            p.costs += BookFigures(data_).costs(q).CP31;
-        if (last && !period.isMonth())
-            *last = std::move(v);  // the last quarter's stock, at its end
+        Query rows = data_.query(valued, {q.quarterNumber(), q.yearNumber(), q.d1(), q.d2(), q.d1(), q.d2(), std::max(q.d1(), period.d1()),
+                                          std::min(q.d2(), period.d2())});
+        v.stock.clear();
+        while (rows.next()) {
+            if (rows.value(10).toBool()) {
+                v.issued += Money::of(rows.value(4));
+                auto& stock = v.stock[rows.value(1).toLongLong()];
+                stock.first = rows.value(2).toString();
+                stock.second += rows.value(3).toDouble();
+            }
+            if (const double revenue = rows.value(5).toDouble(), quantity = rows.value(6).toDouble(); revenue != 0 || quantity != 0)
+                v.sales.append({rows.value(0).toInt(), rows.value(1).toLongLong(),
+                                {rows.value(7).toInt(), Money::roundHalfEven(revenue), rows.value(8).toDouble(), rows.value(9).toDouble()}, quantity});
+        }
     }
-    if (period.isMonth())
-        p.costs = BookFigures(data_).costs(period).CP31;
-    return p;
+    return v;
 }
 
 namespace {
@@ -217,21 +270,41 @@ QList<Overview::Balance> Overview::moneyOn(const QDate& day)
     return out;
 }
 
-Overview::Tax Overview::tax(const Period& period)
+Overview::Tax Overview::tax(const Period& period) { return tax(period, {}); }
+
+Overview::Tax Overview::tax(const Period& period, const Read& read)
 {
     Tax t;
     const Period declared = period.isMonth() ? period.asQuarter() : period;
     t.declared = declared;
+    // The declaration's own computation; from the sums already read when they are the
+    // declared period's.
+    const bool readIt = read.rows && declared == period;
     if (Declaration2026::applies(declared)) {
-        const Figures2026 f = Declaration2026(data_).compute(declared);
+        Declaration2026 declaration(data_);
+        Figures2026 f;
+        if (readIt) {
+            Declaration2026::Revenue revenue;
+            const QHash<int, Place> at = places(*read.rows);
+            for (const Sold& r : *read.rows)
+                revenue[{at.value(r.kho).location, r.sales.line}] += r.sales.revenue;
+            Money before;
+            for (int m = 1; m < declared.first().month(); ++m)
+                before += (*read.months)[m - 1];
+            f = declaration.compute(declared, revenue, before);
+        } else {
+            f = declaration.compute(declared);
+        }
         t.vat = f.vatDue;
         t.pit = f.pitDue;
         t.due = Declaration2026::dueDate(declared);
         return t;
     }
     // Until 2025 a quarter's declaration: a year is its four.
+    BookFigures figures(data_);
     for (const Period& q : declared.quarters()) {
-        const DeclarationValues v = BookFigures::declaration(BookFigures(data_).revenueByLine(q));
+        const DeclarationValues v =
+            BookFigures::declaration(readIt && q == period ? figures.linesOf(productsOf(*read.rows)) : figures.revenueByLine(q));
         t.vat += v.THUE_GTGT;
         t.pit += v.THUE_TNCN;
         t.due = Declaration2026::dueDate(q);
@@ -239,31 +312,38 @@ Overview::Tax Overview::tax(const Period& period)
     return t;
 }
 
-QList<Overview::Running> Overview::runningLow(const Period& period, int count) { return runningLow(period, count, nullptr); }
+QList<Overview::Running> Overview::runningLow(const Period& period, int count) { return runningLow(period, count, nullptr, nullptr); }
 
-QList<Overview::Running> Overview::runningLow(const Period& period, int count, Valued* valued)
+QList<Overview::Running> Overview::runningLow(const Period& period, int count, Valued* valued, const QList<Sold>* rows)
 {
     // The stock at the end of the period's last quarter, as the closing carries it.
     const Period q = period.quarters().last();
     Valued own;
     if (!valued) {
-        own = valueQuarter(data_, q, q.d1(), q.d2());
+        own = value(q);
         valued = &own;
     }
-    // What sold of each product in the three months up to the period's end.
+    // What sold of each product in the three months up to the period's end: a quarter's rows
+    // are those months.
     const QDate day = period.last();
     QHash<qlonglong, double> sold;
-    Query s = data_.query(QStringLiteral("select d.ProductID, total(d.Qty_Kho) from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID "
-                                         "where i.InvoiceDate between :d1 and :d2 and i.InvoiceType = :S group by d.ProductID"),
-                          {QDateTime(day.addMonths(-3).addDays(1), QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), rules::saleInvoice});
-    while (s.next())
-        sold.insert(s.value(0).toLongLong(), s.value(1).toDouble() / 3);
+    if (rows && period == q) {
+        for (const Sold& r : *rows)
+            sold[r.product] += r.quantity;
+        for (double& quantity : sold)
+            quantity /= 3;  // once, as the statement below: ties stay ties
+    } else {
+        Query s = data_.query(QStringLiteral("select s.ProductID, total(s.Qty) from (%1) s group by s.ProductID").arg(sold::rows(false, true)),
+                              sold::params(QDateTime(QDate(day.year(), day.month(), 1).addMonths(-2), QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))));
+        while (s.next())
+            sold.insert(s.value(0).toLongLong(), s.value(1).toDouble() / 3);
+    }
     QList<Running> out;
     for (auto it = valued->stock.cbegin(); it != valued->stock.cend(); ++it) {
         const double stock = it.value().second, monthly = sold.value(it.key());
         if (monthly <= 0 && stock >= 0)
             continue;  // goods that do not sell
-        out.append({it.value().first, stock, monthly});
+        out.append({it.value().first, stock, monthly, it.key()});
     }
     // Below zero first, then the fewest months of sales in stock.
     std::stable_sort(out.begin(), out.end(), [](const Running& a, const Running& b) {
@@ -283,21 +363,26 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     Figures f;
     f.period = period;
     f.day = std::min(period.last(), today);
-    // The revenue rows read once for the year and once for the period; the rest from them.
-    const QList<MonthLine> year = monthLines(data_, period.yearNumber());
-    f.months = monthsOf(year);
-    f.monthsBefore = revenueByMonth(period.yearNumber() - 1);
-    f.lines = linesOf(data_, year, period);
-    const QList<Sold> rows = soldIn(data_, period);
-    f.warehouses = warehousesOf(rows);
+    // The year's months one by one, the period's sales once per warehouse and product; the rest from them.
+    f.months = monthsOf(data_, period.yearNumber());
+    f.monthsBefore = monthsOf(data_, period.yearNumber() - 1);
+    Valued valued = value(period);
+    const QList<Sold> rows = valued.sales + notValued(period);
+    f.lines = BookFigures(data_).linesOf(productsOf(rows));
+    const QHash<int, Place> at = places(rows);
+    f.warehouses = warehousesOf(rows, at);
+    f.locations = locationsOf(rows, at);
     f.top = topOf(rows, 10);
-    Valued last;
-    f.profit = profit(period, f.lines, &last);
+    for (const LineFigures& l : f.lines)
+        f.profit.revenue += l.revenue;
+    f.profit.costOfGoods = valued.issued;
+    f.profit.costs = costs(period);
     f.owed = receivables(period);
     f.owing = payables(period);
     f.money = moneyOn(f.day);
-    f.tax = tax(period);
-    f.low = runningLow(period, 10, period.isMonth() ? nullptr : &last);
+    f.tax = tax(period, {&rows, &f.months});
+    // A month's valuation issued only its days: the stock at its quarter's end is valued again.
+    f.low = runningLow(period, 10, period.isMonth() ? nullptr : &valued, &rows);
     if (const Period open = ClosedPeriods(data_).nextOpenQuarter(today); open.last() < today) {
         f.undeclared = open;
         f.undeclaredDue = Declaration2026::dueDate(open);
@@ -311,6 +396,7 @@ Overview::Figures Overview::figuresOf(const QString& path, const Period& period,
     Figures f;
     f.period = period;
     Tdata data(QStringLiteral("overview-%1").arg(++runs));
+    data.setMappedReads(true);  // every figure reads the period's pages again
     if (!data.DataModuleCreate(path)) {
         f.error = data.openError();
         return f;

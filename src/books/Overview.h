@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -26,6 +27,7 @@ public:
     struct Share {
         QString name;
         Money revenue;
+        qlonglong id = 0;  // the warehouse's, product's or location's key (0: a line without a product)
     };
     // The period's revenue of each warehouse that sold in it, the largest first.
     QList<Share> revenueByWarehouse(const Period& period);
@@ -77,6 +79,7 @@ public:
     struct Running {
         QString name;
         double stock = 0, monthlySales = 0;
+        qlonglong product = 0;
     };
     QList<Running> runningLow(const Period& period, int count = 10);
 
@@ -91,12 +94,28 @@ public:
 private:
     Tdata& data_;
 
-    // The same figures from rows already read; `last` receives the valuation of the period's
-    // last quarter (not for a month, whose issues are only some of its quarter's).
+    // The figures from rows already read: the valuation of the period's quarters brings the
+    // sales of goods with it.
+    struct Sold;
     struct Valued;
-    static Valued valueQuarter(Tdata& data, const Period& quarter, const QDateTime& issuedFrom, const QDateTime& issuedTo);
-    Profit profit(const Period& period, const QList<LineFigures>& lines, Valued* last);
-    QList<Running> runningLow(const Period& period, int count, Valued* valued);
+    Valued value(const Period& period);
+    Money costs(const Period& period);
+    QList<Sold> notValued(const Period& period);
+    QList<Sold> soldIn(const Period& period);
+    static QList<ProductSales> productsOf(const QList<Sold>& rows);
+    struct Place;
+    QHash<int, Place> places(const QList<Sold>& rows);
+    QString productName(qlonglong product);
+    QList<Share> warehousesOf(const QList<Sold>& rows, const QHash<int, Place>& at);
+    QList<Share> locationsOf(const QList<Sold>& rows, const QHash<int, Place>& at);
+    QList<Share> topOf(const QList<Sold>& rows, int count);
+    // The period's sales and its year's months, when read already.
+    struct Read {
+        const QList<Sold>* rows = nullptr;
+        const std::array<Money, 12>* months = nullptr;
+    };
+    Tax tax(const Period& period, const Read& read);
+    QList<Running> runningLow(const Period& period, int count, Valued* valued, const QList<Sold>* rows);
 };
 
 struct Overview::Figures {
@@ -109,6 +128,7 @@ struct Overview::Figures {
     std::array<Money, 12> months{}, monthsBefore{};
     QList<LineFigures> lines;  // the revenue of each business line (its taxes: see tax)
     QList<Share> warehouses, top;
+    QList<Share> locations;  // the business locations' revenue (a warehouse without one: the head office)
     QList<Running> low;
     // The oldest finished quarter the books have not closed: its declaration is likely still to
     // be made (the program keeps no record of a print; the closing comes after the declaring).

@@ -378,6 +378,7 @@ int overview(const QStringList& a, const QString& db, QTextStream& out)
     rest.removeAll(QStringLiteral("--json"));
     const Period period = periodOf(options(rest, 0, {QStringLiteral("--period"), QStringLiteral("--year")}));
     Tdata data(QStringLiteral("cli"));
+    data.setMappedReads(true);  // as the window reads them
     openData(data, db);
     // The window's figures: f.money on the period's last day, or today while the period runs.
     const Overview::Figures f = Overview(data).figures(period, QDate::currentDate());

@@ -6,6 +6,7 @@
 // the lines the goods book prints, and what the closing carries is what the books end with.
 // A service carries no stock: it is not valued.
 #include <QString>
+#include <QStringList>
 
 namespace stock {
 
@@ -14,7 +15,15 @@ namespace stock {
 // values taken to the đồng as they are read. Each part may be narrowed by a condition of its own
 // ("and ID_Kho = :K1"). Markers in order: :Q :N (opening), :d1 :d2 (receipts), :d1 :d2 (issues),
 // each followed by those of its condition.
-QString movements(const QString& opening = {}, const QString& received = {}, const QString& issued = {});
+struct Columns {
+    // Without names the name and unit are null: a reader that names the products from the
+    // catalogue need not carry them through the sort.
+    bool names = true;
+    // Two more columns, 0 but on the lines of sales: rv, the revenue of a sale booked as revenue,
+    // and sq, the quantity sold (for valued(…, {"rv", "sq"})).
+    bool sales = false;
+};
+QString movements(const QString& opening = {}, const QString& received = {}, const QString& issued = {}, Columns columns = {});
 
 // The average cost of an aggregated row `g` (dq, dv, nq, nv) whose product is `p`
 // (TblProduct): without stock to average, the product's purchase price stands in.
@@ -27,7 +36,10 @@ QString lineValue(const QString& qty, const QString& cost);
 // "ID_Kho, ProductID". `name` and `unit` are expressions over the aggregated row `g` (with
 // name and unit, the largest of the movements') and the catalogue's row `p`.
 // The result: the keys, Ten, Dvt, dq, dv, nq, nv, xq, gia (the average cost) and xv (the
-// issued value), one row per key.
-QString valued(const QString& movements, const QString& keys, const QString& name, const QString& unit);
+// issued value), one row per key, then the sum of each of `sums` (columns of the movements).
+// `withServices` keeps the services' rows, and a column `goods` tells them apart: a reader that
+// wants their sums takes them from the same sort, and values and counts only the goods.
+QString valued(const QString& movements, const QString& keys, const QString& name, const QString& unit, const QStringList& sums = {},
+               bool withServices = false);
 
 }  // namespace stock

@@ -212,6 +212,10 @@ const QList<QByteArray>& steps()
         // 10: a product's barcode, which a scanner types at the counter.
         "ALTER TABLE TblProduct ADD COLUMN Barcode TEXT;\n"
         "CREATE INDEX ixProduct_Barcode ON TblProduct (Barcode);\n",
+        // 11: the sales of a period by their kind and date together; the kind alone made a
+        // month's revenue read every sale ever made.
+        "CREATE INDEX ixDelivery_TypeDate ON TblDelivery (InvoiceType, InvoiceDate);\n"
+        "DROP INDEX ixDelivery_Type;\n",
     };
     return all;
 }

@@ -124,3 +124,80 @@ TEST(Overview, TheFiguresAreTheBooks)
     EXPECT_EQ(json.value(QStringLiteral("revenueByMonth")).toArray().at(4).toInteger(), months[4].dong());
     EXPECT_EQ(json.value(QStringLiteral("topProducts")).toArray().size(), 10);
 }
+
+// The window's figures are read once (the valuation brings the sales of products with it, the
+// rest read beside it); each must still be what the figure's own computation and the books
+// give, with every kind of row the revenue has: returns, services, sales not booked as revenue,
+// a line without a product, a product no longer in the catalogue; in a month, a quarter and a
+// year, under the rules of 2025 and of 2026.
+TEST(Overview, OneReadGivesEachFigure)
+{
+    for (const int year : {2025, 2026}) {
+        TestDb db;
+        Tdata& data = db.data();
+        generateDemoData(data, DemoSize::small(), 7, year);
+        const QString may = QStringLiteral("%1-05-12 10:00:00").arg(year);
+        data.exec(QStringLiteral("insert into TblDelivery (DeliveryID, InvoiceNo, InvoiceDate, InvoiceType, ID_Kho, GhiNhanDoanhThu) "
+                                 "values (90001, 'XKH-X1', :D, 1, 1, 1)"),
+                  {may});
+        data.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, ProductName, Qty_Kho, TongGT_XuatKho) values "
+                                 "(90001, null, 'Phí giao hàng', 1, 35001), (90001, 99999, 'Hàng đã xóa', 2, 70003)"));
+        ASSERT_GT(data.scalar(QStringLiteral("select count(*) from TblReturn where Kind = 1")).toInt(), 0);
+        ASSERT_GT(data.scalar(QStringLiteral("select count(*) from TblDelivery where GhiNhanDoanhThu = 0")).toInt(), 0);
+
+        Overview o(data);
+        BookFigures books(data);
+        for (const Period& p : {Period::month(year, 5), Period::quarter(year, 2), Period::year(year)}) {
+            SCOPED_TRACE(p.caption().toStdString());
+            const Overview::Figures f = o.figures(p, QDate(year, 12, 31));
+            ASSERT_TRUE(f.error.isEmpty());
+            // Each line's revenue and taxes as the declaration's figures compute them.
+            const QList<LineFigures> lines = books.revenueByLine(p);
+            ASSERT_EQ(f.lines.size(), lines.size());
+            for (int i = 0; i < lines.size(); ++i) {
+                EXPECT_EQ(f.lines[i].revenue, lines[i].revenue) << i;
+                EXPECT_EQ(f.lines[i].vat, lines[i].vat) << i;
+                EXPECT_EQ(f.lines[i].pit, lines[i].pit) << i;
+            }
+            // The lines carry no revenue of the line without a product; the warehouses and the
+            // months do, as the revenue books do.
+            Money warehouses, locations;
+            for (const Overview::Share& s : f.warehouses)
+                warehouses += s.revenue;
+            for (const Overview::Share& s : f.locations)
+                locations += s.revenue;
+            const Money all = Money::of(data.scalar(QStringLiteral("select total(TongGT_XuatKho) from qryChiTietDoanhThu where InvoiceDate "
+                                                                   "between :d1 and :d2 and GhiNhanDoanhThu = 1 and InvoiceType = 1"),
+                                                    {p.d1(), p.d2()}));
+            EXPECT_EQ(warehouses, all);
+            EXPECT_EQ(locations, all);
+            Money months;
+            for (int m = p.first().month(); m <= p.last().month(); ++m)
+                months += f.months[m - 1];
+            EXPECT_EQ(months, all);
+            EXPECT_EQ(f.warehouses.size(), o.revenueByWarehouse(p).size());
+            // The same figures one by one.
+            const Overview::Profit profit = o.profit(p);
+            EXPECT_EQ(f.profit.revenue, profit.revenue);
+            EXPECT_EQ(f.profit.costOfGoods, profit.costOfGoods);
+            EXPECT_EQ(f.profit.costs, profit.costs);
+            const Overview::Tax tax = o.tax(p);
+            EXPECT_EQ(f.tax.vat, tax.vat);
+            EXPECT_EQ(f.tax.pit, tax.pit);
+            EXPECT_FALSE(tax.vat.isZero());
+            const QList<Overview::Share> top = o.topProducts(p, 10);
+            ASSERT_EQ(f.top.size(), top.size());
+            for (int i = 0; i < top.size(); ++i) {
+                EXPECT_EQ(f.top[i].name, top[i].name) << i;
+                EXPECT_EQ(f.top[i].revenue, top[i].revenue) << i;
+                EXPECT_EQ(f.top[i].id, top[i].id) << i;
+            }
+            const QList<Overview::Running> low = o.runningLow(p, 10);
+            ASSERT_EQ(f.low.size(), low.size());
+            for (int i = 0; i < low.size(); ++i) {
+                EXPECT_EQ(f.low[i].product, low[i].product) << i;
+                EXPECT_DOUBLE_EQ(f.low[i].monthlySales, low[i].monthlySales) << i;
+            }
+        }
+    }
+}

@@ -529,6 +529,8 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name = 'ixSupplier_TaxCode'")).toInt(), 1);
     EXPECT_TRUE(data.scalar(QStringLiteral("select Barcode from TblProduct where ProductCode = 'X1'")).isNull());
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name = 'ixProduct_Barcode'")).toInt(), 1);
+    EXPECT_EQ(data.scalar(QStringLiteral("select group_concat(name) from sqlite_master where name like 'ixDelivery_Type%'")).toString(),
+              QStringLiteral("ixDelivery_TypeDate"));
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

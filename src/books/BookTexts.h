@@ -47,7 +47,7 @@ public:
     static QString congNoLonNhat() { return tr("Khách hàng nợ nhiều nhất"); }
     static QString noNccLonNhat() { return tr("Nhà cung cấp được nợ nhiều nhất"); }
     static QString khongCo() { return tr("(không có)"); }
-    static QString toKhaiChuaLap() { return tr("Tờ khai %1 chưa lập? Quý đó đã hết mà chưa khóa sổ; hạn nộp tờ khai và thuế: %2."); }
+    static QString toKhaiChuaLap() { return tr("Tờ khai %1 chưa lập: quý đã hết mà tờ khai chưa in, chưa xuất ra tệp; hạn nộp tờ khai và thuế: %2."); }
     static QString noTu() { return tr("từ %1 (%2 ngày)"); }
     static QString dangTinh() { return tr("Đang tính các con số…"); }
     static QString bamDeXem() { return tr("Bấm để xem sổ của con số này, cùng kỳ"); }

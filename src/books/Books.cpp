@@ -7,6 +7,7 @@
 #include "DebtReports.h"
 #include "Declaration2026.h"
 #include "Declaration2026Print.h"
+#include "DeclarationsMade.h"
 #include "DetailBooks.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -223,6 +224,8 @@ Period Books::fill(rpt::Report& report, Book book, const Choice& choice)
     // The variables first: a computation that has figures of its own sets them again.
     setVariables(report, period, choice);
     e.fill(*this, report, period, choice);
+    if (book == Book::Declaration)
+        report.setDelivered([&data = data_, period](const QString& how) { DeclarationsMade(data).recordQuietly(period, how); });
     report.setFileTitle(report.fileTitle() + u'_' + period.fileTag());
     const bool catalogue = book == Book::Customers || book == Book::Suppliers;  // no period
     report.setTitle(catalogue ? caption(book) : caption(book) + u' ' + period.shortCaption());

@@ -290,11 +290,16 @@ QString DeclarationXml::fileName(const Period& period)
     return QStringLiteral("BCT_%1_%2.XML").arg(q.quarterNumber()).arg(q.yearNumber());
 }
 
+Period DeclarationXml::declared(const Period& period)
+{
+    return period.isYear() && Declaration2026::applies(period) ? period : period.asQuarter();
+}
+
 QByteArray DeclarationXml::build(const Period& period, const QDate& today)
 {
     // From 2026 the forms of Circular 18/2026; a month is declared as its quarter.
     if (Declaration2026::applies(period))
-        return Declaration2026Xml(data_).build(period.isYear() ? period : period.asQuarter(), today);
+        return Declaration2026Xml(data_).build(declared(period), today);
     const Period q = period.asQuarter();
     if (!q.isQuarter())
         throw Refusal(BookTexts::chuaCoSo());

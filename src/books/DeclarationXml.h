@@ -27,6 +27,8 @@ public:
 
     // "BCT_" q "_" Y ".XML" (the quarter of a month); the yearly 02/CNKD "QTT_02CNKD_" Y ".XML".
     static QString fileName(const Period& period);
+    // The period a choice declares: its quarter; a year from 2026 stays the year (02/CNKD).
+    static Period declared(const Period& period);
     // Computes the quarter's declaration, appendix and costs, then builds the document: 473 of
     // Circular 40/2021 before 2026, 1240 of Circular 18/2026 from 2026. Refusal for a whole year
     // before 2026, which has no quarter to declare; a year from 2026 is 02/CNKD (1244) for a

@@ -5,6 +5,7 @@
 #include "ClosedPeriods.h"
 #include "DebtReports.h"
 #include "Declaration2026.h"
+#include "DeclarationsMade.h"
 #include "Report.h"
 #include "Rules.h"
 #include "SoldRows.h"
@@ -383,9 +384,12 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     f.tax = tax(period, {&rows, &f.months});
     // A month's valuation issued only its days: the stock at its quarter's end is valued again.
     f.low = runningLow(period, 10, period.isMonth() ? nullptr : &valued, &rows);
-    if (const Period open = ClosedPeriods(data_).nextOpenQuarter(today); open.last() < today) {
-        f.undeclared = open;
-        f.undeclaredDue = Declaration2026::dueDate(open);
+    // The last finished quarter: its declaration is due next. Made when printed, exported or
+    // written for HTKK, or (for what earlier versions printed) when the quarter is closed.
+    const Period last = Period::quarterOf(today.addMonths(-3));
+    if (const Period open = ClosedPeriods(data_).nextOpenQuarter(today); open.first() <= last.first() && !DeclarationsMade(data_).made(last)) {
+        f.undeclared = last;
+        f.undeclaredDue = Declaration2026::dueDate(last);
     }
     return f;
 }

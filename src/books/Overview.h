@@ -130,8 +130,8 @@ struct Overview::Figures {
     QList<Share> warehouses, top;
     QList<Share> locations;  // the business locations' revenue (a warehouse without one: the head office)
     QList<Running> low;
-    // The oldest finished quarter the books have not closed: its declaration is likely still to
-    // be made (the program keeps no record of a print; the closing comes after the declaring).
+    // The last finished quarter, when its declaration was neither made (printed, exported,
+    // written for HTKK) nor its books closed since the books began.
     std::optional<Period> undeclared;
     QDate undeclaredDue;
     QString error;

@@ -6,6 +6,7 @@
 #include "Checks.h"
 #include "Declaration2026.h"
 #include "DeclarationXml.h"
+#include "DeclarationsMade.h"
 #include "Choices.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -212,8 +213,7 @@ void TfrmReport::exportXml()
         return;
     }
     // A year from 2026 is the yearly 02/CNKD; every other choice its quarter's declaration.
-    const Period chosen = chosenPeriod();
-    const Period quarter = chosen.isYear() && Declaration2026::applies(chosen) ? chosen : chosen.asQuarter();
+    const Period quarter = DeclarationXml::declared(chosenPeriod());
     showPeriod(quarter);
     DeclarationXml declaration(data_);
     declaration.checkRequired();
@@ -224,6 +224,7 @@ void TfrmReport::exportXml()
         return;
     }
     written_[quarter.fileTag()] = DeclarationXml::save(document, quarter, folder);
+    DeclarationsMade(data_).recordQuietly(quarter, QStringLiteral("xml"));
     prompt_.info(BookTexts::daXuatBao()
                      .arg(DeclarationXml::fileName(quarter)));
 }

@@ -20,6 +20,7 @@
 #include "Checks.h"
 #include "ClosedPeriods.h"
 #include "DeclarationXml.h"
+#include "DeclarationsMade.h"
 #include "Returns.h"
 #include "DeliveryDocument.h"
 #include "Choices.h"
@@ -720,6 +721,8 @@ const std::map<QString, Command>& commands()
                   throw Refusal(CliTexts::soTienGui());
               rpt::Report report;
               const Period printed = Books(data).fill(report, *book, choice);
+              if (readerBeside)
+                  report.setDelivered({});  // the program that holds the file keeps it; a declaration printed here is not noted
               const auto rendered = report.render();
               out << CliTexts::daInSo().arg(a[0], fmt::date(printed.first()), fmt::date(printed.last()),
                                             exportReport(*rendered, file).join(QStringLiteral(", ")))
@@ -735,6 +738,8 @@ const std::map<QString, Command>& commands()
               const Period period = periodOf(o);
               Tdata data(QStringLiteral("cli"));
               const QString file = DeclarationXml(openData(data, db)).write(period, o.value(QStringLiteral("--out")));
+              if (!readerBeside)
+                  DeclarationsMade(data).recordQuietly(DeclarationXml::declared(period), QStringLiteral("xml"));
               out << CliTexts::daXuat().arg(QDir::toNativeSeparators(file)) << "\n";
               return 0;
           },

@@ -213,9 +213,13 @@ const QList<QByteArray>& steps()
         "ALTER TABLE TblProduct ADD COLUMN Barcode TEXT;\n"
         "CREATE INDEX ixProduct_Barcode ON TblProduct (Barcode);\n",
         // 11: the sales of a period by their kind and date together; the kind alone made a
-        // month's revenue read every sale ever made.
+        // month's revenue read every sale ever made. The declarations made (printed, exported,
+        // written for HTKK), so that the overview can say which is still to be made.
         "CREATE INDEX ixDelivery_TypeDate ON TblDelivery (InvoiceType, InvoiceDate);\n"
-        "DROP INDEX ixDelivery_Type;\n",
+        "DROP INDEX ixDelivery_Type;\n"
+        "CREATE TABLE TblToKhaiDaLap (\n"
+        "  ID INTEGER PRIMARY KEY AUTOINCREMENT, TuNgay TEXT NOT NULL, DenNgay TEXT NOT NULL, Cach TEXT, NgayLap TEXT);\n"
+        "CREATE INDEX ixToKhaiDaLap_Ky ON TblToKhaiDaLap (TuNgay, DenNgay);\n",
     };
     return all;
 }

@@ -51,10 +51,15 @@ QStringList exportTo(const RenderedReport& report, const QString& path, const Pr
     const Exporter* exporter = Exporter::forFile(path);
     if (!exporter)
         throw Refusal(ReportTexts::khongXuatDuoc().arg(QFileInfo(path).fileName()));
-    if (pages)
-        return exporter->write(*pages, path, progress);
-    Paginator own(report);
-    return exporter->write(own, path, progress);
+    QStringList files;
+    if (pages) {
+        files = exporter->write(*pages, path, progress);
+    } else {
+        Paginator own(report);
+        files = exporter->write(own, path, progress);
+    }
+    report.delivered(QFileInfo(path).suffix().toLower());
+    return files;
 }
 
 QStringList Exporter::kinds()

@@ -48,6 +48,13 @@ public:
     // The name an export is offered under (see Report::setFileTitle).
     QString fileTitle() const { return fileTitle_.isEmpty() ? QFileInfo(template_.path).completeBaseName() : fileTitle_; }
     void setFileTitle(const QString& title) { fileTitle_ = title; }
+    // Told when the report has left the program (see Report::setDelivered).
+    void setDelivered(std::function<void(const QString&)> delivered) { delivered_ = std::move(delivered); }
+    void delivered(const QString& how) const
+    {
+        if (delivered_)
+            delivered_(how);
+    }
     // Every table row as cells, tables parted by an empty row.
     QList<CellRow> cells() const;
 
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<QImage> layoutDevice_;
     QString fileTitle_;
     QString title_;
+    std::function<void(const QString&)> delivered_;
     QList<Piece> pieces_;
     std::shared_ptr<RowSource> rows_;
     QString pageHeader_, pageFooter_;

@@ -638,6 +638,7 @@ std::unique_ptr<RenderedReport> Report::render() const
     }
     rendered->setFileTitle(fileTitle());
     rendered->setTitle(title());
+    rendered->setDelivered(delivered_);
     return rendered;
 }
 

@@ -69,6 +69,10 @@ public:
     void setTitle(const QString& title) { title_ = title.trimmed(); }
     QString title() const { return title_.isEmpty() ? fileTitle() : title_; }
 
+    // Called with how ("in" for printed, else the exported file's kind) once the report has
+    // been printed or exported: a declaration is then made.
+    void setDelivered(std::function<void(const QString& how)> delivered) { delivered_ = std::move(delivered); }
+
     void setVariable(const QString& name, const QString& value);
     void setVariableCallback(VariableCallback cb) { callback_ = std::move(cb); }
     std::optional<QString> variable(const QString& name) const;
@@ -83,6 +87,7 @@ private:
     VariableCallback callback_;
     QString fileTitle_;
     QString title_;
+    std::function<void(const QString&)> delivered_;
 };
 
 }  // namespace rpt

@@ -319,4 +319,5 @@ void TfrmPreview::print()
     }
     progress.setValue(to);
     painter.end();
+    report_->delivered(QStringLiteral("in"));
 }

@@ -4,6 +4,10 @@
 #include "Books.h"
 #include "Cli.h"
 #include "DebtReports.h"
+#include "DeclarationsMade.h"
+#include "Exporters.h"
+#include "KhoaSo.h"
+#include "RenderedReport.h"
 #include "Report.h"
 #include "DemoData.h"
 #include "Overview.h"
@@ -104,13 +108,6 @@ TEST(Overview, TheFiguresAreTheBooks)
             EXPECT_LE(low[i - 1].stock / low[i - 1].monthlySales, low[i].stock / low[i].monthlySales) << i;
         }
 
-    // The oldest finished quarter not closed: its declaration is likely still to be made.
-    Overview::Figures all = o.figures(q2, QDate(2026, 12, 13));
-    ASSERT_TRUE(all.undeclared.has_value());
-    EXPECT_EQ(*all.undeclared, Period::quarter(2025, 1));
-    EXPECT_EQ(all.undeclaredDue, QDate(2025, 4, 30));
-    EXPECT_FALSE(o.figures(q2, QDate(2025, 3, 20)).undeclared.has_value());  // the first quarter still runs
-
     // The command line's figures, for a user's script.
     QString out, err;
     QTextStream o1(&out), e1(&err);
@@ -200,4 +197,72 @@ TEST(Overview, OneReadGivesEachFigure)
             }
         }
     }
+}
+
+// "Tờ khai quý … chưa lập": the last finished quarter, until its declaration is printed,
+// exported or written for HTKK (a month's declarations: all three), or its books are closed.
+TEST(Overview, TheLastQuarterIsToDeclareUntilItsDeclarationIsMade)
+{
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    const Period q2 = Period::quarter(2025, 2);
+    const QDate august(2025, 8, 10);
+    struct Case {
+        const char* name;
+        std::function<void(TestDb&)> make;
+        bool undeclared;
+    } cases[] = {
+        {"nothing made", [](TestDb&) {}, true},
+        {"two of its months", [](TestDb& db) {
+             for (int m : {4, 5})
+                 DeclarationsMade(db.data()).record(Period::month(2025, m), QStringLiteral("in"));
+         }, true},
+        {"each of its months", [](TestDb& db) {
+             for (int m : {4, 5, 6})
+                 DeclarationsMade(db.data()).record(Period::month(2025, m), QStringLiteral("in"));
+         }, false},
+        {"another quarter's", [](TestDb& db) { DeclarationsMade(db.data()).record(Period::quarter(2025, 1), QStringLiteral("xml")); }, true},
+        {"exported as PDF", [](TestDb& db) {
+             rpt::Report r;
+             Books::Choice c;
+             c.period = Period::month(2025, 5);  // printed as its quarter
+             Books(db.data()).fill(r, Books::Book::Declaration, c);
+             rpt::exportTo(*r.render(), db.dir() + QStringLiteral("/tk.pdf"));
+         }, false},
+        {"written for HTKK", [](TestDb& db) {
+             QString out, err;
+             QTextStream o(&out), e(&err);
+             ASSERT_EQ(Cli(o, e).run({QStringLiteral("--db"), db.path(), QStringLiteral("export-xml"), QStringLiteral("--period"), QStringLiteral("quy-2"),
+                                      QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--out"), db.dir()}),
+                       0)
+                 << err.toStdString();
+         }, false},
+        {"its books closed", [](TestDb& db) {
+             KhoaSo(db.data()).close(Period::quarter(2025, 1), QDate(2025, 8, 1), [](const auto&) { return true; });
+             KhoaSo(db.data()).close(Period::quarter(2025, 2), QDate(2025, 8, 1), [](const auto&) { return true; });
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDb db;
+        generateDemoData(db.data(), DemoSize::small(), 7, 2025);
+        c.make(db);
+        const Overview::Figures f = Overview(db.data()).figures(Period::month(2025, 8), august);
+        EXPECT_EQ(f.undeclared.has_value(), c.undeclared);
+        if (c.undeclared && f.undeclared) {
+            EXPECT_EQ(*f.undeclared, q2);
+            EXPECT_EQ(f.undeclaredDue, QDate(2025, 7, 31));
+        }
+    }
+    // Before the books began nothing is due: the quarter before the first.
+    TestDb db;
+    generateDemoData(db.data(), DemoSize::small(), 7, 2025);
+    EXPECT_FALSE(Overview(db.data()).figures(Period::month(2025, 3), QDate(2025, 3, 20)).undeclared.has_value());
+    // What was made, and how.
+    Books::Choice c;
+    c.period = q2;
+    rpt::Report r;
+    Books(db.data()).fill(r, Books::Book::Declaration, c);
+    r.render()->delivered(QStringLiteral("in"));
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select Cach || ' ' || TuNgay || ' ' || DenNgay from TblToKhaiDaLap")).toString(),
+              QStringLiteral("in 2025-04-01 00:00:00 2025-06-30 23:59:59"));
 }

@@ -531,6 +531,7 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from sqlite_master where name = 'ixProduct_Barcode'")).toInt(), 1);
     EXPECT_EQ(data.scalar(QStringLiteral("select group_concat(name) from sqlite_master where name like 'ixDelivery_Type%'")).toString(),
               QStringLiteral("ixDelivery_TypeDate"));
+    EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblToKhaiDaLap")).toInt(), 0);
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

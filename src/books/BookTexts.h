@@ -42,6 +42,7 @@ public:
     static QString thangNgan() { return tr("T%1"); }
     static QString theoNganhNghe() { return tr("Doanh thu theo ngành nghề"); }
     static QString theoKho() { return tr("Doanh thu theo kho"); }
+    static QString theoKhoDiaDiem() { return tr("Theo kho (vòng ngoài) và địa điểm"); }
     static QString banChay() { return tr("Mười mặt hàng bán chạy (triệu đồng)"); }
     static QString chuaCoDoanhThu() { return tr("Chưa có doanh thu trong kỳ"); }
     static QString congNoLonNhat() { return tr("Khách hàng nợ nhiều nhất"); }
@@ -51,6 +52,7 @@ public:
     static QString noTu() { return tr("từ %1 (%2 ngày)"); }
     static QString dangTinh() { return tr("Đang tính các con số…"); }
     static QString bamDeXem() { return tr("Bấm để xem sổ của con số này, cùng kỳ"); }
+    static QString bamDeXemToKhai() { return tr("Bấm để xem tờ khai của quý đó, rồi in hoặc xuất ra tệp"); }
     static QString thueKy() { return tr("Thuế GTGT và TNCN"); }
     static QString thueGtgtTncn() { return tr("GTGT %1, TNCN %2 của %3; hạn nộp %4"); }
     static QString sapHetHang() { return tr("Hàng sắp hết (tồn kho / bán mỗi tháng)"); }
@@ -68,6 +70,7 @@ public:
     static QString nopTheoLuongThang() { return tr("Phải nộp theo bảng lương tháng %1/%2"); }
     static QString tatCaKho() { return tr("Tất cả các kho"); }
     static QString tatCaNganh() { return tr("Tất cả các ngành nghề"); }
+    static QString phanKho() { return tr("<p style=\"margin-top:8px; margin-bottom:2px;\"><b>Kho: %1</b></p>"); }
     static QString phanKhoNganh() { return tr("<p style=\"margin-top:8px; margin-bottom:2px;\"><b>Địa điểm kinh doanh: %1 &nbsp;—&nbsp; Ngành nghề: %2</b></p>"); }
     static QString checkedBox() { return tr("☒"); }
     static QString emptyBox() { return tr("☐"); }

@@ -136,7 +136,20 @@ const std::array<Books::Entry, 17>& Books::table()
          }},
         {B::Goods, "goods-book", "SoChiTietHangHoa.krp", true, &BookTexts::soChiTietVatLieuHang,
          [](Books& b, rpt::Report& r, const Period& p, const Choice& c) {
-             Query q = DetailBooks(b.data_).goods(p, b.warehouseId(c));
+             if (c.everyWarehouse) {
+                 QList<rpt::Report::Section> sections;
+                 for (const choices::Choice& k : choices::warehousesByKey(b.data_)) {
+                     Query q = DetailBooks(b.data_).goods(p, k.id.toInt(), c.productId);
+                     if (rpt::Dataset rows = rpt::Dataset::of(QStringLiteral("frxDB"), q); !rows.rows.isEmpty())
+                         sections.append({BookTexts::phanKho().arg(k.text.toHtmlEscaped()), std::move(rows)});
+                 }
+                 if (!sections.isEmpty()) {
+                     r.setVariable(QStringLiteral("K"), BookTexts::tatCaKho());
+                     r.repeatTable(QStringLiteral("frxDB"), std::move(sections));
+                     return;
+                 }
+             }
+             Query q = DetailBooks(b.data_).goods(p, b.warehouseId(c), c.productId);
              addRows(r, q);
          }},
         {B::TaxObligations, "tax-obligations", "SoNghiaVuThue.krp", true, nullptr,

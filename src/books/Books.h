@@ -33,6 +33,9 @@ public:
         // The revenue and received books of every warehouse, of every line (the command line
         // without --kho, --nganh): each in its own section.
         bool everyWarehouse = false, everyLine = false;
+        // The goods book of one product (0: every product); with everyWarehouse, a section for
+        // each warehouse it moved in.
+        qlonglong productId = 0;
     };
 
     // The periods a book prints: months and quarters always; a book kept by quarter prints

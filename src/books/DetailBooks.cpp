@@ -26,7 +26,7 @@ const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
     return reasons;
 }
 
-Query DetailBooks::goods(const Period& period, int khoId)
+Query DetailBooks::goods(const Period& period, int khoId, qlonglong productId)
 {
     if (period.isYear())
         throw Refusal(BookTexts::soChiTietVatLieuHang());
@@ -35,17 +35,20 @@ Query DetailBooks::goods(const Period& period, int khoId)
     const QString lines = QStringLiteral(
         "select ProductID, ProductName as name, UnitName as unit, 0 as kind, null as ngay, null as so, null as dg,\n"
         "    SoluongBD as dq, %3 as dv, 0 as nq, 0 as nv, 0 as xq, TonHangBDID as k\n"
-        "  from TblTonHangBD where Quy = :Q and Nam = :N and ID_Kho = :K1 and ProductID is not null\n"
+        "  from TblTonHangBD where Quy = :Q and Nam = :N and ID_Kho = :K1 and ProductID is not null{one1}\n"
         "union all\n"
         "select h.ProductID, h.ProductName, h.UnitName, 1, h.NgayNhap, h.SoCT,\n"
         "    coalesce(h.LoaiNhap, %1) || coalesce(' - ' || nullif(h.DoiTac, ''), ''), 0, 0, h.SoLuong, %4, 0, h.DongID\n"
         "  from qryNhapKho h\n"
-        "  where h.NgayNhap between :d1 and :d2 and h.ID_Kho = :K2 and h.ProductID is not null\n"
+        "  where h.NgayNhap between :d1 and :d2 and h.ID_Kho = :K2 and h.ProductID is not null{one2}\n"
         "union all\n"
         "select d.ProductID, d.ProductName, d.Dvt, 2, i.InvoiceDate, i.InvoiceNo,\n"
         "    %2 || coalesce(' - ' || nullif(i.CustomerName, ''), ''), 0, 0, 0, 0, d.Qty_Kho, d.DeliveryItemID\n"
         "  from TblDelivery i join TblDeliveryItem d on d.DeliveryID = i.DeliveryID\n"
-        "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null\n")
+        "  where i.InvoiceDate between :d3 and :d4 and i.ID_Kho = :K3 and d.ProductID is not null{one3}\n")
+                              .replace(QStringLiteral("{one1}"), productId ? QStringLiteral(" and ProductID = :P1") : QString())
+                              .replace(QStringLiteral("{one2}"), productId ? QStringLiteral(" and h.ProductID = :P2") : QString())
+                              .replace(QStringLiteral("{one3}"), productId ? QStringLiteral(" and d.ProductID = :P3") : QString())
                               .arg(Query::literal(CommonTexts::nhapKho()), Query::literal(CommonTexts::xuatKho()), Money::sqlRound(QStringLiteral("GiatriBD")),
                                    Money::sqlRound(QStringLiteral("h.GiaTri")));
     // Per product: the quarter's whole-đồng average cost, as the closing computes it.
@@ -88,7 +91,10 @@ Query DetailBooks::goods(const Period& period, int khoId)
                                  Query::literal(BookTexts::donViTinh()), Query::literal(BookTexts::soDuDau()),
                                  Query::literal(BookTexts::congPhatSinh()), Query::literal(BookTexts::soDuCuoi()))
                             .arg(stock::lineValue(QStringLiteral("m.xq"), QStringLiteral("p.gia")));
-    return data_.query(sql, {quarter.quarterNumber(), quarter.yearNumber(), khoId, quarter.d1(), quarter.d2(), khoId, quarter.d1(), quarter.d2(), khoId});
+    // One product's lines only, when asked for: each part's condition after its warehouse.
+    const QVariantList one = productId ? QVariantList{productId} : QVariantList();
+    return data_.query(sql, QVariantList{quarter.quarterNumber(), quarter.yearNumber(), khoId} + one +
+                                QVariantList{quarter.d1(), quarter.d2(), khoId} + one + QVariantList{quarter.d1(), quarter.d2(), khoId} + one);
 }
 
 rpt::Dataset DetailBooks::taxObligations(const Period& period)

@@ -15,7 +15,7 @@ public:
     // Per product of the warehouse: a heading row, "Số dư đầu kỳ", each receipt and issue
     // with the running stock, "Cộng phát sinh trong kỳ" and "Số dư cuối kỳ". Issues are
     // valued at the quarter's average cost, as the closing values them. A quarter only.
-    Query goods(const Period& quarter, int khoId);
+    Query goods(const Period& quarter, int khoId, qlonglong productId = 0);
 
     // Per tax (VAT, then PIT): the balance owed before the period, the amount payable of
     // each quarter of the period (as the declaration computes it), the payments made with

@@ -7,6 +7,7 @@
 #include "Declaration2026.h"
 #include "DeclarationsMade.h"
 #include "Report.h"
+#include "Products.h"
 #include "Rules.h"
 #include "SoldRows.h"
 #include "StockValuation.h"
@@ -14,6 +15,7 @@
 #include "Tdata.h"
 #include "Transaction.h"
 
+#include <QSet>
 #include <atomic>
 
 // A period's sales per warehouse and product, with the product's business line and rates as
@@ -26,6 +28,7 @@ struct Overview::Sold {
     qlonglong product;  // 0 for a line without one
     ProductSales sales;
     double quantity;
+    bool goods;  // the product carries stock (not a service, not a line without a product)
 };
 
 // The quarters of a period valued as the closing values them: the value of what was issued,
@@ -41,16 +44,17 @@ struct Overview::Valued {
 // not two); these are the rest: lines without a product, and customers' returns.
 QList<Overview::Sold> Overview::notValued(const Period& period)
 {
-    Query q = data_.query(QStringLiteral("select s.ID_Kho, s.ProductID, p.MaDMNN, p.PtGTGT, p.ptTNCN, total(s.Amount), total(s.Qty)\n"
+    Query q = data_.query(QStringLiteral("select s.ID_Kho, s.ProductID, p.MaDMNN, p.PtGTGT, p.ptTNCN, total(s.Amount), total(s.Qty),\n"
+                                         "  s.ProductID is not null and %2\n"
                                          "from (%1) s left join TblProduct p on p.ProductID = s.ProductID\n"
                                          "where s.Tra = 1 or s.ProductID is null\n"
                                          "group by s.ID_Kho, s.ProductID")
-                              .arg(sold::rows(false, true)),
+                              .arg(sold::rows(false, true), Products::isGoods()),
                           sold::params(period));
     QList<Sold> out;
     while (q.next())
         out.append({q.value(0).toInt(), q.value(1).toLongLong(), {q.value(2).toInt(), Money::roundHalfEven(q.value(5).toDouble()), q.value(3).toDouble(), q.value(4).toDouble()},
-                    q.value(6).toDouble()});
+                    q.value(6).toDouble(), q.value(7).toBool()});
     return out;
 }
 
@@ -168,7 +172,14 @@ QList<Overview::Share> Overview::locationsOf(const QList<Sold>& rows, const QHas
 
 QList<Overview::Share> Overview::topOf(const QList<Sold>& rows, int count)
 {
-    return sharesOf(rows, [](const Sold& r) { return r.product; }, [this](qlonglong id) { return productName(id); }, count);
+    QList<Share> out = sharesOf(rows, [](const Sold& r) { return r.product; }, [this](qlonglong id) { return productName(id); }, count);
+    QSet<qlonglong> goods;
+    for (const Sold& r : rows)
+        if (r.goods)
+            goods.insert(r.product);
+    for (Share& s : out)
+        s.goods = goods.contains(s.id);
+    return out;
 }
 
 std::array<Money, 12> Overview::revenueByMonth(int year) { return monthsOf(data_, year); }
@@ -225,7 +236,8 @@ Overview::Valued Overview::value(const Period& period)
             }
             if (const double revenue = rows.value(5).toDouble(), quantity = rows.value(6).toDouble(); revenue != 0 || quantity != 0)
                 v.sales.append({rows.value(0).toInt(), rows.value(1).toLongLong(),
-                                {rows.value(7).toInt(), Money::roundHalfEven(revenue), rows.value(8).toDouble(), rows.value(9).toDouble()}, quantity});
+                                {rows.value(7).toInt(), Money::roundHalfEven(revenue), rows.value(8).toDouble(), rows.value(9).toDouble()}, quantity,
+                                rows.value(10).toBool()});
         }
     }
     return v;

@@ -28,6 +28,7 @@ public:
         QString name;
         Money revenue;
         qlonglong id = 0;  // the warehouse's, product's or location's key (0: a line without a product)
+        bool goods = false;  // a product that carries stock, with a goods book
     };
     // The period's revenue of each warehouse that sold in it, the largest first.
     QList<Share> revenueByWarehouse(const Period& period);

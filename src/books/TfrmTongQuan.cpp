@@ -93,10 +93,10 @@ QBarCategoryAxis* barAxes(QChart* c, QAbstractBarSeries* series, const QStringLi
     return names;
 }
 
-// A pie of the shares; `chosen` is called with the index of a slice clicked.
-void pie(QChartView* view, const QString& title, const QList<Overview::Share>& shares, const std::function<void(qsizetype)>& chosen)
+// One ring of a pie, from `hole` to `size` of the plot: the shares with revenue, named with
+// their part of it; `chosen` is called with the index of a slice clicked. False when none sold.
+bool ring(QChartView* view, const QList<Overview::Share>& shares, double hole, double size, const std::function<void(qsizetype)>& chosen)
 {
-    QChart* c = emptied(view, title);
     auto* series = new QPieSeries;
     Money total;
     for (const Overview::Share& s : shares)
@@ -110,10 +110,18 @@ void pie(QChartView* view, const QString& title, const QList<Overview::Share>& s
                 millions(s.revenue));
             QObject::connect(slice, &QPieSlice::clicked, view, [chosen, i] { chosen(i); });
         }
-    if (total.isZero())
+    series->setHoleSize(hole);
+    series->setPieSize(size);
+    view->chart()->addSeries(series);
+    return !total.isZero();
+}
+
+// A pie of the shares with its legend beside it.
+void pie(QChartView* view, const QString& title, const QList<Overview::Share>& shares, const std::function<void(qsizetype)>& chosen)
+{
+    QChart* c = emptied(view, title);
+    if (!ring(view, shares, 0, 0.85, chosen))
         c->setTitle(title + QStringLiteral(": ") + BookTexts::chuaCoDoanhThu());
-    series->setPieSize(0.85);
-    c->addSeries(series);
     c->legend()->setVisible(true);
     c->legend()->setAlignment(Qt::AlignRight);
     QFont small = c->legend()->font();
@@ -167,19 +175,22 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     months_ = chartView(QStringLiteral("chartThang"));
     lines_ = chartView(QStringLiteral("chartNganh"));
     warehouses_ = chartView(QStringLiteral("chartKho"));
+
     top_ = chartView(QStringLiteral("chartBanChay"));
     debts_ = new QTextBrowser;
     debts_->setObjectName(QStringLiteral("txtCongNo"));
     debts_->setFrameShape(QFrame::NoFrame);
     debts_->setOpenLinks(false);
     connect(debts_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (link.scheme() == QLatin1String("sp"))
+            return showGoods(link.path().toLongLong());
         const bool customer = link.scheme() == QLatin1String("kh");
         showBook(customer ? Books::Book::DebtCustomers : Books::Book::DebtSuppliers, period(), link.path().toInt());
     });
     auto* grid = new QGridLayout;
     auto* pies = new QHBoxLayout;
-    pies->addWidget(lines_);
-    pies->addWidget(warehouses_);
+    for (QChartView* view : {lines_, warehouses_})
+        pies->addWidget(view, 1);
     grid->addWidget(months_, 0, 0);
     grid->addWidget(top_, 0, 1);
     grid->addLayout(pies, 1, 0);
@@ -190,7 +201,13 @@ TfrmTongQuan::TfrmTongQuan(Tdata& data, Prompt& prompt, QWidget* parent) : QWidg
     undeclared_ = new QLabel;
     undeclared_->setObjectName(QStringLiteral("lblChuaLap"));
     undeclared_->setStyleSheet(QStringLiteral("color: #c62828; font-weight: bold;"));
+    undeclared_->setToolTip(BookTexts::bamDeXemToKhai());
     undeclared_->hide();
+    connect(undeclared_, &QLabel::linkActivated, this, [this](const QString& link) {
+        // "Q/YYYY": the declaration of that quarter, to print or export.
+        const QStringList parts = link.split(u'/');
+        showBook(Books::Book::Declaration, Period::quarter(parts.value(1).toInt(), parts.value(0).toInt()));
+    });
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 10, 16, 10);
     v->addLayout(head);
@@ -258,6 +275,18 @@ void TfrmTongQuan::showBook(Books::Book book, const Books::Choice& choice)
         Books(data_).fill(report, book, choice);
         preview(report);
     }, this);
+}
+
+void TfrmTongQuan::showGoods(qlonglong product)
+{
+    // The goods book of the product in every warehouse it moved in, for the period's quarter
+    // (a year's last, whose end the stock is counted at).
+    const Period p = period();
+    Books::Choice choice;
+    choice.period = p.isYear() ? p.quarters().last() : p;
+    choice.everyWarehouse = true;
+    choice.productId = product;
+    showBook(Books::Book::Goods, choice);
 }
 
 void TfrmTongQuan::fillChoices()
@@ -364,7 +393,10 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
     const Period& p = f.period;
     undeclared_->setVisible(f.undeclared.has_value());
     if (f.undeclared)
-        undeclared_->setText(BookTexts::toKhaiChuaLap().arg(f.undeclared->shortCaption(), fmt::date(f.undeclaredDue)));
+        undeclared_->setText(QStringLiteral("<a href='%1/%2' style='color:#c62828'>%3</a>")
+                                 .arg(f.undeclared->quarterNumber())
+                                 .arg(f.undeclared->yearNumber())
+                                 .arg(BookTexts::toKhaiChuaLap().arg(f.undeclared->shortCaption(), fmt::date(f.undeclaredDue)).toHtmlEscaped()));
     {
         const Overview::Profit& profit = f.profit;
         const Overview::Debts &owed = f.owed, &owing = f.owing;
@@ -433,13 +465,22 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
             c.everyWarehouse = true;
             showBook(Books::Book::Revenue, c);
         });
-        pie(warehouses_, BookTexts::theoKho(), f.warehouses, [this, p, warehouses = f.warehouses](qsizetype i) {
+        // Locations where one holds several warehouses (else the warehouses say it all): an
+        // inner ring of the same pie.
+        const bool locations = f.locations.size() > 1 && f.locations.size() < f.warehouses.size();
+        pie(warehouses_, locations ? BookTexts::theoKhoDiaDiem() : BookTexts::theoKho(), f.warehouses, [this, p, warehouses = f.warehouses](qsizetype i) {
             Books::Choice c;
             c.period = p;
             c.warehouse = warehouses.value(i).name;
+            c.warehouseId = int(warehouses.value(i).id);
             c.everyLine = true;
             showBook(Books::Book::Revenue, c);
         });
+        if (locations) {
+            // A location's revenue is that of its warehouses: the revenue book of them all.
+            static_cast<QPieSeries*>(warehouses_->chart()->series().first())->setHoleSize(0.5);
+            ring(warehouses_, f.locations, 0, 0.5, [this, p](qsizetype) { showBook(Books::Book::Revenue, p); });
+        }
 
         // The best sellers, the first at the top.
         const QList<Overview::Share>& top = f.top;
@@ -452,6 +493,15 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
             products << shortName(top[i].name);
         }
         bars->append(set);
+        // A product's bar opens its goods book; a service's, or a line without a product, the
+        // revenue book.
+        connect(set, &QBarSet::clicked, this, [this, top](int index) {
+            const Overview::Share& s = top.value(top.size() - 1 - index);
+            if (s.goods)
+                showGoods(s.id);
+            else
+                showBook(Books::Book::Revenue, period());
+        });
         t->addSeries(bars);
         QBarCategoryAxis* names2 = barAxes(t, bars, products, Qt::AlignLeft);
         QFont small = names2->labelsFont();
@@ -478,9 +528,10 @@ void TfrmTongQuan::draw(const Overview::Figures& f)
         // Goods running out: below zero in red.
         QString low = QStringLiteral("<p><b>%1</b></p><table width='100%'>").arg(BookTexts::sapHetHang().toHtmlEscaped());
         for (const Overview::Running& r : f.low)
-            low += QStringLiteral("<tr%1><td>%2</td><td align='right'>%3</td><td align='right'>%4</td></tr>")
+            low += QStringLiteral("<tr><td><a href='sp:%5'%1>%2</a></td><td align='right'%1>%3</td><td align='right'>%4</td></tr>")
                        .arg(r.stock < 0 ? QStringLiteral(" style='color:#c62828'") : QString(), r.name.toHtmlEscaped(), fmt::number(r.stock),
-                            BookTexts::banThang().arg(fmt::number(r.monthlySales, 1)));
+                            BookTexts::banThang().arg(fmt::number(r.monthlySales, 1)))
+                       .arg(r.product);
         low += QStringLiteral("</table>");
         debts_->setHtml(low + list(BookTexts::congNoLonNhat(), owed, QStringLiteral("kh")) +
                         list(BookTexts::noNccLonNhat(), owing, QStringLiteral("ncc")));

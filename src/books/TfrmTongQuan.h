@@ -68,6 +68,7 @@ private:
     void draw(const Overview::Figures& f);
     void showBook(Books::Book book, const Period& p, int partnerId = 0);
     void showBook(Books::Book book, const Books::Choice& choice);
+    void showGoods(qlonglong product);
     QImage page();
     bool paintOn(QPagedPaintDevice& device, int resolution);
 

@@ -10,6 +10,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QHorizontalBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QPieSeries>
@@ -29,6 +30,10 @@ private slots:
     {
         TestDb db;
         generateDemoData(db.data(), DemoSize::small(), 7, 2025);
+        // A third warehouse at the first one's location, which sells some of the first quarter.
+        db.data().exec(QStringLiteral("insert into TblDMKho (ID_Kho, TenKho, DiaDiemKDID) select 3, 'Kho phụ', DiaDiemKDID from TblDMKho where ID_Kho = 1"));
+        db.data().exec(QStringLiteral("update TblDelivery set ID_Kho = 3, TenKHO = 'Kho phụ' where ID_Kho = 1 and DeliveryID % 5 = 0 "
+                                      "and InvoiceDate < '2025-04-01'"));
         ScriptedPrompt prompt;
         TfrmTongQuan w(db.data(), prompt);
         w.resize(1300, 700);
@@ -76,7 +81,41 @@ private slots:
         QVERIFY(warehouses && warehouses->count() > 0);
         emit warehouses->slices().first()->clicked();
         QCOMPARE(opened.size(), before + 2);
+        // A location's slice, the inner ring of the warehouses' pie (two locations, one of two
+        // warehouses), opens the revenue book of every warehouse.
+        auto* locations = qobject_cast<QPieSeries*>(w.findChild<QChartView*>(QStringLiteral("chartKho"))->chart()->series().value(1));
+        QVERIFY(locations && locations->count() == 2);
+        emit locations->slices().first()->clicked();
+        QCOMPARE(opened.size(), before + 3);
         QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
+
+        // The best seller's bar (the top one, the last of the set) and a product running out open
+        // that product's goods book, in each warehouse it moved in.
+        QStringList goods;
+        w.preview = [&](rpt::Report& report) {
+            opened << report.title();
+            QStringList names;
+            for (int i = 1; const rpt::Dataset* d = report.dataset(QStringLiteral("frxDB_%1").arg(i)); ++i)
+                for (const QVariantList& row : d->rows)
+                    if (const QString name = row.value(d->column(QStringLiteral("Ten"))).toString(); !names.contains(name))
+                        names << name;
+            goods << names.join(u'|');
+        };
+        const Overview::Figures f = Overview(db.data()).figures(Period::quarter(2025, 1), QDate(2025, 12, 31));
+        auto* top = qobject_cast<QHorizontalBarSeries*>(w.findChild<QChartView*>(QStringLiteral("chartBanChay"))->chart()->series().value(0));
+        QVERIFY(top && f.top.first().goods);
+        emit top->barSets().first()->clicked(int(f.top.size()) - 1);
+        QCOMPARE(goods.value(0), f.top.first().name);
+        QVERIFY2(opened.last().contains(QStringLiteral("quý 1/2025"), Qt::CaseInsensitive), qPrintable(opened.last()));
+        const QRegularExpressionMatch low = QRegularExpression(QStringLiteral("href=\"(sp:\\d+)\"")).match(debts->toHtml());
+        QVERIFY(low.hasMatch());
+        emit debts->anchorClicked(QUrl(low.captured(1)));
+        QCOMPARE(goods.value(1), f.low.first().name);
+        // "Tờ khai quý … chưa lập" opens that quarter's declaration.
+        auto* undeclared = w.findChild<QLabel*>(QStringLiteral("lblChuaLap"));
+        QVERIFY(undeclared->isVisible());
+        emit undeclared->linkActivated(QStringLiteral("2/2025"));
+        QVERIFY2(opened.last().startsWith(QStringLiteral("Tờ khai 01/CNKD quý 2/2025"), Qt::CaseInsensitive), qPrintable(opened.last()));
         QVERIFY2(prompt.errors.isEmpty(), qPrintable(prompt.errors.join(u'\n')));
 
         for (const char* name : {"tongquan.pdf", "tongquan.png"}) {

@@ -13,6 +13,8 @@ public:
     static QString thieuTapTin() { return tr("Thiếu tập tin cấu trúc dữ liệu %1 trong chương trình."); }
     static QString tapTinDuLieuDaCo() { return tr("Tập tin dữ liệu \"%1\" đã có; không ghi đè lên dữ liệu đang có."); }
     static QString khongTaoDuocThuMucCho() { return tr("Không tạo được thư mục cho \"%1\"."); }
+    static QString khongTaoDuocMayChu() { return tr("Không tạo được cơ sở dữ liệu trên máy chủ: máy chủ không nhận câu lệnh \"%1\" (%2)."); }
+    static QString trigerChuaBiet() { return tr("trigger này chưa có cách viết cho PostgreSQL"); }
     static QString khongTaoDuocTap() { return tr("Không tạo được tập tin dữ liệu \"%1\": %2"); }
     static QString cauTrucPhien() { return tr("cấu trúc phiên bản %1, mới hơn chương trình này (phiên bản %2)"); }
     static QString khongCoBang() { return tr("không có bảng nào của chương trình (có thể là dữ liệu của một phần mềm khác)"); }

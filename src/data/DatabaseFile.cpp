@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 #include <sqlite3.h>
@@ -114,6 +115,26 @@ void createDatabase(const QString& path)
         QFile::remove(path);
         throw DataError(DataTexts::khongTaoDuocTap().arg(shown, reason));
     }
+}
+
+void readNewDatabase(const std::function<void(sqlite3*)>& read)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw DataError(DataTexts::khongTaoDuocTap().arg(QStringLiteral(":memory:"), reasons::database(SQLITE_NOMEM)));
+    }
+    const auto closing = qScopeGuard([&] { sqlite3_close(db); });
+    const QByteArray sql = resource(QStringLiteral("schema.sql")) + "\n" + resource(QStringLiteral("seed.sql"));
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        throw DataError(DataTexts::khongTaoDuocTap().arg(QStringLiteral(":memory:"), reason));
+    }
+    if (const QString reason = migrations::apply(db, 0); !reason.isEmpty())
+        throw DataError(DataTexts::khongTaoDuocTap().arg(QStringLiteral(":memory:"), reason));
+    read(db);
 }
 
 namespace {

@@ -1,0 +1,195 @@
+#include "ServerSchema.h"
+
+#include "DataTexts.h"
+#include "DatabaseFile.h"
+#include "Errors.h"
+#include "Migrations.h"
+#include "Reasons.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <sqlite3.h>
+
+namespace server {
+
+namespace {
+
+struct Cell {
+    int type = SQLITE_NULL;
+    QString text;
+};
+
+// The rows of a statement on the database in memory, every cell with its SQLite type.
+QList<QList<Cell>> rows(sqlite3* db, const QString& sql, const QString& arg = {})
+{
+    sqlite3_stmt* st = nullptr;
+    QList<QList<Cell>> out;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw DataError(DataTexts::khongTaoDuocMayChu().arg(sql, QString::fromUtf8(sqlite3_errmsg(db))));
+    if (!arg.isNull())
+        sqlite3_bind_text(st, 1, arg.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QList<Cell> row;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            const int type = sqlite3_column_type(st, i);
+            if (type == SQLITE_BLOB)
+                row.append({type, QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)).toHex())});
+            else
+                row.append({type, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)))});
+        }
+        out.append(row);
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+// A value of the program's own rows as a PostgreSQL literal (the seed rows: no user's text).
+QString literal(const Cell& c)
+{
+    switch (c.type) {
+    case SQLITE_NULL: return QStringLiteral("null");
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return c.text;
+    case SQLITE_BLOB: return QStringLiteral("'\\x%1'::bytea").arg(c.text);
+    default: return u'\'' + QString(c.text).replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
+}
+
+// A column's declared SQLite type as PostgreSQL's: integers are 64-bit (money is whole đồng),
+// reals double precision, a column without a type text.
+QString columnType(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return QStringLiteral("bigint");
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return QStringLiteral("double precision");
+    if (t.contains(QLatin1String("BLOB")))
+        return QStringLiteral("bytea");
+    if (t.isEmpty() || t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB")))
+        return QStringLiteral("text");
+    return QStringLiteral("numeric");
+}
+
+// What SQLite has built in or registered on each connection, made once in the database.
+const QStringList compatibility = {
+    // searchname(): the folded name the searches compare (lower case, no diacritics, đ as d,
+    // blanks collapsed), as the program folds it.
+    QStringLiteral("create extension if not exists unaccent"),
+    QStringLiteral("create function searchname(text) returns text language sql immutable parallel safe as $$ "
+                   "select lower(regexp_replace(btrim(public.unaccent('public.unaccent'::regdictionary, $1), ' \\t\\n\\r'), '\\s+', ' ', 'g')) $$"),
+    // total(): SQLite's sum that is 0.0 over no rows and never overflows.
+    QStringLiteral("create aggregate total(double precision) (sfunc = float8pl, stype = double precision, initcond = '0')"),
+    // "collate VI": Vietnamese alphabetical order.
+    QStringLiteral("create collation vi (provider = icu, locale = 'vi-VN')"),
+    QStringLiteral("create table kavora_schema (version integer not null)"),
+};
+
+// A trigger that keeps a folded name: before the row is written, as a trigger of PostgreSQL.
+QStringList searchNameTrigger(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral("CREATE TRIGGER (\\w+) AFTER (INSERT|UPDATE OF (\\w+)) ON (\\w+) BEGIN\\s*"
+                                                      "UPDATE \\w+ SET (\\w+) = searchname\\(NEW\\.(\\w+)\\) WHERE \\w+ = NEW\\.\\w+; END"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(sql.simplified());
+    if (!m.hasMatch())
+        throw DataError(DataTexts::khongTaoDuocMayChu().arg(sql, DataTexts::trigerChuaBiet()));
+    const QString name = m.captured(1), table = m.captured(4), column = m.captured(5), from = m.captured(6);
+    const QString event = m.captured(3).isEmpty() ? QStringLiteral("insert") : QStringLiteral("update of ") + m.captured(3);
+    return {QStringLiteral("create function %1() returns trigger language plpgsql as $$ begin new.%2 := searchname(new.%3); return new; end $$")
+                .arg(name, column, from),
+            QStringLiteral("create trigger %1 before %2 on %3 for each row execute function %1()").arg(name, event, table)};
+}
+
+}  // namespace
+
+QStringList schemaStatements()
+{
+    QStringList out = compatibility;
+    readNewDatabase([&](sqlite3* db) {
+        const auto objects = rows(db, QStringLiteral("select type, name, sql from sqlite_master where name not like 'sqlite\\_%' escape '\\' "
+                                                     "order by rowid"));
+        QStringList after;  // rows, identities, indexes, views and triggers: once every table is there
+        for (const auto& o : objects) {
+            const QString type = o[0].text, name = o[1].text, sql = o[2].text;
+            if (type == QLatin1String("table")) {
+                const auto columns = rows(db, QStringLiteral("select name, type, \"notnull\", dflt_value, pk from pragma_table_info(?)"), name);
+                const int keys = int(std::count_if(columns.cbegin(), columns.cend(), [](const auto& c) { return c[4].text != QLatin1String("0"); }));
+                QStringList defs, names;
+                QString identity;
+                for (const auto& c : columns) {
+                    names << c[0].text;
+                    const bool key = c[4].text != QLatin1String("0");
+                    if (key && keys == 1 && c[1].text.toUpper() == QLatin1String("INTEGER")) {
+                        identity = c[0].text;
+                        defs << c[0].text + QStringLiteral(" bigint generated by default as identity primary key");
+                        continue;
+                    }
+                    QString d = c[0].text + u' ' + columnType(c[1].text);
+                    if (c[2].text == QLatin1String("1"))
+                        d += QStringLiteral(" not null");
+                    if (c[3].type != SQLITE_NULL)
+                        d += QStringLiteral(" default ") + c[3].text;
+                    defs << d;
+                }
+                if (keys > 1) {
+                    QStringList pk;
+                    for (const auto& c : columns)
+                        if (c[4].text != QLatin1String("0"))
+                            pk << c[0].text;
+                    defs << QStringLiteral("primary key (%1)").arg(pk.join(QStringLiteral(", ")));
+                }
+                out << QStringLiteral("create table %1 (%2)").arg(name, defs.join(QStringLiteral(", ")));
+                for (const auto& row : rows(db, QStringLiteral("select * from \"%1\"").arg(name))) {
+                    QStringList values;
+                    for (const Cell& c : row)
+                        values << literal(c);
+                    after << QStringLiteral("insert into %1 (%2) overriding system value values (%3)")
+                                 .arg(name, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+                }
+                if (!identity.isEmpty())
+                    // The column's name as PostgreSQL keeps an unquoted one: in lower case.
+                    after << QStringLiteral("select setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, false) from %1")
+                                 .arg(name.toLower(), identity.toLower());
+            } else if (type == QLatin1String("index") && !sql.isEmpty()) {
+                after << sql;
+            } else if (type == QLatin1String("view")) {
+                after << sql;
+            } else if (type == QLatin1String("trigger")) {
+                after << searchNameTrigger(sql);
+            }
+        }
+        out << after;
+    });
+    out << QStringLiteral("insert into kavora_schema (version) values (%1)").arg(migrations::current());
+    return out;
+}
+
+void createSchema(QSqlDatabase& db)
+{
+    const QStringList statements = schemaStatements();
+    if (!db.transaction())
+        throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("begin"), db.lastError().text()));
+    QSqlQuery q(db);
+    for (const QString& sql : statements)
+        if (!q.exec(sql)) {
+            const QString reason = q.lastError().databaseText();
+            reasons::log(reason);
+            db.rollback();
+            throw DataError(DataTexts::khongTaoDuocMayChu().arg(sql.left(200), reason));
+        }
+    if (!db.commit())
+        throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("commit"), db.lastError().text()));
+}
+
+int schemaVersion(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select version from kavora_schema")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+}  // namespace server

@@ -13,6 +13,9 @@ public:
     static QString thieuTapTin() { return tr("Thiếu tập tin cấu trúc dữ liệu %1 trong chương trình."); }
     static QString tapTinDuLieuDaCo() { return tr("Tập tin dữ liệu \"%1\" đã có; không ghi đè lên dữ liệu đang có."); }
     static QString khongTaoDuocThuMucCho() { return tr("Không tạo được thư mục cho \"%1\"."); }
+    static QString khongKetNoiMayChu() { return tr("Không kết nối được máy chủ dữ liệu %1: %2"); }
+    static QString mayChuChuaCoDuLieu() { return tr("Cơ sở dữ liệu %1 trên máy chủ chưa có dữ liệu của KAVORA HKD."); }
+    static QString mayChuPhienBanCu() { return tr("Cơ sở dữ liệu %1 trên máy chủ thuộc phiên bản %2, cũ hơn chương trình này (phiên bản %3); chương trình chưa nâng cấp được dữ liệu trên máy chủ."); }
     static QString khongTaoDuocMayChu() { return tr("Không tạo được cơ sở dữ liệu trên máy chủ: máy chủ không nhận câu lệnh \"%1\" (%2)."); }
     static QString trigerChuaBiet() { return tr("trigger này chưa có cách viết cho PostgreSQL"); }
     static QString khongTaoDuocTap() { return tr("Không tạo được tập tin dữ liệu \"%1\": %2"); }

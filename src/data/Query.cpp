@@ -1,4 +1,5 @@
 #include "Query.h"
+#include "ServerDialect.h"
 
 #include "CommonTexts.h"
 #include "DataTexts.h"
@@ -21,7 +22,8 @@ void Query::prepare(const QSqlDatabase& db)
 {
     q_ = QSqlQuery(db);
     q_.setForwardOnly(true);
-    const QString text = positional(sql_, &markers_);
+    // A server's statements are read in its own SQL.
+    const QString text = positional(db.driverName() == QLatin1String("QPSQL") ? server::dialect(sql_) : sql_, &markers_);
     if (!q_.prepare(text))
         throw DataError(errorText(q_.lastError()));
 }

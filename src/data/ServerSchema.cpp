@@ -82,9 +82,38 @@ const QStringList compatibility = {
                    "select lower(regexp_replace(btrim(public.unaccent('public.unaccent'::regdictionary, $1), ' \\t\\n\\r'), '\\s+', ' ', 'g')) $$"),
     // total(): SQLite's sum that is 0.0 over no rows and never overflows.
     QStringLiteral("create aggregate total(double precision) (sfunc = float8pl, stype = double precision, initcond = '0')"),
-    // "collate VI": Vietnamese alphabetical order.
+    // "collate VI": Vietnamese alphabetical order; "collate nocase": letter case aside.
     QStringLiteral("create collation vi (provider = icu, locale = 'vi-VN')"),
+    QStringLiteral("create collation nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false)"),
+    // SQLite's scalar max and min of two values, instr and group_concat.
+    QStringLiteral("create function max(anycompatible, anycompatible) returns anycompatible language sql immutable as $$ select greatest($1, $2) $$"),
+    QStringLiteral("create function min(anycompatible, anycompatible) returns anycompatible language sql immutable as $$ select least($1, $2) $$"),
+    QStringLiteral("create function instr(text, text) returns integer language sql immutable as $$ select strpos($1, $2) $$"),
+    QStringLiteral("create function group_concat_step(text, text, text) returns text language sql immutable as $$ "
+                   "select case when $2 is null then $1 when $1 is null then $2 else $1 || $3 || $2 end $$"),
+    QStringLiteral("create aggregate group_concat(text, text) (sfunc = group_concat_step, stype = text)"),
+    QStringLiteral("create function group_concat_step(text, text) returns text language sql immutable as $$ select group_concat_step($1, $2, ',') $$"),
+    QStringLiteral("create aggregate group_concat(text) (sfunc = group_concat_step, stype = text)"),
+    // The last key a row took on this connection.
+    QStringLiteral("create function last_insert_rowid() returns bigint language sql volatile as $$ select lastval() $$"),
+    // printf() for the forms the statements use: %d with a width (zero-padded with 0) and %s.
+    QStringLiteral("create function printf(text, variadic anycompatiblearray) returns text language plpgsql immutable as $$ "
+                   "declare f text := $1; args text[] := array[]::text[]; out text := ''; m text[]; i int := 0; begin "
+                   "for k in 1 .. coalesce(array_length($2, 1), 0) loop args := args || $2[k]::text; end loop; "
+                   "loop m := regexp_match(f, '^(.*?)%(0?)(\\d*)([ds])'); exit when m is null; i := i + 1; "
+                   "out := out || m[1] || case when m[4] = 'd' and m[3] <> '' then "
+                   "lpad(args[i], m[3]::int, case when m[2] = '0' then '0' else ' ' end) else coalesce(args[i], '') end; "
+                   "f := substr(f, length(m[1]) + length(m[2]) + length(m[3]) + 3); end loop; return out || f; end $$"),
+    // strftime() for the dates and times the statements print.
+    QStringLiteral("create function strftime(text, text) returns text language sql immutable as $$ "
+                   "select to_char($2::timestamp, replace(replace(replace(replace(replace(replace($1, '%d', 'DD'), '%m', 'MM'), '%Y', 'YYYY'), "
+                   "'%H', 'HH24'), '%M', 'MI'), '%S', 'SS')) $$"),
     QStringLiteral("create table kavora_schema (version integer not null)"),
+    // The columns of each table by the names the program gives them (PostgreSQL keeps them in
+    // lower case), for pragma_table_info().
+    QStringLiteral("create table kavora_columns (tbl text not null, cid integer not null, name text not null, type text, pk integer)"),
+    QStringLiteral("create function pragma_table_info(text) returns table (cid integer, name text, type text, pk integer) language sql stable as $$ "
+                   "select cid, name, type, pk from kavora_columns where lower(tbl) = lower($1) order by cid $$"),
 };
 
 // A trigger that keeps a folded name: before the row is written, as a trigger of PostgreSQL.
@@ -142,6 +171,12 @@ QStringList schemaStatements()
                     defs << QStringLiteral("primary key (%1)").arg(pk.join(QStringLiteral(", ")));
                 }
                 out << QStringLiteral("create table %1 (%2)").arg(name, defs.join(QStringLiteral(", ")));
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    after << QStringLiteral("insert into kavora_columns values ('%1', %2, '%3', '%4', %5)")
+                                 .arg(name)
+                                 .arg(i)
+                                 .arg(columns[i][0].text, columns[i][1].text)
+                                 .arg(columns[i][4].text.toInt());
                 for (const auto& row : rows(db, QStringLiteral("select * from \"%1\"").arg(name))) {
                     QStringList values;
                     for (const Cell& c : row)

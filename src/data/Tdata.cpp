@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "Migrations.h"
+#include "ServerSchema.h"
 #include "Transaction.h"
 #include "WholeFile.h"
 #include "Errors.h"
@@ -17,6 +18,8 @@
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
 #include <sqlite3.h>
 
 Tdata::Tdata(QString connectionName) : connectionName_(std::move(connectionName)) {}
@@ -36,12 +39,60 @@ QString notOurDatabase(const QString& path)
 }
 }  // namespace
 
+bool Tdata::isServerAddress(const QString& path)
+{
+    return path.startsWith(QLatin1String("postgresql://")) || path.startsWith(QLatin1String("postgres://"));
+}
+
+bool Tdata::openServer(const QString& address)
+{
+    // postgresql://USER@HOST:PORT/DATABASE, or ?host=FOLDER for a socket on this machine. A
+    // password is libpq's to find (~/.pgpass, readable by its user only), never this address's.
+    const QUrl url(address);
+    const QUrlQuery options(url);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    db.setHostName(options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host());
+    if (url.port() > 0)
+        db.setPort(url.port());
+    db.setUserName(url.userName());
+    db.setDatabaseName(url.path().mid(1));
+    const QString shown = url.toString(QUrl::RemovePassword);
+    if (!db.open()) {
+        openError_ = DataTexts::khongKetNoiMayChu().arg(shown, db.lastError().databaseText().trimmed());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        return false;
+    }
+    db_ = db;
+    server_ = true;
+    settingsLoaded_ = false;
+    transactionDepth_ = 0;
+    lastMigration_ = {};
+    const int version = server::schemaVersion(db_);
+    QString refused;
+    if (version == 0)
+        refused = DataTexts::mayChuChuaCoDuLieu().arg(shown);
+    else if (version > migrations::current())
+        refused = migrations::newerVersion(shown, version);
+    else if (version < migrations::current())
+        refused = DataTexts::mayChuPhienBanCu().arg(shown).arg(version).arg(migrations::current());
+    if (!refused.isEmpty()) {
+        close();
+        path_ = address;
+        openError_ = refused;
+        return false;
+    }
+    return true;
+}
+
 bool Tdata::DataModuleCreate(const QString& path)
 {
     allowLongDatabasePaths();
     close();
     path_ = path;
     openError_.clear();
+    if (isServerAddress(path))
+        return openServer(path);
     // QSQLITE would create an empty file; a missing database must stay missing.
     if (!QFileInfo(path).isFile()) {
         openError_ = QFileInfo::exists(path) ? notOurDatabase(path) : DataTexts::khongCoTapTinDuLieu().arg(QDir::toNativeSeparators(path));
@@ -159,19 +210,21 @@ QString Tdata::mmapPragma(bool on)
 void Tdata::setMappedReads(bool on)
 {
     mappedReads_ = on;
-    if (isOpen())
+    if (isOpen() && !server_)
         exec(mmapPragma(on));
 }
 
 void Tdata::setBusyTimeout(int ms)
 {
-    exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    // A server waits for another session's lock the same way.
+    control(server_ ? QStringLiteral("SET lock_timeout = %1").arg(ms) : QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
 }
 
 void Tdata::close()
 {
     statements_->clear();  // before the connection goes: no statement may outlive it
     transactionDepth_ = 0;
+    server_ = false;
     settings_ = QSqlRecord();
     settingsLoaded_ = false;
     db_ = QSqlDatabase();  // no handle may outlive the connection's removal
@@ -200,6 +253,8 @@ QSqlDatabase Tdata::db() const
 
 sqlite3* Tdata::handle() const
 {
+    if (server_)
+        return nullptr;
     const QVariant v = db().driver()->handle();
     return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.data()) : nullptr;
 }
@@ -212,6 +267,15 @@ Query Tdata::query(const QString& sql, const QVariantList& params)
 }
 
 void Tdata::exec(const QString& sql, const QVariantList& params) { query(sql, params); }
+
+void Tdata::control(const QString& sql)
+{
+    if (!server_)
+        return exec(sql);
+    QSqlQuery q(db());
+    if (!q.exec(sql))
+        throw DataError(Query::errorText(q.lastError()));
+}
 
 QVariant Tdata::scalar(const QString& sql, const QVariantList& params)
 {

@@ -29,8 +29,16 @@ public:
     static QString defaultPath();
 
     // Opens the file without a word on failure; openError() keeps the reason for the
-    // first operation that needs the database. Never creates a missing file.
+    // first operation that needs the database. Never creates a missing file. A server's
+    // address (postgresql://…) opens its database instead (see openServer).
     bool DataModuleCreate(const QString& path = defaultPath());
+    static bool isServerAddress(const QString& path);
+    // True when the data is a PostgreSQL server's database.
+    bool isServer() const { return server_; }
+    // How a transaction begins: SQLite takes the write lock at once; a server's transactions
+    // see one snapshot when they only read.
+    QString beginWriting() const { return server_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"); }
+    QString beginReading() const { return server_ ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY") : QStringLiteral("BEGIN"); }
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
@@ -38,12 +46,15 @@ public:
     // Throws DataError with the reason when the database is not open.
     void requireOpen() const;
     QSqlDatabase db() const;
-    // The SQLite handle of the open connection (online backup).
+    // The SQLite handle of the open connection (online backup); none for a server.
     sqlite3* handle() const;
 
     // Prepares, binds in order of appearance and runs the statement.
     Query query(const QString& sql, const QVariantList& params = {});
     void exec(const QString& sql, const QVariantList& params = {});
+    // A statement that begins or ends a transaction or sets the session: run as it is, never
+    // prepared (a server cannot prepare one).
+    void control(const QString& sql);
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
     // The single settings row, reread after every save.
@@ -76,6 +87,8 @@ public:
 
 private:
     void migrate(int from);
+    bool openServer(const QString& address);
+    bool server_ = false;
 
     friend class Transaction;
     friend class ReadTransaction;

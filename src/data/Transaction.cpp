@@ -11,7 +11,7 @@ QString savepoint(int level) { return QStringLiteral("kv%1").arg(level); }
 Transaction::Transaction(Tdata& data) : data_(data)
 {
     level_ = data_.transactionDepth_;
-    data_.exec(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint(level_));
+    data_.control(level_ == 0 ? data_.beginWriting() : QStringLiteral("SAVEPOINT ") + savepoint(level_));
     ++data_.transactionDepth_;
     data_.changes().open();
 }
@@ -29,10 +29,10 @@ void Transaction::rollback() noexcept
     data_.changes().drop();
     try {
         if (level_ == 0) {
-            data_.exec(QStringLiteral("ROLLBACK"));
+            data_.control(QStringLiteral("ROLLBACK"));
         } else {
-            data_.exec(QStringLiteral("ROLLBACK TO ") + savepoint(level_));
-            data_.exec(QStringLiteral("RELEASE ") + savepoint(level_));
+            data_.control(QStringLiteral("ROLLBACK TO ") + savepoint(level_));
+            data_.control(QStringLiteral("RELEASE ") + savepoint(level_));
         }
     } catch (...) {
         // Nothing more can be done here; SQLite ends a transaction it could not keep.
@@ -42,7 +42,7 @@ void Transaction::rollback() noexcept
 void Transaction::commit()
 {
     try {
-        data_.exec(level_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint(level_));
+        data_.control(level_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint(level_));
     } catch (const DataError& e) {
         // A failed COMMIT leaves the transaction open: end it, or every later save
         // would nest inside it and be lost with it.
@@ -58,7 +58,7 @@ ReadTransaction::ReadTransaction(Tdata& data) : data_(data)
 {
     if (data_.transactionDepth_ > 0)
         return;
-    data_.exec(QStringLiteral("BEGIN"));
+    data_.control(data_.beginReading());
     data_.transactionDepth_ = 1;
     data_.changes().open();
     outermost_ = true;
@@ -71,7 +71,7 @@ ReadTransaction::~ReadTransaction()
     data_.transactionDepth_ = 0;
     data_.changes().drop();
     try {
-        data_.exec(QStringLiteral("ROLLBACK"));
+        data_.control(QStringLiteral("ROLLBACK"));
     } catch (...) {
         // A reader has nothing to lose; SQLite ends the transaction with the connection.
     }

@@ -1,0 +1,85 @@
+#include "ServerDialect.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace server {
+
+namespace {
+// The statement cut into code and string literals ('…', quotes doubled inside).
+struct Piece {
+    QString text;
+    bool literal = false;
+};
+QList<Piece> pieces(const QString& sql)
+{
+    QList<Piece> out;
+    QString code;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (sql[i] != u'\'') {
+            code += sql[i];
+            continue;
+        }
+        out.append({code, false});
+        code.clear();
+        qsizetype j = i + 1;
+        while (j < sql.size() && !(sql[j] == u'\'' && (j + 1 >= sql.size() || sql[j + 1] != u'\'')))
+            j += sql[j] == u'\'' ? 2 : 1;
+        out.append({sql.mid(i, j - i + 1), true});
+        i = j;
+    }
+    out.append({code, false});
+    return out;
+}
+
+QString nullSafe(QString code)
+{
+    static const QRegularExpression isNot(QStringLiteral("\\bis\\s+not\\s+(?!null\\b|distinct\\b|true\\b|false\\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression is(QStringLiteral("\\bis\\s+(?!not\\b|null\\b|distinct\\b|true\\b|false\\b)"), QRegularExpression::CaseInsensitiveOption);
+    code.replace(isNot, QStringLiteral("is distinct from "));
+    code.replace(is, QStringLiteral("is not distinct from "));
+    return code;
+}
+
+// Names each subquery in FROM or JOIN that has none.
+QString aliased(const QString& sql)
+{
+    static const QRegularExpression opens(QStringLiteral("\\b(from|join)\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression select(QStringLiteral("^\\s*(select|with|values)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(QStringLiteral("^\\s*(as\\s+)?(?!(where|group|order|union|limit|on|join|left|inner|cross|having|window|"
+                                                         "except|intersect|natural|full|right|using|offset|returning)\\b)[A-Za-z_]\\w*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    QList<bool> needs;  // per open parenthesis: a subquery of FROM or JOIN
+    bool literal = false;
+    int count = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        out += c;
+        if (c == u'\'') {
+            literal = !literal;
+            continue;
+        }
+        if (literal)
+            continue;
+        if (c == u'(') {
+            needs.append(opens.match(out.left(out.size() - 1)).hasMatch() && select.match(sql.mid(i + 1, 40)).hasMatch());
+        } else if (c == u')' && !needs.isEmpty()) {
+            if (needs.takeLast() && !named.match(sql.mid(i + 1, 80)).hasMatch())
+                out += QStringLiteral(" as q_%1").arg(++count);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+QString dialect(const QString& sql)
+{
+    QString out;
+    for (const Piece& p : pieces(sql))
+        out += p.literal ? p.text : nullSafe(p.text);
+    return aliased(out);
+}
+
+}  // namespace server

@@ -1,0 +1,14 @@
+#pragma once
+// The program's statements are written once, in SQLite's SQL. On a PostgreSQL server the few
+// forms that read differently there are rewritten here, in one place, before a statement is
+// prepared: "a is b" (equal, nulls equal too) becomes "a is not distinct from b", and a
+// subquery in FROM or JOIN gets the name PostgreSQL wants. What SQLite has as functions
+// (total, searchname, the two-argument max and min, instr, group_concat) the server's schema
+// defines (ServerSchema).
+#include <QString>
+
+namespace server {
+
+QString dialect(const QString& sql);
+
+}  // namespace server

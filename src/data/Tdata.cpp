@@ -50,20 +50,24 @@ bool Tdata::openServer(const QString& address)
     // password is libpq's to find (~/.pgpass, readable by its user only), never this address's.
     const QUrl url(address);
     const QUrlQuery options(url);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
-    db.setHostName(options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host());
-    if (url.port() > 0)
-        db.setPort(url.port());
-    db.setUserName(url.userName());
-    db.setDatabaseName(url.path().mid(1));
     const QString shown = url.toString(QUrl::RemovePassword);
-    if (!db.open()) {
-        openError_ = DataTexts::khongKetNoiMayChu().arg(shown, db.lastError().databaseText().trimmed());
-        db = QSqlDatabase();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+        db.setHostName(options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
+                                                                    : url.host());
+        if (url.port() > 0)
+            db.setPort(url.port());
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        if (db.open())
+            db_ = db;
+        else
+            openError_ = DataTexts::khongKetNoiMayChu().arg(shown, db.lastError().databaseText().trimmed());
+    }
+    if (!db_.isOpen()) {
         QSqlDatabase::removeDatabase(connectionName_);
         return false;
     }
-    db_ = db;
     server_ = true;
     settingsLoaded_ = false;
     transactionDepth_ = 0;
@@ -76,13 +80,7 @@ bool Tdata::openServer(const QString& address)
         refused = migrations::newerVersion(shown, version);
     else if (version < migrations::current())
         refused = DataTexts::mayChuPhienBanCu().arg(shown).arg(version).arg(migrations::current());
-    if (!refused.isEmpty()) {
-        close();
-        path_ = address;
-        openError_ = refused;
-        return false;
-    }
-    return true;
+    return refused.isEmpty() || refuse(address, refused);
 }
 
 bool Tdata::DataModuleCreate(const QString& path)
@@ -153,13 +151,15 @@ bool Tdata::DataModuleCreate(const QString& path)
                       .arg(migrations::current())
                       .arg(e.text());
     }
-    if (!refused.isEmpty()) {
-        close();
-        path_ = path;
-        openError_ = refused;
-        return false;
-    }
-    return true;
+    return refused.isEmpty() || refuse(path, refused);
+}
+
+bool Tdata::refuse(const QString& path, const QString& reason)
+{
+    close();
+    path_ = path;
+    openError_ = reason;
+    return false;
 }
 
 namespace {

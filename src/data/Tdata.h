@@ -88,6 +88,8 @@ public:
 private:
     void migrate(int from);
     bool openServer(const QString& address);
+    // Closes what was opened and keeps the reason for the first operation that needs the data.
+    bool refuse(const QString& path, const QString& reason);
     bool server_ = false;
 
     friend class Transaction;

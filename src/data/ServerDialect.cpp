@@ -72,6 +72,54 @@ QString aliased(const QString& sql)
     }
     return out;
 }
+// The end of the parenthesis opened just before `from`, literals skipped; -1 when none.
+qsizetype closing(const QString& sql, qsizetype from)
+{
+    int depth = 1;
+    bool literal = false;
+    for (qsizetype i = from; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'')
+            literal = !literal;
+        else if (!literal && c == u'(')
+            ++depth;
+        else if (!literal && c == u')' && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// "cast(x as integer)" truncates toward zero in SQLite, rounds on PostgreSQL: truncated here
+// as SQLite does (the program's money rounding adds a half and relies on it).
+QString truncated(const QString& sql)
+{
+    static const QRegularExpression cast(QStringLiteral("\\bcast\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression asInteger(QStringLiteral("^(.*)\\s+as\\s+integer\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString out;
+    qsizetype at = 0;
+    bool literal = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (sql[i] == u'\'')
+            literal = !literal;
+        if (literal || i < at)
+            continue;
+        const QRegularExpressionMatch m = cast.match(sql, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch() || (i > 0 && (sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_')))
+            continue;
+        const qsizetype open = m.capturedEnd(), end = closing(sql, open);
+        if (end < 0)
+            break;
+        const QRegularExpressionMatch inner = asInteger.match(sql.mid(open, end - open));
+        if (!inner.hasMatch())
+            continue;
+        // Written without "::", which the markers' rewriting would take for a ":name".
+        out += sql.mid(at, i - at) + QStringLiteral("cast(trunc(cast((") + truncated(inner.captured(1)) + QStringLiteral(") as double precision)) as bigint)");
+        at = end + 1;
+        i = end;
+    }
+    return out + sql.mid(at);
+}
 }  // namespace
 
 QString dialect(const QString& sql)
@@ -79,7 +127,7 @@ QString dialect(const QString& sql)
     QString out;
     for (const Piece& p : pieces(sql))
         out += p.literal ? p.text : nullSafe(p.text);
-    return aliased(out);
+    return truncated(aliased(out));
 }
 
 }  // namespace server

@@ -92,8 +92,9 @@ const QStringList compatibility = {
     QStringLiteral("create function group_concat_step(text, text, text) returns text language sql immutable as $$ "
                    "select case when $2 is null then $1 when $1 is null then $2 else $1 || $3 || $2 end $$"),
     QStringLiteral("create aggregate group_concat(text, text) (sfunc = group_concat_step, stype = text)"),
-    QStringLiteral("create function group_concat_step(text, text) returns text language sql immutable as $$ select group_concat_step($1, $2, ',') $$"),
-    QStringLiteral("create aggregate group_concat(text) (sfunc = group_concat_step, stype = text)"),
+    QStringLiteral("create function group_concat_step(text, anycompatible) returns text language sql immutable as $$ "
+                   "select group_concat_step($1, $2::text, ',') $$"),
+    QStringLiteral("create aggregate group_concat(anycompatible) (sfunc = group_concat_step, stype = text)"),
     // The last key a row took on this connection.
     QStringLiteral("create function last_insert_rowid() returns bigint language sql volatile as $$ select lastval() $$"),
     // printf() for the forms the statements use: %d with a width (zero-padded with 0) and %s.

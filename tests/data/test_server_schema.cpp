@@ -4,6 +4,7 @@
 // scripts/test starts (KAVORA_TEST_SERVER: its folder); without one the test says so and skips.
 #include "DatabaseFile.h"
 #include "Migrations.h"
+#include "ServerDialect.h"
 #include "ServerSchema.h"
 #include "UnicodeLike.h"
 #include "VietnameseOrder.h"
@@ -149,4 +150,25 @@ TEST(ServerSchema, TheSameDatabaseAsANewFile)
         ordered << q.value(0).toString();
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return compareVietnamese(a, b) < 0; });
     EXPECT_EQ(ordered, names);
+}
+
+// The forms a server reads otherwise, rewritten on its connection only; what is inside a text
+// literal stays as it is.
+TEST(ServerSchema, TheStatementsInTheServersSql)
+{
+    const struct {
+        const char* sqlite;
+        const char* server;
+    } cases[] = {
+        {"select 1 from T where a is b and c is not d and e is null and f is not null",
+         "select 1 from T where a is not distinct from b and c is distinct from d and e is null and f is not null"},
+        {"select count(*) from (select 1 from T) where x = 'a is b'", "select count(*) from (select 1 from T) as q_1 where x = 'a is b'"},
+        {"select * from (select 1) s join (select 2) on 1 = 1", "select * from (select 1) s join (select 2) as q_1 on 1 = 1"},
+        {"select cast(x + 0.5 as integer), cast(y as text)", "select cast(trunc(cast((x + 0.5) as double precision)) as bigint), cast(y as text)"},
+        {"select cast(cast(substr(d, 1, 4) as integer) * 4 as integer)",
+         "select cast(trunc(cast((cast(trunc(cast((substr(d, 1, 4)) as double precision)) as bigint) * 4) as double precision)) as bigint)"},
+        {"select 'cast(1 as integer)' from T where (a + b) > 0", "select 'cast(1 as integer)' from T where (a + b) > 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(server::dialect(QString::fromUtf8(c.sqlite)), QString::fromUtf8(c.server)) << c.sqlite;
 }

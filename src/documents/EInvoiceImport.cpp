@@ -331,9 +331,13 @@ EInvoiceImported EInvoiceImport::importReceipt(const Invoice& inv, const EInvoic
             throw Refusal(DocumentTexts::sanPhamDa().arg(l.name));
         // The supplier's code for the product, remembered (already so when the line was found by it).
         const bool remembered = lines[i].how == DocumentTexts::timTheoMaHangDaNho() && productId == lines[i].productId;
-        if (!l.code.isEmpty() && !remembered)
-            data_.exec(QStringLiteral("insert or replace into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
+        if (!l.code.isEmpty() && !remembered) {
+            // One product per supplier's code: the code remembered last replaces an earlier one
+            // (two statements every engine reads alike).
+            data_.exec(QStringLiteral("delete from TblSupplierItemCode where SupplierID = :S and ItemCode = :C"), {supplierId, l.code});
+            data_.exec(QStringLiteral("insert into TblSupplierItemCode (SupplierID, ItemCode, ProductID) values (:S, :C, :P)"),
                        {supplierId, l.code, productId});
+        }
         docs::checkLineFigures(l.qty, l.price, l.stockValue);
         // The amount as the invoice writes it; the VAT and the discount share apart; the stock
         // value what the goods cost, and what the supplier is owed for them.

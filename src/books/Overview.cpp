@@ -60,24 +60,27 @@ QList<Overview::Sold> Overview::notValued(const Period& period)
 
 QList<Overview::Sold> Overview::soldIn(const Period& period) { return value(period).sales + notValued(period); }
 
-// Each warehouse's name and business location as the catalogue has them (a warehouse without a
-// location is the head office's; one no longer there is named as its sales named it).
+// Each warehouse's name and business location as the catalogue has them; its location as the
+// declaration counts it (none, or one no longer there: the head office's). A warehouse no
+// longer there is named as its sales named it.
 struct Overview::Place {
     QString name;
     int location = 0;
 };
 
-QHash<int, Overview::Place> Overview::places(const QList<Sold>& rows)
+QHash<int, Overview::Place> Overview::places(const QList<Sold>& rows, const QList<Location2026>& locations)
 {
+    const auto located = [&](int id) {
+        return std::any_of(locations.cbegin(), locations.cend(), [&](const Location2026& l) { return l.id == id; }) ? id : locations.first().id;
+    };
     QHash<int, Place> out;
-    Query q = data_.query(QStringLiteral("select ID_Kho, TenKho, coalesce(DiaDiemKDID, (select DiaDiemKDID from TblDiaDiemKD "
-                                         "order by TruSoChinh desc, DiaDiemKDID limit 1)) from TblDMKho"));
+    Query q = data_.query(QStringLiteral("select ID_Kho, TenKho, DiaDiemKDID from TblDMKho"));
     while (q.next())
-        out.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toInt()});
+        out.insert(q.value(0).toInt(), {q.value(1).toString(), located(q.value(2).toInt())});
     for (const Sold& r : rows)
         if (!out.contains(r.kho))
             out.insert(r.kho, {data_.scalar(QStringLiteral("select max(TenKHO) from TblDelivery where ID_Kho = :K"), {r.kho}).toString(),
-                               data_.scalar(QStringLiteral("select DiaDiemKDID from TblDiaDiemKD order by TruSoChinh desc, DiaDiemKDID limit 1")).toInt()});
+                               locations.first().id});
     return out;
 }
 
@@ -161,13 +164,12 @@ QList<Overview::Share> Overview::warehousesOf(const QList<Sold>& rows, const QHa
     return sharesOf(rows, [](const Sold& r) { return qlonglong(r.kho); }, [&](qlonglong kho) { return at.value(int(kho)).name; });
 }
 
-QList<Overview::Share> Overview::locationsOf(const QList<Sold>& rows, const QHash<int, Place>& at)
+QList<Overview::Share> Overview::locationsOf(const QList<Sold>& rows, const QHash<int, Place>& at, const QList<Location2026>& locations)
 {
-    QHash<int, QString> names;
-    Query q = data_.query(QStringLiteral("select DiaDiemKDID, TenDiaDiem from TblDiaDiemKD"));
-    while (q.next())
-        names.insert(q.value(0).toInt(), q.value(1).toString());
-    return sharesOf(rows, [&](const Sold& r) { return qlonglong(at.value(r.kho).location); }, [&](qlonglong id) { return names.value(int(id)); });
+    return sharesOf(rows, [&](const Sold& r) { return qlonglong(at.value(r.kho).location); }, [&](qlonglong id) {
+        const auto l = std::find_if(locations.cbegin(), locations.cend(), [&](const Location2026& l) { return l.id == id; });
+        return l == locations.cend() ? QString() : l->name;
+    });
 }
 
 QList<Overview::Share> Overview::topOf(const QList<Sold>& rows, int count)
@@ -187,7 +189,7 @@ std::array<Money, 12> Overview::revenueByMonth(int year) { return monthsOf(data_
 QList<Overview::Share> Overview::revenueByWarehouse(const Period& period)
 {
     const QList<Sold> rows = soldIn(period);
-    return warehousesOf(rows, places(rows));
+    return warehousesOf(rows, places(rows, Declaration2026(data_).locations()));
 }
 
 QList<Overview::Share> Overview::topProducts(const Period& period, int count) { return topOf(soldIn(period), count); }
@@ -298,9 +300,8 @@ Overview::Tax Overview::tax(const Period& period, const Read& read)
         Figures2026 f;
         if (readIt) {
             Declaration2026::Revenue revenue;
-            const QHash<int, Place> at = places(*read.rows);
             for (const Sold& r : *read.rows)
-                revenue[{at.value(r.kho).location, r.sales.line}] += r.sales.revenue;
+                revenue[{read.places->value(r.kho).location, r.sales.line}] += r.sales.revenue;
             Money before;
             for (int m = 1; m < declared.first().month(); ++m)
                 before += (*read.months)[m - 1];
@@ -382,9 +383,10 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     Valued valued = value(period);
     const QList<Sold> rows = valued.sales + notValued(period);
     f.lines = BookFigures(data_).linesOf(productsOf(rows));
-    const QHash<int, Place> at = places(rows);
+    const QList<Location2026> locations = Declaration2026(data_).locations();
+    const QHash<int, Place> at = places(rows, locations);
     f.warehouses = warehousesOf(rows, at);
-    f.locations = locationsOf(rows, at);
+    f.locations = locationsOf(rows, at, locations);
     f.top = topOf(rows, 10);
     for (const LineFigures& l : f.lines)
         f.profit.revenue += l.revenue;
@@ -393,7 +395,7 @@ Overview::Figures Overview::figures(const Period& period, const QDate& today)
     f.owed = receivables(period);
     f.owing = payables(period);
     f.money = moneyOn(f.day);
-    f.tax = tax(period, {&rows, &f.months});
+    f.tax = tax(period, {&rows, &f.months, &at});
     // A month's valuation issued only its days: the stock at its quarter's end is valued again.
     f.low = runningLow(period, 10, period.isMonth() ? nullptr : &valued, &rows);
     // The last finished quarter: its declaration is due next. Made when printed, exported or

@@ -5,6 +5,7 @@
 #include "Period.h"
 
 #include "BookFigures.h"
+#include "Declaration2026.h"
 
 #include <QDate>
 
@@ -105,15 +106,16 @@ private:
     QList<Sold> soldIn(const Period& period);
     static QList<ProductSales> productsOf(const QList<Sold>& rows);
     struct Place;
-    QHash<int, Place> places(const QList<Sold>& rows);
+    QHash<int, Place> places(const QList<Sold>& rows, const QList<Location2026>& locations);
     QString productName(qlonglong product);
     QList<Share> warehousesOf(const QList<Sold>& rows, const QHash<int, Place>& at);
-    QList<Share> locationsOf(const QList<Sold>& rows, const QHash<int, Place>& at);
+    QList<Share> locationsOf(const QList<Sold>& rows, const QHash<int, Place>& at, const QList<Location2026>& locations);
     QList<Share> topOf(const QList<Sold>& rows, int count);
     // The period's sales and its year's months, when read already.
     struct Read {
         const QList<Sold>* rows = nullptr;
         const std::array<Money, 12>* months = nullptr;
+        const QHash<int, Place>* places = nullptr;
     };
     Tax tax(const Period& period, const Read& read);
     QList<Running> runningLow(const Period& period, int count, Valued* valued, const QList<Sold>* rows);

@@ -139,6 +139,8 @@ TEST(Overview, OneReadGivesEachFigure)
                   {may});
         data.exec(QStringLiteral("insert into TblDeliveryItem (DeliveryID, ProductID, ProductName, Qty_Kho, TongGT_XuatKho) values "
                                  "(90001, null, 'Phí giao hàng', 1, 35001), (90001, 99999, 'Hàng đã xóa', 2, 70003)"));
+        // A warehouse of a location no longer there sells at the head office, as the declaration counts it.
+        data.exec(QStringLiteral("update TblDMKho set DiaDiemKDID = 999 where ID_Kho = 2"));
         ASSERT_GT(data.scalar(QStringLiteral("select count(*) from TblReturn where Kind = 1")).toInt(), 0);
         ASSERT_GT(data.scalar(QStringLiteral("select count(*) from TblDelivery where GhiNhanDoanhThu = 0")).toInt(), 0);
 
@@ -168,6 +170,8 @@ TEST(Overview, OneReadGivesEachFigure)
                                                     {p.d1(), p.d2()}));
             EXPECT_EQ(warehouses, all);
             EXPECT_EQ(locations, all);
+            ASSERT_EQ(f.locations.size(), 1);
+            EXPECT_FALSE(f.locations.first().name.isEmpty());
             Money months;
             for (int m = p.first().month(); m <= p.last().month(); ++m)
                 months += f.months[m - 1];

@@ -165,8 +165,10 @@ QDate DebtReports::oldestUnpaid(const Period& chosen, bool customers, int id, Mo
     const Side& s = customers ? customerSide : supplierSide;
     const Period p = chosen.asQuarter();
     const QDate opening = p.quarters().first().first();
-    Query q = data_.query(QStringLiteral("select %2, %3 from %1 where %4 = :I and %2 <= :D order by %2 desc, rowid desc")
-                              .arg(QLatin1String(s.docTable), QLatin1String(s.docDate), QLatin1String(s.docAmount), QLatin1String(s.idColumn)),
+    // The document's key orders a day's documents as they were entered.
+    Query q = data_.query(QStringLiteral("select %2, %3 from %1 where %4 = :I and %2 <= :D order by %2 desc, %5 desc")
+                              .arg(QLatin1String(s.docTable), QLatin1String(s.docDate), QLatin1String(s.docAmount), QLatin1String(s.idColumn),
+                                   customers ? QLatin1String("DeliveryID") : QLatin1String("PurchaseID")),
                           {id, p.d2()});
     Money covered;
     QDate oldest = opening;

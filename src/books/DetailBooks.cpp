@@ -233,7 +233,7 @@ Query DetailBooks::payroll(const Period& period)
     const int from = first.year() * 12 + first.month() - 1, to = last.year() * 12 + last.month() - 1;
     // The net owed for a payroll month is booked on the month's last day; a payment of
     // the same day comes after it.
-    const QString monthEnd = QStringLiteral("date(Nam || '-' || substr('0' || Thang, -2) || '-01', '+1 month', '-1 day')");
+    const QString monthEnd = QStringLiteral("date(Nam || '-' || substr('0' || Thang, length(cast(Thang as text))) || '-01', '+1 month', '-1 day')");
     // "Tiền lương tháng 5/2025 (…)": the row's month and year in the text.
     const QString wageMonth = Query::literal(BookTexts::tienLuongThang(), {QStringLiteral("Thang"), QStringLiteral("Nam")});
     const QString sql = QStringLiteral(

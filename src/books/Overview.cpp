@@ -48,7 +48,8 @@ QList<Overview::Sold> Overview::notValued(const Period& period)
                                          "  s.ProductID is not null and %2\n"
                                          "from (%1) s left join TblProduct p on p.ProductID = s.ProductID\n"
                                          "where s.Tra = 1 or s.ProductID is null\n"
-                                         "group by s.ID_Kho, s.ProductID")
+                                         // the product's key too: its columns are then one per group on every engine
+                                         "group by s.ID_Kho, s.ProductID, p.ProductID")
                               .arg(sold::rows(false, true), Products::isGoods()),
                           sold::params(period));
     QList<Sold> out;

@@ -30,6 +30,7 @@
 #include "TaxCode.h"
 #include "Vouchers.h"
 #include "DatabaseFile.h"
+#include "ServerAddress.h"
 #include "DatabaseLock.h"
 #include "Migrations.h"
 #include "Errors.h"
@@ -465,12 +466,14 @@ const std::map<QString, Command>& commands()
           [](const QStringList& a, const QString& db, QTextStream& out) {
               if (!a.isEmpty() && a[0] != QLatin1String("--if-missing"))
                   throw Refusal(CliTexts::thamSoKhong().arg(a[0]));
-              if (!a.isEmpty() && QFileInfo::exists(db)) {
-                  out << CliTexts::duLieuDaCo().arg(QDir::toNativeSeparators(db)) << "\n";
+              const bool onServer = Tdata::isServerAddress(db);
+              const QString shown = onServer ? server::shown(db) : QDir::toNativeSeparators(db);
+              if (!a.isEmpty() && (onServer ? server::hasSchema(db) : QFileInfo::exists(db))) {
+                  out << CliTexts::duLieuDaCo().arg(shown) << "\n";
                   return 0;
               }
               createDatabase(db);
-              out << CliTexts::daTaoDuLieuMoi().arg(QDir::toNativeSeparators(db)) << "\n";
+              out << CliTexts::daTaoDuLieuMoi().arg(shown) << "\n";
               return 0;
           }}},
         {QStringLiteral("check"),
@@ -886,9 +889,11 @@ int Cli::run(QStringList args)
 {
     QString db = Tdata::defaultPath();
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--db")) {
+        if (args[i] == QLatin1String("--db") || args[i] == QLatin1String("--server")) {
             if (i + 1 >= args.size())
-                return usage(CliTexts::thieuTenTap());
+                return usage(args[i] == QLatin1String("--db") ? CliTexts::thieuTenTap() : CliTexts::thieuDiaChiMayChu());
+            if (args[i] == QLatin1String("--server") && !Tdata::isServerAddress(args[i + 1]))
+                return usage(CliTexts::diaChiMayChuLa().arg(args[i + 1]));
             db = args[i + 1];
             args.remove(i, 2);
             --i;
@@ -913,8 +918,10 @@ int Cli::run(QStringList args)
     try {
         // A writing command holds the file as the desktop program does, for as long as it runs;
         // a reading one holds it when it is free, so that it may upgrade an older file first.
+        // On a server every till writes beside the others: the server keeps them apart.
         DatabaseLock lock(db);
-        const bool held = c.access != Access::Free && lock.acquire();
+        const bool onServer = Tdata::isServerAddress(db);
+        const bool held = onServer || (c.access != Access::Free && lock.acquire());
         if (c.access == Access::Writes && !held)
             throw Refusal(lock.heldMessage());
         readerBeside = c.access == Access::Reads && !held;

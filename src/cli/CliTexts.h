@@ -94,6 +94,8 @@ public:
     static QString checkLockThang() { return tr("check-lock THÁNG NĂM"); }
     static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
     static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }
+    static QString thieuDiaChiMayChu() { return tr("Thiếu địa chỉ máy chủ sau --server."); }
+    static QString diaChiMayChuLa() { return tr("\"%1\" không phải địa chỉ máy chủ: hãy viết postgresql://NGƯỜI_DÙNG@MÁY:CỔNG/CƠ_SỞ_DỮ_LIỆU."); }
     static QString thieuLenh() { return tr("Thiếu lệnh."); }
     static QString khongCoLenh() { return tr("Không có lệnh \"%1\"."); }
     static QString lenhCan() { return tr("Lệnh %1 cần: %2"); }
@@ -127,7 +129,7 @@ public:
     static QString daTaoDuLieuMau() { return tr("Đã tạo dữ liệu mẫu năm %1 (%2 ms): %3 sản phẩm, %4 khách hàng, %5 nhà cung cấp, %6 phiếu nhập (%7 dòng), %8 phiếu xuất (%9 dòng), %10 phiếu thu/chi, %11 dòng lương, %12 phiếu trả lại"); }
     static QString daInPhieu() { return tr("Đã in phiếu %1 ra %2"); }
     static QString daInBangLuong() { return tr("Đã in bảng lương tháng %1/%2: %3 trang ra %4"); }
-    static QString cachDung() { return tr("Cách dùng: kavora-cli [--db TẬP_TIN] LỆNH [THAM SỐ]\n  --db TẬP_TIN  dữ liệu cần dùng (mặc định: %1)\n  --version     in phiên bản của chương trình\n\nLệnh:"); }
+    static QString cachDung() { return tr("Cách dùng: kavora-cli [--db TẬP_TIN | --server ĐỊA_CHỈ] LỆNH [THAM SỐ]\n  --db TẬP_TIN  dữ liệu cần dùng (mặc định: %1)\n  --server ĐỊA_CHỈ  dữ liệu trên máy chủ PostgreSQL (postgresql://NGƯỜI_DÙNG@MÁY:CỔNG/CƠ_SỞ_DỮ_LIỆU)\n  --version     in phiên bản của chương trình\n\nLệnh:"); }
     // settings
     static QString khongDocDuocFile() { return tr("Không đọc được file %1: %2"); }
     static QString soNam() { return tr("Số năm"); }

@@ -244,7 +244,7 @@ KhoaSo::Carried KhoaSo::CapNhat_Khoa_NoNCC(int quy, int nam)
                       quarterOf(quy, nam));
 }
 
-QString KhoaSo::listSql() { return QStringLiteral("select Quy, Nam, DaKhoa, NgayKhoa from TblKhoaso order by rowid"); }
+QString KhoaSo::listSql() { return QStringLiteral("select Quy, Nam, DaKhoa, NgayKhoa from TblKhoaso order by KhoasoID"); }
 
 QString KhoaSo::negativeStockText(const QList<NegativeStock>& rows, int shown)
 {

@@ -14,6 +14,7 @@ public:
     static QString tapTinDuLieuDaCo() { return tr("Tập tin dữ liệu \"%1\" đã có; không ghi đè lên dữ liệu đang có."); }
     static QString khongTaoDuocThuMucCho() { return tr("Không tạo được thư mục cho \"%1\"."); }
     static QString khongKetNoiMayChu() { return tr("Không kết nối được máy chủ dữ liệu %1: %2"); }
+    static QString mayChuDaCoDuLieu() { return tr("Cơ sở dữ liệu %1 trên máy chủ đã có dữ liệu; chương trình chỉ tạo dữ liệu mới trong một cơ sở dữ liệu trống."); }
     static QString mayChuChuaCoDuLieu() { return tr("Cơ sở dữ liệu %1 trên máy chủ chưa có dữ liệu của KAVORA HKD."); }
     static QString mayChuPhienBanCu() { return tr("Cơ sở dữ liệu %1 trên máy chủ thuộc phiên bản %2, cũ hơn chương trình này (phiên bản %3); chương trình chưa nâng cấp được dữ liệu trên máy chủ."); }
     static QString khongTaoDuocMayChu() { return tr("Không tạo được cơ sở dữ liệu trên máy chủ: máy chủ không nhận câu lệnh \"%1\" (%2)."); }

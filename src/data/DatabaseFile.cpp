@@ -4,6 +4,8 @@
 #include "Reasons.h"
 #include "Errors.h"
 #include "Migrations.h"
+#include "ServerAddress.h"
+#include "Tdata.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +87,8 @@ void allowLongDatabasePaths()
 
 void createDatabase(const QString& path)
 {
+    if (Tdata::isServerAddress(path))
+        return server::createDatabase(path);
     allowLongDatabasePaths();
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path))

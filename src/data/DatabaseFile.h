@@ -11,7 +11,7 @@ struct sqlite3;
 void allowLongDatabasePaths();
 
 // Creates path (and its folder) from schema.sql and seed.sql. Refuses an existing
-// file; leaves nothing behind when it fails.
+// file; leaves nothing behind when it fails. A server's address makes its database instead.
 void createDatabase(const QString& path);
 
 // Calls `read` with a new database of this version, in memory: the shipped schema and rows,

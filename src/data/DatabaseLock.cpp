@@ -1,10 +1,25 @@
 #include "DatabaseLock.h"
+#include "AppPaths.h"
 #include "DataTexts.h"
+#include "ServerAddress.h"
+#include "Tdata.h"
+
+#include <QCryptographicHash>
 
 #include <QDir>
 #include <QFileInfo>
 
 DatabaseLock::DatabaseLock(const QString& databasePath) : path_(databasePath) {}
+
+QString DatabaseLock::lockPath(const QString& databasePath)
+{
+    if (!Tdata::isServerAddress(databasePath))
+        return databasePath + QStringLiteral(".lock");
+    const QString folder = paths::userDataDir();
+    QDir().mkpath(folder);
+    const QByteArray key = QCryptographicHash::hash(server::shown(databasePath).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(folder).filePath(QStringLiteral("server-%1.lock").arg(QString::fromLatin1(key)));
+}
 
 DatabaseLock::~DatabaseLock() { release(); }
 
@@ -45,5 +60,5 @@ QString DatabaseLock::heldMessage() const
     if (!who.isEmpty())
         who += otherHost_.isEmpty() ? QStringLiteral(")") : DataTexts::trenMay().arg(otherHost_);
     return DataTexts::tapTinDuLieuDangDuoc()
-        .arg(QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()), who);
+        .arg(Tdata::isServerAddress(path_) ? server::shown(path_) : QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()), who);
 }

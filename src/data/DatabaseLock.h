@@ -13,7 +13,9 @@ public:
     DatabaseLock(const DatabaseLock&) = delete;
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 
-    static QString lockPath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+    // A file's lock is beside it; a server database's is this user's on this machine (one
+    // program per till: the other tills are other machines, other users).
+    static QString lockPath(const QString& databasePath);
 
     // True when this process now holds the file (or nobody can: no folder to lock in).
     // False when another live process holds it; heldMessage() then names the file.

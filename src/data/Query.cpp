@@ -21,9 +21,13 @@ Query::Query(const QSqlDatabase& db, const QString& sql) : sql_(sql) { prepare(d
 void Query::prepare(const QSqlDatabase& db)
 {
     q_ = QSqlQuery(db);
-    q_.setForwardOnly(true);
+    const bool server = db.driverName() == QLatin1String("QPSQL");
+    // On a server a forward-only statement is read row by row, and the next statement on the
+    // connection drops its rows still unread: the program reads one statement inside another's
+    // loop, so a server's answer comes whole.
+    q_.setForwardOnly(!server);
     // A server's statements are read in its own SQL.
-    const QString text = positional(db.driverName() == QLatin1String("QPSQL") ? server::dialect(sql_) : sql_, &markers_);
+    const QString text = positional(server ? server::dialect(sql_) : sql_, &markers_);
     if (!q_.prepare(text))
         throw DataError(errorText(q_.lastError()));
 }

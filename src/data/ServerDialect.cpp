@@ -42,6 +42,46 @@ QString nullSafe(QString code)
     return code;
 }
 
+// PostgreSQL keeps unquoted names in lower case; the program quotes a name only to escape
+// it, never to keep its case.
+QString lowered(QString code)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = quoted.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += code.mid(at, m.capturedStart() - at) + m.captured().toLower();
+        at = m.capturedEnd();
+    }
+    return out + code.mid(at);
+}
+
+// The program's LIKE ignores case and diacritics: the server's operator ~~~ does (its escape
+// is the backslash, PostgreSQL's own).
+QString folding(const QList<Piece>& parts)
+{
+    static const QRegularExpression like(QStringLiteral("\\blike\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escape(QStringLiteral("\\bescape\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const Piece& p = parts[i];
+        if (p.literal) {
+            out += p.text;
+            continue;
+        }
+        QString code = lowered(nullSafe(p.text));
+        code.replace(like, QStringLiteral("~~~"));
+        // "escape '\'" goes: the backslash is the operator's escape already.
+        if (i + 1 < parts.size() && parts[i + 1].text == QLatin1String("'\\'") && escape.match(code).hasMatch()) {
+            code.remove(escape);
+            ++i;
+        }
+        out += code;
+    }
+    return out;
+}
+
 // Names each subquery in FROM or JOIN that has none.
 QString aliased(const QString& sql)
 {
@@ -124,10 +164,7 @@ QString truncated(const QString& sql)
 
 QString dialect(const QString& sql)
 {
-    QString out;
-    for (const Piece& p : pieces(sql))
-        out += p.literal ? p.text : nullSafe(p.text);
-    return truncated(aliased(out));
+    return truncated(aliased(folding(pieces(sql))));
 }
 
 }  // namespace server

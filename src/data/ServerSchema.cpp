@@ -79,11 +79,23 @@ const QStringList compatibility = {
     // blanks collapsed), as the program folds it.
     QStringLiteral("create extension if not exists unaccent"),
     QStringLiteral("create function searchname(text) returns text language sql immutable parallel safe as $$ "
-                   "select lower(regexp_replace(btrim(public.unaccent('public.unaccent'::regdictionary, $1), ' \\t\\n\\r'), '\\s+', ' ', 'g')) $$"),
+                   "select lower(regexp_replace(btrim(public.unaccent('public.unaccent'::regdictionary, $1 collate \"default\"), E' \\t\\n\\r'), '\\s+', ' ', 'g')) $$"),
+    // The program's LIKE, blind to case and diacritics, as the operator ~~~.
+    QStringLiteral("create function foldsearch(text) returns text language sql immutable parallel safe as $$ "
+                   "select lower(public.unaccent('public.unaccent'::regdictionary, $1 collate \"default\")) $$"),
+    QStringLiteral("create function foldlike(text, text) returns boolean language sql immutable parallel safe as $$ "
+                   "select foldsearch($1) collate \"default\" like foldsearch($2) collate \"default\" $$"),
+    QStringLiteral("create operator ~~~ (leftarg = text, rightarg = text, function = foldlike)"),
+    // date(): a day of a date as text, moved by SQLite's modifiers ('+1 month', '-1 day').
+    QStringLiteral("create function date(text) returns text language sql immutable as $$ "
+                   "select case when $1 collate \"default\" ~ '^\\d{4}-\\d{2}-\\d{2}' then to_char(substr($1, 1, 10)::date, 'YYYY-MM-DD') end $$"),
+    QStringLiteral("create function date(text, variadic text[]) returns text language plpgsql immutable as $$ "
+                   "declare d date; begin if $1 collate \"default\" !~ '^\\d{4}-\\d{2}-\\d{2}' then return null; end if; d := substr($1, 1, 10)::date; "
+                   "for k in 1 .. array_length($2, 1) loop d := d + $2[k]::interval; end loop; return to_char(d, 'YYYY-MM-DD'); end $$"),
     // total(): SQLite's sum that is 0.0 over no rows and never overflows.
     QStringLiteral("create aggregate total(double precision) (sfunc = float8pl, stype = double precision, initcond = '0')"),
-    // "collate VI": Vietnamese alphabetical order; "collate nocase": letter case aside.
-    QStringLiteral("create collation vi (provider = icu, locale = 'vi-VN')"),
+    // "collate VI": Vietnamese alphabetical order, numbers by value; "collate nocase": letter case aside.
+    QStringLiteral("create collation vi (provider = icu, locale = 'vi-VN-u-kn-true')"),
     QStringLiteral("create collation nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false)"),
     // SQLite's scalar max and min of two values, instr and group_concat.
     QStringLiteral("create function max(anycompatible, anycompatible) returns anycompatible language sql immutable as $$ select greatest($1, $2) $$"),
@@ -158,6 +170,11 @@ QStringList schemaStatements()
                         continue;
                     }
                     QString d = c[0].text + u' ' + columnType(c[1].text);
+                    const char* collation = nullptr;
+                    sqlite3_table_column_metadata(db, "main", name.toUtf8().constData(), c[0].text.toUtf8().constData(), nullptr,
+                                                  &collation, nullptr, nullptr, nullptr);
+                    if (collation && qstricmp(collation, "NOCASE") == 0)
+                        d += QStringLiteral(" collate nocase");
                     if (c[2].text == QLatin1String("1"))
                         d += QStringLiteral(" not null");
                     if (c[3].type != SQLITE_NULL)
@@ -170,6 +187,14 @@ QStringList schemaStatements()
                         if (c[4].text != QLatin1String("0"))
                             pk << c[0].text;
                     defs << QStringLiteral("primary key (%1)").arg(pk.join(QStringLiteral(", ")));
+                }
+                // A UNIQUE of the table's definition: under the columns' collations, so a name
+                // declared without letter case is unique in any case.
+                for (const auto& u : rows(db, QStringLiteral("select name from pragma_index_list(?) where origin = 'u'"), name)) {
+                    QStringList cols;
+                    for (const auto& c : rows(db, QStringLiteral("select name from pragma_index_info(?) order by seqno"), u[0].text))
+                        cols << c[0].text;
+                    defs << QStringLiteral("unique (%1)").arg(cols.join(QStringLiteral(", ")));
                 }
                 out << QStringLiteral("create table %1 (%2)").arg(name, defs.join(QStringLiteral(", ")));
                 for (qsizetype i = 0; i < columns.size(); ++i)

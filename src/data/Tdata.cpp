@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "Migrations.h"
+#include "ServerAddress.h"
 #include "ServerSchema.h"
 #include "Transaction.h"
 #include "WholeFile.h"
@@ -46,28 +47,14 @@ bool Tdata::isServerAddress(const QString& path)
 
 bool Tdata::openServer(const QString& address)
 {
-    // postgresql://USER@HOST:PORT/DATABASE, or ?host=FOLDER for a socket on this machine. A
-    // password is libpq's to find (~/.pgpass, readable by its user only), never this address's.
-    const QUrl url(address);
-    const QUrlQuery options(url);
-    const QString shown = url.toString(QUrl::RemovePassword);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
-        db.setHostName(options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
-                                                                    : url.host());
-        if (url.port() > 0)
-            db.setPort(url.port());
-        db.setUserName(url.userName());
-        db.setDatabaseName(url.path().mid(1));
-        if (db.open())
-            db_ = db;
-        else
-            openError_ = DataTexts::khongKetNoiMayChu().arg(shown, db.lastError().databaseText().trimmed());
-    }
-    if (!db_.isOpen()) {
+    try {
+        db_ = server::connect(address, connectionName_);
+    } catch (const DataError& e) {
+        openError_ = e.text();
         QSqlDatabase::removeDatabase(connectionName_);
         return false;
     }
+    const QString shown = server::shown(address);
     server_ = true;
     settingsLoaded_ = false;
     transactionDepth_ = 0;

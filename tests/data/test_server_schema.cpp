@@ -133,6 +133,16 @@ TEST(ServerSchema, TheSameDatabaseAsANewFile)
     ASSERT_TRUE(q.exec(QStringLiteral("update tblcustomer set customername = 'Ông Lưu' where customerid = %1").arg(q.value(0).toLongLong())));
     EXPECT_EQ(scalar(db, QStringLiteral("select searchname from tblcustomer where customername = 'Ông Lưu'")).toString(), QStringLiteral("ong luu"));
 
+    // Names ending in the letters of a blank's escape (t, n, r) keep them; tabs and runs of blanks fold.
+    for (const QString& name : {QStringLiteral("Nguyễn Văn Ân"), QStringLiteral("Bột giặt\tOMO  Tươi\n"), QStringLiteral("Trần Việt"),
+                                QStringLiteral("ĐỖ THỊ HOA r")}) {
+        QSqlQuery folded(db);
+        folded.prepare(QStringLiteral("select searchname(?)"));
+        folded.addBindValue(name);
+        ASSERT_TRUE(folded.exec() && folded.next());
+        EXPECT_EQ(folded.value(0).toString(), searchName(name)) << name.toStdString();
+    }
+
     // total(): 0 over no rows, a float sum otherwise.
     EXPECT_EQ(scalar(db, QStringLiteral("select total(x) from (values (1.5::float8), (2)) v(x)")).toDouble(), 3.5);
     EXPECT_EQ(scalar(db, QStringLiteral("select total(x) from (select 1::bigint as x where false) v")).toDouble(), 0.0);

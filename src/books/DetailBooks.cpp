@@ -26,6 +26,11 @@ const QList<std::pair<QString, int>>& DetailBooks::taxReasons()
     return reasons;
 }
 
+namespace {
+// An empty figure in the first part of a union, typed as the figures below it.
+const QString noFigure = QStringLiteral("cast(null as double precision)");
+}  // namespace
+
 Query DetailBooks::goods(const Period& period, int khoId, qlonglong productId)
 {
     if (period.isYear())
@@ -68,7 +73,8 @@ Query DetailBooks::goods(const Period& period, int khoId, qlonglong productId)
         "select * from (\n"
         "  select p.ProductID, p.Ten, 0 as seq, 0 as kind, 0 as k, %3 || p.Ten || coalesce(%4 || nullif(p.Ma, '') || ')', '')\n"
         "      || coalesce(%5 || nullif(p.Dvt, ''), '') as TenHang, null as NgayGhiSo, null as SoHieu, null as NgayCT,\n"
-        "      null as DienGiai, null as DonGia, null as SLNhap, null as TTNhap, null as SLXuat, null as TTXuat, null as SLTon, null as TTTon\n"
+        // The figures' empty cells are numbers: every engine then reads the union's columns alike.
+        "      null as DienGiai, %10 as DonGia, %10 as SLNhap, %10 as TTNhap, %10 as SLXuat, %10 as TTXuat, %10 as SLTon, %10 as TTTon\n"
         "    from p\n"
         "  union all\n"
         "  select p.ProductID, p.Ten, 1, 0, 0, null, null, null, null, %6, null, null, null, null, null, p.dq, p.dv from p\n"
@@ -90,7 +96,7 @@ Query DetailBooks::goods(const Period& period, int khoId, qlonglong productId)
                             .arg(lines, products, Query::literal(BookTexts::tenHang()), Query::literal(BookTexts::ma()),
                                  Query::literal(BookTexts::donViTinh()), Query::literal(BookTexts::soDuDau()),
                                  Query::literal(BookTexts::congPhatSinh()), Query::literal(BookTexts::soDuCuoi()))
-                            .arg(stock::lineValue(QStringLiteral("m.xq"), QStringLiteral("p.gia")));
+                            .arg(stock::lineValue(QStringLiteral("m.xq"), QStringLiteral("p.gia")), noFigure);
     // One product's lines only, when asked for: each part's condition after its warehouse.
     const QVariantList one = productId ? QVariantList{productId} : QVariantList();
     return data_.query(sql, QVariantList{quarter.quarterNumber(), quarter.yearNumber(), khoId} + one +
@@ -245,8 +251,8 @@ Query DetailBooks::payroll(const Period& period)
         "  b as (select (select total(tong - tru) from l where Nam * 12 + Thang - 1 < :F1)\n"
         "      - (select total(Tien_TT) from c where NgayCT < :D1) as ton),\n"
         "  r as (\n"
-        "    select 0 as seq, 0 as kind, null as ngay, null as NgayCT, null as SoHieu, %3 as DienGiai, null as PhaiTra,\n"
-        "        null as KhauTru, null as DaTra, 0 as bien, null as BHXH, null as BHYT, null as BHTN, null as TNCN\n"
+        "    select 0 as seq, 0 as kind, null as ngay, null as NgayCT, null as SoHieu, %3 as DienGiai, %7 as PhaiTra,\n"
+        "        %7 as KhauTru, %7 as DaTra, 0 as bien, %7 as BHXH, %7 as BHYT, %7 as BHTN, %7 as TNCN\n"
         "    union all\n"
         "    select 1, 0, %1, %1, null, %4, tong, tru, null,\n"
         "        tong - tru, bhxh, bhyt, bhtn, tncn\n"
@@ -268,7 +274,7 @@ Query DetailBooks::payroll(const Period& period)
                             .arg(monthEnd)
                             .arg(wageReason)
                             .arg(Query::literal(BookTexts::soDuDau()), wageMonth, Query::literal(BookTexts::congSoPhat()),
-                                 Query::literal(BookTexts::soDuCuoi()));
+                                 Query::literal(BookTexts::soDuCuoi()), noFigure);
     return data_.query(sql, {from, period.d1(), from, to, period.d1(), period.d2()});
 }
 

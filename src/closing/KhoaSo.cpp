@@ -66,14 +66,17 @@ void KhoaSo::CapNhatXNTTrongKy_Kho(int quy, int nam)
     // catalogue no longer has.
     // The weighted average cost of the quarter is a whole number of đồng. Without stock
     // to average (goods issued without any in hand) the product's purchase price stands in.
-    const QString name = QStringLiteral(
-        "coalesce(p.ProductName, (select ProductName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
-        "      (select ProductName from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
-        "      (select ProductName from TblTonHangBD x where x.ProductID = g.ProductID))");
-    const QString unit = QStringLiteral(
-        "coalesce(p.UnitName, (select UnitName from TblPurchaseItem x where x.ProductID = g.ProductID),\n"
-        "      (select Dvt from TblDeliveryItem x where x.ProductID = g.ProductID),\n"
-        "      (select UnitName from TblTonHangBD x where x.ProductID = g.ProductID))");
+    // The name a document gave first (the oldest line), as one row answers on every engine.
+    const auto first = [](const char* column, const char* table, const char* key) {
+        return QStringLiteral("(select %1 from %2 x where x.ProductID = g.ProductID order by x.%3 limit 1)")
+            .arg(QLatin1String(column), QLatin1String(table), QLatin1String(key));
+    };
+    const QString name = QStringLiteral("coalesce(p.ProductName, %1,\n      %2,\n      %3)")
+                             .arg(first("ProductName", "TblPurchaseItem", "PurchaseItemID"), first("ProductName", "TblDeliveryItem", "DeliveryItemID"),
+                                  first("ProductName", "TblTonHangBD", "TonHangBDID"));
+    const QString unit = QStringLiteral("coalesce(p.UnitName, %1,\n      %2,\n      %3)")
+                             .arg(first("UnitName", "TblPurchaseItem", "PurchaseItemID"), first("Dvt", "TblDeliveryItem", "DeliveryItemID"),
+                                  first("UnitName", "TblTonHangBD", "TonHangBDID"));
     data_.exec(QStringLiteral(
                    "insert into TblPhuLucXNT_KT01 (Quy, Thang, Nam, LOAIBC, ID_Kho, ProductID, ProductName, Dvt,\n"
                    "  SL_DauKy, Tien_DauKy, SL_NhapKy, Tien_NhapKy, SL_XuatKy, DonGiaBQ_SP, Tien_XuatKy, SL_TonKy, Tien_TonKy)\n"

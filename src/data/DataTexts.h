@@ -66,6 +66,14 @@ public:
     static QString tapTinDuLieuDaBi() { return tr("Tập tin dữ liệu đã bị hỏng. Hãy phục hồi từ bản sao lưu gần nhất (nút \"Sao lưu/Phục hồi\")."); }
     static QString khongCoQuyen() { return tr("Không có quyền ghi vào tập tin dữ liệu hoặc thư mục của nó. "
                                               "Hãy kiểm tra quyền của thư mục dữ liệu."); }
+    static QString matKetNoiMayChu() { return tr("Mất kết nối với máy chủ dữ liệu; thao tác này chưa được ghi. "
+                                                 "Những gì đang nhập vẫn còn trên màn hình: khi máy chủ chạy lại, hãy lưu lại."); }
+    static QString mayKhacDangGhi() { return tr("Máy khác đang ghi đúng những dữ liệu này nên thao tác chưa được ghi. Hãy thử lại."); }
+    static QString mayChuHetCho() { return tr("Ổ đĩa của máy chủ dữ liệu đã đầy nên không ghi được; thao tác này đã được hủy. "
+                                              "Hãy giải phóng chỗ trống trên máy chủ rồi làm lại."); }
+    static QString mayChuKhongChoGhi() { return tr("Người dùng này không được máy chủ dữ liệu cho ghi; thao tác này đã được hủy. "
+                                                   "Hãy nhờ người quản lý máy chủ cấp quyền."); }
+    static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 
     // Tdata

@@ -98,6 +98,9 @@ QString Query::errorText(const QSqlError& error)
     // The database's own words go to the log, for whoever helps the shop; the message
     // says what happened and what to do. The codes are SQLite's, extended ones included.
     reasons::log(error.text());
+    // A server's codes are SQLSTATEs, its driver's text says which.
+    if (error.driverText().startsWith(QLatin1String("QPSQL")))
+        return server::errorText(error.nativeErrorCode());
     const int code = error.nativeErrorCode().toInt();
     switch (code & 0xff) {
     case 5:  // SQLITE_BUSY

@@ -1,5 +1,8 @@
 #include "ServerDialect.h"
 
+#include "CommonTexts.h"
+#include "DataTexts.h"
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -165,6 +168,20 @@ QString truncated(const QString& sql)
 QString dialect(const QString& sql)
 {
     return truncated(aliased(folding(pieces(sql))));
+}
+
+QString errorText(const QString& state)
+{
+    // No state at all: the connection broke before the server could answer.
+    if (state.isEmpty() || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
+        return DataTexts::matKetNoiMayChu();
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
+        return DataTexts::mayKhacDangGhi();
+    if (state == QLatin1String("53100"))
+        return DataTexts::mayChuHetCho();
+    if (state == QLatin1String("42501") || state == QLatin1String("25006"))
+        return DataTexts::mayChuKhongChoGhi();
+    return CommonTexts::loiTruyVanDuLieu().arg(DataTexts::maLoiMayChu().arg(state));
 }
 
 }  // namespace server

@@ -12,4 +12,7 @@ namespace server {
 
 QString dialect(const QString& sql);
 
+// What a server's error (its SQLSTATE) means for the user, in words.
+QString errorText(const QString& sqlState);
+
 }  // namespace server

@@ -467,9 +467,10 @@ EInvoiceImported EInvoiceImport::adjust(const Invoice& inv, const EInvoiceImport
         if (amount < 0 || value < 0 || vat < 0)
             throw Refusal(DocumentTexts::dieuChinhAm().arg(inv.reference(), a.line.name, receipt));
         docs::checkLineFigures(qtyIn, qtyIn > 0 ? amount / qtyIn : 0, value);
-        data_.exec(QStringLiteral("update TblPurchaseItem set Qty = :Q, Qty_NhapKHo = :QI, Rate = case when :QI2 > 0 then :S / :QI3 else Rate end, "
-                                  "SubTotal = :S2, TaxAmount = :T, GiaTriNhapKho = :V where PurchaseItemID = :I"),
-                   {qty, qtyIn, qtyIn, amount, qtyIn, amount, vat, value, a.itemId});
+        // The price follows the amount while some of the line is left; the last one is kept.
+        data_.exec(QStringLiteral("update TblPurchaseItem set Qty = :Q, Qty_NhapKHo = :QI, Rate = coalesce(:R, Rate), "
+                                  "SubTotal = :S, TaxAmount = :T, GiaTriNhapKho = :V where PurchaseItemID = :I"),
+                   {qty, qtyIn, qtyIn > 0 ? QVariant(amount / qtyIn) : QVariant(), amount, vat, value, a.itemId});
         ++result.lines;
     }
     if (onReceipt)

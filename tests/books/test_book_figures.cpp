@@ -192,7 +192,7 @@ TEST(Money, RoundingsAndSums)
     // SQL rounds as C++ does.
     TestDb db;
     for (const auto& c : cases)
-        EXPECT_EQ(db.data().scalar(QStringLiteral("select %1 from (select :V as v)").arg(Money::sqlRound(QStringLiteral("v"))), {c.v}).toLongLong(), c.away) << c.v;
+        EXPECT_EQ(db.data().scalar(QStringLiteral("select %1 from (select cast(:V as double precision) as v)").arg(Money::sqlRound(QStringLiteral("v"))), {c.v}).toLongLong(), c.away) << c.v;
     EXPECT_EQ(Money::of(QVariant()), Money());
     EXPECT_EQ(Money::of(QVariant(1728000.4)), Money::dong(1728000));
     EXPECT_EQ(Money::of(QVariant(qlonglong(5))), Money::dong(5));

@@ -287,13 +287,18 @@ TEST(ClosingLocks, AnErrorPartWayLeavesEverythingAsItWas)
     fixture::voucher(data, true, QDateTime(QDate(2025, 2, 1), QTime(8, 0)), 1000);
     data.exec(QStringLiteral("insert into TblTienMatBD (SoDuBD, Quy, Nam) values (10, 1, 2025)"));
     // The carry of the stock fails half-way through the closing.
-    data.exec(QStringLiteral("create trigger boom before insert on TblTonHangBD begin select raise(abort, 'đĩa đầy'); end"));
+    if (TestDb::onServer()) {
+        data.control(QStringLiteral("create function boom() returns trigger language plpgsql as $$ begin raise exception 'đĩa đầy'; end $$"));
+        data.control(QStringLiteral("create trigger boom before insert on TblTonHangBD for each row execute function boom()"));
+    } else {
+        data.exec(QStringLiteral("create trigger boom before insert on TblTonHangBD begin select raise(abort, 'đĩa đầy'); end"));
+    }
     EXPECT_THROW(KhoaSo(data).close(Period::quarter(2025, 1)), DataError);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblKhoaso")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select total(Khoa) from TblThu")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select total(Khoa) from TblTonHangBD")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblPhuLucXNT_KT01")), 0);
     EXPECT_EQ(count(data, QStringLiteral("select count(*) from TblTienMatBD")), 1);
-    data.exec(QStringLiteral("drop trigger boom"));
+    data.control(TestDb::onServer() ? QStringLiteral("drop trigger boom on TblTonHangBD") : QStringLiteral("drop trigger boom"));
     EXPECT_NO_THROW(KhoaSo(data).close(Period::quarter(2025, 1)));
 }

@@ -316,6 +316,8 @@ TEST(TransactionGuard, ChangesAreAnnouncedAfterTheOutermostCommitOnly)
 
 TEST(TransactionGuard, AFailedCommitRollsBackAndTheNextSaveReachesTheFile)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "a server's readers never hold a writer back: SQLite's single writer only";
     TestDb db;
     Tdata& data = db.data();
     data.setBusyTimeout(100);
@@ -353,6 +355,8 @@ TEST(TransactionGuard, AFailedCommitRollsBackAndTheNextSaveReachesTheFile)
 
 TEST(TransactionGuard, ASecondWriterWaitsThenIsRefusedNeverNested)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "on a server several tills write at once (test_server_tills): SQLite's single writer only";
     TestDb db;
     Tdata other(QStringLiteral("other"));
     ASSERT_TRUE(other.DataModuleCreate(db.path()));

@@ -290,9 +290,8 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EXPECT_EQ(h.value(QStringLiteral("SOCT_GOC")).toString(), QStringLiteral("Hóa đơn điện tử 1C25TAA số 1, mã CQT 00AB"));
     EXPECT_EQ(fmt::dateFromDb(h.value(QStringLiteral("PurchaseDate"))), QDate(2025, 5, 14));
     EXPECT_EQ(data.scalar(QStringLiteral("select TaxCode from TblSupplier")).toString(), QStringLiteral("0312345678"));
-    EXPECT_EQ(data.scalar(QStringLiteral("select GiaTriNhapKho || '/' || TaxAmount || '/' || SubTotal || '/' || ProductCode "
-                                         "from TblPurchaseItem")).toString(),
-              QStringLiteral("210000.0/10000.0/200000.0/SP9"));
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select GiaTriNhapKho, TaxAmount, SubTotal, ProductCode from TblPurchaseItem")),
+              QStringLiteral("210000/10000/200000/SP9"));
 
     // The printed receipt names the invoice; quantity × price, the VAT and the stock value each in its column.
     qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
@@ -326,9 +325,9 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     EXPECT_EQ(third.newProducts, QStringList{QStringLiteral("Nếp cái hoa vàng")});
     // A new product is put in the group of the supplier's other products, sold at its unit cost
     // until the user says otherwise.
-    EXPECT_EQ(data.scalar(QStringLiteral("select CategoryName || '/' || RetailPrice || '/' || ProductCost from TblProduct "
-                                         "where ProductName = 'Nếp cái hoa vàng'")).toString(),
-              QStringLiteral("Gạo các loại/21000.0/21000.0"));
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select CategoryName, RetailPrice, ProductCost from TblProduct "
+                                           "where ProductName = 'Nếp cái hoa vàng'")),
+              QStringLiteral("Gạo các loại/21000/21000"));
     EXPECT_EQ(count(data, "TblSupplier"), 1);
     EXPECT_EQ(count(data, "TblSupplierItemCode"), 2);
 
@@ -349,8 +348,8 @@ TEST(EInvoiceImport, ReceiptSupplierProductsAndMemory)
     chosen.prices = {25000};
     const EInvoiceImported fourthIn = imp.import(fourth, chosen);
     EXPECT_EQ(fourthIn.newProducts, QStringList{QStringLiteral("Gạo khác")});
-    EXPECT_EQ(data.scalar(QStringLiteral("select CategoryID || '/' || RetailPrice from TblProduct where ProductName = 'Gạo khác'")).toString(),
-              QStringLiteral("0/25000.0"));
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select CategoryID, RetailPrice from TblProduct where ProductName = 'Gạo khác'")),
+              QStringLiteral("0/25000"));
     EXPECT_EQ(imp.plan(read(rice(QStringLiteral("5"), QStringLiteral("G25"), QStringLiteral("?")))).lines[0].productId,
               data.scalar(QStringLiteral("select ProductID from TblProduct where ProductName = 'Gạo khác'")).toInt());  // remembered anew
 
@@ -515,9 +514,8 @@ TEST(EInvoiceImport, ServiceLinesAreNotStock)
     const EInvoiceImported cost = imp.import(read(only), asCost);
     EXPECT_EQ(cost.purchaseId, 0);
     EXPECT_EQ(cost.lines, 0);
-    EXPECT_EQ(data.scalar(QStringLiteral("select SOCT || '/' || Tien_TT || '/' || LoaiChi || '/' || SupplierName || '/' || "
-                                         "date(NgayCT) from TblChi")).toString(),
-              QStringLiteral("%1/55000.0/0/Công ty TNHH Gạo Ngon/2025-05-14").arg(cost.voucher));
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select SOCT, Tien_TT, LoaiChi, SupplierName, date(NgayCT) from TblChi")),
+              QStringLiteral("%1/55000/0/Công ty TNHH Gạo Ngon/2025-05-14").arg(cost.voucher));
     EXPECT_EQ(imp.importedAs(read(only)), cost.voucher);
     Vouchers(data, Vouchers::Side::Chi).remove(data.scalar(QStringLiteral("select ID_CHI from TblChi")).toInt());
     EXPECT_EQ(imp.importedAs(read(only)), QString());
@@ -570,9 +568,7 @@ TEST(EInvoiceImport, AdjustmentsByTheDifference)
                         .replace("<NLap>2025-05-14</NLap>", "<NLap>2025-05-20</NLap>"));
     };
     auto item = [&] {
-        return data.scalar(QStringLiteral("select Qty_NhapKHo || '/' || Rate || '/' || SubTotal || '/' || TaxAmount || '/' || GiaTriNhapKho "
-                                          "from TblPurchaseItem"))
-            .toString();
+        return fixture::row(data, QStringLiteral("select Qty_NhapKHo, Rate, SubTotal, TaxAmount, GiaTriNhapKho from TblPurchaseItem"));
     };
     struct Case {
         const char* what;
@@ -585,17 +581,17 @@ TEST(EInvoiceImport, AdjustmentsByTheDifference)
     } cases[] = {
         {"one bag more", "2", "1", line(1, QStringLiteral("G25"), QStringLiteral("Gạo"), QStringLiteral("1"), QStringLiteral("20000"),
                                         QStringLiteral("20000"), QStringLiteral("5%")),
-         totals(QStringLiteral("20000"), QStringLiteral("1000"), QStringLiteral("21000")), 21000, "11.0/20000.0/220000.0/11000.0/231000.0", 11,
+         totals(QStringLiteral("20000"), QStringLiteral("1000"), QStringLiteral("21000")), 21000, "11/20000/220000/11000/231000", 11,
          231000},
         // Written with positive figures, marked a decrease, named after the product.
         {"2 000 less a bag", "3", "2", line(1, QString(), QStringLiteral("Gạo - điều chỉnh giảm giá"), QString(), QString(),
                                               QStringLiteral("22000"), QStringLiteral("5%")),
-         totals(QStringLiteral("22000"), QStringLiteral("1100"), QStringLiteral("23100")), -23100, "11.0/18000.0/198000.0/9900.0/207900.0", 11,
+         totals(QStringLiteral("22000"), QStringLiteral("1100"), QStringLiteral("23100")), -23100, "11/18000/198000/9900/207900", 11,
          207900},
         // Written with negative figures: two bags go back to the supplier at the invoice's value.
         {"two bags fewer", "4", "", line(1, QStringLiteral("G25"), QStringLiteral("Gạo"), QStringLiteral("-2"), QStringLiteral("18000"),
                                            QStringLiteral("-36000"), QStringLiteral("5%")),
-         totals(QStringLiteral("-36000"), QStringLiteral("-1800"), QStringLiteral("-37800")), -37800, "11.0/18000.0/198000.0/9900.0/207900.0", 9,
+         totals(QStringLiteral("-36000"), QStringLiteral("-1800"), QStringLiteral("-37800")), -37800, "11/18000/198000/9900/207900", 9,
          170100},
     };
     for (const Case& c : cases) {
@@ -608,11 +604,11 @@ TEST(EInvoiceImport, AdjustmentsByTheDifference)
         EXPECT_EQ(r.total, c.difference);
         EXPECT_EQ(item(), QString::fromLatin1(c.line));
         EXPECT_EQ(count(data, "TblPurchase"), 1);
-        EXPECT_EQ(data.scalar(QStringLiteral("select total(SoLuong) || '/' || total(GiaTri) from qryNhapKho")).toString(),
-                  QStringLiteral("%1.0/%2.0").arg(c.stockQty).arg(c.stockValue, 0, 'f', 0));
+        EXPECT_EQ(fixture::row(data, QStringLiteral("select total(SoLuong), total(GiaTri) from qryNhapKho")),
+                  QStringLiteral("%1/%2").arg(c.stockQty).arg(c.stockValue, 0, 'f', 0));
         EXPECT_EQ(imp.importedAs(inv), original.number);
     }
-    EXPECT_EQ(data.scalar(QStringLiteral("select ReturnNo || '/' || Total || '/' || Reason from TblReturn")).toString(),
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select ReturnNo, Total, Reason from TblReturn")),
               QStringLiteral("TLM-%1/37800/Giảm theo hóa đơn điều chỉnh 1C25TAA số 4").arg(QDate::currentDate().year() * 100000 + 1));
 
     // Once only; nor an invoice that raises one line and lowers another.

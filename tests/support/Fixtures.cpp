@@ -8,6 +8,20 @@
 
 namespace fixture {
 
+QString row(Tdata& data, const QString& sql)
+{
+    Query q = data.query(sql);
+    if (!q.next())
+        return QString();
+    QStringList values;
+    for (int i = 0; i < q.record().count(); ++i) {
+        const QVariant v = q.value(i);
+        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+        values << (number ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+    }
+    return values.join(u'/');
+}
+
 void khoaSo(Tdata& data, int quy, int nam, int daKhoa)
 {
     data.exec(QStringLiteral("insert into TblKhoaso (Quy, Nam, DaKhoa, NgayKhoa) values (:Q, :N, :D, :K)"),

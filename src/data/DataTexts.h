@@ -73,6 +73,10 @@ public:
                                               "Hãy giải phóng chỗ trống trên máy chủ rồi làm lại."); }
     static QString mayChuKhongChoGhi() { return tr("Người dùng này không được máy chủ dữ liệu cho ghi; thao tác này đã được hủy. "
                                                    "Hãy nhờ người quản lý máy chủ cấp quyền."); }
+    static QString thieuCongCuMayChu() { return tr("Máy này chưa có công cụ %1 của PostgreSQL; hãy cài gói postgresql-client."); }
+    static QString congCuMayChuLoi() { return tr("Công cụ %1 của PostgreSQL báo lỗi: %2"); }
+    static QString khongPhaiBanSaoMayChu() { return tr("tập tin không phải bản sao lưu dữ liệu trên máy chủ (của pg_dump)"); }
+    static QString banSaoMayChuThieu() { return tr("bản sao lưu thiếu bảng %1 của KAVORA HKD"); }
     static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 

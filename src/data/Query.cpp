@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 
 namespace {
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
@@ -91,6 +93,24 @@ void StatementPool::clear()
     idle_.clear();
     count_ = 0;
     ++generation_;
+}
+
+QSqlRecord Query::record() const
+{
+    QSqlRecord r = q_.record();
+    if (q_.driver() == nullptr || q_.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return r;
+    for (int i = 0; i < r.count(); ++i) {
+        const QString name = r.fieldName(i);
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = word.match(sql_);
+        if (m.hasMatch()) {
+            QSqlField f = r.field(i);
+            f.setName(m.captured());
+            r.replace(i, f);
+        }
+    }
+    return r;
 }
 
 QString Query::errorText(const QSqlError& error)

@@ -72,7 +72,8 @@ public:
     bool next() { return q_.next(); }
     QVariant value(const QString& field) const { return q_.value(field); }
     QVariant value(int index) const { return q_.value(index); }
-    QSqlRecord record() const { return q_.record(); }
+    // The columns by the names the statement gives them (a server answers them in lower case).
+    QSqlRecord record() const;
     QVariant lastInsertId() const { return q_.lastInsertId(); }
     int numRowsAffected() const { return q_.numRowsAffected(); }
     QSqlQuery& raw() { return q_; }

@@ -4,7 +4,9 @@
 #include "Errors.h"
 #include "ServerSchema.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QSysInfo>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
@@ -24,8 +26,11 @@ QSqlDatabase connect(const QString& address, const QString& name)
         db.setPort(url.port());
     db.setUserName(url.userName());
     db.setDatabaseName(url.path().mid(1));
-    // A server that does not answer is said within seconds, not after the system's minutes.
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    // A server that does not answer is said within seconds, not after the system's minutes;
+    // the others see this till by its machine's name (the user's, once logged in).
+    QString machine = QSysInfo::machineHostName();
+    machine.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")));
+    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=KAVORA-HKD@%1").arg(machine));
     if (!db.open())
         throw DataError(DataTexts::khongKetNoiMayChu().arg(shown(address), db.lastError().databaseText().trimmed()));
     return db;

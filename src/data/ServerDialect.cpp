@@ -65,6 +65,7 @@ QString lowered(QString code)
 QString folding(const QList<Piece>& parts)
 {
     static const QRegularExpression like(QStringLiteral("\\blike\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression notLike(QStringLiteral("\\bnot\\s+like\\b"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression escape(QStringLiteral("\\bescape\\s*$"), QRegularExpression::CaseInsensitiveOption);
     QString out;
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -74,6 +75,7 @@ QString folding(const QList<Piece>& parts)
             continue;
         }
         QString code = lowered(nullSafe(p.text));
+        code.replace(notLike, QStringLiteral("!~~~"));
         code.replace(like, QStringLiteral("~~~"));
         // "escape '\'" goes: the backslash is the operator's escape already.
         if (i + 1 < parts.size() && parts[i + 1].text == QLatin1String("'\\'") && escape.match(code).hasMatch()) {

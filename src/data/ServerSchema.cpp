@@ -86,6 +86,8 @@ const QStringList compatibility = {
     QStringLiteral("create function foldlike(text, text) returns boolean language sql immutable parallel safe as $$ "
                    "select foldsearch($1) collate \"default\" like foldsearch($2) collate \"default\" $$"),
     QStringLiteral("create operator ~~~ (leftarg = text, rightarg = text, function = foldlike)"),
+    QStringLiteral("create function foldnotlike(text, text) returns boolean language sql immutable parallel safe as $$ select not foldlike($1, $2) $$"),
+    QStringLiteral("create operator !~~~ (leftarg = text, rightarg = text, function = foldnotlike)"),
     // date(): a day of a date as text, moved by SQLite's modifiers ('+1 month', '-1 day').
     QStringLiteral("create function date(text) returns text language sql immutable as $$ "
                    "select case when $1 collate \"default\" ~ '^\\d{4}-\\d{2}-\\d{2}' then to_char(substr($1, 1, 10)::date, 'YYYY-MM-DD') end $$"),

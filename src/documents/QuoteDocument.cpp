@@ -80,8 +80,8 @@ double QuoteDocument::updateLine(int lineId, const QString& name, const QString&
     const int quoteId = docs::headerOfLine(data_, tables, lineId);
     docs::requireHeader(data_, tables, quoteId);
     data_.exec(QStringLiteral("update TblQuoteItem set ProductName = :N, ProductCode = :C, Qty = :Q, Rate = :R, Notes = :NO, "
-                              "SubTotal = :R2 * :Q2 where QuoteItemID = :I"),
-               {name, code, qty, rate, notes, rate, qty, lineId});
+                              "SubTotal = :S where QuoteItemID = :I"),
+               {name, code, qty, rate, notes, rate * qty, lineId});
     data_.exec(QStringLiteral("update TblQuoteItem set DiscountAmount = SubTotal * coalesce(DiscountRate, 0) / 100 where QuoteItemID = :I"), {lineId});
     data_.exec(QStringLiteral("update TblQuoteItem set TaxAmount = (SubTotal - DiscountAmount) * coalesce(TaxRate, 0) / 100, "
                               "AmountTotal = SubTotal + (SubTotal - DiscountAmount) * coalesce(TaxRate, 0) / 100 - DiscountAmount "

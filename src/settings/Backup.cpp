@@ -2,7 +2,9 @@
 
 #include "Errors.h"
 #include "Reasons.h"
+#include "AppPaths.h"
 #include "DatabaseFile.h"
+#include "ServerBackup.h"
 #include "Tdata.h"
 #include "WholeFile.h"
 #include "SettingsTexts.h"
@@ -33,6 +35,14 @@ QString Backup::backupName(const QDateTime& at)
 
 void Backup::copyTo(const QString& target, bool checked)
 {
+    if (data_.isServer()) {
+        server::dump(data_.path(), target);
+        if (checked && !server::archiveProblem(target).isEmpty()) {
+            QFile::remove(target);
+            throw DataError(damagedSource());
+        }
+        return;
+    }
     wholefile::write(target, [&](const QString& temp) {
         sqlite3* source = data_.handle();
         sqlite3* dest = nullptr;
@@ -92,18 +102,68 @@ void Backup::checkBackupFile(const QString& path)
         throw Refusal(SettingsTexts::tapTinKhong().arg(shown(path)));
     if (!QFileInfo(path).isFile())
         throw Refusal(notOurData());
-    const QString problem = databaseFileProblem(path);
+    // A server's backup is pg_dump's archive; a file's is a database file.
+    const QString problem = isServerArchive(path) ? server::archiveProblem(path) : databaseFileProblem(path);
     if (!problem.isEmpty())
         throw Refusal(notOurData() + QStringLiteral(": ") + problem + QStringLiteral("."));
 }
 
-QString Backup::safetyFolder() const { return QFileInfo(data_.path()).absoluteDir().filePath(QStringLiteral("Backup")); }
+QString Backup::safetyFolder() const
+{
+    // A server's data has no folder on this machine: the user's own holds its safety copies.
+    if (Tdata::isServerAddress(data_.path()))
+        return QDir(paths::userDataDir()).filePath(QStringLiteral("Backup"));
+    return QFileInfo(data_.path()).absoluteDir().filePath(QStringLiteral("Backup"));
+}
+
+bool Backup::isServerArchive(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "PGDMP";
+}
+
+QString Backup::restoreOnServer(const QString& path, const QDateTime& at)
+{
+    const QString address = data_.path();
+    if (!isServerArchive(path))
+        throw Refusal(SettingsTexts::banSaoTapTinKhongVaoMayChu());
+    if (!data_.isOpen() && !data_.DataModuleCreate(address))
+        throw DataError(data_.openError());
+    // Everyone out first: a till saving during the restore would lose its sale.
+    const QStringList others = server::othersConnected(data_);
+    if (!others.isEmpty())
+        throw Refusal(SettingsTexts::conMayDangDung().arg(others.join(QStringLiteral(", "))));
+    const QString folder = safetyFolder();
+    if (!QDir().mkpath(folder))
+        throw DataError(SettingsTexts::khongPhucHoiDuocKhongTaoDuocThu().arg(shown(folder)));
+    const QString safety = freeName(QDir(folder), backupName(at).chopped(4));
+    try {
+        copyTo(safety, false);
+    } catch (const DataError& e) {
+        throw DataError(SettingsTexts::khongPhucHoiDuocKhongTaoDuocBan() + e.text());
+    }
+    data_.close();
+    try {
+        server::restore(address, path);
+    } catch (const DataError& e) {
+        data_.DataModuleCreate(address);
+        throw DataError(SettingsTexts::khongPhucHoiDuoc().arg(e.text()));
+    }
+    if (!data_.DataModuleCreate(address))
+        throw DataError(data_.openError());
+    recordRestoreAttempt(path, at);
+    return safety;
+}
 
 QString Backup::restoreFrom(const QString& path, const QDateTime& at)
 {
     if (path.trimmed().isEmpty())
         throw Refusal(SettingsTexts::hayChonTap());
     checkBackupFile(path);
+    if (Tdata::isServerAddress(data_.path()))
+        return restoreOnServer(path, at);
+    if (isServerArchive(path))
+        throw Refusal(SettingsTexts::banSaoMayChuKhongVaoTapTin());
     const QString dbPath = data_.path();
     if (dbPath.isEmpty())
         throw DataError(SettingsTexts::khongPhucHoiDuocChua());

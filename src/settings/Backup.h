@@ -37,7 +37,11 @@ public:
     // data/Backup beside the database.
     QString safetyFolder() const;
 
+    // A backup of a server database (pg_dump's archive), not of a file.
+    static bool isServerArchive(const QString& path);
+
 private:
+    QString restoreOnServer(const QString& path, const QDateTime& at);
     // Online copy of the open database into a new file, written whole; `checked`: a copy
     // that fails the integrity check is refused as damagedSource().
     void copyTo(const QString& target, bool checked);

@@ -10,6 +10,10 @@ class SettingsTexts {
 
 public:
     // Backup
+    static QString banSaoTapTinKhongVaoMayChu() { return tr("Đây là bản sao lưu của một tập tin dữ liệu, không phải của dữ liệu trên máy chủ. "
+                                                            "Để chuyển dữ liệu của tập tin lên máy chủ, hãy dùng lệnh kavora-cli copy-to-server."); }
+    static QString banSaoMayChuKhongVaoTapTin() { return tr("Đây là bản sao lưu của dữ liệu trên máy chủ; chỉ phục hồi được vào máy chủ."); }
+    static QString conMayDangDung() { return tr("Chưa phục hồi được: các máy sau còn đang dùng dữ liệu trên máy chủ: %1. Hãy thoát chương trình ở các máy đó rồi làm lại."); }
     static QString chonThuMucLuuTapTinSaoLuu2() { return tr("Chọn thư mục lưu tập tin sao lưu !"); }
     static QString khongSaoLuuDuocThu() { return tr("Không sao lưu được: thư mục \"%1\" không có."); }
     static QString khongSaoLuuDuocKhong() { return tr("Không sao lưu được: không có quyền ghi vào thư mục \"%1\"."); }

@@ -457,7 +457,7 @@ void Importer::row(const QVariantMap& given, RowOutcome& out)
                 known(QStringLiteral("select SubCategoryName, SubCategoryName from TblSubCategory"), sub, headingOf(def_.fields[4]));
         }
         if (v.contains(QStringLiteral("MaDMNN"))) {
-            const int line = known(QStringLiteral("select MaDMNN, MaDMNN from TblNganhNghe union all select Ten_DMNN, MaDMNN from TblNganhNghe"),
+            const int line = known(QStringLiteral("select cast(MaDMNN as text), MaDMNN from TblNganhNghe union all select Ten_DMNN, MaDMNN from TblNganhNghe"),
                                    text("MaDMNN"), headingOf(def_.fields[11]))
                                  .toInt();
             const auto [vat, pit] = products_.lineRates(line);

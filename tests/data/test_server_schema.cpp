@@ -178,6 +178,9 @@ TEST(ServerSchema, TheStatementsInTheServersSql)
         {"select cast(cast(substr(d, 1, 4) as integer) * 4 as integer)",
          "select cast(trunc(cast((cast(trunc(cast((substr(d, 1, 4)) as double precision)) as bigint) * 4) as double precision)) as bigint)"},
         {"select 'cast(1 as integer)' from T where (a + b) > 0", "select 'cast(1 as integer)' from T where (a + b) > 0"},
+        // LIKE blind to case and diacritics, its escape the backslash; names quoted only to escape them.
+        {"select \"CustomerName\" from T where n like :N escape '\\' and m not like 'X%' and 'a like b' = x",
+         "select \"customername\" from T where n ~~~ :N  and m !~~~ 'X%' and 'a like b' = x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(server::dialect(QString::fromUtf8(c.sqlite)), QString::fromUtf8(c.server)) << c.sqlite;

@@ -118,7 +118,7 @@ TEST(DeliveryCancel, NewIssueTakesItsPaymentsAlong)
     data.exec(QStringLiteral("insert into TblPayment (IDNo, Amount) values (:A, 1000), (:B, 2000)"), {a, b});
     doc.cancelNew(a);
     doc.remove(b, today);  // deleting a saved issue leaves its payments
-    EXPECT_EQ(data.scalar(QStringLiteral("select group_concat(Amount) from TblPayment")).toString(), QStringLiteral("2000.0"));
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select count(*), max(Amount) from TblPayment")), QStringLiteral("1/2000"));
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblDelivery")).toInt(), 0);
 }
 

@@ -29,6 +29,8 @@ int customersIn(const QString& file)
 
 TEST(Backup, RoundTripKeepsASafetyCopy)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "a file's backup; a server's: OnAServerPgDumpsArchive";
     TestDb db;
     Tdata& data = db.data();
     addCustomer(data, QStringLiteral("Trước sao lưu"));
@@ -80,6 +82,8 @@ TEST(Backup, FailuresSayWhyAndWriteNothing)
 
 TEST(Backup, ForeignFilesAreRefusedBeforeAnythingChanges)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "files read as SQLite databases; a server's archive: OnAServerPgDumpsArchive";
     TestDb db;
     Tdata& data = db.data();
     addCustomer(data, QStringLiteral("Giữ nguyên"));
@@ -160,6 +164,8 @@ TEST(Backup, ForeignFilesAreRefusedBeforeAnythingChanges)
 
 TEST(Backup, RestoreOverDamagedOrMissingDataKeepsTheDamagedBytes)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "a damaged or missing file; a server has neither";
     TestDb db;
     Tdata& data = db.data();
     addCustomer(data, QStringLiteral("Trong bản sao lưu"));
@@ -195,6 +201,8 @@ TEST(Backup, RestoreOverDamagedOrMissingDataKeepsTheDamagedBytes)
 
 TEST(Backup, ABackupOfAnOlderVersionIsRestoredThenUpgraded)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "a file's backup goes to a server through copy-to-server";
     TestDb db;
     Backup backup(db.data());
     const QString safety = backup.restoreFrom(QStringLiteral(KAVORA_SOURCE_DIR "/tests/data/files/landed-before-versions.kvd"));
@@ -205,6 +213,8 @@ TEST(Backup, ABackupOfAnOlderVersionIsRestoredThenUpgraded)
 
 TEST(Backup, ACorruptSourceIsNotBackedUp)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "pages of a file damaged on the disk";
     TestDb db;
     Tdata& data = db.data();
     for (int i = 0; i < 400; ++i)
@@ -227,4 +237,51 @@ TEST(Backup, ACorruptSourceIsNotBackedUp)
         EXPECT_TRUE(e.text().contains(Backup::damagedSource())) << e.text().toStdString();
     }
     EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // no file, whole or partial
+}
+
+// A server's backup is pg_dump's archive under the same dated name; its restore needs every
+// other till out, keeps a safety archive, and takes no file's backup.
+TEST(Backup, OnAServerPgDumpsArchive)
+{
+    if (!TestDb::onServer())
+        GTEST_SKIP() << "a server database's backup";
+    TestDb db;
+    Tdata& data = db.data();
+    addCustomer(data, QStringLiteral("Trước sao lưu"));
+    const QDateTime at(QDate(2025, 5, 15), QTime(14, 30, 5));
+    const QString file = Backup(data).backupTo(db.dir(), at);
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("db_bk150525_143005.bkp"));
+    EXPECT_TRUE(Backup::isServerArchive(file));
+    EXPECT_NO_THROW(Backup::checkBackupFile(file));
+    addCustomer(data, QStringLiteral("Sau sao lưu"));
+
+    {
+        Tdata other(QStringLiteral("other-till"));
+        ASSERT_TRUE(other.DataModuleCreate(db.path()));
+        try {
+            Backup(data).restoreFrom(file, at);
+            ADD_FAILURE() << "restored under another till";
+        } catch (const Refusal& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("KAVORA-HKD@"))) << e.text().toStdString();
+        }
+        EXPECT_EQ(customers(data), 2);
+    }
+    const QString safety = Backup(data).restoreFrom(file, at.addSecs(60));
+    EXPECT_TRUE(data.isOpen());
+    EXPECT_EQ(customers(data), 1);
+    EXPECT_TRUE(Backup::isServerArchive(safety));
+    EXPECT_EQ(data.settings().value(QStringLiteral("RestorePath")).toString(), file);
+
+    // What is not a server's archive of ours is refused before anything changes.
+    const QString cut = db.dir() + QStringLiteral("/cut.bkp");
+    {
+        QFile whole(file), part(cut);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && part.open(QIODevice::WriteOnly));
+        part.write(whole.read(whole.size() / 3));
+    }
+    const QString fileBackup = QStringLiteral(KAVORA_SOURCE_DIR "/tests/data/files/landed-before-versions.kvd");
+    for (const QString& bad : {cut, fileBackup}) {
+        EXPECT_THROW(Backup(data).restoreFrom(bad, at.addSecs(120)), Refusal) << bad.toStdString();
+        EXPECT_EQ(customers(data), 1);
+    }
 }

@@ -2,6 +2,7 @@
 // template saved from the window reads back, and a file that is no sheet is said and kept out.
 #include "ScriptedPrompt.h"
 #include "SheetImport.h"
+#include "Fixtures.h"
 #include "TestDb.h"
 #include "TfrmNhapExcel.h"
 
@@ -52,8 +53,8 @@ private slots:
         QCOMPARE(data.scalar(QStringLiteral("select count(*) from TblProduct")).toInt(), 0);
         prompt.answers = {true};
         nhap->click();
-        QCOMPARE(data.scalar(QStringLiteral("select UnitName || RetailPrice from TblProduct where ProductName = 'Keo dua'")).toString(),
-                 QStringLiteral("Gói30000.0"));
+        QCOMPARE(fixture::row(data, QStringLiteral("select UnitName, RetailPrice from TblProduct where ProductName = 'Keo dua'")),
+                 QStringLiteral("Gói/30000"));
         QCOMPARE(prompt.infos.last(), QStringLiteral("Đã nhập xong. Đã thêm 1, sửa 0, bỏ qua 0 dòng đã có; 2 dòng không nhập."));
         QVERIFY(!nhap->isEnabled());
 

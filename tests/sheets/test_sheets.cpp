@@ -173,8 +173,8 @@ TEST(SheetImport, LeavesOutEachBadRowWithItsProblem)
                                               "from TblProduct where ProductCode = 'K16'")).toString(),
               QStringLiteral("Bánh kẹo/Kẹo 1 1"));
     // A business line named (without its accents) gives its code and its rates.
-    EXPECT_EQ(shop.data.scalar(QStringLiteral("select MaDMNN || ' ' || PtGTGT || ' ' || ptTNCN from TblProduct where ProductCode = 'K13'")).toString(),
-              QStringLiteral("2 5.0 2.0"));
+    EXPECT_EQ(fixture::row(shop.data, QStringLiteral("select MaDMNN, PtGTGT, ptTNCN from TblProduct where ProductCode = 'K13'"), QStringLiteral(" ")),
+              QStringLiteral("2 5 2"));
     // The catalogue's spelling, the price as đồng, goods with the first line's rates.
     Query q = shop.data.query(QStringLiteral("select UnitName, CategoryName, CategoryID, RetailPrice, IDLoaiSP, MaDMNN, PtGTGT "
                                              "from TblProduct where ProductCode = 'K2'"));
@@ -200,7 +200,7 @@ TEST(SheetImport, ExistingRowsAreSkippedOrUpdatedAndATrialWritesNothing)
                            {s("K1"), s("Kẹo dừa Bến Tre"), 35000.0},
                            {s("K9"), s("Kẹo mới"), 1000.0}};
     const auto price = [&] {
-        return shop.data.scalar(QStringLiteral("select RetailPrice || ' ' || ProductName || ' ' || UnitName from TblProduct where ProductCode = 'K1'")).toString();
+        return fixture::row(shop.data, QStringLiteral("select RetailPrice, ProductName, UnitName from TblProduct where ProductCode = 'K1'"), QStringLiteral(" "));
     };
     using A = sheets::RowOutcome::Action;
     const struct {
@@ -210,9 +210,9 @@ TEST(SheetImport, ExistingRowsAreSkippedOrUpdatedAndATrialWritesNothing)
         QString after;
         int products;
     } cases[] = {
-        {sheets::Existing::Update, true, A::Update, QStringLiteral("30000.0 Kẹo dừa Gói"), 1},
-        {sheets::Existing::Skip, false, A::Skip, QStringLiteral("30000.0 Kẹo dừa Gói"), 2},
-        {sheets::Existing::Update, false, A::Update, QStringLiteral("35000.0 Kẹo dừa Bến Tre Gói"), 2},
+        {sheets::Existing::Update, true, A::Update, QStringLiteral("30000 Kẹo dừa Gói"), 1},
+        {sheets::Existing::Skip, false, A::Skip, QStringLiteral("30000 Kẹo dừa Gói"), 2},
+        {sheets::Existing::Update, false, A::Update, QStringLiteral("35000 Kẹo dừa Bến Tre Gói"), 2},
     };
     for (const auto& c : cases) {
         const sheets::Result r = sheets::importRows(shop.data, sheets::Kind::Products, again, c.existing, c.trial);
@@ -285,8 +285,8 @@ TEST(SheetImport, PartiesEmployeesAndOpeningBalances)
     EXPECT_EQ(data.scalar(QStringLiteral("select CustomerGroup from TblCustomer where CustomerName = 'Chị Lan'")).toString(), QStringLiteral("Khách sỉ"));
     EXPECT_EQ(data.scalar(QStringLiteral("select ID_Gioitinh || ' ' || date(NgaySinh) from TblEmployee where MaNV = 'NV1'")).toString(),
               QStringLiteral("2 1990-05-02"));
-    EXPECT_EQ(data.scalar(QStringLiteral("select ID_Kho || ' ' || SoluongBD || ' ' || GiatriBD || ' ' || Quy from TblTonHangBD")).toString(),
-              QStringLiteral("%1 10.0 250000.0 1").arg(kho));
+    EXPECT_EQ(fixture::row(data, QStringLiteral("select ID_Kho, SoluongBD, GiatriBD, Quy from TblTonHangBD"), QStringLiteral(" ")),
+              QStringLiteral("%1 10 250000 1").arg(kho));
     EXPECT_EQ(data.scalar(QStringLiteral("select NoBD from TblNoNccBD")).toDouble(), -200000.0);
     EXPECT_EQ(data.scalar(QStringLiteral("select TaxCode || ' ' || BusPhone from TblSupplier")).toString(), QStringLiteral("0100109106 0912345678"));
     EXPECT_EQ(data.scalar(QStringLiteral("select Address is null and Quy = 1 from TblNoBD")).toInt(), 1);
@@ -311,8 +311,8 @@ TEST(SheetImport, ATemplateReadsBackAsTheRowsItWasMadeFrom)
         EXPECT_EQ(sheetfile::text(back[2][2]), QStringLiteral("Dịch vụ"));
         const sheets::Result r = sheets::importRows(shop.data, sheets::Kind::Products, back, sheets::Existing::Update, false);
         EXPECT_EQ(r.summary(), QStringLiteral("Đã thêm 0, sửa 2, bỏ qua 0 dòng đã có; 0 dòng không nhập."));
-        EXPECT_EQ(shop.data.scalar(QStringLiteral("select RetailPrice || IDLoaiSP || Barcode from TblProduct where ProductCode = '007'")).toString(),
-                  QStringLiteral("30000.0196385074"));
+        EXPECT_EQ(fixture::row(shop.data, QStringLiteral("select RetailPrice, IDLoaiSP, Barcode from TblProduct where ProductCode = '007'"), QStringLiteral(" ")),
+                  QStringLiteral("30000 1 96385074"));
     }
     EXPECT_EQ(refusalOf([&] { sheets::writeTemplate(shop.data, sheets::Kind::Products, QStringLiteral("mau.pdf")); }),
               QStringLiteral("Mẫu được ghi dạng .xlsx hoặc .csv: \"mau.pdf\"."));

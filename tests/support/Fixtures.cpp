@@ -8,7 +8,7 @@
 
 namespace fixture {
 
-QString row(Tdata& data, const QString& sql)
+QString row(Tdata& data, const QString& sql, const QString& separator)
 {
     Query q = data.query(sql);
     if (!q.next())
@@ -19,7 +19,7 @@ QString row(Tdata& data, const QString& sql)
         const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
         values << (number ? QString::number(v.toDouble(), 'g', 15) : v.toString());
     }
-    return values.join(u'/');
+    return values.join(separator);
 }
 
 void khoaSo(Tdata& data, int quy, int nam, int daKhoa)

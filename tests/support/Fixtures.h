@@ -10,7 +10,7 @@ namespace fixture {
 // A TblKhoaso row; daKhoa < 0 leaves DaKhoa empty.
 // The first row of a statement, its values joined by '/', a whole number written without
 // decimals (the engines print a REAL's text differently: "5.0" or "5").
-QString row(Tdata& data, const QString& sql);
+QString row(Tdata& data, const QString& sql, const QString& separator = QStringLiteral("/"));
 void khoaSo(Tdata& data, int quy, int nam, int daKhoa = 1);
 int product(Tdata& data, const QString& name, int categoryId = 0, int subCategoryId = 0);
 int warehouse(Tdata& data, const QString& name);

@@ -1,4 +1,5 @@
 #include "Vouchers.h"
+#include "TillLocks.h"
 #include "CommonTexts.h"
 #include "Rules.h"
 
@@ -16,6 +17,7 @@
 
 QString Vouchers::nextNumber(const QDate& today)
 {
+    tills::lockSeries(data_, table());
     const int last = data_.scalar(QStringLiteral("select max(%1) from %2").arg(key(), table())).toInt();
     return QStringLiteral("%1%2%3")
         .arg(side_ == Side::Thu ? QStringLiteral("THU-") : QStringLiteral("CHI-"))
@@ -119,6 +121,7 @@ int Vouchers::save(int id, const VoucherEntry& e)
         amount = *n;
     }
     QString number = e.SOCT.trimmed();
+    tills::lockSeries(data_, table());
     // The number shown at "Thêm" may have been taken meanwhile by another program: a new
     // voucher then takes the next free one.
     if (id == 0 && number.startsWith(chi ? QStringLiteral("CHI-") : QStringLiteral("THU-")) &&

@@ -201,7 +201,7 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
     data.requireOpen();
     // The statements come from the command line: the connection cannot write, whatever
     // their shape ("with … delete", a function with side effects).
-    data.exec(QStringLiteral("PRAGMA query_only = 1"));
+    data.readOnly();
     QElapsedTimer timer;
     timer.start();
     rpt::Report report;
@@ -215,7 +215,7 @@ int render(const QStringList& a, const QString& db, QTextStream& out)
             try {
                 return data.query(sql);
             } catch (const DataError& e) {
-                if (e.text() == DataTexts::khongCoQuyen())  // the connection is read-only
+                if (e.text() == DataTexts::khongCoQuyen() || e.text() == DataTexts::mayChuKhongChoGhi())  // the connection is read-only
                     throw Refusal(CliTexts::datasetCauLenh().arg(name));
                 throw;
             }
@@ -275,7 +275,8 @@ int importEInvoices(const QStringList& a, const QString& db, QTextStream& out)
     // one leaves nothing, and a thousand invoices are one write to the disk instead of a thousand.
     // The batch's pages stay in memory until its one write: a cache that spills midway writes
     // (and syncs) the journal twice as often.
-    data.exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    if (!data.isServer())
+        data.exec(QStringLiteral("PRAGMA cache_size = -32768"));
     Transaction batch(data);
     imp.setBatch(true);
     for (const QString& path : files) {

@@ -1,4 +1,5 @@
 #include "KhoaSo.h"
+#include "TillLocks.h"
 #include "Rules.h"
 
 #include "ClosingTexts.h"
@@ -267,6 +268,8 @@ KhoaSo::Summary KhoaSo::close(const Period& quarter, const QDate& today, const M
     // The check and the writes share one write transaction: a second closing waits for
     // this one and then finds the quarter closed.
     Transaction t(data_);
+    // On a server: no till writes in the quarter, none holds one of its documents open.
+    tills::takeQuarter(data_, quy, nam);
     if (ClosedPeriods(data_).isClosed(Period::quarter(nam, quy)))
         throw Refusal(alreadyClosed());
     s.documentsLocked = lockDocuments(quy, nam, 1);

@@ -1,4 +1,5 @@
 #include "ClosedPeriods.h"
+#include "TillLocks.h"
 
 #include "Tdata.h"
 
@@ -9,7 +10,13 @@ bool ClosedPeriods::quarterClosed(int quarter, int year)
 
 bool ClosedPeriods::isClosed(const QDate& day)
 {
-    return day.isValid() && isClosed(Period::quarterOf(day));
+    if (!day.isValid())
+        return false;
+    // Asked before a document of that day is written: on a server a closing of its quarter
+    // waits for the write, and the write for a closing under way.
+    const Period q = Period::quarterOf(day);
+    tills::shareQuarter(data_, q.quarterNumber(), q.yearNumber());
+    return isClosed(q);
 }
 
 bool ClosedPeriods::isClosed(const Period& period)

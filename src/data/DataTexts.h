@@ -77,6 +77,9 @@ public:
     static QString congCuMayChuLoi() { return tr("Công cụ %1 của PostgreSQL báo lỗi: %2"); }
     static QString khongPhaiBanSaoMayChu() { return tr("tập tin không phải bản sao lưu dữ liệu trên máy chủ (của pg_dump)"); }
     static QString banSaoMayChuThieu() { return tr("bản sao lưu thiếu bảng %1 của KAVORA HKD"); }
+    static QString quyDangDuocSua() { return tr("Chưa khóa sổ được quý %1/%2: máy %3 đang ghi hoặc đang mở sửa một chứng từ của quý này. "
+                                                "Hãy lưu hoặc đóng chứng từ đó ở máy kia rồi khóa sổ lại."); }
+    static QString tenMayBan() { return tr("KAVORA HKD – %1 – %2"); }
     static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 

@@ -255,6 +255,14 @@ Query Tdata::query(const QString& sql, const QVariantList& params)
 
 void Tdata::exec(const QString& sql, const QVariantList& params) { query(sql, params); }
 
+void Tdata::readOnly()
+{
+    if (!server_)
+        return exec(QStringLiteral("PRAGMA query_only = 1"));
+    control(beginReading());
+    control(QStringLiteral("select 1"));
+}
+
 void Tdata::control(const QString& sql)
 {
     if (!server_)

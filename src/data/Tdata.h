@@ -55,6 +55,10 @@ public:
     // A statement that begins or ends a transaction or sets the session: run as it is, never
     // prepared (a server cannot prepare one).
     void control(const QString& sql);
+    // From now on this connection cannot write, whatever the statements (those of a user).
+    // A server's: one read-only transaction, begun with a first statement so that no later
+    // one can make it writable; it ends with the connection.
+    void readOnly();
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
     // The single settings row, reread after every save.

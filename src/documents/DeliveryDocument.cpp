@@ -1,4 +1,5 @@
 #include "DeliveryDocument.h"
+#include "TillLocks.h"
 #include "CommonTexts.h"
 #include "Rules.h"
 
@@ -20,6 +21,7 @@ const docs::Tables tables{"TblDelivery", "DeliveryID", "InvoiceNo", "TblDelivery
 
 QString DeliveryDocument::nextNumber(const QDate& today)
 {
+    tills::lockSeries(data_, QStringLiteral("XKH"));
     Query q = data_.query(
         QStringLiteral("select  *   from TblDelivery\nwhere  DeliveryID in (select max(DeliveryID) from TblDelivery where InvoiceType = :S )"),
         {rules::saleInvoice});

@@ -1,4 +1,5 @@
 #include "PurchaseDocument.h"
+#include "TillLocks.h"
 #include "CommonTexts.h"
 
 #include "AmountInWords.h"
@@ -18,6 +19,7 @@ const char* const linesSql = "select *, max(0, SubTotal + coalesce(TaxAmount, 0)
 
 QString PurchaseDocument::nextNumber(const QDate& today)
 {
+    tills::lockSeries(data_, QStringLiteral("NKH"));
     Query q = data_.query(QStringLiteral("select  *   from TblPurchase\nwhere  PurchaseID in (select max(PurchaseID) from TblPurchase )"));
     return docs::nextNumber(QStringLiteral("NKH-"), q.next() ? q.value(QStringLiteral("PONo")) : QVariant(),
                             data_.settings().value(QStringLiteral("StartPurchase")), today);

@@ -1,4 +1,5 @@
 #include "QuoteDocument.h"
+#include "TillLocks.h"
 #include "CommonTexts.h"
 
 #include "AmountInWords.h"
@@ -15,6 +16,7 @@ const docs::Tables tables{"TblQuote", "QuoteID", "QuoteNo", "TblQuoteItem", "Quo
 
 QString QuoteDocument::nextNumber(const QDate& today)
 {
+    tills::lockSeries(data_, QStringLiteral("EST"));
     Query q = data_.query(QStringLiteral("select  *   from TblQuote\nwhere  QuoteID in (select max(QuoteID) from TblQuote )"));
     return docs::nextNumber(QStringLiteral("EST-"), q.next() ? q.value(QStringLiteral("QuoteNo")) : QVariant(), 1, today);
 }

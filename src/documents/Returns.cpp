@@ -1,4 +1,5 @@
 #include "Returns.h"
+#include "TillLocks.h"
 #include "Rules.h"
 
 #include "ClosedPeriods.h"
@@ -158,6 +159,7 @@ QString Returns::create(Kind kind, const QString& originalNo, const QDate& day, 
             throw Refusal(DocumentTexts::traLaiQuaSo().arg(wanted.product, fmt::number(wanted.quantity - left)));
     }
 
+    tills::lockSeries(data_, QLatin1String(side.prefix));
     Query newest = data_.query(QStringLiteral("select ReturnNo from TblReturn where ReturnID = (select max(ReturnID) from TblReturn where Kind = :K)"),
                                {int(kind)});
     const QString number = docs::nextNumber(QLatin1String(side.prefix), newest.next() ? newest.value(0) : QVariant(), 1, today);

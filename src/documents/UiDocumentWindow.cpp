@@ -5,6 +5,7 @@
 #include "CommonTexts.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Period.h"
 #include "Prompt.h"
 #include "Query.h"
 #include "Report.h"
@@ -39,6 +40,11 @@ UiDocumentWindow::UiDocumentWindow(Tdata& data, Prompt& prompt, DocumentWindowOp
     address_ = new QPlainTextEdit;
     address_->setReadOnly(true);
     date_ = docui::dateBox();
+    // A document moved to another day is held in that day's quarter.
+    connect(date_, &QDateEdit::dateChanged, this, [this] {
+        if (btSave_ && btSave_->isEnabled())
+            holdQuarter();
+    });
     number_ = new QLineEdit;
     setField(number_, options_.numberField);
     number_->setReadOnly(true);
@@ -231,6 +237,20 @@ void UiDocumentWindow::setEntry(bool entry)
     setHeaderEntry(entry);
     docui::setGridEditable(grid_, entry);
     typedAtStart_ = entry ? typedValues(this) : QStringList();
+    if (entry)
+        holdQuarter();
+    else
+        editing_.release();
+}
+
+void UiDocumentWindow::holdQuarter()
+{
+    try {
+        const Period q = Period::quarterOf(date_->date());
+        editing_.hold(q.quarterNumber(), q.yearNumber());
+    } catch (const HkdError&) {
+        // a connection lost says so at the save, which keeps what was typed
+    }
 }
 
 bool UiDocumentWindow::hasUnsavedTyping()

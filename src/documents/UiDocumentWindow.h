@@ -5,6 +5,7 @@
 // of document adds its own header boxes and says what differs through the hooks below.
 #include "CommonTexts.h"
 #include "DocumentRules.h"
+#include "TillLocks.h"
 #include "UiDocumentParts.h"
 #include "UiUnsavedTyping.h"
 
@@ -124,6 +125,9 @@ protected:
 
     Tdata& data_;
     Prompt& prompt_;
+    // The quarter of the document being typed, held against a closing on another till.
+    tills::Editing editing_{data_};
+    void holdQuarter();
     bool filling_ = false;
     QComboBox* party_;
     QPlainTextEdit* address_;

@@ -4,6 +4,7 @@
 #include "PasswordHash.h"
 #include "SettingsTexts.h"
 #include "Tdata.h"
+#include "TillLocks.h"
 
 namespace {
 LoginState stateOf(Query& q)
@@ -17,6 +18,14 @@ LoginState stateOf(Query& q)
                          : QStringLiteral("Admin");
     return s;
 }
+
+// On a server the other tills see who works here (a closing refused names them).
+LoginState named(Tdata& data, Query& q, LoginState s)
+{
+    const QString name = q.value(QStringLiteral("FullName")).toString().trimmed();
+    tills::nameTill(data, name.isEmpty() ? q.value(QStringLiteral("UserName")).toString() : name);
+    return s;
+}
 }  // namespace
 
 LoginState Login::login(const QString& userName, const QString& password)
@@ -27,7 +36,7 @@ LoginState Login::login(const QString& userName, const QString& password)
         throw Refusal(wrongCredentials());
     LoginState s = stateOf(q);
     s.mustChangePassword = password == defaultPassword();
-    return s;
+    return named(data_, q, s);
 }
 
 std::optional<LoginState> Login::loginByCard(const QString& card)
@@ -37,7 +46,7 @@ std::optional<LoginState> Login::loginByCard(const QString& card)
     Query q = data_.query(QStringLiteral("select * from TblUser\nwhere CardSwipeNumber = :CID"), {card});
     if (!q.next())
         return std::nullopt;
-    return stateOf(q);
+    return named(data_, q, stateOf(q));
 }
 
 void Login::changePassword(int userId, const QString& password, const QString& repeated)

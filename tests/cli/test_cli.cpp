@@ -120,6 +120,8 @@ TEST(Cli, CommandsAndTheirBadInput)
 
 TEST(Cli, WritersWaitForTheProgramReadersDoNot)
 {
+    if (TestDb::onServer())
+        GTEST_SKIP() << "the lock file of one writer; on a server the tills write beside each other";
     qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
     TestDb db;
     QTemporaryDir dir;

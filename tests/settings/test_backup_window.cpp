@@ -84,6 +84,8 @@ private slots:
     // A database that cannot be opened: the login window offers the restore, no password asked.
     void loginWindowRestoresWhenTheDatabaseCannotBeOpened()
     {
+        if (TestDb::onServer())
+            QSKIP("a damaged file; a server database has no file to damage");
         TestDb db;
         db.data().exec(QStringLiteral("insert into TblCustomer (CustomerName) values ('Trong bản sao lưu')"));
         const QString good = Backup(db.data()).backupTo(db.dir());

@@ -94,10 +94,14 @@ void nameTill(Tdata& data, const QString& userName)
 {
     if (!data.isServer())
         return;
-    QString machine = QSysInfo::machineHostName();
-    data.query(QStringLiteral("select set_config('application_name', :N, false)"),
-               {DataTexts::tenMayBan().arg(userName, machine).left(63)})
-        .next();
+    // The server keeps a connection's name in ASCII: "Chị Lan" is shown as "Chi Lan".
+    QString name = DataTexts::tenMayBan().arg(userName, QSysInfo::machineHostName()).normalized(QString::NormalizationForm_D);
+    name.replace(u'đ', u'd').replace(u'Đ', u'D').replace(QChar(0x2013), u'-');
+    QString ascii;
+    for (const QChar c : std::as_const(name))
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            ascii += c;
+    data.query(QStringLiteral("select set_config('application_name', :N, false)"), {ascii.left(63)}).next();
 }
 
 }  // namespace tills

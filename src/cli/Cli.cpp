@@ -30,6 +30,7 @@
 #include "TaxCode.h"
 #include "Vouchers.h"
 #include "DatabaseFile.h"
+#include "CopyToServer.h"
 #include "ServerAddress.h"
 #include "DatabaseLock.h"
 #include "Migrations.h"
@@ -855,6 +856,46 @@ const std::map<QString, Command>& commands()
               const QStringList files = exportReport(*rendered, a[4]);
               out << CliTexts::daInBangLuong().arg(month).arg(year).arg(rendered->pageCount()).arg(files.join(QStringLiteral(", ")))
                   << "\n";
+              return 0;
+          },
+          Access::Reads}},
+        {QStringLiteral("copy-to-server"),
+         {QStringLiteral("copy-to-server ĐỊA_CHỈ"), CliTexts::chepLenMayChu(), 1, 1,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              if (!Tdata::isServerAddress(a[0]))
+                  throw Refusal(CliTexts::diaChiMayChuLa().arg(a[0]));
+              Tdata file(QStringLiteral("cli"));
+              openData(file, db);
+              const QList<server::CopiedTable> tables = server::copyToServer(file, a[0]);
+              Tdata onServer(QStringLiteral("cli-server"));
+              openData(onServer, a[0]);
+              // Checked: every table's rows, then what `check` says of every quarter with documents.
+              QStringList differ;
+              qint64 rows = 0;
+              for (const server::CopiedTable& t : tables) {
+                  rows += t.onServer;
+                  if (t.inFile != t.onServer)
+                      differ << CliTexts::bangLech().arg(t.table).arg(t.inFile).arg(t.onServer);
+              }
+              const QString span = QStringLiteral(
+                  "select min(d), max(d) from (select min(InvoiceDate) as d from TblDelivery union all select max(InvoiceDate) from TblDelivery "
+                  "union all select min(PurchaseDate) from TblPurchase union all select max(PurchaseDate) from TblPurchase) as q");
+              Query days = file.query(span);
+              int quarters = 0;
+              if (days.next() && !days.value(0).isNull()) {
+                  const QDate first = fmt::dateFromDb(days.value(0)), last = fmt::dateFromDb(days.value(1));
+                  for (Period q = Period::quarterOf(first); q.first() <= last; q = q.next()) {
+                      ++quarters;
+                      const QString before = Checks::text(Checks(file).run(q)), after = Checks::text(Checks(onServer).run(q));
+                      if (before != after)
+                          differ << CliTexts::kiemTraLech().arg(q.shortCaption(), before, after);
+                  }
+              }
+              if (!differ.isEmpty()) {
+                  out << differ.join(u'\n') << "\n";
+                  return 1;
+              }
+              out << CliTexts::daChepLenMayChu().arg(tables.size()).arg(rows).arg(server::shown(a[0])).arg(quarters) << "\n";
               return 0;
           },
           Access::Reads}},

@@ -94,6 +94,10 @@ public:
     static QString checkLockThang() { return tr("check-lock THÁNG NĂM"); }
     static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
     static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }
+    static QString chepLenMayChu() { return tr("chép dữ liệu của tập tin (--db) vào một cơ sở dữ liệu trống trên máy chủ, rồi so từng bảng và các kiểm tra của lệnh check"); }
+    static QString bangLech() { return tr("Bảng %1: tập tin có %2 dòng, máy chủ có %3 dòng."); }
+    static QString kiemTraLech() { return tr("Kiểm tra %1 khác nhau.\nTập tin:\n%2\nMáy chủ:\n%3"); }
+    static QString daChepLenMayChu() { return tr("Đã chép %1 bảng (%2 dòng) lên %3; số dòng từng bảng và các kiểm tra của %4 quý giống hệt tập tin."); }
     static QString thieuDiaChiMayChu() { return tr("Thiếu địa chỉ máy chủ sau --server."); }
     static QString diaChiMayChuLa() { return tr("\"%1\" không phải địa chỉ máy chủ: hãy viết postgresql://NGƯỜI_DÙNG@MÁY:CỔNG/CƠ_SỞ_DỮ_LIỆU."); }
     static QString thieuLenh() { return tr("Thiếu lệnh."); }

@@ -80,6 +80,8 @@ public:
     static QString quyDangDuocSua() { return tr("Chưa khóa sổ được quý %1/%2: máy %3 đang ghi hoặc đang mở sửa một chứng từ của quý này. "
                                                 "Hãy lưu hoặc đóng chứng từ đó ở máy kia rồi khóa sổ lại."); }
     static QString tenMayBan() { return tr("KAVORA HKD – %1 – %2"); }
+    static QString chepLenMayChuTuTapTin() { return tr("Lệnh copy-to-server chép dữ liệu của một tập tin (--db TẬP_TIN) lên máy chủ."); }
+    static QString mayChuThieuBang() { return tr("Cơ sở dữ liệu trên máy chủ không có bảng %1 của tập tin: chương trình và tập tin khác phiên bản."); }
     static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 

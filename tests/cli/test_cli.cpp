@@ -639,3 +639,41 @@ TEST(Cli, FindProductSearchesAsThePickerDoes)
     EXPECT_EQ(cli({QStringLiteral("--db"), db.path(), QStringLiteral("find-product"), QStringLiteral("x"), QStringLiteral("--kho"),
                    QStringLiteral("Không có")}).code, 2);
 }
+
+// A shop moving to several tills: its file's data goes whole to a new server database, checked
+// table by table and by what `check` says of every quarter; a database not empty is refused.
+TEST(Cli, CopyToServerMovesAFileWhole)
+{
+    if (!TestDb::onServer())
+        GTEST_SKIP() << "needs the throwaway server";
+    qputenv("KAVORA_REPORTS_DIR", KAVORA_SOURCE_DIR "/Reports");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shop.kvd"));
+    ASSERT_EQ(cli({QStringLiteral("--db"), file, QStringLiteral("init-db")}).code, 0);
+    ASSERT_EQ(cli({QStringLiteral("--db"), file, QStringLiteral("demo-data"), QStringLiteral("--scale"), QStringLiteral("small"),
+                   QStringLiteral("--year"), QStringLiteral("2025")})
+                  .code,
+              0);
+    ASSERT_EQ(cli({QStringLiteral("--db"), file, QStringLiteral("close-quarter"), QStringLiteral("1"), QStringLiteral("2025")}).code, 0);
+    {
+        // An older version typed a price as text: SQLite kept it so, the server takes the number.
+        Tdata data(QStringLiteral("older"));
+        ASSERT_TRUE(data.DataModuleCreate(file));
+        data.exec(QStringLiteral("update TblProduct set RetailPrice = '12000' where ProductID = 1"));
+    }
+    const QString address = TestDb::emptyServerDatabase();
+    const CliRun r = cli({QStringLiteral("--db"), file, QStringLiteral("copy-to-server"), address});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("giống hệt tập tin"))) << r.out.toStdString();
+    Tdata onServer(QStringLiteral("copied"));
+    ASSERT_TRUE(onServer.DataModuleCreate(address));
+    EXPECT_EQ(onServer.scalar(QStringLiteral("select RetailPrice from TblProduct where ProductID = 1")).toDouble(), 12000.0);
+    EXPECT_TRUE(ClosedPeriods(onServer).isClosed(QDate(2025, 2, 1)));
+    // The next document takes the key after the file's last.
+    const int before = onServer.scalar(QStringLiteral("select max(DeliveryID) from TblDelivery")).toInt();
+    EXPECT_GT(fixture::delivery(onServer, QStringLiteral("Khách lẻ"), 1, 1, QDate(2025, 5, 2)), before);
+
+    const CliRun again = cli({QStringLiteral("--db"), file, QStringLiteral("copy-to-server"), address});
+    EXPECT_EQ(again.code, 2);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("đã có dữ liệu"))) << again.err.toStdString();
+}

@@ -50,6 +50,17 @@ TestDb::TestDb()
         throw std::runtime_error(data_.openError().toStdString());
 }
 
+QString TestDb::emptyServerDatabase()
+{
+    const QString name = QStringLiteral("e_") + QUuid::createUuid().toString(QUuid::Id128);
+    onServerDatabase(QStringLiteral("kavora"), [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("create database %1").arg(name)))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    });
+    return QStringLiteral("postgresql://postgres@/%1?host=%2").arg(name, qEnvironmentVariable("KAVORA_TEST_SERVER"));
+}
+
 TestDb::~TestDb()
 {
     data_.close();

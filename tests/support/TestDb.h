@@ -16,6 +16,8 @@ public:
     QString dir() const { return dir_.path(); }
     // The tests run on a server's database.
     static bool onServer();
+    // The address of a new empty database on the throwaway server (left to go with it).
+    static QString emptyServerDatabase();
 
 private:
     QTemporaryDir dir_;

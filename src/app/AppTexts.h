@@ -73,12 +73,25 @@ public:
     static QString keToanHkd() { return tr("Kế toán HKD KAVORA - "); }
     static QString cachDungChuongTrinh()
     {
-        return tr("Cách dùng: kavora [--create-if-missing] [--version] [--help]\n"
+        return tr("Cách dùng: kavora [--create-if-missing] [--server ĐỊA_CHỈ] [--version] [--help]\n"
                   "Mở phần mềm kế toán hộ kinh doanh KAVORA HKD.\n"
                   "  --create-if-missing  tạo dữ liệu mới khi chưa có (lần mở đầu tiên từ trình đơn)\n"
+                  "  --server ĐỊA_CHỈ     lần này dùng dữ liệu trên máy chủ (postgresql://NGƯỜI_DÙNG@MÁY/CƠ_SỞ_DỮ_LIỆU)\n"
                   "  --version            in phiên bản của chương trình\n"
                   "  --help, -h           in hướng dẫn này\n"
                   "Sổ sách, khóa sổ, sao lưu và nhập hóa đơn không cần cửa sổ: xem kavora-cli --help\n");
     }
+    static QString nguonDuLieu() { return tr("Nguồn dữ liệu"); }
+    static QString tapTinTrenMayNay() { return tr("Tập tin dữ liệu trên máy này"); }
+    static QString mayChuDungChung() { return tr("Máy chủ dùng chung cho nhiều máy bán hàng (PostgreSQL)"); }
+    static QString viDuMayChu() { return tr("tên hoặc địa chỉ IP, ví dụ 192.168.1.10"); }
+    static QString matKhauGiuNguyen() { return tr("để trống: giữ mật khẩu đã lưu"); }
+    static QString mayChu() { return tr("Máy chủ"); }
+    static QString cong() { return tr("Cổng"); }
+    static QString coSoDuLieu() { return tr("Cơ sở dữ liệu"); }
+    static QString ketNoi() { return tr("Kết nối"); }
+    static QString hayNhapMayChu() { return tr("Hãy nhập máy chủ, cơ sở dữ liệu và tên đăng nhập của máy chủ."); }
+    static QString nhanDuLieu() { return tr("Dữ liệu"); }
+    static QString doiNguon() { return tr("Đổi…"); }
     static QString khongTaoDuoc() { return tr("Không tạo được dữ liệu cho lần chạy đầu tiên. %1"); }
 };

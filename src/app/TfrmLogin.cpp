@@ -1,4 +1,6 @@
 #include "TfrmLogin.h"
+#include "ServerAddress.h"
+#include "TfrmNguonDuLieu.h"
 #include "UiFolders.h"
 #include "UiAttempt.h"
 
@@ -14,6 +16,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,7 +44,25 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     ePassword_ = new QLineEdit;
     ePassword_->setObjectName(QStringLiteral("ePassword"));
     ePassword_->setEchoMode(QLineEdit::Password);
+    // The data in use, and the way to another: the file of this machine or a shared server.
+    source_ = new QLabel;
+    source_->setObjectName(QStringLiteral("lbSource"));
+    source_->setWordWrap(true);
+    source_->setStyleSheet(QStringLiteral("color: #555;"));
+    auto* change = new QPushButton(AppTexts::doiNguon());
+    change->setObjectName(QStringLiteral("btSource"));
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(source_, 1);
+    sourceRow->addWidget(change);
+    connect(change, &QPushButton::clicked, this, [this] {
+        TfrmNguonDuLieu dialog(data_, prompt_, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            showSource();
+            restore_->setVisible(!data_.isOpen());
+        }
+    });
     auto* form = new QFormLayout;
+    form->addRow(AppTexts::nhanDuLieu(), sourceRow);
     form->addRow(CommonTexts::tenDangNhap(), eUser_);
     form->addRow(CommonTexts::matKhau(), ePassword_);
     auto* hint = new QLabel(AppTexts::hoacQuetThe());
@@ -82,6 +104,11 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
 
 TfrmLogin::~TfrmLogin() { qApp->removeEventFilter(this); }
 
+void TfrmLogin::showSource()
+{
+    source_->setText(Tdata::isServerAddress(data_.path()) ? server::shown(data_.path()) : QDir::toNativeSeparators(data_.path()));
+}
+
 void TfrmLogin::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -90,6 +117,7 @@ void TfrmLogin::showEvent(QShowEvent* e)
     cardReader_.reset();
     // Without a database there is nobody to log in, and no password to ask for a restore.
     restore_->setVisible(!data_.isOpen());
+    showSource();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     eUser_->setFocus();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class Prompt;
@@ -44,7 +45,9 @@ private:
     void accept(LoginState s);
     void fail(const QString& message);
 
+    void showSource();
     Tdata& data_;
+    QLabel* source_ = nullptr;
     Prompt& prompt_;
     Login login_;
     CardReader cardReader_;

@@ -1,4 +1,5 @@
 #include "UiLook.h"
+#include "DataSource.h"
 #include "DatabaseFile.h"
 #include "DatabaseLock.h"
 #include "Errors.h"
@@ -21,7 +22,12 @@
 int main(int argc, char** argv)
 {
     bool createIfMissing = false;
+    QString server;  // --server ADDRESS: this run on that server database, the choice kept as it is
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
+            server = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("KAVORA HKD %s\n", KAVORA_VERSION);
             return 0;
@@ -47,13 +53,14 @@ int main(int argc, char** argv)
 
     // The program is the one writer of its file from the login on; a second copy says
     // which file is in use and stops before it opens it.
-    DatabaseLock lock(Tdata::defaultPath());
+    const QString source = Tdata::isServerAddress(server) ? server : datasource::current();
+    DatabaseLock lock(source);
     MessageBoxPrompt prompt;
     if (!lock.acquire()) {
         prompt.error(lock.heldMessage());
         return 1;
     }
-    if (createIfMissing && !QFileInfo::exists(Tdata::defaultPath())) {
+    if (createIfMissing && !Tdata::isServerAddress(source) && !QFileInfo::exists(Tdata::defaultPath())) {
         try {
             createDatabase(Tdata::defaultPath());
         } catch (const HkdError& e) {
@@ -63,7 +70,7 @@ int main(int argc, char** argv)
     }
     Tdata data;
     data.setMappedReads(true);  // the windows read the same pages again on every search
-    data.DataModuleCreate();    // silent: the login names a missing or foreign file
+    data.DataModuleCreate(source);  // silent: the login names a missing or foreign file, a server out of reach
 
     TfrmMain frmMain(data, prompt);
     prompt.setParent(&frmMain);

@@ -860,7 +860,7 @@ const std::map<QString, Command>& commands()
           },
           Access::Reads}},
         {QStringLiteral("copy-to-server"),
-         {QStringLiteral("copy-to-server ĐỊA_CHỈ"), CliTexts::chepLenMayChu(), 1, 1,
+         {CliTexts::copyToServerDiaChi(), CliTexts::chepLenMayChu(), 1, 1,
           [](const QStringList& a, const QString& db, QTextStream& out) {
               if (!Tdata::isServerAddress(a[0]))
                   throw Refusal(CliTexts::diaChiMayChuLa().arg(a[0]));

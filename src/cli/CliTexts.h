@@ -94,6 +94,7 @@ public:
     static QString checkLockThang() { return tr("check-lock THÁNG NĂM"); }
     static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
     static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }
+    static QString copyToServerDiaChi() { return tr("copy-to-server ĐỊA_CHỈ"); }
     static QString chepLenMayChu() { return tr("chép dữ liệu của tập tin (--db) vào một cơ sở dữ liệu trống trên máy chủ, rồi so từng bảng và các kiểm tra của lệnh check"); }
     static QString bangLech() { return tr("Bảng %1: tập tin có %2 dòng, máy chủ có %3 dòng."); }
     static QString kiemTraLech() { return tr("Kiểm tra %1 khác nhau.\nTập tin:\n%2\nMáy chủ:\n%3"); }

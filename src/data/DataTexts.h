@@ -82,6 +82,7 @@ public:
     static QString tenMayBan() { return tr("KAVORA HKD – %1 – %2"); }
     static QString chepLenMayChuTuTapTin() { return tr("Lệnh copy-to-server chép dữ liệu của một tập tin (--db TẬP_TIN) lên máy chủ."); }
     static QString mayChuThieuBang() { return tr("Cơ sở dữ liệu trên máy chủ không có bảng %1 của tập tin: chương trình và tập tin khác phiên bản."); }
+    static QString khongGhiDuocLuaChon() { return tr("Không ghi được lựa chọn nguồn dữ liệu vào %1."); }
     static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 

@@ -246,11 +246,41 @@ sqlite3* Tdata::handle() const
     return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.data()) : nullptr;
 }
 
+void Tdata::reconnectIfLost()
+{
+    if (!lost_ || transactionDepth_ > 0)
+        return;
+    lost_ = false;
+    const QString address = path_;
+    close();
+    if (!DataModuleCreate(address)) {
+        lost_ = true;
+        throw DataError(DataTexts::matKetNoiMayChu());
+    }
+}
+
+template <typename F>
+auto Tdata::noting(F run)
+{
+    try {
+        return run();
+    } catch (const DataError& e) {
+        // What was on the screen stays there; the save is tried again on a new connection.
+        if (server_ && e.text() == DataTexts::matKetNoiMayChu())
+            lost_ = true;
+        throw;
+    }
+}
+
 Query Tdata::query(const QString& sql, const QVariantList& params)
 {
-    Query q(statements_, db(), sql);
-    q.exec(params);
-    return q;
+    if (lost_)
+        reconnectIfLost();
+    return noting([&] {
+        Query q(statements_, db(), sql);
+        q.exec(params);
+        return q;
+    });
 }
 
 void Tdata::exec(const QString& sql, const QVariantList& params) { query(sql, params); }
@@ -265,11 +295,15 @@ void Tdata::readOnly()
 
 void Tdata::control(const QString& sql)
 {
+    if (lost_)
+        reconnectIfLost();
     if (!server_)
         return exec(sql);
-    QSqlQuery q(db());
-    if (!q.exec(sql))
-        throw DataError(Query::errorText(q.lastError()));
+    noting([&] {
+        QSqlQuery q(db());
+        if (!q.exec(sql))
+            throw DataError(Query::errorText(q.lastError()));
+    });
 }
 
 QVariant Tdata::scalar(const QString& sql, const QVariantList& params)

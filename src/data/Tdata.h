@@ -95,6 +95,11 @@ private:
     // Closes what was opened and keeps the reason for the first operation that needs the data.
     bool refuse(const QString& path, const QString& reason);
     bool server_ = false;
+    // The server's connection broke: the next statement outside a transaction connects again.
+    bool lost_ = false;
+    void reconnectIfLost();
+    template <typename F>
+    auto noting(F run);
 
     friend class Transaction;
     friend class ReadTransaction;

@@ -11,6 +11,11 @@
 #include "TillLocks.h"
 #include "Transaction.h"
 
+#include "DataTexts.h"
+#include "DatabaseFile.h"
+
+#include <QProcess>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,4 +94,36 @@ TEST(ServerTills, AClosingWaitsForNoTillInItsQuarter)
     EXPECT_NO_THROW(KhoaSo(t.second).close(q1, QDate(2025, 4, 2)));
     Transaction late(t.first);
     EXPECT_TRUE(ClosedPeriods(t.first).isClosed(QDate(2025, 3, 30)));
+}
+
+// The server restarted under a till: the save in hand is refused with the connection's loss in
+// words, nothing of it written, and the next save, on a new connection, goes through. On a
+// server of its own: the tests beside it keep theirs.
+TEST(ServerTills, AServerRestartedIsSaidThenTheNextSaveGoesThrough)
+{
+    if (!TestDb::onServer())
+        GTEST_SKIP() << "a file has no connection to lose";
+    const QString script = QStringLiteral(KAVORA_SOURCE_DIR "/scripts/scratch-server");
+    QProcess start;
+    start.start(script, {QStringLiteral("start")});
+    ASSERT_TRUE(start.waitForFinished(60000) && start.exitCode() == 0) << start.readAllStandardError().toStdString();
+    const QString dir = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
+    const auto stop = qScopeGuard([&] { QProcess::execute(script, {QStringLiteral("stop"), dir}); });
+    const QString address = QStringLiteral("postgresql://postgres@/kavora?host=%1").arg(dir);
+    createDatabase(address);
+    Tdata till(QStringLiteral("till-restarted"));
+    ASSERT_TRUE(till.DataModuleCreate(address));
+    const QDate today(2025, 5, 10);
+    DeliveryDocument(till).create(today);
+
+    ASSERT_EQ(QProcess::execute(script, {QStringLiteral("restart"), dir}), 0);
+    try {
+        DeliveryDocument(till).create(today);
+        ADD_FAILURE() << "a save on a connection the server closed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.text(), DataTexts::matKetNoiMayChu());
+    }
+    const int id = DeliveryDocument(till).create(today);
+    EXPECT_EQ(till.scalar(QStringLiteral("select count(*) from TblDelivery")).toInt(), 2);
+    EXPECT_EQ(numberOf(till, id).right(5), QStringLiteral("00002"));
 }

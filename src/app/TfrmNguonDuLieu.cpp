@@ -5,6 +5,7 @@
 #include "DataSource.h"
 #include "Errors.h"
 #include "Prompt.h"
+#include "ServerAddress.h"
 #include "Tdata.h"
 
 #include <QDialogButtonBox>
@@ -53,8 +54,7 @@ TfrmNguonDuLieu::TfrmNguonDuLieu(Tdata& data, Prompt& prompt, QWidget* parent) :
     const QUrl url(data_.path());
     if (Tdata::isServerAddress(data_.path())) {
         server_->setChecked(true);
-        const QUrlQuery q(url);
-        host_->setText(q.hasQueryItem(QStringLiteral("host")) ? q.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host());
+        host_->setText(server::hostOf(data_.path()));
         if (url.port() > 0)
             port_->setValue(url.port());
         database_->setText(url.path().mid(1));

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "DataTexts.h"
 #include "Errors.h"
+#include "ServerAddress.h"
 #include "Tdata.h"
 #include "WholeFile.h"
 
@@ -64,8 +65,7 @@ QString serverAddress(const QString& host, int port, const QString& database, co
 void keepPassword(const QString& address, const QString& password)
 {
     const QUrl url(address);
-    const QUrlQuery query(url);
-    const QString host = query.hasQueryItem(QStringLiteral("host")) ? query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host();
+    const QString host = server::hostOf(address);
     const QString prefix = QStringLiteral("%1:%2:%3:%4:").arg(field(host.isEmpty() ? QStringLiteral("localhost") : host))
                                .arg(url.port() > 0 ? url.port() : 5432)
                                .arg(field(url.path().mid(1)), field(url.userName()));

@@ -16,12 +16,18 @@ namespace server {
 
 QString shown(const QString& address) { return QUrl(address).toString(QUrl::RemovePassword); }
 
-QSqlDatabase connect(const QString& address, const QString& name)
+QString hostOf(const QString& address)
 {
     const QUrl url(address);
     const QUrlQuery options(url);
+    return options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host();
+}
+
+QSqlDatabase connect(const QString& address, const QString& name)
+{
+    const QUrl url(address);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host());
+    db.setHostName(hostOf(address));
     if (url.port() > 0)
         db.setPort(url.port());
     db.setUserName(url.userName());

@@ -9,6 +9,8 @@ namespace server {
 
 // The address as it is shown: without any password typed into it.
 QString shown(const QString& address);
+// The server's machine: its name, or the folder of its Unix socket (?host=FOLDER).
+QString hostOf(const QString& address);
 
 // A connection named `name` to the address, open; DataError saying why it is not.
 QSqlDatabase connect(const QString& address, const QString& name);

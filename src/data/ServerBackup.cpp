@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Query.h"
 #include "Reasons.h"
+#include "ServerAddress.h"
 #include "Tdata.h"
 #include "WholeFile.h"
 
@@ -21,9 +22,8 @@ namespace {
 QStringList connectionOptions(const QString& address)
 {
     const QUrl url(address);
-    const QUrlQuery options(url);
     QStringList out;
-    const QString host = options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host();
+    const QString host = hostOf(address);
     if (!host.isEmpty())
         out << QStringLiteral("--host=") + host;
     if (url.port() > 0)

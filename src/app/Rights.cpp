@@ -14,8 +14,16 @@ QList<ToolButton> forUser()
     return {btTienluong, btBaogia, btInvoice, btPurchase, btThuChi, btList};
 }
 
+QList<ToolButton> forCashier()
+{
+    using enum ToolButton;
+    return {btInvoice, btThuChi};
+}
+
 QList<ToolButton> enabledFor(const QString& currentRight)
 {
+    if (currentRight == QLatin1String("Cashier"))
+        return forCashier();
     return currentRight == QLatin1String("User") ? forUser() : rightControlled();
 }
 

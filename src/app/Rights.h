@@ -10,6 +10,8 @@ namespace Rights {
 QList<ToolButton> rightControlled();
 // The six of a plain user.
 QList<ToolButton> forUser();
+// A cashier's at the counter: sales (with the item picker) and receipts; no books, no settings.
+QList<ToolButton> forCashier();
 // The buttons enabled after a login with this right.
 QList<ToolButton> enabledFor(const QString& currentRight);
 // The eleven that ThemMoi locks and daluu_forAdmin unlocks.

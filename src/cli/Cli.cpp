@@ -11,6 +11,7 @@
 #include "AmountInWords.h"
 #include "Backup.h"
 #include "DemoData.h"
+#include "TillSales.h"
 #include "KhoaSo.h"
 #include "Payroll.h"
 #include "Books.h"
@@ -759,6 +760,21 @@ const std::map<QString, Command>& commands()
               out << CliTexts::daMoKhoaSo().arg(q).arg(n).arg(rows) << "\n";
               return 0;
           }}},
+        {QStringLiteral("till-sales"),
+         {CliTexts::tillSalesCu(), CliTexts::banHangTaiMay(), 5, 5,
+          [](const QStringList& a, const QString& db, QTextStream& out) {
+              const int count = needInt(a[0], CliTexts::soPhieu(), 1, 1000000);
+              const auto o = options(a, 1, {QStringLiteral("--till"), QStringLiteral("--date")});
+              const int till = needInt(o.value(QStringLiteral("--till")), CliTexts::may(), 1, 1000);
+              const QDate day = QDate::fromString(o.value(QStringLiteral("--date")), Qt::ISODate);
+              if (!day.isValid())
+                  throw Refusal(CliTexts::ngayCanDang().arg(o.value(QStringLiteral("--date"))));
+              Tdata data(QStringLiteral("cli"));
+              const TillDay d = sellAtTill(openData(data, db), till, count, day);
+              out << CliTexts::daBanTaiMay().arg(till).arg(d.sales).arg(d.lines).arg(d.receipts).arg(d.milliseconds) << "\n";
+              return 0;
+          },
+          Access::Writes}},
         {QStringLiteral("demo-data"),
          {CliTexts::demoDataScale(),
           CliTexts::taoDuLieu(), 0, 8,

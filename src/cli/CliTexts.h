@@ -95,6 +95,12 @@ public:
     static QString inClosedNeu() { return tr("in closed nếu quý của tháng đã khóa sổ, open nếu chưa"); }
     static QString thieuTenTap() { return tr("Thiếu tên tập tin sau --db."); }
     static QString copyToServerDiaChi() { return tr("copy-to-server ĐỊA_CHỈ"); }
+    static QString tillSalesCu() { return tr("till-sales SỐ_PHIẾU --till MÁY --date YYYY-MM-DD"); }
+    static QString banHangTaiMay() { return tr("(đo tải) một máy bán hàng: SỐ_PHIẾU phiếu xuất bán hai dòng, mỗi phiếu một phiếu thu, lưu như cửa sổ lưu"); }
+    static QString soPhieu() { return tr("Số phiếu"); }
+    static QString may() { return tr("Máy"); }
+    static QString ngayCanDang() { return tr("Ngày \"%1\" cần dạng YYYY-MM-DD."); }
+    static QString daBanTaiMay() { return tr("Máy %1: %2 phiếu xuất (%3 dòng), %4 phiếu thu trong %5 ms"); }
     static QString chepLenMayChu() { return tr("chép dữ liệu của tập tin (--db) vào một cơ sở dữ liệu trống trên máy chủ, rồi so từng bảng và các kiểm tra của lệnh check"); }
     static QString bangLech() { return tr("Bảng %1: tập tin có %2 dòng, máy chủ có %3 dòng."); }
     static QString kiemTraLech() { return tr("Kiểm tra %1 khác nhau.\nTập tin:\n%2\nMáy chủ:\n%3"); }

@@ -220,6 +220,8 @@ const QList<QByteArray>& steps()
         "CREATE TABLE TblToKhaiDaLap (\n"
         "  ID INTEGER PRIMARY KEY AUTOINCREMENT, TuNgay TEXT NOT NULL, DenNgay TEXT NOT NULL, Cach TEXT, NgayLap TEXT);\n"
         "CREATE INDEX ixToKhaiDaLap_Ky ON TblToKhaiDaLap (TuNgay, DenNgay);\n",
+        // 12: the cashier's right, for a till at the counter: sales and receipts only.
+        "INSERT INTO TblRight (RightName) SELECT 'Cashier' WHERE NOT EXISTS (SELECT 1 FROM TblRight WHERE RightName = 'Cashier');\n",
     };
     return all;
 }

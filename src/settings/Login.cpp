@@ -12,10 +12,11 @@ LoginState stateOf(Query& q)
     LoginState s;
     s.CurrentUserID = q.value(QStringLiteral("UserID")).toInt();
     s.CurrentFullName = q.value(QStringLiteral("FullName")).toString();
-    s.CurrentRight = q.value(QStringLiteral("RightName")).toString().compare(QLatin1String("User"),
-                                                                             Qt::CaseInsensitive) == 0
-                         ? QStringLiteral("User")
-                         : QStringLiteral("Admin");
+    // Any other right is the administrator's, as it always was.
+    const QString right = q.value(QStringLiteral("RightName")).toString();
+    s.CurrentRight = right.compare(QLatin1String("User"), Qt::CaseInsensitive) == 0      ? QStringLiteral("User")
+                     : right.compare(QLatin1String("Cashier"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Cashier")
+                                                                                           : QStringLiteral("Admin");
     return s;
 }
 

@@ -11,7 +11,7 @@ class Tdata;
 struct LoginState {
     int CurrentUserID = 0;
     QString CurrentFullName;
-    QString CurrentRight;  // "User" for a plain user, "Admin" for anybody else
+    QString CurrentRight;  // "User" for a plain user, "Cashier" at a till, "Admin" for anybody else
     bool mustChangePassword = false;
 };
 

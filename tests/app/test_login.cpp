@@ -129,6 +129,8 @@ TEST(CardReaderKeys, ACardThatAUserCarriesLogsHimIn)
     ASSERT_TRUE(s.has_value());
     EXPECT_EQ(s->CurrentUserID, id);
     EXPECT_EQ(s->CurrentRight, QStringLiteral("User"));
+    fixture::user(db.data(), QStringLiteral("quay 1"), QStringLiteral("x"), QStringLiteral("Cashier"), QStringLiteral("5678"));
+    EXPECT_EQ(login.loginByCard(QStringLiteral("5678"))->CurrentRight, QStringLiteral("Cashier"));
     EXPECT_FALSE(login.loginByCard(QStringLiteral("9999")).has_value());
     EXPECT_FALSE(login.loginByCard(QString()).has_value());
 }
@@ -142,6 +144,8 @@ TEST(RightsTable, PlainUserGetsSixButtonsAdministratorEleven)
     for (ToolButton b : {btSetting, btReport, btKhoaSo, btBackup, btTongQuan})
         EXPECT_FALSE(user.contains(b));
     EXPECT_EQ(Rights::enabledFor(QStringLiteral("Admin")).size(), 11);
+    // A cashier at the counter: sales and receipts, no books, no settings, no catalogues.
+    EXPECT_EQ(Rights::enabledFor(QStringLiteral("Cashier")), (QList<ToolButton>{btInvoice, btThuChi}));
     EXPECT_FALSE(Rights::rightControlled().contains(btHelp));
     EXPECT_FALSE(Rights::rightControlled().contains(btExit));
     const QList<ToolButton> locked = Rights::lockedWhileEditing();

@@ -536,6 +536,8 @@ TEST(Migrations, AnOlderFileIsKeptThenUpgradedOnceANewerOneIsRefused)
     EXPECT_EQ(data.scalar(QStringLiteral("select group_concat(name) from sqlite_master where name like 'ixDelivery_Type%'")).toString(),
               QStringLiteral("ixDelivery_TypeDate"));
     EXPECT_EQ(data.scalar(QStringLiteral("select count(*) from TblToKhaiDaLap")).toInt(), 0);
+    EXPECT_EQ(data.scalar(QStringLiteral("select group_concat(RightName, ' ') from (select RightName from TblRight order by RightName)")).toString(),
+              QStringLiteral("Admin Cashier User"));
 
     ASSERT_TRUE(data.DataModuleCreate(path));  // once only
     EXPECT_EQ(data.lastMigration().from, data.lastMigration().to);

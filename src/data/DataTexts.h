@@ -42,6 +42,8 @@ public:
     // DatabaseLock
     static QString tienTrinh() { return tr(" (tiến trình %1"); }
     static QString trenMay() { return tr(" trên máy %1)"); }
+    static QString duLieuMayChuDangDuoc() { return tr("Dữ liệu trên máy chủ \"%1\" đang được một chương trình KAVORA HKD khác của máy này mở%2. "
+                                                      "Mỗi máy bán hàng chỉ mở một chương trình; hãy dùng chương trình đang mở."); }
     static QString tapTinDuLieuDangDuoc() { return tr("Tập tin dữ liệu \"%1\" đang được một chương trình KAVORA HKD khác sử dụng%2. "
                                                       "Hãy đóng chương trình đó rồi thử lại; chỉ một chương trình được ghi vào dữ liệu này."); }
 

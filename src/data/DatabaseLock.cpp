@@ -59,6 +59,7 @@ QString DatabaseLock::heldMessage() const
     QString who = otherPid_ > 0 ? DataTexts::tienTrinh().arg(otherPid_) : QString();
     if (!who.isEmpty())
         who += otherHost_.isEmpty() ? QStringLiteral(")") : DataTexts::trenMay().arg(otherHost_);
-    return DataTexts::tapTinDuLieuDangDuoc()
-        .arg(Tdata::isServerAddress(path_) ? server::shown(path_) : QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()), who);
+    if (Tdata::isServerAddress(path_))
+        return DataTexts::duLieuMayChuDangDuoc().arg(server::shown(path_), who);
+    return DataTexts::tapTinDuLieuDangDuoc().arg(QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()), who);
 }

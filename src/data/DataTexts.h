@@ -85,6 +85,9 @@ public:
     static QString chepLenMayChuTuTapTin() { return tr("Lệnh copy-to-server chép dữ liệu của một tập tin (--db TẬP_TIN) lên máy chủ."); }
     static QString mayChuThieuBang() { return tr("Cơ sở dữ liệu trên máy chủ không có bảng %1 của tập tin: chương trình và tập tin khác phiên bản."); }
     static QString khongGhiDuocLuaChon() { return tr("Không ghi được lựa chọn nguồn dữ liệu vào %1."); }
+    static QString khongNangCapMayChu() { return tr("Không nâng cấp được dữ liệu trên máy chủ %1 lên phiên bản %2 của chương trình; dữ liệu giữ nguyên. %3"); }
+    static QString nangCapCanMoiMayRa() { return tr("Dữ liệu trên máy chủ %1 cần nâng cấp lên phiên bản %2, nhưng các máy sau còn đang dùng: %3. "
+                                                    "Hãy thoát chương trình ở các máy đó rồi mở lại."); }
     static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Migrations.h"
 #include "Reasons.h"
+#include "ServerDialect.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -233,6 +234,28 @@ QStringList schemaStatements()
 void createSchema(QSqlDatabase& db)
 {
     const QStringList statements = schemaStatements();
+    if (!db.transaction())
+        throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("begin"), db.lastError().text()));
+    QSqlQuery q(db);
+    for (const QString& sql : statements)
+        if (!q.exec(sql)) {
+            const QString reason = q.lastError().databaseText();
+            reasons::log(reason);
+            db.rollback();
+            throw DataError(DataTexts::khongTaoDuocMayChu().arg(sql.left(200), reason));
+        }
+    if (!db.commit())
+        throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("commit"), db.lastError().text()));
+}
+
+void upgrade(QSqlDatabase& db, int from)
+{
+    QStringList statements;
+    for (int k = from + 1; k <= migrations::current(); ++k)
+        for (const QString& s : QString::fromUtf8(migrations::steps()[k - 1]).split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
+            if (!s.trimmed().isEmpty())
+                statements << dialect(s.trimmed());
+    statements << QStringLiteral("update kavora_schema set version = %1").arg(migrations::current());
     if (!db.transaction())
         throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("begin"), db.lastError().text()));
     QSqlQuery q(db);

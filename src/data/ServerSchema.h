@@ -20,4 +20,12 @@ void createSchema(QSqlDatabase& db);
 // The version a server database is at; 0 when it has none of this program's.
 int schemaVersion(QSqlDatabase& db);
 
+// The first version a server database was made at: the steps before it are a file's only.
+constexpr int firstServerVersion = 11;
+
+// Runs the steps after `from` on an open server database (each statement read in the server's
+// SQL), and its new version, in one transaction. DataError naming the statement refused;
+// nothing is left of a failed run.
+void upgrade(QSqlDatabase& db, int from);
+
 }  // namespace server

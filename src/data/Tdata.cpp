@@ -5,6 +5,7 @@
 #include "DatabaseFile.h"
 #include "Migrations.h"
 #include "ServerAddress.h"
+#include "ServerBackup.h"
 #include "ServerSchema.h"
 #include "Transaction.h"
 #include "WholeFile.h"
@@ -14,6 +15,7 @@
 #include "DataTexts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -65,9 +67,33 @@ bool Tdata::openServer(const QString& address)
         refused = DataTexts::mayChuChuaCoDuLieu().arg(shown);
     else if (version > migrations::current())
         refused = migrations::newerVersion(shown, version);
-    else if (version < migrations::current())
+    else if (version < server::firstServerVersion || (version < migrations::current() && !migrateOnOpen_))
         refused = DataTexts::mayChuPhienBanCu().arg(shown).arg(version).arg(migrations::current());
+    else if (version < migrations::current())
+        refused = upgradeServer(shown, version);
     return refused.isEmpty() || refuse(address, refused);
+}
+
+QString Tdata::upgradeServer(const QString& shown, int version)
+{
+    // Every other till out first: none may write on the tables the steps change. A copy of
+    // the data as it was goes to this user's Backup folder.
+    try {
+        const QStringList others = server::othersConnected(*this);
+        if (!others.isEmpty())
+            return DataTexts::nangCapCanMoiMayRa().arg(shown).arg(migrations::current()).arg(others.join(QStringLiteral(", ")));
+        const QString folder = QDir(paths::userDataDir()).filePath(QStringLiteral("Backup"));
+        QDir().mkpath(folder);
+        const QString copy = QDir(folder).filePath(QStringLiteral("truoc-nang-cap-v%1_%2.bkp")
+                                                       .arg(version)
+                                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HHmmss"))));
+        server::dump(path_, copy);
+        server::upgrade(db_, version);
+        lastMigration_ = {version, migrations::current(), copy};
+        return {};
+    } catch (const HkdError& e) {
+        return DataTexts::khongNangCapMayChu().arg(shown).arg(migrations::current()).arg(e.text());
+    }
 }
 
 bool Tdata::DataModuleCreate(const QString& path)

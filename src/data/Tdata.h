@@ -92,6 +92,9 @@ public:
 private:
     void migrate(int from);
     bool openServer(const QString& address);
+    // The refusal when a server database of an older version cannot be upgraded now; empty
+    // once it is.
+    QString upgradeServer(const QString& shown, int version);
     // Closes what was opened and keeps the reason for the first operation that needs the data.
     bool refuse(const QString& path, const QString& reason);
     bool server_ = false;

@@ -7,8 +7,10 @@
 #include "ServerDialect.h"
 #include "ServerSchema.h"
 #include "UnicodeLike.h"
+#include "TestDb.h"
 #include "VietnameseOrder.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -184,4 +186,32 @@ TEST(ServerSchema, TheStatementsInTheServersSql)
     };
     for (const auto& c : cases)
         EXPECT_EQ(server::dialect(QString::fromUtf8(c.sqlite)), QString::fromUtf8(c.server)) << c.sqlite;
+}
+
+// A server database of the version before is upgraded by the first program that opens it alone,
+// after a copy of it; while another till is in, it is refused, naming that till.
+TEST(ServerSchema, AnOlderDatabaseIsUpgradedWithEveryoneElseOut)
+{
+    if (!TestDb::onServer())
+        GTEST_SKIP() << "a file's upgrade: test_data_module";
+    TestDb db;
+    // What a database of the version before has: no cashier's right yet.
+    db.data().exec(QStringLiteral("delete from TblRight where RightName = 'Cashier'"));
+    db.data().exec(QStringLiteral("update kavora_schema set version = 11"));
+
+    Tdata till(QStringLiteral("upgrading-till"));
+    EXPECT_FALSE(till.DataModuleCreate(db.path()));  // the test's own connection is another till
+    EXPECT_TRUE(till.openError().contains(QStringLiteral("KAVORA-HKD@"))) << till.openError().toStdString();
+    EXPECT_EQ(db.data().scalar(QStringLiteral("select version from kavora_schema")).toInt(), 11);
+
+    db.data().close();
+    ASSERT_TRUE(till.DataModuleCreate(db.path())) << till.openError().toStdString();
+    EXPECT_EQ(till.scalar(QStringLiteral("select version from kavora_schema")).toInt(), migrations::current());
+    EXPECT_EQ(till.scalar(QStringLiteral("select count(*) from TblRight where RightName = 'Cashier'")).toInt(), 1);
+    EXPECT_EQ(till.lastMigration().from, 11);
+    QFile copy(till.lastMigration().copy);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.read(5), QByteArray("PGDMP"));
+    copy.close();
+    QFile::remove(till.lastMigration().copy);
 }

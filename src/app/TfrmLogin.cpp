@@ -47,7 +47,6 @@ TfrmLogin::TfrmLogin(Tdata& data, Prompt& prompt, QWidget* parent)
     // The data in use, and the way to another: the file of this machine or a shared server.
     source_ = new QLabel;
     source_->setObjectName(QStringLiteral("lbSource"));
-    source_->setWordWrap(true);
     source_->setStyleSheet(QStringLiteral("color: #555;"));
     auto* change = new QPushButton(AppTexts::doiNguon());
     change->setObjectName(QStringLiteral("btSource"));
@@ -106,7 +105,10 @@ TfrmLogin::~TfrmLogin() { qApp->removeEventFilter(this); }
 
 void TfrmLogin::showSource()
 {
-    source_->setText(Tdata::isServerAddress(data_.path()) ? server::shown(data_.path()) : QDir::toNativeSeparators(data_.path()));
+    // One line, its middle left out when long; the whole in the tooltip.
+    const QString whole = Tdata::isServerAddress(data_.path()) ? server::shown(data_.path()) : QDir::toNativeSeparators(data_.path());
+    source_->setText(source_->fontMetrics().elidedText(whole, Qt::ElideMiddle, 250));
+    source_->setToolTip(whole);
 }
 
 void TfrmLogin::showEvent(QShowEvent* e)

@@ -9,6 +9,9 @@
 #include "TfrmDoiMatKhau.h"
 #include "TfrmLogin.h"
 #include "TfrmMain.h"
+#include "TfrmNguonDuLieu.h"
+#include "DataSource.h"
+#include "ServerAddress.h"
 #include "TfrmPurchase.h"
 #include "TfrmThuChi.h"
 #include "TfrmInvoice.h"
@@ -18,7 +21,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <QDir>
 #include <QLabel>
@@ -231,6 +238,53 @@ private slots:
         QVERIFY(w.workArea()->findChild<QWidget*>(QStringLiteral("frmCustomer"))->isVisible());
         w.formhide();
         QVERIFY(!w.workArea()->findChild<QWidget*>(QStringLiteral("frmCustomer"))->isVisible());
+    }
+
+    // The login's data source: a server is tried before it is kept; one out of reach leaves the
+    // data as it was, its password is kept in the user's own ~/.pgpass (0600) all the same.
+    void dataSourceIsTriedBeforeItIsKept()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("share"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_DATA_HOME", oldData);
+        });
+        TestDb db;
+        ScriptedPrompt prompt;
+        const QString before = db.data().path();
+        TfrmNguonDuLieu dialog(db.data(), prompt);
+        dialog.rbServer()->setChecked(true);
+        dialog.eHost()->setText(home.filePath(QStringLiteral("khong-co-may-chu")));
+        dialog.eDatabase()->setText(QStringLiteral("cuahang"));
+        dialog.eUser()->setText(QStringLiteral("kavora"));
+        dialog.ePassword()->setText(QStringLiteral("bi:mat"));
+        dialog.connectClick();
+        QCOMPARE(prompt.errors.size(), 1);
+        QVERIFY2(prompt.errors.first().startsWith(QStringLiteral("Không kết nối được máy chủ dữ liệu")), qPrintable(prompt.errors.first()));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(db.data().path(), before);
+        QVERIFY(db.data().isOpen());
+        QCOMPARE(datasource::current(), Tdata::defaultPath());
+        QFile pgpass(home.filePath(QStringLiteral(".pgpass")));
+        QCOMPARE(pgpass.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QVERIFY(pgpass.open(QIODevice::ReadOnly));
+        QVERIFY(pgpass.readAll().endsWith(":5432:cuahang:kavora:bi\\:mat\n"));
+        if (!TestDb::onServer())
+            return;
+        // Another database of the server: kept for the next start.
+        const QUrl url(db.path());
+        dialog.eHost()->setText(server::hostOf(db.path()));
+        dialog.eDatabase()->setText(url.path().mid(1));
+        dialog.eUser()->setText(url.userName());
+        dialog.ePassword()->clear();
+        dialog.connectClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(db.data().isOpen());
+        QCOMPARE(server::hostOf(datasource::current()), server::hostOf(db.path()));
+        QCOMPARE(QUrl(datasource::current()).path(), url.path());
     }
 
     void wrongCredentialsAndEmptyBoxes_data()

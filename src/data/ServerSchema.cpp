@@ -231,9 +231,10 @@ QStringList schemaStatements()
     return out;
 }
 
-void createSchema(QSqlDatabase& db)
+namespace {
+// The statements in one transaction; DataError naming the one the server refused, nothing kept.
+void runAll(QSqlDatabase& db, const QStringList& statements)
 {
-    const QStringList statements = schemaStatements();
     if (!db.transaction())
         throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("begin"), db.lastError().text()));
     QSqlQuery q(db);
@@ -247,6 +248,9 @@ void createSchema(QSqlDatabase& db)
     if (!db.commit())
         throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("commit"), db.lastError().text()));
 }
+}  // namespace
+
+void createSchema(QSqlDatabase& db) { runAll(db, schemaStatements()); }
 
 void upgrade(QSqlDatabase& db, int from)
 {
@@ -256,18 +260,7 @@ void upgrade(QSqlDatabase& db, int from)
             if (!s.trimmed().isEmpty())
                 statements << dialect(s.trimmed());
     statements << QStringLiteral("update kavora_schema set version = %1").arg(migrations::current());
-    if (!db.transaction())
-        throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("begin"), db.lastError().text()));
-    QSqlQuery q(db);
-    for (const QString& sql : statements)
-        if (!q.exec(sql)) {
-            const QString reason = q.lastError().databaseText();
-            reasons::log(reason);
-            db.rollback();
-            throw DataError(DataTexts::khongTaoDuocMayChu().arg(sql.left(200), reason));
-        }
-    if (!db.commit())
-        throw DataError(DataTexts::khongTaoDuocMayChu().arg(QStringLiteral("commit"), db.lastError().text()));
+    runAll(db, statements);
 }
 
 int schemaVersion(QSqlDatabase& db)

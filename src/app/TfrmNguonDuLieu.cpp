@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "CommonTexts.h"
 #include "DataSource.h"
+#include "DatabaseLock.h"
 #include "Errors.h"
 #include "Prompt.h"
 #include "ServerAddress.h"
@@ -89,8 +90,15 @@ void TfrmNguonDuLieu::connectClick()
         // Tried before it is kept: a server out of reach leaves the data as it was.
         const QString target = address.isEmpty() ? Tdata::defaultPath() : address;
         const QString before = data_.path();
+        // One program per data on this machine, the new data too.
+        DatabaseLock* lock = DatabaseLock::program();
+        QString held;
+        if (lock && !lock->moveTo(target, &held))
+            throw Refusal(held);
         if (!data_.DataModuleCreate(target)) {
             const QString why = data_.openError();
+            if (lock)
+                lock->moveTo(before, nullptr);
             data_.DataModuleCreate(before);
             throw DataError(why);
         }

@@ -60,6 +60,7 @@ int main(int argc, char** argv)
         prompt.error(lock.heldMessage());
         return 1;
     }
+    DatabaseLock::setProgram(&lock);
     if (createIfMissing && !Tdata::isServerAddress(source) && !QFileInfo::exists(Tdata::defaultPath())) {
         try {
             createDatabase(Tdata::defaultPath());

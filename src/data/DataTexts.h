@@ -88,6 +88,7 @@ public:
     static QString khongNangCapMayChu() { return tr("Không nâng cấp được dữ liệu trên máy chủ %1 lên phiên bản %2 của chương trình; dữ liệu giữ nguyên. %3"); }
     static QString nangCapCanMoiMayRa() { return tr("Dữ liệu trên máy chủ %1 cần nâng cấp lên phiên bản %2, nhưng các máy sau còn đang dùng: %3. "
                                                     "Hãy thoát chương trình ở các máy đó rồi mở lại."); }
+    static QString thieuTrinhDieuKhienMayChu() { return tr("Máy này chưa có thư viện kết nối máy chủ PostgreSQL của Qt; hãy cài gói libqt6sql6-psql."); }
     static QString maLoiMayChu() { return tr("máy chủ báo lỗi mã %1"); }
     static QString loiTruyVanDuLieuCau() { return tr("Lỗi truy vấn dữ liệu: câu lệnh cần %1 tham số nhưng nhận %2.\n%3"); }
 

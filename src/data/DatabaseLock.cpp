@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 DatabaseLock::DatabaseLock(const QString& databasePath) : path_(databasePath) {}
 
@@ -44,6 +45,23 @@ bool DatabaseLock::acquire()
     lock_->getLockInfo(&otherPid_, &otherHost_, &app);
     lock_.reset();
     return false;
+}
+
+bool DatabaseLock::moveTo(const QString& databasePath, QString* refusal)
+{
+    if (lockPath(databasePath) == lockPath(path_))
+        return true;
+    DatabaseLock next(databasePath);
+    if (!next.acquire()) {
+        if (refusal)
+            *refusal = next.heldMessage();
+        return false;
+    }
+    release();
+    path_ = databasePath;
+    lock_ = std::move(next.lock_);
+    held_ = std::exchange(next.held_, false);
+    return true;
 }
 
 void DatabaseLock::release()

@@ -21,6 +21,12 @@ public:
     // False when another live process holds it; heldMessage() then names the file.
     bool acquire();
     bool isHeld() const { return held_; }
+    // Holds `databasePath` instead (the login's change of the data's source): false, holding
+    // what it held, when another program holds the new one (`refusal` says which).
+    bool moveTo(const QString& databasePath, QString* refusal);
+    // The desktop program's own lock, which the login's change of source moves; none in tools.
+    static DatabaseLock* program() { return program_; }
+    static void setProgram(DatabaseLock* lock) { program_ = lock; }
     void release();
     QString heldMessage() const;
 
@@ -30,4 +36,5 @@ private:
     bool held_ = false;
     qint64 otherPid_ = 0;
     QString otherHost_;
+    static inline DatabaseLock* program_ = nullptr;
 };

@@ -26,6 +26,8 @@ QString hostOf(const QString& address)
 QSqlDatabase connect(const QString& address, const QString& name)
 {
     const QUrl url(address);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw DataError(DataTexts::thieuTrinhDieuKhienMayChu());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     db.setHostName(hostOf(address));
     if (url.port() > 0)

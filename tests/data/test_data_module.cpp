@@ -397,6 +397,18 @@ TEST(DatabaseLockFile, OneProgramHoldsTheFileAndADeadOnesLockIsTakenOver)
     stale.close();
     DatabaseLock after(db.path());
     EXPECT_TRUE(after.acquire());
+
+    // The login's change of source moves the program's lock: not onto data another holds.
+    const QString other = QDir(db.dir()).filePath(QStringLiteral("other.kvd"));
+    QString refusal;
+    DatabaseLock moving(other);
+    ASSERT_TRUE(moving.acquire());
+    EXPECT_FALSE(moving.moveTo(db.path(), &refusal));  // `after` holds it
+    EXPECT_TRUE(refusal.contains(QString::number(QCoreApplication::applicationPid()))) << refusal.toStdString();
+    after.release();
+    EXPECT_TRUE(moving.moveTo(db.path(), &refusal));
+    DatabaseLock freed(other);
+    EXPECT_TRUE(freed.acquire());  // the old one is let go
 }
 
 TEST(DataModule, MissingOrForeignFileOpensNothingAndNamesTheFile)

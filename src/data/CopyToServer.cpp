@@ -34,29 +34,8 @@ QVariant asColumn(const QVariant& v, const QString& type)
     }
     return v;
 }
-}  // namespace
 
-QList<CopiedTable> copyRows(Tdata& file, Tdata& target, const QString& address);
-
-QList<CopiedTable> copyToServer(Tdata& file, const QString& address)
-{
-    file.requireOpen();
-    if (file.isServer())
-        throw Refusal(DataTexts::chepLenMayChuTuTapTin());
-    createDatabase(address);
-    Tdata target(QStringLiteral("copy-to-server"));
-    try {
-        return copyRows(file, target, address);
-    } catch (const HkdError&) {
-        // The database goes back to empty, so that the copy may be run again.
-        if (target.isOpen() || target.DataModuleCreate(address)) {
-            target.control(QStringLiteral("drop schema public cascade"));
-            target.control(QStringLiteral("create schema public"));
-        }
-        throw;
-    }
-}
-
+// Every table's rows, in one transaction on the target.
 QList<CopiedTable> copyRows(Tdata& file, Tdata& target, const QString& address)
 {
     if (!target.DataModuleCreate(address))
@@ -114,6 +93,26 @@ QList<CopiedTable> copyRows(Tdata& file, Tdata& target, const QString& address)
     for (CopiedTable& c : out)
         c.onServer = target.scalar(QStringLiteral("select count(*) from %1").arg(c.table)).toLongLong();
     return out;
+}
+}  // namespace
+
+QList<CopiedTable> copyToServer(Tdata& file, const QString& address)
+{
+    file.requireOpen();
+    if (file.isServer())
+        throw Refusal(DataTexts::chepLenMayChuTuTapTin());
+    createDatabase(address);
+    Tdata target(QStringLiteral("copy-to-server"));
+    try {
+        return copyRows(file, target, address);
+    } catch (const HkdError&) {
+        // The database goes back to empty, so that the copy may be run again.
+        if (target.isOpen() || target.DataModuleCreate(address)) {
+            target.control(QStringLiteral("drop schema public cascade"));
+            target.control(QStringLiteral("create schema public"));
+        }
+        throw;
+    }
 }
 
 }  // namespace server

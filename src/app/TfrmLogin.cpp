@@ -107,7 +107,7 @@ void TfrmLogin::showSource()
 {
     // One line, its middle left out when long; the whole in the tooltip.
     const QString whole = Tdata::isServerAddress(data_.path()) ? server::shown(data_.path()) : QDir::toNativeSeparators(data_.path());
-    source_->setText(source_->fontMetrics().elidedText(whole, Qt::ElideMiddle, 250));
+    source_->setText(source_->fontMetrics().elidedText(whole, Qt::ElideMiddle, 175));
     source_->setToolTip(whole);
 }
 

@@ -4,7 +4,6 @@
 #include "Errors.h"
 #include "ServerSchema.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSysInfo>
 #include <QSqlQuery>
@@ -23,6 +22,18 @@ QString hostOf(const QString& address)
     return options.hasQueryItem(QStringLiteral("host")) ? options.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded) : url.host();
 }
 
+QString tillName(const QString& userName)
+{
+    QString name = userName.isEmpty() ? QStringLiteral("KAVORA-HKD@") + QSysInfo::machineHostName()
+                                      : DataTexts::tenMayBan().arg(userName, QSysInfo::machineHostName());
+    name = name.normalized(QString::NormalizationForm_D).replace(u'đ', u'd').replace(u'Đ', u'D').replace(QChar(0x2013), u'-');
+    QString ascii;
+    for (const QChar c : std::as_const(name))
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && (!userName.isEmpty() || c != u' '))
+            ascii += c;
+    return ascii.left(63);  // the server's longest
+}
+
 QSqlDatabase connect(const QString& address, const QString& name)
 {
     const QUrl url(address);
@@ -36,25 +47,13 @@ QSqlDatabase connect(const QString& address, const QString& name)
     db.setDatabaseName(url.path().mid(1));
     // A server that does not answer is said within seconds, not after the system's minutes;
     // the others see this till by its machine's name (the user's, once logged in).
-    QString machine = QSysInfo::machineHostName();
-    machine.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")));
-    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=KAVORA-HKD@%1").arg(machine));
+    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=%1").arg(tillName()));
     if (!db.open())
         throw DataError(DataTexts::khongKetNoiMayChu().arg(shown(address), db.lastError().databaseText().trimmed()));
     return db;
 }
 
-QString withDatabase(const QString& address, const QString& database)
-{
-    QUrl url(address);
-    url.setPath(u'/' + database);
-    return url.toString();
-}
-
-namespace {
-// Runs `work` on a connection of its own to the address, closed after.
-template <typename F>
-auto onConnection(const QString& address, F work)
+void onConnection(const QString& address, const std::function<void(QSqlDatabase&)>& work)
 {
     const QString name = QStringLiteral("server-") + QUuid::createUuid().toString(QUuid::Id128);
     struct Closer {
@@ -66,13 +65,14 @@ auto onConnection(const QString& address, F work)
         QSqlDatabase& db;
         ~Close() { db.close(); }
     } close{db};
-    return work(db);
+    work(db);
 }
-}  // namespace
 
 bool hasSchema(const QString& address)
 {
-    return onConnection(address, [](QSqlDatabase& db) { return schemaVersion(db) > 0; });
+    bool has = false;
+    onConnection(address, [&](QSqlDatabase& db) { has = schemaVersion(db) > 0; });
+    return has;
 }
 
 void createDatabase(const QString& address)

@@ -4,6 +4,7 @@
 // it from the user's ~/.pgpass (readable by that user only), never from the business data.
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 namespace server {
 
@@ -15,8 +16,12 @@ QString hostOf(const QString& address);
 // A connection named `name` to the address, open; DataError saying why it is not.
 QSqlDatabase connect(const QString& address, const QString& name);
 
-// The address of another database on the same server (its maintenance database, "postgres").
-QString withDatabase(const QString& address, const QString& database);
+// Runs `work` on a connection of its own to the address, closed and removed after.
+void onConnection(const QString& address, const std::function<void(QSqlDatabase&)>& work);
+
+// How a till names itself to the server, in ASCII as the server keeps it ("Chị Lan" is shown as
+// "Chi Lan"): "KAVORA HKD - user - machine", or "KAVORA-HKD@machine" before a login.
+QString tillName(const QString& userName = {});
 
 // True when the database at the address holds the program's schema (of any version).
 bool hasSchema(const QString& address);

@@ -1,5 +1,6 @@
 #include "ServerBackup.h"
 
+#include "AppPaths.h"
 #include "DataTexts.h"
 #include "Errors.h"
 #include "Query.h"
@@ -76,10 +77,17 @@ void dump(const QString& address, const QString& file)
     });
 }
 
-QString archiveProblem(const QString& file)
+bool isArchive(const QString& file)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.read(5) != "PGDMP")
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "PGDMP";
+}
+
+QString backupFolder() { return QDir(paths::userDataDir()).filePath(QStringLiteral("Backup")); }
+
+QString archiveProblem(const QString& file)
+{
+    if (!isArchive(file))
         return DataTexts::khongPhaiBanSaoMayChu();
     QString listing;
     try {

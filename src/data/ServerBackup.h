@@ -12,6 +12,12 @@ namespace server {
 // Writes the database at `address` into `file` (created whole). DataError saying why not.
 void dump(const QString& address, const QString& file);
 
+// True when `file` is an archive of pg_dump (a server's backup), not a database file.
+bool isArchive(const QString& file);
+
+// Where this user's safety copies of server databases go (a server's data has no folder here).
+QString backupFolder();
+
 // The problem with `file` as a backup of a server database of this program, empty when none:
 // not an archive of pg_dump, or without the program's tables.
 QString archiveProblem(const QString& file);

@@ -21,8 +21,6 @@
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QUrl>
-#include <QUrlQuery>
 #include <sqlite3.h>
 
 Tdata::Tdata(QString connectionName) : connectionName_(std::move(connectionName)) {}
@@ -58,6 +56,8 @@ bool Tdata::openServer(const QString& address)
     }
     const QString shown = server::shown(address);
     server_ = true;
+    if (!tillName_.isEmpty())
+        setTillName(tillName_);
     settingsLoaded_ = false;
     transactionDepth_ = 0;
     lastMigration_ = {};
@@ -82,7 +82,7 @@ QString Tdata::upgradeServer(const QString& shown, int version)
         const QStringList others = server::othersConnected(*this);
         if (!others.isEmpty())
             return DataTexts::nangCapCanMoiMayRa().arg(shown).arg(migrations::current()).arg(others.join(QStringLiteral(", ")));
-        const QString folder = QDir(paths::userDataDir()).filePath(QStringLiteral("Backup"));
+        const QString folder = server::backupFolder();
         QDir().mkpath(folder);
         const QString copy = QDir(folder).filePath(QStringLiteral("truoc-nang-cap-v%1_%2.bkp")
                                                        .arg(version)
@@ -300,8 +300,7 @@ auto Tdata::noting(F run)
 
 Query Tdata::query(const QString& sql, const QVariantList& params)
 {
-    if (lost_)
-        reconnectIfLost();
+    reconnectIfLost();
     return noting([&] {
         Query q(statements_, db(), sql);
         q.exec(params);
@@ -310,6 +309,13 @@ Query Tdata::query(const QString& sql, const QVariantList& params)
 }
 
 void Tdata::exec(const QString& sql, const QVariantList& params) { query(sql, params); }
+
+void Tdata::setTillName(const QString& name)
+{
+    tillName_ = name;
+    if (server_)
+        query(QStringLiteral("select set_config('application_name', :N, false)"), {name}).next();
+}
 
 void Tdata::readOnly()
 {
@@ -321,8 +327,7 @@ void Tdata::readOnly()
 
 void Tdata::control(const QString& sql)
 {
-    if (lost_)
-        reconnectIfLost();
+    reconnectIfLost();
     if (!server_)
         return exec(sql);
     noting([&] {

@@ -59,6 +59,9 @@ public:
     // A server's: one read-only transaction, begun with a first statement so that no later
     // one can make it writable; it ends with the connection.
     void readOnly();
+    // The name other tills see this connection by (a server's application_name), kept for the
+    // connections made after a lost one.
+    void setTillName(const QString& name);
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
     // The single settings row, reread after every save.
@@ -100,6 +103,7 @@ private:
     bool server_ = false;
     // The server's connection broke: the next statement outside a transaction connects again.
     bool lost_ = false;
+    QString tillName_;
     void reconnectIfLost();
     template <typename F>
     auto noting(F run);

@@ -3,10 +3,9 @@
 #include "DataTexts.h"
 #include "Errors.h"
 #include "Query.h"
+#include "ServerAddress.h"
 #include "Tdata.h"
 
-#include <QRegularExpression>
-#include <QSysInfo>
 
 namespace tills {
 
@@ -90,18 +89,6 @@ void Editing::release()
         data_.query(QStringLiteral("select pg_advisory_unlock_shared(%1, %2)").arg(quarterClass).arg(key)).next();
 }
 
-void nameTill(Tdata& data, const QString& userName)
-{
-    if (!data.isServer())
-        return;
-    // The server keeps a connection's name in ASCII: "Chị Lan" is shown as "Chi Lan".
-    QString name = DataTexts::tenMayBan().arg(userName, QSysInfo::machineHostName()).normalized(QString::NormalizationForm_D);
-    name.replace(u'đ', u'd').replace(u'Đ', u'D').replace(QChar(0x2013), u'-');
-    QString ascii;
-    for (const QChar c : std::as_const(name))
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-            ascii += c;
-    data.query(QStringLiteral("select set_config('application_name', :N, false)"), {ascii.left(63)}).next();
-}
+void nameTill(Tdata& data, const QString& userName) { data.setTillName(server::tillName(userName)); }
 
 }  // namespace tills

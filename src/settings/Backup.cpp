@@ -2,7 +2,6 @@
 
 #include "Errors.h"
 #include "Reasons.h"
-#include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "ServerBackup.h"
 #include "Tdata.h"
@@ -110,17 +109,12 @@ void Backup::checkBackupFile(const QString& path)
 
 QString Backup::safetyFolder() const
 {
-    // A server's data has no folder on this machine: the user's own holds its safety copies.
     if (Tdata::isServerAddress(data_.path()))
-        return QDir(paths::userDataDir()).filePath(QStringLiteral("Backup"));
+        return server::backupFolder();
     return QFileInfo(data_.path()).absoluteDir().filePath(QStringLiteral("Backup"));
 }
 
-bool Backup::isServerArchive(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.read(5) == "PGDMP";
-}
+bool Backup::isServerArchive(const QString& path) { return server::isArchive(path); }
 
 QString Backup::restoreOnServer(const QString& path, const QDateTime& at)
 {

@@ -4,6 +4,7 @@
 // scripts/test starts (KAVORA_TEST_SERVER: its folder); without one the test says so and skips.
 #include "DatabaseFile.h"
 #include "Migrations.h"
+#include "ServerAddress.h"
 #include "ServerDialect.h"
 #include "ServerSchema.h"
 #include "UnicodeLike.h"
@@ -14,58 +15,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
-// A fresh database on the throwaway server, dropped at the end.
-class ServerDb {
-public:
-    ServerDb()
-    {
-        const QString dir = qEnvironmentVariable("KAVORA_TEST_SERVER");
-        if (dir.isEmpty())
-            return;
-        name_ = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128);
-        QSqlDatabase admin = connect(QStringLiteral("kavora"), QStringLiteral("admin-") + name_);
-        QSqlQuery(admin).exec(QStringLiteral("create database %1").arg(name_));
-        admin.close();
-        db_ = connect(name_, name_);
-    }
-    ~ServerDb()
-    {
-        if (name_.isEmpty())
-            return;
-        db_.close();
-        db_ = {};
-        QSqlDatabase::removeDatabase(name_);
-        {
-            QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin-") + name_);
-            admin.open();
-            QSqlQuery(admin).exec(QStringLiteral("drop database if exists %1").arg(name_));
-            admin.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("admin-") + name_);
-    }
-    bool available() const { return db_.isOpen(); }
-    QSqlDatabase& db() { return db_; }
-
-private:
-    static QSqlDatabase connect(const QString& database, const QString& connection)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-        db.setHostName(qEnvironmentVariable("KAVORA_TEST_SERVER"));  // the folder of its socket
-        db.setDatabaseName(database);
-        db.setUserName(QStringLiteral("postgres"));
-        if (!db.open())
-            ADD_FAILURE() << db.lastError().text().toStdString();
-        return db;
-    }
-    QString name_;
-    QSqlDatabase db_;
-};
-
 QVariant scalar(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
@@ -79,89 +32,89 @@ QVariant scalar(QSqlDatabase& db, const QString& sql)
 
 TEST(ServerSchema, TheSameDatabaseAsANewFile)
 {
-    ServerDb server;
-    if (!server.available())
+    if (qEnvironmentVariable("KAVORA_TEST_SERVER").isEmpty())
         GTEST_SKIP() << "no throwaway server (KAVORA_TEST_SERVER): scripts/test starts one";
-    QSqlDatabase& db = server.db();
-    ASSERT_NO_THROW(server::createSchema(db));
-    EXPECT_EQ(server::schemaVersion(db), migrations::current());
+    server::onConnection(TestDb::emptyServerDatabase(), [](QSqlDatabase& db) {
+        ASSERT_NO_THROW(server::createSchema(db));
+        EXPECT_EQ(server::schemaVersion(db), migrations::current());
 
-    // Every table with its columns and rows, every view runs.
-    readNewDatabase([&](sqlite3* file) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(file, "select type, name from sqlite_master where type in ('table', 'view') and name not like 'sqlite%'", -1, &st,
-                           nullptr);
-        int tables = 0, views = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("select * from %1 limit 1").arg(name))) << name.toStdString() << ": "
-                                                                                     << q.lastError().databaseText().toStdString();
-            if (type == QLatin1String("view")) {
-                ++views;
-                continue;
+        // Every table with its columns and rows, every view runs.
+        readNewDatabase([&](sqlite3* file) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(file, "select type, name from sqlite_master where type in ('table', 'view') and name not like 'sqlite%'", -1, &st,
+                               nullptr);
+            int tables = 0, views = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                QSqlQuery q(db);
+                EXPECT_TRUE(q.exec(QStringLiteral("select * from %1 limit 1").arg(name))) << name.toStdString() << ": "
+                                                                                         << q.lastError().databaseText().toStdString();
+                if (type == QLatin1String("view")) {
+                    ++views;
+                    continue;
+                }
+                ++tables;
+                sqlite3_stmt* c = nullptr;
+                sqlite3_prepare_v2(file, QStringLiteral("select group_concat(lower(name), ',') from pragma_table_info('%1')").arg(name).toUtf8().constData(),
+                                   -1, &c, nullptr);
+                sqlite3_step(c);
+                const QString columns = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+                sqlite3_finalize(c);
+                EXPECT_EQ(scalar(db, QStringLiteral("select string_agg(column_name, ',' order by ordinal_position) from information_schema.columns "
+                                                    "where table_name = '%1'")
+                                         .arg(name.toLower()))
+                              .toString(),
+                          columns)
+                    << name.toStdString();
+                sqlite3_prepare_v2(file, QStringLiteral("select count(*) from \"%1\"").arg(name).toUtf8().constData(), -1, &c, nullptr);
+                sqlite3_step(c);
+                EXPECT_EQ(scalar(db, QStringLiteral("select count(*) from %1").arg(name)).toInt(), sqlite3_column_int(c, 0)) << name.toStdString();
+                sqlite3_finalize(c);
             }
-            ++tables;
-            sqlite3_stmt* c = nullptr;
-            sqlite3_prepare_v2(file, QStringLiteral("select group_concat(lower(name), ',') from pragma_table_info('%1')").arg(name).toUtf8().constData(),
-                               -1, &c, nullptr);
-            sqlite3_step(c);
-            const QString columns = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
-            sqlite3_finalize(c);
-            EXPECT_EQ(scalar(db, QStringLiteral("select string_agg(column_name, ',' order by ordinal_position) from information_schema.columns "
-                                                "where table_name = '%1'")
-                                     .arg(name.toLower()))
-                          .toString(),
-                      columns)
-                << name.toStdString();
-            sqlite3_prepare_v2(file, QStringLiteral("select count(*) from \"%1\"").arg(name).toUtf8().constData(), -1, &c, nullptr);
-            sqlite3_step(c);
-            EXPECT_EQ(scalar(db, QStringLiteral("select count(*) from %1").arg(name)).toInt(), sqlite3_column_int(c, 0)) << name.toStdString();
-            sqlite3_finalize(c);
+            sqlite3_finalize(st);
+            EXPECT_GT(tables, 30);
+            EXPECT_GT(views, 3);
+        });
+
+        // A new row takes the next key after the seed rows; its folded name is kept as the program folds it.
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into tblcustomer (customername) values ('  Chị   Đặng Thị Ánh ') returning customerid"))) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.next());
+        EXPECT_GT(q.value(0).toLongLong(), scalar(db, QStringLiteral("select coalesce(max(customerid), 0) from tblcustomer where customerid <> %1").arg(q.value(0).toLongLong())).toLongLong());
+        EXPECT_EQ(scalar(db, QStringLiteral("select searchname from tblcustomer where customerid = %1").arg(q.value(0).toLongLong())).toString(),
+                  searchName(QStringLiteral("  Chị   Đặng Thị Ánh ")));
+        ASSERT_TRUE(q.exec(QStringLiteral("update tblcustomer set customername = 'Ông Lưu' where customerid = %1").arg(q.value(0).toLongLong())));
+        EXPECT_EQ(scalar(db, QStringLiteral("select searchname from tblcustomer where customername = 'Ông Lưu'")).toString(), QStringLiteral("ong luu"));
+
+        // Names ending in the letters of a blank's escape (t, n, r) keep them; tabs and runs of blanks fold.
+        for (const QString& name : {QStringLiteral("Nguyễn Văn Ân"), QStringLiteral("Bột giặt\tOMO  Tươi\n"), QStringLiteral("Trần Việt"),
+                                    QStringLiteral("ĐỖ THỊ HOA r")}) {
+            QSqlQuery folded(db);
+            folded.prepare(QStringLiteral("select searchname(?)"));
+            folded.addBindValue(name);
+            ASSERT_TRUE(folded.exec() && folded.next());
+            EXPECT_EQ(folded.value(0).toString(), searchName(name)) << name.toStdString();
         }
-        sqlite3_finalize(st);
-        EXPECT_GT(tables, 30);
-        EXPECT_GT(views, 3);
+
+        // total(): 0 over no rows, a float sum otherwise.
+        EXPECT_EQ(scalar(db, QStringLiteral("select total(x) from (values (1.5::float8), (2)) v(x)")).toDouble(), 3.5);
+        EXPECT_EQ(scalar(db, QStringLiteral("select total(x) from (select 1::bigint as x where false) v")).toDouble(), 0.0);
+
+        // "collate VI" orders names as the program's own lists do.
+        QStringList names{QStringLiteral("Đào"), QStringLiteral("Dung"), QStringLiteral("Ánh"), QStringLiteral("An"), QStringLiteral("Ân"),
+                          QStringLiteral("Ăn"), QStringLiteral("Bình"), QStringLiteral("ê"), QStringLiteral("Em"), QStringLiteral("Ở"),
+                          QStringLiteral("Ơn"), QStringLiteral("Ôn"), QStringLiteral("Oanh"), QStringLiteral("Út"), QStringLiteral("Ưng")};
+        QStringList values;
+        for (const QString& n : names)
+            values << QStringLiteral("('%1')").arg(n);
+        ASSERT_TRUE(q.exec(QStringLiteral("select n from (values %1) v(n) order by n collate VI").arg(values.join(u','))));
+        QStringList ordered;
+        while (q.next())
+            ordered << q.value(0).toString();
+        std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return compareVietnamese(a, b) < 0; });
+        EXPECT_EQ(ordered, names);
     });
-
-    // A new row takes the next key after the seed rows; its folded name is kept as the program folds it.
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("insert into tblcustomer (customername) values ('  Chị   Đặng Thị Ánh ') returning customerid"))) << q.lastError().text().toStdString();
-    ASSERT_TRUE(q.next());
-    EXPECT_GT(q.value(0).toLongLong(), scalar(db, QStringLiteral("select coalesce(max(customerid), 0) from tblcustomer where customerid <> %1").arg(q.value(0).toLongLong())).toLongLong());
-    EXPECT_EQ(scalar(db, QStringLiteral("select searchname from tblcustomer where customerid = %1").arg(q.value(0).toLongLong())).toString(),
-              searchName(QStringLiteral("  Chị   Đặng Thị Ánh ")));
-    ASSERT_TRUE(q.exec(QStringLiteral("update tblcustomer set customername = 'Ông Lưu' where customerid = %1").arg(q.value(0).toLongLong())));
-    EXPECT_EQ(scalar(db, QStringLiteral("select searchname from tblcustomer where customername = 'Ông Lưu'")).toString(), QStringLiteral("ong luu"));
-
-    // Names ending in the letters of a blank's escape (t, n, r) keep them; tabs and runs of blanks fold.
-    for (const QString& name : {QStringLiteral("Nguyễn Văn Ân"), QStringLiteral("Bột giặt\tOMO  Tươi\n"), QStringLiteral("Trần Việt"),
-                                QStringLiteral("ĐỖ THỊ HOA r")}) {
-        QSqlQuery folded(db);
-        folded.prepare(QStringLiteral("select searchname(?)"));
-        folded.addBindValue(name);
-        ASSERT_TRUE(folded.exec() && folded.next());
-        EXPECT_EQ(folded.value(0).toString(), searchName(name)) << name.toStdString();
-    }
-
-    // total(): 0 over no rows, a float sum otherwise.
-    EXPECT_EQ(scalar(db, QStringLiteral("select total(x) from (values (1.5::float8), (2)) v(x)")).toDouble(), 3.5);
-    EXPECT_EQ(scalar(db, QStringLiteral("select total(x) from (select 1::bigint as x where false) v")).toDouble(), 0.0);
-
-    // "collate VI" orders names as the program's own lists do.
-    QStringList names{QStringLiteral("Đào"), QStringLiteral("Dung"), QStringLiteral("Ánh"), QStringLiteral("An"), QStringLiteral("Ân"),
-                      QStringLiteral("Ăn"), QStringLiteral("Bình"), QStringLiteral("ê"), QStringLiteral("Em"), QStringLiteral("Ở"),
-                      QStringLiteral("Ơn"), QStringLiteral("Ôn"), QStringLiteral("Oanh"), QStringLiteral("Út"), QStringLiteral("Ưng")};
-    QStringList values;
-    for (const QString& n : names)
-        values << QStringLiteral("('%1')").arg(n);
-    ASSERT_TRUE(q.exec(QStringLiteral("select n from (values %1) v(n) order by n collate VI").arg(values.join(u','))));
-    QStringList ordered;
-    while (q.next())
-        ordered << q.value(0).toString();
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return compareVietnamese(a, b) < 0; });
-    EXPECT_EQ(ordered, names);
 }
 
 // The forms a server reads otherwise, rewritten on its connection only; what is inside a text

@@ -113,6 +113,7 @@ TEST(ServerTills, AServerRestartedIsSaidThenTheNextSaveGoesThrough)
     createDatabase(address);
     Tdata till(QStringLiteral("till-restarted"));
     ASSERT_TRUE(till.DataModuleCreate(address));
+    tills::nameTill(till, QStringLiteral("Chị Lan"));
     const QDate today(2025, 5, 10);
     DeliveryDocument(till).create(today);
 
@@ -126,4 +127,6 @@ TEST(ServerTills, AServerRestartedIsSaidThenTheNextSaveGoesThrough)
     const int id = DeliveryDocument(till).create(today);
     EXPECT_EQ(till.scalar(QStringLiteral("select count(*) from TblDelivery")).toInt(), 2);
     EXPECT_EQ(numberOf(till, id).right(5), QStringLiteral("00002"));
+    // The new connection goes by the till's name still.
+    EXPECT_TRUE(till.scalar(QStringLiteral("select current_setting('application_name')")).toString().startsWith(QStringLiteral("KAVORA HKD - Chi Lan - ")));
 }

@@ -21,14 +21,15 @@ struct Side {
     const char* allParties;
     int returnKind;  // the returns that lower the debt: a customer's goods back, goods back to a supplier
     const char* partyColumn;  // the money table's party name column
+    const char* docKey;       // orders a day's documents as they were entered
 };
 
 const Side customerSide{"TblNoBD", "TblCustomer", "CustomerID", "CustomerName", "TblDelivery", "InvoiceDate", "SubTotal", "frxDB_Xuat",
                         "TblThu", "frxThu", "", "TENKH", "DIACHIKH", "NOKHRCK", "NoKhachHang",
-                        " and (CustomerID in (select CustomerID from TblCustomer))", 1, "CustomerName"};
+                        " and (CustomerID in (select CustomerID from TblCustomer))", 1, "CustomerName", "DeliveryID"};
 const Side supplierSide{"TblNoNccBD", "TblSupplier", "SupplierID", "SupplierName", "TblPurchase", "PurchaseDate", "TongGtNhapKho",
                         "frxDB_Nhap", "TblChi", "frxChi", " and (LoaiChi = 1)", "TENNCC", "DIACHINCC", "NONCCRCK", "NoNhaCungCap",
-                        " and (SupplierID in (select SupplierID from TblSupplier))", 2, "SupplierName"};
+                        " and (SupplierID in (select SupplierID from TblSupplier))", 2, "SupplierName", "PurchaseID"};
 
 DebtReports::Result run(Tdata& data, rpt::Report& report, const Period& chosen, int id, const Side& s)
 {
@@ -77,7 +78,7 @@ DebtReports::Result run(Tdata& data, rpt::Report& report, const Period& chosen, 
                        {QStringLiteral("NoBD"), QStringLiteral("TangTrongKy"), QStringLiteral("GiamTrongKy"), QStringLiteral("NoCuoiKy")},
                        {{r.opening.toVariant(), r.raised.toVariant(), r.lowered.toVariant(), r.closing.toVariant()}}});
     Query docs = data.query(QStringLiteral("select * from %1 ").arg(QLatin1String(s.docTable)) + docWhere +
-                                QStringLiteral(" order by %1").arg(QLatin1String(s.docDate)),
+                                QStringLiteral(" order by %1, %2").arg(QLatin1String(s.docDate), QLatin1String(s.docKey)),
                             docParams);
     report.addDataset(QLatin1String(s.docDataset), docs);
     Query money = data.query(QStringLiteral("select * from (%1) order by NgayCT, SOCT").arg(lowering), moneyParams);
@@ -165,10 +166,9 @@ QDate DebtReports::oldestUnpaid(const Period& chosen, bool customers, int id, Mo
     const Side& s = customers ? customerSide : supplierSide;
     const Period p = chosen.asQuarter();
     const QDate opening = p.quarters().first().first();
-    // The document's key orders a day's documents as they were entered.
     Query q = data_.query(QStringLiteral("select %2, %3 from %1 where %4 = :I and %2 <= :D order by %2 desc, %5 desc")
                               .arg(QLatin1String(s.docTable), QLatin1String(s.docDate), QLatin1String(s.docAmount), QLatin1String(s.idColumn),
-                                   customers ? QLatin1String("DeliveryID") : QLatin1String("PurchaseID")),
+                                   QLatin1String(s.docKey)),
                           {id, p.d2()});
     Money covered;
     QDate oldest = opening;

@@ -240,7 +240,8 @@ void Vouchers::fillVoucher(rpt::Report& report, int id)
 
 QString Vouchers::monthListSql() const
 {
-    return QStringLiteral("select * from %1\nwhere (NgayCT between :D1 and :D2)\norder by NgayCT").arg(table());
+    // The key orders vouchers of the same moment as they were entered, on every engine.
+    return QStringLiteral("select * from %1\nwhere (NgayCT between :D1 and :D2)\norder by NgayCT, %2").arg(table(), key());
 }
 
 Vouchers::Contact Vouchers::contact(bool employee, const QString& text)
